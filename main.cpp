@@ -1,0 +1,3 @@
+#include "shell/WorksheetCreator.h"
+
+wxIMPLEMENT_APP(WorksheetCreator);

@@ -1,0 +1,200 @@
+#include "model/DocumentBase.h"
+
+#include "model/Heading.h"
+#include "model/Image.h"
+#include "model/Page.h"
+#include "model/RecordWriter.h"
+#include "model/SafeFileWriter.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(DocumentBase, wxObject);
+
+const int DocumentBase::DocumentFileMagic[4] = {22, 102, 93, 233};
+
+namespace
+{
+template <typename T>
+T* At(const std::vector<T*>& list, int i)
+{
+    if (i < 1 || i > static_cast<int>(list.size()))
+        return nullptr;
+    return list[static_cast<size_t>(i - 1)];
+}
+
+template <typename T>
+void Renumber(std::vector<T*>& list)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        list[i]->SetCellNumber(static_cast<int>(i));
+}
+}
+
+DocumentBase::DocumentBase() = default;
+
+DocumentBase::DocumentBase(wxString const& docName, int docVersion) : version(docVersion), name(docName)
+{
+}
+
+DocumentBase::~DocumentBase()
+{
+    showingAnswers = false;
+    for (Question* item : questions)
+        item->SetShowAnswer(false);
+}
+
+void DocumentBase::SetIsSaved(bool isSaved)
+{
+    saved = isSaved;
+}
+
+int DocumentBase::GetNumQuestions()
+{
+    return numQuestions;
+}
+
+void DocumentBase::SetLayout()
+{
+}
+
+int DocumentBase::CalculateNumPages()
+{
+    return 1;
+}
+
+void DocumentBase::SetVersion(int v)
+{
+    version = v;
+    if (!questions.empty() && questions.front()->GetQuestionType() == QT_HEADING)
+        static_cast<Heading*>(questions.front())->SetVersion(v);
+}
+
+Question* DocumentBase::GetQuestion(int i) const
+{
+    return At(questions, i);
+}
+
+Image* DocumentBase::GetImage(int i) const
+{
+    return At(images, i);
+}
+
+Page* DocumentBase::GetPage(int i) const
+{
+    return At(pages, i);
+}
+
+void DocumentBase::ShowAnswers(bool show)
+{
+    showingAnswers = show;
+    for (Question* item : questions)
+        item->SetShowAnswer(show);
+}
+
+void DocumentBase::Add(Question* item)
+{
+    if (!item)
+        return;
+    if (item->GetQuestionType() == QT_IMAGE)
+    {
+        item->SetCellNumber(static_cast<int>(images.size()));
+        images.push_back(static_cast<Image*>(item));
+    }
+    else
+    {
+        item->SetCellNumber(static_cast<int>(questions.size()));
+        questions.push_back(item);
+    }
+}
+
+void DocumentBase::Remove(Question* item)
+{
+    if (!item)
+        return;
+    if (item->GetQuestionType() == QT_IMAGE)
+        RemoveImage(static_cast<Image*>(item));
+    else
+        RemoveQuestion(item);
+}
+
+void DocumentBase::RemoveQuestion(Question* item)
+{
+    if (!item || questions.empty())
+        return;
+    const int index = item->GetCellNumber();
+    if (index < 0 || index >= static_cast<int>(questions.size()))
+        return;
+    questions.erase(questions.begin() + index);
+    Renumber(questions);
+}
+
+void DocumentBase::RemoveImage(Image* item)
+{
+    if (!item || images.empty())
+        return;
+    const int index = item->GetCellNumber();
+    if (index < 0 || index >= static_cast<int>(images.size()))
+        return;
+    images.erase(images.begin() + index);
+    Renumber(images);
+}
+
+void DocumentBase::ReplaceQuestion(Question* old, Question* replacement)
+{
+    // A missing replacement would leave a hole in the list: keep the old item instead.
+    if (!old || !replacement)
+        return;
+    const int index = old->GetCellNumber();
+    if (index < 0 || index >= static_cast<int>(questions.size()))
+        return;
+    replacement->SetCellNumber(index);
+    questions[static_cast<size_t>(index)] = replacement;
+}
+
+void DocumentBase::RemoveAllQuestions()
+{
+    if (questions.size() > 1)
+        questions.resize(1);
+}
+
+void DocumentBase::RemoveAllImages()
+{
+    images.clear();
+}
+
+void DocumentBase::AddPage()
+{
+    pages.push_back(new Page(static_cast<int>(pages.size()) + 1));
+}
+
+void DocumentBase::RemoveLastPage()
+{
+    if (!pages.empty())
+        pages.pop_back();
+}
+
+void DocumentBase::WriteTo(RecordWriter& file)
+{
+    for (int magic : DocumentFileMagic)
+        file.WriteInt32(magic);
+    file.WriteInt32(projID);
+    file.WriteText(name);
+    file.WriteInt32(numQuestions);
+    file.WriteInt32(static_cast<int>(questions.size()));
+    file.WriteInt32(static_cast<int>(images.size()));
+    file.WriteInt32(static_cast<int>(pages.size()));
+    file.WriteInt32(version);
+    file.WriteInt32(verticalSpacing);
+    for (Question* item : questions)
+        item->Save(file);
+    for (Image* picture : images)
+        picture->Save(file);
+}
+
+bool DocumentBase::Save(wxString const& path, wxString* error)
+{
+    RecordWriter file;
+    WriteTo(file);
+    if (!SafeFileWriter::WriteFile(path, file.GetBytes().data(), file.GetSize(), error))
+        return false;
+    SetIsSaved(true);
+    return true;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+#include <wx/object.h>
+#include <wx/string.h>
+
+class wxFrame;
+class Question;
+class Image;
+class Page;
+class RecordWriter;
+
+// The container of one worksheet: items in document order (the heading first), pictures in a
+// list of their own, pages, and the document's name, version, kind and spacing. It holds its
+// items by pointer and never deletes them: copies of a document share them.
+class DocumentBase : public wxObject
+{
+public:
+    DocumentBase();
+    DocumentBase(wxString const& name, int version);
+    ~DocumentBase() override;
+
+    virtual void SetIsSaved(bool isSaved);
+    virtual int GetNumQuestions();
+    virtual void SetLayout();
+    virtual int CalculateNumPages();
+
+    bool IsSaved() const { return saved; }
+    wxString GetName() const { return name; }
+    void SetName(wxString const& newName) { name = newName; }
+    int GetVersion() const { return version; }
+    void SetVersion(int v);
+    int GetProjID() const { return projID; }
+    void SetProjID(int id) { projID = id; }
+    wxFrame* GetParentFrame() const { return parentFrame; }
+    void SetParentFrame(wxFrame* frame) { parentFrame = frame; }
+    int GetVerticalSpacing() const { return verticalSpacing; }
+    void SetVerticalSpacing(int spacing) { verticalSpacing = spacing; }
+    int GetHorizontalSpacing() const { return horizontalSpacing; }
+    void SetHorizontalSpacing(int spacing) { horizontalSpacing = spacing; }
+    bool IsShowingAnswers() const { return showingAnswers; }
+    int GetNumPages() const { return static_cast<int>(pages.size()); }
+    int GetNumCells() const { return static_cast<int>(questions.size()); }
+    int GetNumImages() const { return static_cast<int>(images.size()); }
+
+    // Counting from 1; NULL outside the range. GetQuestion(1) is the heading.
+    Question* GetQuestion(int i) const;
+    Image* GetImage(int i) const;
+    Page* GetPage(int i) const;
+
+    void ShowAnswers(bool show);
+    void Add(Question* item);
+    void Remove(Question* item);
+    void RemoveQuestion(Question* item);
+    void RemoveImage(Image* item);
+    void ReplaceQuestion(Question* old, Question* replacement);
+    void RemoveAllQuestions();
+    void RemoveAllImages();
+    void AddPage();
+    void RemoveLastPage();
+
+    // Writes the document file safely (temporary file, checked writes, rename). Marks the document
+    // saved only when the file is complete; otherwise returns false with the reason in *error.
+    bool Save(wxString const& path, wxString* error = nullptr);
+    // The bytes of the document file.
+    void WriteTo(RecordWriter& file);
+
+    // The document file starts with these four little-endian integers.
+    static const int DocumentFileMagic[4];
+
+protected:
+    int horizontalSpacing = 20;
+    int verticalSpacing = 10;
+    wxFrame* parentFrame = nullptr;
+    int projID = -1;
+    int numQuestions = 0;
+    int version = 1;
+    wxString name;
+    bool saved = false;
+    bool showingAnswers = false;
+    std::vector<Question*> questions;
+    std::vector<Image*> images;
+    std::vector<Page*> pages;
+
+    wxDECLARE_DYNAMIC_CLASS(DocumentBase);
+};

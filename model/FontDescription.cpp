@@ -1,0 +1,79 @@
+#include "model/FontDescription.h"
+
+#include <cmath>
+#include <vector>
+
+#include <wx/tokenzr.h>
+
+#include "model/NumberParser.h"
+
+namespace
+{
+// Fields of the Windows form: version, height, width, escapement, orientation, weight, italic,
+// underline, strike-out, charset, out precision, clip precision, quality, pitch and family, face.
+constexpr size_t kWindowsFields = 15;
+
+bool ParseWindowsForm(const wxString& text, wxFont& font)
+{
+    std::vector<wxString> parts;
+    wxStringTokenizer tokens(text, ";", wxTOKEN_RET_EMPTY_ALL);
+    while (tokens.HasMoreTokens() && parts.size() < kWindowsFields - 1)
+        parts.push_back(tokens.GetNextToken());
+    if (parts.size() != kWindowsFields - 1 || !tokens.HasMoreTokens())
+        return false;
+    const wxString face = tokens.GetString();
+    std::vector<int> values;
+    for (const wxString& part : parts)
+    {
+        int value = 0;
+        if (!NumberParser::ParseInt(part, value))
+            return false;
+        values.push_back(value);
+    }
+    if (values[0] != 0)
+        return false;
+    // The height is in pixels of the saving screen; a negative height is the character height.
+    const int pixels = std::abs(values[1]);
+    int points = pixels > 0 ? static_cast<int>(std::lround(pixels * 72.0 / 96.0)) : 12;
+    if (points < 1 || points > 400)
+        points = 12;
+    wxFontFamily family = wxFONTFAMILY_DEFAULT;
+    switch (values[13] & 0xF0)
+    {
+    case 0x10: family = wxFONTFAMILY_ROMAN; break;
+    case 0x20: family = wxFONTFAMILY_SWISS; break;
+    case 0x30: family = wxFONTFAMILY_MODERN; break;
+    case 0x40: family = wxFONTFAMILY_SCRIPT; break;
+    case 0x50: family = wxFONTFAMILY_DECORATIVE; break;
+    default: break;
+    }
+    const wxFontWeight weight = values[5] >= 600 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL;
+    const wxFontStyle style = values[6] ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL;
+    font = wxFont(points, family, style, weight, values[7] != 0, face);
+    return font.IsOk();
+}
+}
+
+namespace FontDescription
+{
+wxFont Parse(const std::string& description)
+{
+    if (description.empty())
+        return wxFont();
+    const wxString text = wxString::FromUTF8(description.data(), description.size());
+    wxFont font;
+    if (ParseWindowsForm(text, font))
+        return font;
+    wxFont native;
+    if (!text.empty() && native.SetNativeFontInfo(text) && native.IsOk() && native.GetPointSize() > 0)
+        return native;
+    return wxFont();
+}
+
+std::string Describe(const wxFont& font)
+{
+    if (!font.IsOk())
+        return std::string();
+    return std::string(font.GetNativeFontInfoDesc().utf8_str());
+}
+}

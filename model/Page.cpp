@@ -1,0 +1,3 @@
+#include "model/Page.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(Page, wxObject);

@@ -1,0 +1,117 @@
+#include "model/Question.h"
+
+#include <wx/dc.h>
+
+#include "model/FontDescription.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(Question, wxObject);
+
+wxFont Question::DefaultFont()
+{
+    return wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+}
+
+Question::Question() : font(DefaultFont())
+{
+}
+
+Question::Question(int number) : Question()
+{
+    questionNumber = number;
+}
+
+void Question::Print(wxDC& dc, int px, int py)
+{
+    Draw(dc, 0.96, px, py);
+}
+
+void Question::Draw(wxDC& dc, double scale, int px, int py)
+{
+    dc.SetFont(wxFont(static_cast<int>(12 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                      wxFONTWEIGHT_NORMAL));
+    dc.SetPen(*wxBLACK_PEN);
+    dc.DrawText("Your Basic Question here", px + 5, py + 5);
+}
+
+bool Question::Save(RecordWriter& file)
+{
+    return SaveBase(file);
+}
+
+bool Question::Read(RecordReader& file)
+{
+    return ReadBase(file);
+}
+
+Question* Question::Regenerate(bool)
+{
+    return nullptr;
+}
+
+Question* Question::ShowEditDialog(wxWindow*)
+{
+    return nullptr;
+}
+
+bool Question::operator<(Question const& other) const
+{
+    return questionType < other.questionType;
+}
+
+bool Question::operator==(Question const&) const
+{
+    return true;
+}
+
+void Question::SetFont(wxFont const& newFont)
+{
+    font = newFont;
+    if (font.IsOk() && font.GetPointSize() > 20)
+        font.SetPointSize(20);
+}
+
+void Question::DrawQuestionNumber(wxDC& dc, double, int px, int py)
+{
+    dc.DrawText(wxString::Format("%d) ", questionNumber), px, py + 20);
+}
+
+bool Question::SaveBase(RecordWriter& file)
+{
+    file.WriteInt32(questionType);
+    file.WriteInt32(height);
+    file.WriteInt32(width);
+    file.WriteInt32(questionNumber);
+    file.WriteBool(isSelectable);
+    file.WriteBool(canRegenerate);
+    // The description read from the file goes back unchanged while the font is the one it gave.
+    if (hasStoredFontDescription && font == fontAsRead)
+        file.WriteRawText(storedFontDescription);
+    else
+        file.WriteRawText(FontDescription::Describe(font));
+    return true;
+}
+
+bool Question::ReadBase(RecordReader& file)
+{
+    std::int32_t h, w, number;
+    bool selectable, regenerable;
+    if (!file.ReadInt32(h) || !file.ReadInt32(w) || !file.ReadInt32(number) ||
+        !file.ReadBool(selectable) || !file.ReadBool(regenerable))
+        return false;
+    std::string description;
+    if (!file.ReadRawText(description, kFontDescriptionLimit))
+        return false;
+    height = h;
+    width = w;
+    questionNumber = number;
+    isSelectable = selectable;
+    canRegenerate = regenerable;
+    storedFontDescription = description;
+    hasStoredFontDescription = true;
+    wxFont parsed = FontDescription::Parse(description);
+    font = parsed.IsOk() ? parsed : DefaultFont();
+    fontAsRead = font;
+    return true;
+}

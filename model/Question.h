@@ -1,0 +1,117 @@
+#pragma once
+
+#include <string>
+#include <wx/font.h>
+#include <wx/object.h>
+#include <wx/string.h>
+
+#include "model/QuestionType.h"
+
+class wxDC;
+class wxWindow;
+class RecordReader;
+class RecordWriter;
+
+// Base of every item that can stand on a worksheet: the heading, labels, pictures, the word
+// puzzles and every question kind. Documents hold items by pointer and never delete them.
+class Question : public wxObject
+{
+public:
+    Question();
+    explicit Question(int number);
+    ~Question() override = default;
+
+    virtual void Print(wxDC& dc, int x, int y);
+    virtual void Draw(wxDC& dc, double scale, int x, int y);
+    // Appends the whole question record.
+    virtual bool Save(RecordWriter& file);
+    // Reads the record after its type id; false when the record is cut short or refused.
+    virtual bool Read(RecordReader& file);
+    // A new item built with the same options, or NULL (meaning "unchanged") for kinds that
+    // cannot be regenerated.
+    virtual Question* Regenerate(bool deleteOld);
+    // The edited item, this item when nothing changed, or NULL ("unchanged") without an editor.
+    virtual Question* ShowEditDialog(wxWindow* parent);
+    virtual bool operator<(Question const& other) const;
+    virtual bool operator==(Question const& other) const;
+
+    int GetHeight() const { return height; }
+    void SetHeight(int h) { height = h; }
+    int GetWidth() const { return width; }
+    void SetWidth(int w) { width = w; }
+    int GetX() const { return x; }
+    void SetX(int value) { x = value; }
+    int GetY() const { return y; }
+    void SetY(int value) { y = value; }
+    void SetPosition(int newX, int newY) { x = newX; y = newY; }
+    int GetPageOn() const { return pageOn; }
+    void SetPageOn(int page) { pageOn = page; }
+    int GetCellNumber() const { return cellNumber; }
+    void SetCellNumber(int n) { cellNumber = n; }
+    int GetQuestionType() const { return questionType; }
+    int GetQuestionNumber() const { return questionNumber; }
+    void SetQuestionNumber(int n) { questionNumber = n; }
+    int GetLeeway() const { return leeway; }
+    bool GetIsSelectable() const { return isSelectable; }
+    void SetIsSelectable(bool value) { isSelectable = value; }
+    bool CanRegenerate() const { return canRegenerate; }
+    void SetCanRegenerate(bool value) { canRegenerate = value; }
+    bool DoLayout() const { return doLayout; }
+    bool CanDelete() const { return canDelete; }
+    void SetCanDelete(bool value) { canDelete = value; }
+    bool GetIsSelected() const { return isSelected; }
+    void SetIsSelected(bool value) { isSelected = value; }
+    bool GetShowAnswer() const { return showAnswer; }
+    void SetShowAnswer(bool value) { showAnswer = value; }
+    wxString GetDescription() const { return description; }
+    void SetDescription(wxString const& text) { description = text; }
+    wxFont& GetFont() { return font; }
+    // Stores the font, capped at 20 points.
+    void SetFont(wxFont const& newFont);
+
+    void IncreaseCanvasHeight() { height += 5; }
+    void DecreaseCanvasHeight()
+    {
+        if (height > 50)
+            height -= 5;
+    }
+
+    // "n) " at (x, y + 20) in the current font and text colour.
+    void DrawQuestionNumber(wxDC& dc, double scale, int x, int y);
+
+    bool SaveBase(RecordWriter& file);
+    bool ReadBase(RecordReader& file);
+
+    // The longest font description a record may hold.
+    static constexpr size_t kFontDescriptionLimit = 4096;
+    // The font every item starts with: 12 points, sans-serif, normal.
+    static wxFont DefaultFont();
+
+protected:
+    int height = 200;
+    int width = 200;
+    int x = 0;
+    int y = 0;
+    int pageOn = 1;
+    int cellNumber = -1;
+    int questionType = QT_QUESTION;
+    int questionNumber = 0;
+    int leeway = 0;
+    bool isSelectable = true;
+    bool canRegenerate = true;
+    bool doLayout = true;
+    bool canDelete = true;
+    bool isSelected = false;
+    bool showAnswer = false;
+    wxString description;
+    wxFont font;
+
+private:
+    // The description as read from a file, written back unchanged until the font changes, so a
+    // file made on another system keeps its fonts.
+    std::string storedFontDescription;
+    bool hasStoredFontDescription = false;
+    wxFont fontAsRead;
+
+    wxDECLARE_DYNAMIC_CLASS(Question);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <wx/string.h>
+
+// Reads records from bytes held in memory. No read goes past the end: a read that would returns
+// false and leaves the position where it was.
+class RecordReader
+{
+public:
+    // The longest text a record may hold; a longer one is taken for a damaged file.
+    static constexpr size_t kDefaultTextLimit = 1u << 20;
+
+    RecordReader(const unsigned char* data, size_t size) : data(data), size(size) {}
+    explicit RecordReader(const std::vector<unsigned char>& bytes)
+        : data(bytes.data()), size(bytes.size()) {}
+
+    bool ReadInt32(std::int32_t& value);
+    bool ReadBool(bool& value);
+    // Bytes up to the next 0x01 (not kept), decoded as UTF-8 or ISO-8859-1.
+    bool ReadText(wxString& text, size_t limit = kDefaultTextLimit);
+    // The same, leaving the bytes undecoded.
+    bool ReadRawText(std::string& bytes, size_t limit = kDefaultTextLimit);
+    bool ReadBytes(void* out, size_t length);
+
+    size_t GetPosition() const { return pos; }
+    size_t GetRemaining() const { return size - pos; }
+    bool AtEnd() const { return pos >= size; }
+
+private:
+    const unsigned char* data;
+    size_t size;
+    size_t pos = 0;
+};

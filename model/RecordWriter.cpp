@@ -1,0 +1,33 @@
+#include "model/RecordWriter.h"
+
+#include "model/TextConversion.h"
+
+void RecordWriter::WriteInt32(std::int32_t value)
+{
+    const std::uint32_t v = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<unsigned char>((v >> shift) & 0xFF));
+}
+
+void RecordWriter::WriteText(const wxString& text)
+{
+    WriteRawText(TextConversion::ToFileBytes(text));
+}
+
+void RecordWriter::WriteRawText(const std::string& text)
+{
+    for (char c : text)
+    {
+        if (c == '\0')
+            break;
+        if (c != TextConversion::kTerminator)
+            bytes.push_back(static_cast<unsigned char>(c));
+    }
+    bytes.push_back(static_cast<unsigned char>(TextConversion::kTerminator));
+}
+
+void RecordWriter::WriteBytes(const void* data, size_t length)
+{
+    const unsigned char* p = static_cast<const unsigned char*>(data);
+    bytes.insert(bytes.end(), p, p + length);
+}

@@ -1,0 +1,23 @@
+# Shared by scripts/run and scripts/test: installs what is missing on a fresh Debian 12 machine.
+# Sourced, not run.
+slatewise_packages=(
+  build-essential cmake ninja-build pkg-config
+  libwxgtk3.2-dev libhpdf-dev libcups2-dev
+  xvfb xauth x11-apps imagemagick fonts-liberation fonts-dejavu-core poppler-utils
+)
+slatewise_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+
+slatewise_install() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]} (run as root to install them)" >&2
+    return 1
+  fi
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}

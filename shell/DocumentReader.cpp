@@ -1,0 +1,132 @@
+#include "shell/DocumentReader.h"
+
+#include <vector>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include "model/Document.h"
+#include "model/Image.h"
+#include "model/Question.h"
+#include "model/RecordReader.h"
+#include "shell/KindFactory.h"
+
+namespace
+{
+// Items of a refused file are dropped with it; nothing else holds them yet.
+void DiscardItems(Document& document)
+{
+    std::vector<Question*> items;
+    for (int i = 1; i <= document.GetNumCells(); ++i)
+        items.push_back(document.GetQuestion(i));
+    for (int i = 1; i <= document.GetNumImages(); ++i)
+        items.push_back(document.GetImage(i));
+    for (Question* item : items)
+        document.Remove(item);
+    for (Question* item : items)
+        delete item;
+}
+
+bool ReadRecords(RecordReader& file, int count, Document& document)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        std::int32_t type = 0;
+        if (!file.ReadInt32(type))
+            return false;
+        Question* item = KindFactory::Read(file, type);
+        if (!item)
+            return false;
+        document.Add(item);
+    }
+    return true;
+}
+
+int TypeAt(const Document& document, int i)
+{
+    const Question* item = document.GetQuestion(i);
+    return item ? item->GetQuestionType() : 0;
+}
+
+// What the rest of the program takes for granted of every open document.
+bool IsSound(const Document& document, int pageCount)
+{
+    if (TypeAt(document, 1) != QT_HEADING)
+        return false;
+    for (int i = 2; i <= document.GetNumCells(); ++i)
+        if (TypeAt(document, i) == QT_HEADING)
+            return false;
+    const int kind = document.GetProjID();
+    if (kind < PROJECT_NONE || kind > PROJECT_WORDSEARCH)
+        return false;
+    if (kind == PROJECT_CROSSWORD && KindFactory::IsKnown(QT_CROSSWORD) && TypeAt(document, 2) != QT_CROSSWORD)
+        return false;
+    if (kind == PROJECT_WORDSEARCH && KindFactory::IsKnown(QT_WORDSEARCH) &&
+        (TypeAt(document, 2) != QT_WORDSEARCH ||
+         (KindFactory::IsKnown(QT_WORDBANK) && TypeAt(document, 3) != QT_WORDBANK)))
+        return false;
+    const int spacing = document.GetVerticalSpacing();
+    if (spacing < 0 || spacing > DocumentReader::kMaxVerticalSpacing)
+        return false;
+    for (int i = 1; i <= document.GetNumImages(); ++i)
+    {
+        const int page = document.GetImage(i)->GetPageOn();
+        if (page < 1 || page > std::max(pageCount, 1))
+            return false;
+    }
+    return true;
+}
+
+bool ReadInto(RecordReader& file, Document& document)
+{
+    std::int32_t magic[4];
+    for (std::int32_t& value : magic)
+        if (!file.ReadInt32(value))
+            return false;
+    for (int i = 0; i < 4; ++i)
+        if (magic[i] != Document::DocumentFileMagic[i])
+            return false;
+    std::int32_t kind;
+    wxString name;
+    if (!file.ReadInt32(kind) || !file.ReadText(name) || file.AtEnd())
+        return false;
+    std::int32_t numbered, questionCount, pictureCount, pageCount, version, spacing;
+    if (!file.ReadInt32(numbered) || !file.ReadInt32(questionCount) || !file.ReadInt32(pictureCount) ||
+        !file.ReadInt32(pageCount) || !file.ReadInt32(version) || !file.ReadInt32(spacing))
+        return false;
+    document.SetName(name);
+    document.SetVersion(version);
+    document.SetVerticalSpacing(spacing);
+    document.SetProjID(kind);
+    if (!ReadRecords(file, questionCount, document) || !ReadRecords(file, pictureCount, document))
+        return false;
+    return IsSound(document, pageCount);
+}
+}
+
+namespace DocumentReader
+{
+bool ReadBytes(const unsigned char* data, size_t size, Document& document)
+{
+    RecordReader file(data, size);
+    if (ReadInto(file, document))
+        return true;
+    DiscardItems(document);
+    return false;
+}
+
+bool ReadFile(const wxString& path, Document& document)
+{
+    if (!wxFileName::FileExists(path))
+        return false;
+    wxFFile file(path, "rb");
+    if (!file.IsOpened())
+        return false;
+    const wxFileOffset length = file.Length();
+    if (length < 0)
+        return false;
+    std::vector<unsigned char> bytes(static_cast<size_t>(length));
+    if (length > 0 && file.Read(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+    return ReadBytes(bytes.data(), bytes.size(), document);
+}
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <wx/string.h>
+
+class Document;
+
+// Reads a document file into an empty document. The file is never trusted: besides the record
+// format, it checks what the rest of the program assumes of every document (the heading first,
+// a puzzle project's puzzle in its place, pictures on a page), so a file that passes can be
+// shown, edited and saved without fault.
+namespace DocumentReader
+{
+// The largest vertical spacing a file may ask for: more than a page could never be laid out.
+constexpr int kMaxVerticalSpacing = 1056;
+
+bool ReadBytes(const unsigned char* data, size_t size, Document& document);
+// False for a missing or unreadable file as for a damaged one.
+bool ReadFile(const wxString& path, Document& document);
+}

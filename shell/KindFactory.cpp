@@ -1,0 +1,56 @@
+#include "shell/KindFactory.h"
+
+#include <memory>
+
+#include "model/Heading.h"
+#include "model/Image.h"
+#include "model/Question.h"
+
+namespace
+{
+struct KindEntry
+{
+    int type;
+    Question* (*make)();
+};
+
+template <typename T>
+Question* Make()
+{
+    return new T();
+}
+
+// Kinds join this table as they are built.
+const KindEntry kKinds[] = {
+    {QT_QUESTION, &Make<Question>},
+    {QT_HEADING, &Make<Heading>},
+    {QT_IMAGE, &Make<Image>},
+};
+}
+
+namespace KindFactory
+{
+Question* Create(int type)
+{
+    for (const KindEntry& entry : kKinds)
+        if (entry.type == type)
+            return entry.make();
+    return nullptr;
+}
+
+bool IsKnown(int type)
+{
+    for (const KindEntry& entry : kKinds)
+        if (entry.type == type)
+            return true;
+    return false;
+}
+
+Question* Read(RecordReader& file, int type)
+{
+    std::unique_ptr<Question> item(Create(type));
+    if (!item || !item->Read(file))
+        return nullptr;
+    return item.release();
+}
+}

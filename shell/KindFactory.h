@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/QuestionType.h"
+
+class Question;
+class RecordReader;
+
+// Turns a kind id read from a file into an item of that kind and lets it read its record.
+// One table lists every kind the program knows; an id with no entry is refused.
+namespace KindFactory
+{
+// The empty item of a kind, or NULL for an id with no kind.
+Question* Create(int type);
+// The item read from the rest of its record, or NULL when the id is unknown or the record is
+// cut short or refused.
+Question* Read(RecordReader& file, int type);
+bool IsKnown(int type);
+}

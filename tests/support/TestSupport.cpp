@@ -1,0 +1,80 @@
+#include "support/TestSupport.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "model/RandomSource.h"
+
+namespace TestSupport
+{
+TempDir::TempDir()
+{
+    char templ[] = "/tmp/slatewise-test-XXXXXX";
+    const char* made = mkdtemp(templ);
+    if (!made)
+        throw std::runtime_error("mkdtemp failed");
+    path = made;
+}
+
+TempDir::~TempDir()
+{
+    // Give write permission back to folders a test made read-only, then remove everything.
+    const std::string command = "chmod -R u+w '" + path.ToStdString() + "' 2>/dev/null; rm -rf '" +
+                                path.ToStdString() + "'";
+    if (std::system(command.c_str()) != 0)
+        fprintf(stderr, "could not remove %s\n", path.ToStdString().c_str());
+}
+
+wxString TempDir::File(const wxString& name) const
+{
+    return path + "/" + name;
+}
+
+std::vector<unsigned char> ReadAll(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::vector<unsigned char> bytes;
+    if (!file.IsOpened())
+        return bytes;
+    bytes.resize(static_cast<size_t>(file.Length()));
+    if (!bytes.empty())
+        file.Read(bytes.data(), bytes.size());
+    return bytes;
+}
+
+void WriteAll(const wxString& path, const std::vector<unsigned char>& bytes)
+{
+    wxFFile file(path, "wb");
+    if (!bytes.empty())
+        file.Write(bytes.data(), bytes.size());
+}
+
+ScriptedRandom::ScriptedRandom(std::vector<int> values) : used(std::make_shared<size_t>(0))
+{
+    auto script = std::make_shared<std::vector<int>>(std::move(values));
+    auto counter = used;
+    RandomSource::SetScript([script, counter]() {
+        if (*counter >= script->size())
+            throw std::runtime_error("the scripted random values ran out");
+        return (*script)[(*counter)++];
+    });
+}
+
+ScriptedRandom::~ScriptedRandom()
+{
+    RandomSource::SetScript(nullptr);
+}
+
+wxString LookDir()
+{
+    const wxString dir = wxGetCwd() + "/look";
+    if (!wxDirExists(dir))
+        wxMkdir(dir);
+    return dir;
+}
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+// Helpers shared by the tests.
+namespace TestSupport
+{
+struct AssertFailure : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// A fresh folder below the system's temporary folder, removed with everything in it at the end
+// of the scope.
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    const wxString& Path() const { return path; }
+    wxString File(const wxString& name) const;
+
+private:
+    wxString path;
+};
+
+std::vector<unsigned char> ReadAll(const wxString& path);
+void WriteAll(const wxString& path, const std::vector<unsigned char>& bytes);
+
+// Makes the random helper replay the given values, failing the test loudly when it runs dry.
+class ScriptedRandom
+{
+public:
+    explicit ScriptedRandom(std::vector<int> values);
+    ~ScriptedRandom();
+    size_t Used() const { return *used; }
+
+private:
+    std::shared_ptr<size_t> used;
+};
+
+// Where the tests write pictures to look at (build-test/look).
+wxString LookDir();
+}
