@@ -3,9 +3,7 @@
 #include <wx/accel.h>
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
-#include <wx/panel.h>
 #include <wx/settings.h>
-#include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
 
@@ -15,6 +13,8 @@
 #include "shell/FrameCommandId.h"
 #include "shell/FrameCommandTable.h"
 #include "shell/KindFactory.h"
+#include "shell/PreferencesDialog.h"
+#include "shell/TopicChooser.h"
 #include "shell/Viewer.h"
 
 namespace
@@ -44,9 +44,10 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
 
     splitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN, "splitter");
     viewer = new Viewer(splitter, this);
-    topicPanel = CreateTopicPanel(wxHORIZONTAL);
+    topicChooser = new TopicChooser(splitter, viewer, this, -1, wxHORIZONTAL);
     splitter->SetMinimumPaneSize(1);
     SplitPanes();
+    topicChooser->SetDocument(nullptr);
 
     CreateToolBar();
     CreateMenu();
@@ -199,20 +200,12 @@ void MainFrame::EnableRegen(bool enable)
         item->Enable(enable);
 }
 
-wxWindow* MainFrame::CreateTopicPanel(int orientation)
-{
-    // The area the topic lists and the document information fill.
-    wxPanel* panel = new wxPanel(splitter, wxID_ANY);
-    panel->SetSizer(new wxBoxSizer(orientation));
-    return panel;
-}
-
 void MainFrame::SplitPanes()
 {
     if (verticalView)
-        splitter->SplitVertically(topicPanel, viewer, kVerticalPanelWidth);
+        splitter->SplitVertically(topicChooser, viewer, kVerticalPanelWidth);
     else
-        splitter->SplitHorizontally(topicPanel, viewer, kPanelHeight);
+        splitter->SplitHorizontally(topicChooser, viewer, kPanelHeight);
 }
 
 void MainFrame::OnHidePanel(wxCommandEvent&)
@@ -252,10 +245,14 @@ void MainFrame::OnHideToolbar(wxCommandEvent&)
 void MainFrame::OnSplitHorizontal(wxCommandEvent&)
 {
     if (splitter->IsSplit())
-        splitter->Unsplit(topicPanel);
-    topicPanel->Destroy();
+        splitter->Unsplit(topicChooser);
+    // The fresh panel keeps the puzzle options confirmed so far.
+    const PreferencesData preferences = topicChooser->GetPreferences();
+    topicChooser->Destroy();
     verticalView = !verticalView;
-    topicPanel = CreateTopicPanel(verticalView ? wxVERTICAL : wxHORIZONTAL);
+    topicChooser = new TopicChooser(splitter, viewer, this, -1, verticalView ? wxVERTICAL : wxHORIZONTAL);
+    topicChooser->StorePreferences(preferences);
+    topicChooser->SetDocument(worksheet);
     SplitPanes();
     MenuItem(ID_VERTICAL_VIEW)->Check(verticalView);
     if (!panelShown)
@@ -272,6 +269,27 @@ void MainFrame::OnFullScreen(wxCommandEvent&)
                                  wxFULLSCREEN_NOCAPTION);
     if (wxToolBar* bar = GetToolBar())
         bar->SetToolShortHelp(ID_FULL_SCREEN, Translated(entering ? "Exit Full Screen" : "Full Screen"));
+}
+
+void MainFrame::OnPreferences(wxCommandEvent&)
+{
+    if (!preferencesDialog)
+        preferencesDialog = new PreferencesDialog(this);
+    preferencesDialog->Init();
+    if (preferencesDialog->ShowModal() != wxID_OK)
+        return;
+    preferencesDialog->SetData();
+    topicChooser->SetPreferences(preferencesDialog->GetData());
+    if (worksheet)
+        viewer->Refresh();
+}
+
+void MainFrame::UpdateViewAndCreateBackup()
+{
+    if (worksheet)
+        worksheet->SetLayout();
+    viewer->SetDocument(worksheet);
+    topicChooser->SetDocument(worksheet);
 }
 
 void MainFrame::OnQuit(wxCommandEvent&)
@@ -333,7 +351,6 @@ void MainFrame::OnModifyHeading(wxCommandEvent&) {}
 void MainFrame::ShowPageSpacingDialog(wxCommandEvent&) {}
 void MainFrame::RegenerateWorksheet(wxCommandEvent&) {}
 void MainFrame::ShuffleWorksheet(wxCommandEvent&) {}
-void MainFrame::OnPreferences(wxCommandEvent&) {}
 void MainFrame::OnHelp(wxCommandEvent&) {}
 void MainFrame::OnAbout(wxCommandEvent&) {}
 void MainFrame::OnUpdate(wxCommandEvent&) {}

@@ -3,10 +3,13 @@
 #include <wx/frame.h>
 
 #include "model/QuestionType.h"
+#include "shell/ChangeRecorder.h"
 
 class Document;
+class PreferencesDialog;
 class Question;
 class RecordReader;
+class TopicChooser;
 class Viewer;
 class wxDC;
 class wxEraseEvent;
@@ -18,7 +21,7 @@ class wxSplitterWindow;
 // The program's one window: a splitter with the topic panel above (or beside) the page view, the
 // menus, the toolbar and the status bar. It owns the open document. Its commands come from one
 // table (FrameCommandTable); the handlers stay short and hand the work on.
-class MainFrame : public wxFrame
+class MainFrame : public wxFrame, public ChangeRecorder
 {
 public:
     // The path is accepted for the start-up code's sake; the document is opened afterwards.
@@ -34,9 +37,15 @@ public:
     Document* GetDocument() const { return worksheet; }
     void SetDocument(Document* document) { worksheet = document; }
 
+    // After every change to the open document: lays it out again and hands it to the page view
+    // and the topic panel.
+    void UpdateViewAndCreateBackup() override;
+
     Viewer* GetViewer() const { return viewer; }
     wxSplitterWindow* GetSplitter() const { return splitter; }
-    wxWindow* GetTopicPanel() const { return topicPanel; }
+    TopicChooser* GetTopicPanel() const { return topicChooser; }
+    // NULL until Preferences is first used.
+    PreferencesDialog* GetPreferencesDialog() const { return preferencesDialog; }
     bool IsPanelShown() const { return panelShown; }
     bool IsToolbarShown() const { return toolbarShown; }
     bool IsVerticalView() const { return verticalView; }
@@ -98,13 +107,13 @@ private:
     wxMenuItem* MenuItem(int id) const;
     void EnableTool(int id, bool enable);
     void EnableCommand(int id, bool enable);
-    wxWindow* CreateTopicPanel(int orientation);
     void SplitPanes();
 
     Document* worksheet = nullptr;
     wxSplitterWindow* splitter = nullptr;
     Viewer* viewer = nullptr;
-    wxWindow* topicPanel = nullptr;
+    TopicChooser* topicChooser = nullptr;
+    PreferencesDialog* preferencesDialog = nullptr;
     bool panelShown = true;
     bool toolbarShown = true;
     bool verticalView = false;

@@ -6,11 +6,14 @@
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/testing.h>
 #include <wx/uiaction.h>
 
 #include "model/Document.h"
 #include "shell/FrameCommandId.h"
 #include "shell/MainFrame.h"
+#include "shell/PreferencesDialog.h"
+#include "shell/TopicChooser.h"
 #include "shell/Viewer.h"
 
 namespace
@@ -137,6 +140,19 @@ const std::vector<ExpectedTool> kTools = {
     {18, "Shuffle", "Reorder the questions in the document.", false},
     {0, "", "", false},
     {19, "Full Screen", "Maximize the window.", true},
+};
+
+// Answers the preferences dialog with the given button, leaving its controls as shown.
+class PreferencesAnswer : public wxExpectModalBase<PreferencesDialog, PreferencesAnswer>
+{
+public:
+    explicit PreferencesAnswer(int answer) : answer(answer) {}
+
+protected:
+    int OnInvoked(PreferencesDialog*) const override { return answer; }
+
+private:
+    int answer;
 };
 
 // The ids the document commands switch together, menu item and tool.
@@ -370,4 +386,28 @@ TEST_F(MainFrameTest, F1GivesTheHelpCommand)
         wxMilliSleep(50);
     }
     EXPECT_EQ(1, helps);
+}
+
+TEST_F(MainFrameTest, PreferencesReachTheTopicPanelOnlyWhenConfirmed)
+{
+    PreferencesData narrow = frame->GetTopicPanel()->GetPreferences();
+    narrow.wordSearchWidth = 12;
+    frame->GetTopicPanel()->StorePreferences(narrow);
+
+    wxTEST_DIALOG(Command(ID_PREFERENCES), PreferencesAnswer(wxID_CANCEL).Describe("preferences cancelled"));
+    ASSERT_NE(nullptr, frame->GetPreferencesDialog());
+    EXPECT_EQ(12, frame->GetTopicPanel()->GetPreferences().wordSearchWidth);
+
+    PreferencesDialog* dialog = frame->GetPreferencesDialog();
+    wxTEST_DIALOG(Command(ID_PREFERENCES), PreferencesAnswer(wxID_OK).Describe("preferences confirmed"));
+    // The one dialog is kept and reused.
+    EXPECT_EQ(dialog, frame->GetPreferencesDialog());
+    EXPECT_EQ(dialog->GetData().wordSearchWidth, frame->GetTopicPanel()->GetPreferences().wordSearchWidth);
+    EXPECT_NE(12, frame->GetTopicPanel()->GetPreferences().wordSearchWidth);
+
+    // A topic panel built anew for vertical view keeps the confirmed options.
+    narrow.wordSearchWidth = 14;
+    frame->GetTopicPanel()->StorePreferences(narrow);
+    Command(ID_VERTICAL_VIEW);
+    EXPECT_EQ(14, frame->GetTopicPanel()->GetPreferences().wordSearchWidth);
 }
