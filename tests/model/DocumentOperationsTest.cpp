@@ -49,6 +49,13 @@ std::vector<Placed> LayoutOf(const Document& document)
     return placed;
 }
 
+// A frame whose title a document sets, closed at the end of the scope.
+struct TitledFrame
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "start");
+    ~TitledFrame() { frame->Destroy(); }
+};
+
 class DocumentTest : public ::testing::Test
 {
 protected:
@@ -67,12 +74,8 @@ protected:
 
 TEST(DocumentTitleTest, TitleShowsNameAndSavedState)
 {
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "start");
-    struct Closer
-    {
-        wxFrame* f;
-        ~Closer() { f->Destroy(); }
-    } closer{frame};
+    TitledFrame window;
+    wxFrame* frame = window.frame;
     const struct
     {
         const char* name;
@@ -176,12 +179,8 @@ TEST_F(DocumentTest, CopySharesItemsButNotTheHeading)
 
 TEST_F(DocumentTest, RestoreTakesTheCopysStateAndLaysOut)
 {
-    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "start");
-    struct Closer
-    {
-        wxFrame* f;
-        ~Closer() { f->Destroy(); }
-    } closer{frame};
+    TitledFrame window;
+    wxFrame* frame = window.frame;
     document.SetParentFrame(frame);
     document.SetProjID(PROJECT_MATH);
     for (int i = 0; i < 14; ++i)
