@@ -26,8 +26,9 @@ constexpr int kPictures = 3;
 
 struct Sample
 {
-    Document document;
+    // The items outlive the document, whose destructor still touches them.
     std::vector<std::unique_ptr<Question>> items;
+    Document document;
 
     Sample()
     {
@@ -43,14 +44,6 @@ struct Sample
             Add(new Image(picture));
         }
     }
-    ~Sample()
-    {
-        // The document's destructor still touches its items.
-        for (int i = document.GetNumCells(); i >= 1; --i)
-            document.Remove(document.GetQuestion(i));
-        for (int i = document.GetNumImages(); i >= 1; --i)
-            document.Remove(document.GetImage(i));
-    }
     void Add(Question* item)
     {
         items.emplace_back(item);
@@ -58,30 +51,31 @@ struct Sample
     }
 };
 
-wxString TemporaryPath()
+// A document file in a fresh folder, removed with it at the end of the scope.
+struct TemporaryFile
 {
-    char templ[] = "/tmp/slatewise-bench-XXXXXX";
-    const char* dir = mkdtemp(templ);
-    return wxString(dir ? dir : "/tmp") + "/bench.swd";
-}
+    TemporaryFile()
+    {
+        char templ[] = "/tmp/slatewise-bench-XXXXXX";
+        const char* made = mkdtemp(templ);
+        folder = made ? made : "/tmp";
+        path = folder + "/bench.swd";
+    }
+    ~TemporaryFile()
+    {
+        wxRemoveFile(path);
+        wxRmdir(folder);
+    }
+    wxString folder;
+    wxString path;
+};
 
-void DeleteItems(Document& document)
-{
-    std::vector<Question*> items;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
-        items.push_back(document.GetQuestion(i));
-    for (int i = 1; i <= document.GetNumImages(); ++i)
-        items.push_back(document.GetImage(i));
-    for (Question* item : items)
-        document.Remove(item);
-    for (Question* item : items)
-        delete item;
-}
 
 void SaveDocument(benchmark::State& state)
 {
     Sample sample;
-    const wxString path = TemporaryPath();
+    TemporaryFile file;
+    const wxString& path = file.path;
     for (auto _ : state)
     {
         wxString error;
@@ -89,7 +83,6 @@ void SaveDocument(benchmark::State& state)
             state.SkipWithError(error.utf8_str());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(wxFileName::GetSize(path).GetValue()));
-    wxRemoveFile(path);
 }
 
 void WriteDocumentBytes(benchmark::State& state)
@@ -106,7 +99,8 @@ void WriteDocumentBytes(benchmark::State& state)
 void ReadDocument(benchmark::State& state)
 {
     Sample sample;
-    const wxString path = TemporaryPath();
+    TemporaryFile file;
+    const wxString& path = file.path;
     wxString error;
     if (!sample.document.Save(path, &error))
     {
@@ -119,10 +113,9 @@ void ReadDocument(benchmark::State& state)
         if (!DocumentReader::ReadFile(path, document))
             state.SkipWithError("the document could not be read");
         state.PauseTiming();
-        DeleteItems(document);
+        DocumentReader::DiscardItems(document);
         state.ResumeTiming();
     }
-    wxRemoveFile(path);
 }
 }
 

@@ -10,27 +10,11 @@
 #include <wx/init.h>
 
 #include "model/Document.h"
-#include "model/Image.h"
-#include "model/Question.h"
 #include "model/RecordWriter.h"
 #include "shell/DocumentReader.h"
 
 namespace
 {
-// Documents never delete their items; the fuzzer must, or memory runs out.
-void DeleteItems(Document& document)
-{
-    std::vector<Question*> items;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
-        items.push_back(document.GetQuestion(i));
-    for (int i = 1; i <= document.GetNumImages(); ++i)
-        items.push_back(document.GetImage(i));
-    for (Question* item : items)
-        document.Remove(item);
-    for (Question* item : items)
-        delete item;
-}
-
 std::vector<unsigned char> Written(Document& document)
 {
     RecordWriter file;
@@ -55,13 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!DocumentReader::ReadBytes(data, size, document))
         return 0;
     const std::vector<unsigned char> first = Written(document);
-    DeleteItems(document);
+    DocumentReader::DiscardItems(document);
 
     Document again;
     if (!DocumentReader::ReadBytes(first.data(), first.size(), again))
         std::abort();
     if (Written(again) != first)
         std::abort();
-    DeleteItems(again);
+    DocumentReader::DiscardItems(again);
     return 0;
 }
