@@ -6,11 +6,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
 #include "model/Document.h"
 #include "model/Heading.h"
@@ -122,16 +120,3 @@ void ReadDocument(benchmark::State& state)
 BENCHMARK(SaveDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteDocumentBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadDocument)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    // Items hold fonts, which the toolkit makes only with a display (run under xvfb-run).
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
-}
