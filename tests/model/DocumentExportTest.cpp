@@ -66,6 +66,7 @@ TEST(DocumentExportTest, ThreePageWorksheetWithAPictureBecomesThreeLetterPages)
         EXPECT_NE(std::string::npos, text.find(expected)) << expected << " in\n" << text;
 
     // The PDF page at 96 dpi against the same page drawn on the screen.
+    PdfInspection::Render(path, 1, 96, "export");
     const wxImage printed = PdfInspection::Render(path, 2, 96, "export");
     wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
     {
