@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include "bench/SampleQuestion.h"
 #include "model/Document.h"
 #include "model/HaruPdfDocument.h"
 #include "model/Image.h"
@@ -15,28 +16,6 @@
 
 namespace
 {
-// A question drawing its number, two lines of an addition, the answer line and a box.
-class SampleQuestion : public Question
-{
-public:
-    SampleQuestion()
-    {
-        questionType = QT_ARITHMETIC;
-        width = 200;
-        height = 200;
-    }
-    void Draw(wxDC& dc, double scale, int px, int py) override
-    {
-        dc.SetPen(*wxBLACK_PEN);
-        dc.SetBrush(*wxTRANSPARENT_BRUSH);
-        DrawQuestionNumber(dc, scale, px, py);
-        dc.DrawText("  347", px + 60, py + 20);
-        dc.DrawText("+ 589", px + 60, py + 40);
-        dc.DrawLine(px + 60, py + 62, px + 120, py + 62);
-        dc.DrawRectangle(px + 60, py + 70, 60, 24);
-    }
-};
-
 void ExportTwentyPages(benchmark::State& state)
 {
     std::vector<std::unique_ptr<Question>> items;
