@@ -12,13 +12,16 @@ class RecordWriter;
 
 // The container of one worksheet: items in document order (the heading first), pictures in a
 // list of their own, pages, and the document's name, version, kind and spacing. It holds its
-// items by pointer and never deletes them: copies of a document share them.
+// items by pointer and never deletes them: copies of a document share them. Its pages are its
+// own: a page removed from the list (and every page, when the document goes) is deleted.
 class DocumentBase : public wxObject
 {
 public:
     DocumentBase();
     DocumentBase(wxString const& name, int version);
     ~DocumentBase() override;
+    DocumentBase(const DocumentBase&) = delete;
+    DocumentBase& operator=(const DocumentBase&) = delete;
 
     virtual void SetIsSaved(bool isSaved);
     virtual int GetNumQuestions();
@@ -62,8 +65,8 @@ public:
     // Writes the document file safely (temporary file, checked writes, rename). Marks the document
     // saved only when the file is complete; otherwise returns false with the reason in *error.
     bool Save(wxString const& path, wxString* error = nullptr);
-    // The bytes of the document file.
-    void WriteTo(RecordWriter& file);
+    // The bytes of the document file; false when an item could not write a readable record.
+    bool WriteTo(RecordWriter& file);
 
     // The document file starts with these four little-endian integers.
     static const int DocumentFileMagic[4];
