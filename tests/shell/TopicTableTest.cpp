@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/modalhook.h>
 
 #include "model/Document.h"
@@ -321,4 +324,51 @@ TEST_F(TopicTableTest, RowsPresetTheirCodesAndDirections)
     const TopicRow* matching = TopicTable::Find(PROJECT_TEST, "New Matching Question");
     EXPECT_EQ(0x02, matching->preset[0]);
     EXPECT_EQ('b', matching->preset[1]);
+}
+
+TEST_F(TopicTableTest, RealDoubleClickAndEnterReachTheDispatch)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "topics", wxPoint(0, 0), wxSize(500, 400));
+    auto* shown = new TopicList(frame, nullptr, nullptr, nullptr);
+    Document* document = NewDocument(PROJECT_MATH);
+    shown->SetDocument(document);
+    shown->Set(PROJECT_MATH);
+    frame->Show();
+    for (int i = 0; i < 10; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+
+    wxRect rect;
+    ASSERT_TRUE(shown->GetItemRect(1, rect));
+    wxUIActionSimulator sim;
+    RandomSource::Seed(3);
+    RandomSource::Next();
+    sim.MouseMove(shown->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
+    wxYield();
+    sim.MouseDblClick();
+    for (int i = 0; i < 20 && RandomSource::DrawCount() != 0; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(0, RandomSource::DrawCount()) << "a double-click on \"Equations\" reseeds and does nothing else";
+
+    RandomSource::Next();
+    shown->SetFocus();
+    shown->Select(0);
+    shown->Focus(0);
+    wxYield();
+    sim.Char(WXK_RETURN);
+    for (int i = 0; i < 20 && RandomSource::DrawCount() != 0; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(0, RandomSource::DrawCount()) << "Enter activates the row too";
+
+    frame->Destroy();
+    wxYield();
+    delete document;
 }
