@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/DecimalOperation.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Question.h"
@@ -25,6 +27,8 @@ const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
     {QT_IMAGE, &Make<Image>},
+    {QT_ARITHMETIC, &Make<Arithmetic>},
+    {QT_DECIMAL, &Make<DecimalOperation>},
 };
 }
 
