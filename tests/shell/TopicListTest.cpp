@@ -1,49 +1,15 @@
 #include <map>
 
-#include <gtest/gtest.h>
-#include <wx/app.h>
 
-#include "model/Document.h"
-#include "model/Heading.h"
 #include "model/QuestionType.h"
-#include "shell/ChangeRecorder.h"
-#include "shell/DocumentInfoPanel.h"
-#include "shell/TopicList.h"
 #include "tests/model/ItemDoubles.h"
+#include "tests/shell/TopicListFixture.h"
 
 namespace
 {
-// Stands in for the main window: counts the undo copies asked for.
-class CountingRecorder : public ChangeRecorder
-{
-public:
-    void UpdateViewAndCreateBackup() override { ++copies; }
-    int copies = 0;
-};
-
-class TopicListTest : public ::testing::Test
+class TopicListTest : public TopicListFixture
 {
 protected:
-    void SetUp() override
-    {
-        info = new DocumentInfoPanel(wxTheApp->GetTopWindow());
-        list = new TopicList(wxTheApp->GetTopWindow(), info, nullptr, &recorder);
-    }
-    void TearDown() override
-    {
-        list->Destroy();
-        info->Destroy();
-    }
-
-    Document* NewDocument(int kind)
-    {
-        auto* document = new Document("", 1);
-        document->SetProjID(kind);
-        document->Add(new Heading());
-        documents.emplace_back(document);
-        return document;
-    }
-
     std::vector<wxString> Column(int column)
     {
         std::vector<wxString> texts;
@@ -53,10 +19,6 @@ protected:
     }
 
     ItemDoubles::Pool pool;
-    CountingRecorder recorder;
-    DocumentInfoPanel* info = nullptr;
-    TopicList* list = nullptr;
-    std::vector<std::unique_ptr<Document>> documents;
 };
 
 ItemDoubles::Crossword* MakeCrossword(ItemDoubles::Pool& pool, std::vector<ItemDoubles::Crossword::Word> words)

@@ -11,13 +11,10 @@
 #include <wx/utils.h>
 #include <wx/modalhook.h>
 
-#include "model/Document.h"
-#include "model/Heading.h"
 #include "model/QuestionType.h"
 #include "model/RandomSource.h"
-#include "shell/DocumentInfoPanel.h"
-#include "shell/TopicList.h"
 #include "shell/TopicTable.h"
+#include "tests/shell/TopicListFixture.h"
 
 namespace
 {
@@ -112,42 +109,7 @@ struct ListCase
     const std::vector<ExpectedRow>* rows;
 };
 
-class TopicTableTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        info = new DocumentInfoPanel(wxTheApp->GetTopWindow());
-        list = new TopicList(wxTheApp->GetTopWindow(), info, nullptr, nullptr);
-    }
-    void TearDown() override
-    {
-        list->Destroy();
-        info->Destroy();
-    }
-
-    // A fresh document of a kind, holding only its heading.
-    Document* NewDocument(int kind)
-    {
-        auto* document = new Document("", 1);
-        document->SetProjID(kind);
-        document->Add(new Heading());
-        return document;
-    }
-
-    void Activate(long row)
-    {
-        wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, TopicList::ID_LIST);
-        event.SetEventObject(list);
-        event.m_itemIndex = row;
-        event.m_item.SetId(row);
-        event.m_item.SetText(list->GetItemText(row));
-        list->ProcessWindowEvent(event);
-    }
-
-    DocumentInfoPanel* info = nullptr;
-    TopicList* list = nullptr;
-};
+using TopicTableTest = TopicListFixture;
 
 wxString ColumnHeading(wxListCtrl& list, int column)
 {
@@ -233,7 +195,6 @@ TEST_F(TopicTableTest, EveryRowOfTheFourListsShowsAndDispatchesAsTable)
         }
         list->SetDocument(nullptr);
         list->Set(-1);
-        delete document;
     }
     EXPECT_EQ(OpensDialog().size(), wiredSeen.size()) << "every wired label is a row of a list";
 }
@@ -370,5 +331,4 @@ TEST_F(TopicTableTest, RealDoubleClickAndEnterReachTheDispatch)
 
     frame->Destroy();
     wxYield();
-    delete document;
 }
