@@ -4,6 +4,7 @@
 
 #include "model/Heading.h"
 #include "model/Image.h"
+#include "model/Label.h"
 #include "model/Question.h"
 
 namespace
@@ -25,6 +26,7 @@ const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
     {QT_IMAGE, &Make<Image>},
+    {QT_LABEL, &Make<Label>},
 };
 }
 
