@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/MixedNumbers.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Label.h"
@@ -27,6 +29,8 @@ const KindEntry kKinds[] = {
     {QT_HEADING, &Make<Heading>},
     {QT_IMAGE, &Make<Image>},
     {QT_LABEL, &Make<Label>},
+    {QT_FRACTION, &Make<FractionOperation>},
+    {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
 };
 }
 
