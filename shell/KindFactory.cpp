@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/MixedNumbers.h"
 #include "model/Heading.h"
@@ -29,6 +31,8 @@ const KindEntry kKinds[] = {
     {QT_HEADING, &Make<Heading>},
     {QT_IMAGE, &Make<Image>},
     {QT_LABEL, &Make<Label>},
+    {QT_ARITHMETIC, &Make<Arithmetic>},
+    {QT_DECIMAL, &Make<DecimalOperation>},
     {QT_FRACTION, &Make<FractionOperation>},
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
 };
