@@ -13,6 +13,7 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "shell/KindFactory.h"
+#include "kinds/basic/KindRecordTest.h"
 #include "support/TestSupport.h"
 
 // Fills the edit dialog's three fields and answers it.
@@ -89,13 +90,6 @@ struct Sizes
 
 const Sizes kSizes[] = {{9, 1, 12, 1}, {50, 10, 60, 12}, {200, 40, 300, 40}};
 
-std::vector<unsigned char> Record(Question& q)
-{
-    RecordWriter writer;
-    q.Save(writer);
-    return writer.GetBytes();
-}
-
 Question* ReadBack(const std::vector<unsigned char>& bytes)
 {
     RecordReader reader(bytes);
@@ -119,6 +113,33 @@ FractionOperation Typed(int op, int t1, int b1, int t2, int b2, int t3 = 0, int 
     return q;
 }
 }
+
+namespace
+{
+// Every field the question keeps for regenerating: a question read back keeps them all.
+std::string FractionOptions(Question& question)
+{
+    FractionOperation& q = dynamic_cast<FractionOperation&>(question);
+    return wxString::Format("operation %d, tops %d..%d, bottoms %d..%d, three %d, like %d", q.GetOperation(),
+                            q.GetMinTop(), q.GetMaxTop(), q.GetMinBottom(), q.GetMaxBottom(), q.HasThirdFraction(),
+                            q.IsLikeDenominators())
+        .ToStdString();
+}
+
+const KindRecordCase kFractionCases[] = {
+    {"AddTwoSmall", [] { return new FractionOperation(0, 9, 1, 12, 1, false, false); }, &FractionOptions,
+     &FractionOptions},
+    {"SubtractThreeLike", [] { return new FractionOperation(1, 50, 10, 60, 12, true, true); }, &FractionOptions,
+     &FractionOptions},
+    {"MultiplyLarge", [] { return new FractionOperation(2, 200, 40, 300, 40, false, true); }, &FractionOptions,
+     &FractionOptions},
+    {"DivideThree", [] { return new FractionOperation(3, 9, 1, 12, 1, true, false); }, &FractionOptions,
+     &FractionOptions},
+};
+}
+
+INSTANTIATE_TEST_SUITE_P(FractionOperation, KindRecordTest, ::testing::ValuesIn(kFractionCases),
+                         KindRecordTest::CaseName);
 
 // Every option combination, checked against exact arithmetic written here.
 TEST(FractionOperationTest, GeneratedQuestionsAreProperAndAnsweredExactly)
@@ -239,22 +260,6 @@ TEST(FractionOperationTest, ZeroAnswerIsDrawnAndDivisionByZeroIsNot)
     EXPECT_TRUE(foundRed);
 }
 
-TEST(FractionOperationTest, RecordRoundTripAndEveryCutShortPrefixRefused)
-{
-    RandomSource::Seed(7);
-    FractionOperation q(2, 50, 10, 60, 12, true, true);
-    const std::vector<unsigned char> bytes = Record(q);
-    std::unique_ptr<Question> back(ReadBack(bytes));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(bytes, Record(*back));
-    for (size_t cut = 0; cut < bytes.size(); ++cut)
-    {
-        std::vector<unsigned char> prefix(bytes.begin(), bytes.begin() + cut);
-        std::unique_ptr<Question> none(ReadBack(prefix));
-        EXPECT_FALSE(none) << "prefix of " << cut << " bytes";
-    }
-}
-
 TEST(FractionOperationTest, RecordsThatWouldDivideByZeroOrNeverGenerateAreRefused)
 {
     // t1 b1 t2 b2 t3 b3 like op maxTop minTop maxBottom minBottom
@@ -276,20 +281,6 @@ TEST(FractionOperationTest, RecordsThatWouldDivideByZeroOrNeverGenerateAreRefuse
         std::unique_ptr<Question> back(ReadBack(writer.GetBytes()));
         EXPECT_FALSE(back) << fields[0] << "/" << fields[1] << " " << fields[2] << "/" << fields[3];
     }
-}
-
-TEST(FractionOperationTest, RegenerateKeepsTheOptions)
-{
-    RandomSource::Seed(99);
-    FractionOperation q(3, 9, 1, 12, 1, true, true);
-    std::unique_ptr<Question> back(ReadBack(Record(q)));
-    std::unique_ptr<FractionOperation> fresh(static_cast<FractionOperation*>(back->Regenerate(false)));
-    EXPECT_EQ(3, fresh->GetOperation());
-    EXPECT_TRUE(fresh->HasThirdFraction());
-    EXPECT_TRUE(fresh->IsLikeDenominators());
-    EXPECT_EQ(9, fresh->GetMaxTop());
-    EXPECT_EQ(12, fresh->GetMaxBottom());
-    EXPECT_EQ(fresh->GetFirstNumBottom(), fresh->GetThirdNumBottom());
 }
 
 TEST(FractionOperationTest, EditDialogCases)

@@ -14,6 +14,7 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "shell/KindFactory.h"
+#include "kinds/basic/KindRecordTest.h"
 #include "support/ExpectTextEntry.h"
 #include "support/TestSupport.h"
 
@@ -41,13 +42,6 @@ private:
 
 namespace
 {
-std::vector<unsigned char> Record(Question& q)
-{
-    RecordWriter writer;
-    q.Save(writer);
-    return writer.GetBytes();
-}
-
 Question* ReadBack(const std::vector<unsigned char>& bytes)
 {
     RecordReader reader(bytes);
@@ -169,26 +163,27 @@ TEST(MixedNumbersTest, EqualSecondFractionComesFromOneDrawInFive)
     EXPECT_EQ("=", q.CompareAnswer());
 }
 
-TEST(MixedNumbersTest, RecordRoundTripPrefixesAndRefusals)
+namespace
 {
-    RandomSource::Seed(11);
-    for (int exercise = 0; exercise <= 4; ++exercise)
-    {
-        MixedNumbers q(exercise, 10, 49);
-        const std::vector<unsigned char> bytes = Record(q);
-        std::unique_ptr<Question> back(ReadBack(bytes));
-        ASSERT_TRUE(back);
-        EXPECT_EQ(bytes, Record(*back));
-        std::unique_ptr<MixedNumbers> fresh(static_cast<MixedNumbers*>(back->Regenerate(false)));
-        EXPECT_EQ(exercise, fresh->GetExercise());
-        EXPECT_EQ(10, fresh->GetMin());
-        EXPECT_EQ(49, fresh->GetMax());
-        for (size_t cut = 0; cut < bytes.size(); ++cut)
-        {
-            std::unique_ptr<Question> none(ReadBack(std::vector<unsigned char>(bytes.begin(), bytes.begin() + cut)));
-            ASSERT_FALSE(none) << cut;
-        }
-    }
+std::string MixedOptions(Question& question)
+{
+    MixedNumbers& q = dynamic_cast<MixedNumbers&>(question);
+    return wxString::Format("exercise %d, range %d..%d", q.GetExercise(), q.GetMin(), q.GetMax()).ToStdString();
+}
+
+const KindRecordCase kMixedCases[] = {
+    {"MixedToFraction", [] { return new MixedNumbers(0, 1, 9); }, &MixedOptions, &MixedOptions},
+    {"FractionToMixed", [] { return new MixedNumbers(1, 10, 49); }, &MixedOptions, &MixedOptions},
+    {"Reducing", [] { return new MixedNumbers(2, 50, 99); }, &MixedOptions, &MixedOptions},
+    {"Equivalent", [] { return new MixedNumbers(3, 1, 9); }, &MixedOptions, &MixedOptions},
+    {"Comparing", [] { return new MixedNumbers(4, 10, 49); }, &MixedOptions, &MixedOptions},
+};
+}
+
+INSTANTIATE_TEST_SUITE_P(MixedNumbers, KindRecordTest, ::testing::ValuesIn(kMixedCases), KindRecordTest::CaseName);
+
+TEST(MixedNumbersTest, RecordsThatWouldDivideByZeroOrNeverGenerateAreRefused)
+{
     // exercise min max whole top bottom top2 bottom2
     const std::vector<std::array<int, 8>> refused = {
         {0, 5, 5, 1, 1, 2, 0, 0},   // an empty range would divide by zero when regenerated
