@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "kinds/basic/EditFields.h"
+#include "kinds/basic/EditDialogParts.h"
 #include "model/DialogKeys.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FractionEditDialog, wxDialog);
@@ -19,7 +19,7 @@ namespace
 {
 void SetFraction(wxTextCtrl* field, int top, int bottom)
 {
-    EditFields::SetLimitedValue(field, wxString::Format("%d/%d", top, bottom), FractionEditDialog::kMaxTyped);
+    EditDialogParts::SetLimitedValue(field, wxString::Format("%d/%d", top, bottom), FractionEditDialog::kMaxTyped);
 }
 }
 
@@ -52,8 +52,8 @@ void FractionEditDialog::CreateControls()
     const wxString labels[3] = {_("Edit first fraction: "), _("Edit second fraction: "), _("Edit third fraction: ")};
     const int ids[3] = {kFirstId, kSecondId, kThirdId};
     for (int i = 0; i < 3; ++i)
-        fields[i] = EditFields::AddFieldRow(this, group, labels[i], ids[i], kMaxTyped);
-    EditFields::AddOkCancelRow(this, top, kOkId, kCancelId);
+        fields[i] = EditDialogParts::AddField(this, group, labels[i], ids[i], kMaxTyped);
+    EditDialogParts::AddButtons(this, top);
     SetSizer(top);
 }
 
@@ -70,7 +70,7 @@ void FractionEditDialog::SetSecondFraction(int top, int bottom)
 void FractionEditDialog::SetThirdFraction(int top, int bottom)
 {
     if (top == 0)
-        EditFields::SetLimitedValue(fields[2], wxEmptyString, kMaxTyped);
+        EditDialogParts::SetLimitedValue(fields[2], wxEmptyString, kMaxTyped);
     else
         SetFraction(fields[2], top, bottom);
 }

@@ -1,7 +1,6 @@
 #include "kinds/basic/FractionMath.h"
 
 #include <algorithm>
-#include <wx/msgdlg.h>
 
 #include "model/NumberParser.h"
 
@@ -53,10 +52,5 @@ bool ParseFractionOrZero(const wxString& text, Fraction& fraction)
         return true;
     }
     return ParseFraction(trimmed, fraction);
-}
-
-void ShowEditError(const wxString& message, wxWindow* parent)
-{
-    wxMessageBox(message, "Invalid Entry", wxOK | wxICON_ERROR, parent);
 }
 }

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <wx/string.h>
 
-class wxWindow;
-
 // Exact fraction arithmetic in 64 bits and the reading of typed fractions, shared by the
 // fraction and mixed-number questions.
 namespace FractionMath
@@ -26,7 +24,4 @@ std::int64_t Lcm(std::int64_t a, std::int64_t b);
 bool ParseFraction(const wxString& text, Fraction& fraction);
 // The same, where an empty text or "0" means 0/1.
 bool ParseFractionOrZero(const wxString& text, Fraction& fraction);
-
-// Tells the user why an edit was refused.
-void ShowEditError(const wxString& message, wxWindow* parent);
 }

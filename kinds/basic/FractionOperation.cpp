@@ -8,6 +8,7 @@
 
 #include "kinds/basic/FractionEditDialog.h"
 #include "kinds/basic/FractionMath.h"
+#include "model/ErrorMessage.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -39,17 +40,15 @@ bool AcceptableEdit(const FractionMath::Fraction typed[3], wxWindow* parent)
     for (int i = 0; i < 3; ++i)
         if (!WithinMagnitude(typed[i].top) || !WithinMagnitude(typed[i].bottom))
         {
-            FractionMath::ShowEditError(wxString::Format("Numbers must lie between -%d and %d.",
+            ErrorMessage::Show(wxString::Format("Numbers must lie between -%d and %d.",
                                                          FractionOperation::kMaxMagnitude,
-                                                         FractionOperation::kMaxMagnitude),
-                                        parent);
+                                                         FractionOperation::kMaxMagnitude), "Edit Fractions", parent);
             return false;
         }
     if (typed[0].top < 1 || typed[1].top < 1 || typed[2].top < 0)
     {
-        FractionMath::ShowEditError("The first and second numerators must be at least 1, and the third "
-                                    "must be at least 1 or left empty.",
-                                    parent);
+        ErrorMessage::Show("The first and second numerators must be at least 1, and the third "
+                                    "must be at least 1 or left empty.", "Edit Fractions", parent);
         return false;
     }
     return true;

@@ -4,7 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "kinds/basic/EditFields.h"
+#include "kinds/basic/EditDialogParts.h"
 #include "model/DialogKeys.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MixedNumberEditDialog, wxDialog);
@@ -41,23 +41,23 @@ void MixedNumberEditDialog::CreateControls()
     group->Add(new wxStaticText(this, wxID_STATIC,
                                 "Edit fractions by separating the numerator\nand the denominator with a slash (/)"),
                wxSizerFlags().Border(wxALL, 5));
-    first = EditFields::AddFieldRow(this, group, kind == 0 ? _("Edit whole part:") : _("Edit first fraction:"),
+    first = EditDialogParts::AddField(this, group, kind == 0 ? _("Edit whole part:") : _("Edit first fraction:"),
                                     kFirstId, kMaxTyped);
-    second = EditFields::AddFieldRow(this, group, kind == 0 ? _("Edit fraction:") : _("Edit second fraction:"),
+    second = EditDialogParts::AddField(this, group, kind == 0 ? _("Edit fraction:") : _("Edit second fraction:"),
                                      kSecondId, kMaxTyped);
-    EditFields::AddOkCancelRow(this, top, kOkId, kCancelId);
+    EditDialogParts::AddButtons(this, top);
     SetSizer(top);
 }
 
 void MixedNumberEditDialog::SetFirst(int a, int b)
 {
     const wxString text = kind == 0 ? wxString::Format("%d", a) : wxString::Format("%d/%d", a, b);
-    EditFields::SetLimitedValue(first, text, kMaxTyped);
+    EditDialogParts::SetLimitedValue(first, text, kMaxTyped);
 }
 
 void MixedNumberEditDialog::SetSecond(int a, int b)
 {
-    EditFields::SetLimitedValue(second, wxString::Format("%d/%d", a, b), kMaxTyped);
+    EditDialogParts::SetLimitedValue(second, wxString::Format("%d/%d", a, b), kMaxTyped);
 }
 
 wxString MixedNumberEditDialog::GetFirst() const

@@ -9,6 +9,7 @@
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/MixedNumberEditDialog.h"
 #include "model/NumberParser.h"
+#include "model/ErrorMessage.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -45,10 +46,9 @@ bool AcceptableEdit(std::initializer_list<int> numbers, wxWindow* parent)
     for (int n : numbers)
         if (n < 1 || n > MixedNumbers::kMaxMagnitude)
         {
-            FractionMath::ShowEditError(wxString::Format("Numerators and denominators must be whole numbers "
+            ErrorMessage::Show(wxString::Format("Numerators and denominators must be whole numbers "
                                                          "from 1 to %d.",
-                                                         MixedNumbers::kMaxMagnitude),
-                                        parent);
+                                                         MixedNumbers::kMaxMagnitude), "Edit Fractions", parent);
             return false;
         }
     return true;
