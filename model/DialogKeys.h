@@ -9,8 +9,7 @@ class wxDialog;
 namespace DialogKeys
 {
 // Escape and the close box act as a click on the button cancelId, whose handler ends the dialog
-// with Cancel. Pass wxID_NONE for a dialog without a Cancel button: Escape and the close box then
-// end it with Cancel directly.
+// with Cancel. With wxID_NONE (a dialog without a Cancel button) they end it with Cancel directly.
 void CancelWith(wxDialog& dialog, int cancelId);
 
 // Ends the dialog with the result: the modal loop when it is shown modally; otherwise (a dialog

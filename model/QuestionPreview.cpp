@@ -6,6 +6,7 @@
 #include <wx/pen.h>
 
 #include "model/Question.h"
+#include "model/QuestionCell.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuestionPreview, wxPanel);
 
@@ -23,6 +24,11 @@ QuestionPreview::QuestionPreview(wxWindow* parent, const wxSize& size)
 
 QuestionPreview::~QuestionPreview() = default;
 
+Question* QuestionPreview::GetPlaced(size_t i) const
+{
+    return i < cells.size() ? cells[i]->GetQuestion() : nullptr;
+}
+
 void QuestionPreview::SetOffset(int x, int y)
 {
     offsetX = x;
@@ -31,7 +37,7 @@ void QuestionPreview::SetOffset(int x, int y)
 
 void QuestionPreview::RemovePreviewQuestions()
 {
-    placed.clear();
+    cells.clear();
     numberedCount = 0;
     cursorX = 10;
     cursorY = 10;
@@ -55,7 +61,7 @@ void QuestionPreview::AddPreviewQuestion(Question* question, bool showAnswer)
         question->SetShowAnswer(true);
         question->SetQuestionNumber(numberedCount);
     }
-    placed.push_back({question, cursorX, cursorY});
+    cells.push_back(std::make_unique<QuestionCell>(question, 0));
     cursorX += w + 40;
     if (cursorX + static_cast<int>(w * scale) > width + 100)
     {
@@ -76,17 +82,8 @@ void QuestionPreview::Render(wxDC& dc)
 {
     PaintBackground(dc);
     dc.SetUserScale(scale, scale);
-    // Drawn the way a page cell draws on the screen: text as many pixels high as at 96 pixels
-    // per inch.
-    const double cellScale = 96.0 / dc.GetPPI().x;
-    for (const Placement& p : placed)
-    {
-        dc.SetFont(wxFont(static_cast<int>(12 * cellScale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                          wxFONTWEIGHT_NORMAL));
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        p.question->Draw(dc, cellScale, offsetX + p.x, offsetY + p.y);
-    }
+    for (const auto& cell : cells)
+        cell->Draw(dc, offsetX, offsetY);
 }
 
 void QuestionPreview::OnPaint(wxPaintEvent&)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 #include <wx/panel.h>
 
 class Question;
+class QuestionCell;
 class wxDC;
 
 // A small drawing panel that shows sample questions in rows, left to right, like a miniature
@@ -40,18 +42,11 @@ public:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 
-    size_t GetNumPlaced() const { return placed.size(); }
-    Question* GetPlaced(size_t i) const { return placed[i].question; }
+    size_t GetNumPlaced() const { return cells.size(); }
+    Question* GetPlaced(size_t i) const;
     int GetNumberedCount() const { return numberedCount; }
 
 private:
-    struct Placement
-    {
-        Question* question;
-        int x;
-        int y;
-    };
-
     int cursorX = 10;
     int cursorY = 10;
     int numberedCount = 0;
@@ -60,7 +55,7 @@ private:
     int offsetX = 0;
     int offsetY = 0;
     double scale = 0.8;
-    std::vector<Placement> placed;
+    std::vector<std::unique_ptr<QuestionCell>> cells;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(QuestionPreview);
     wxDECLARE_EVENT_TABLE();

@@ -173,8 +173,14 @@ void TextBox::OnNewText(wxCommandEvent&)
     const long from = std::max(0L, insertion - (length - before));
     if (maxLength > 0 && length > maxLength)
     {
+        // Removing text while GTK is still inserting breaks its iterators: the excess is dropped
+        // right after, unless the text changed in between.
         const long cut = std::max(from, insertion - (length - maxLength));
-        textCtrl->Remove(cut, insertion);
+        const long end = insertion;
+        CallAfter([this, cut, end, length]() {
+            if (textCtrl->GetLastPosition() == length)
+                textCtrl->Remove(cut, end);
+        });
         insertion = cut;
     }
     if (insertion > from)
