@@ -7,7 +7,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
+#include "model/RandomSource.h"
 #include "model/Heading.h"
 #include "model/Page.h"
 #include "model/QuestionCell.h"
@@ -24,13 +26,14 @@ protected:
 
     void SetUp() override
     {
+        RandomSource::Seed(3);
         document.SetProjID(PROJECT_MATH);
         document.AddHeading("Fractions", "Math 7", "Friday, March 6, 2026", 2, true, true);
-        for (int block = 0; block < 3; ++block)
+        for (int block = 0; block < 4; ++block)
         {
             document.Add(pool.Make<ItemDoubles::Item>(pool, QT_LABEL, 770, 30));
-            for (int i = 0; i < 9; ++i)
-                document.Add(pool.Make<ItemDoubles::Item>(pool, QT_ARITHMETIC, 200, 200));
+            for (int i = 0; i < 30; ++i)
+                document.Add(pool.Make<Arithmetic>(block, block < 2 ? 999 : 99, 10, false, false));
         }
         document.SetLayout();
     }
@@ -70,7 +73,7 @@ protected:
 TEST_F(DrawingTest, ThreePagesAtFullAndHalfSize)
 {
     ASSERT_EQ(3, document.GetNumPages());
-    EXPECT_EQ(27, document.GetNumQuestions());
+    EXPECT_EQ(120, document.GetNumQuestions());
     // Nothing reaches into the bottom margin, where the page number stands.
     for (int i = 1; i <= document.GetNumCells(); ++i)
     {
@@ -103,7 +106,7 @@ TEST_F(DrawingTest, ThreePagesAtFullAndHalfSize)
                 const Question* item = page->GetCell(c)->GetQuestion();
                 if (item->GetQuestionType() != QT_ARITHMETIC)
                     continue;
-                EXPECT_GT(DarkPixels(image, at(item->GetX() + 6, item->GetY() + 20, 30, 18)), 0)
+                EXPECT_GT(DarkPixels(image, at(item->GetX(), item->GetY() + 20, 30, 18)), 0)
                     << "question " << item->GetQuestionNumber();
             }
         }
