@@ -31,7 +31,8 @@ protected:
         document.AddHeading("Fractions", "Math 7", "Friday, March 6, 2026", 2, true, true);
         for (int block = 0; block < 4; ++block)
         {
-            document.Add(pool.Make<ItemDoubles::Item>(pool, QT_LABEL, 770, 30));
+            const char* directions[] = {"Add.", "Subtract.", "Multiply.", "Divide."};
+            document.AddDirections(directions[block]);
             for (int i = 0; i < 30; ++i)
                 document.Add(pool.Make<Arithmetic>(block, block < 2 ? 999 : 99, 10, false, false));
         }
