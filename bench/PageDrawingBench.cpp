@@ -6,41 +6,24 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
 #include "model/Page.h"
-#include "model/Question.h"
+#include "model/RandomSource.h"
 
 namespace
 {
-// A question drawing its number, a line of text and an answer box.
-class SampleQuestion : public Question
-{
-public:
-    SampleQuestion()
-    {
-        questionType = QT_ARITHMETIC;
-        width = 200;
-        height = 200;
-    }
-    void Draw(wxDC& dc, double scale, int px, int py) override
-    {
-        DrawQuestionNumber(dc, scale, px, py);
-        dc.DrawText("  347", px + 60, py + 20);
-        dc.DrawText("+ 589", px + 60, py + 40);
-        dc.DrawLine(px + 60, py + 62, px + 120, py + 62);
-        dc.DrawRectangle(px + 60, py + 70, 60, 24);
-    }
-};
-
+// A first page full of stacked integer additions under the heading: 45 questions.
 void DrawFullPage(benchmark::State& state)
 {
+    RandomSource::Seed(1);
     std::vector<std::unique_ptr<Question>> items;
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 45; ++i)
     {
-        items.push_back(std::make_unique<SampleQuestion>());
+        items.push_back(std::make_unique<Arithmetic>(0, 999, 100, false, false));
         document.Add(items.back().get());
     }
     document.SetLayout();
