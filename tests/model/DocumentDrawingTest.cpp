@@ -113,4 +113,40 @@ TEST_F(DrawingTest, ThreePagesAtFullAndHalfSize)
         }
     }
 }
+
+// Clues that run onto a second page get the Down and Across header there.
+TEST(CrosswordDrawingTest, ContinuationPageShowsTheColumnHeader)
+{
+    ItemDoubles::Pool pool;
+    Document document("crossword.swd", 1);
+    document.SetProjID(PROJECT_CROSSWORD);
+    document.AddHeading("Animals", "Science 4", "", 1, true, false);
+    std::vector<ItemDoubles::Crossword::Word> words;
+    for (int n = 1; n <= 60; ++n)
+        words.push_back({n, n % 2 == 0, wxString::Format("w%d", n), wxString::Format("the clue of word %d", n)});
+    document.AddCrossword(pool.Make<ItemDoubles::Crossword>(pool, words));
+    document.SetLayout();
+    ASSERT_EQ(2, document.GetNumPages());
+    ASSERT_TRUE(document.GetPage(2)->GetDrawDownAcross());
+
+    for (int number = 1; number <= 2; ++number)
+    {
+        Page* page = document.GetPage(number);
+        wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            page->Draw(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        image.SaveFile(TestSupport::LookDir() + wxString::Format("/crossword-page%d.png", number), wxBITMAP_TYPE_PNG);
+        int header = 0;
+        for (int x = 25; x < 800; ++x)
+            for (int y = 20; y < 40; ++y)
+                header += image.GetRed(x, y) < 128 ? 1 : 0;
+        if (number == 2)
+            EXPECT_GT(header, 0);
+    }
+}
 }
