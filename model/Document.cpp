@@ -1,6 +1,7 @@
 #include "model/Document.h"
 
 #include <algorithm>
+#include <map>
 #include <wx/frame.h>
 
 #include "model/CrosswordClueSource.h"
