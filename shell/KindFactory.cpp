@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "kinds/basic/FactoringIntegers.h"
+#include "kinds/basic/StatComputation.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Question.h"
@@ -25,6 +27,8 @@ const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
     {QT_IMAGE, &Make<Image>},
+    {QT_FACTORING, &Make<FactoringIntegers>},
+    {QT_STATISTICS, &Make<StatComputation>},
 };
 }
 
