@@ -50,6 +50,18 @@ StatComputation::StatComputation(int min, int max, bool mean, bool median, bool 
                                  bool negative, bool inOrder)
     : StatComputation()
 {
+    SetOptions(min, max, mean, median, mode, range, negative, inOrder);
+}
+
+StatComputation::StatComputation()
+{
+    questionType = QT_STATISTICS;
+    width = kWidth;
+}
+
+void StatComputation::SetOptions(int min, int max, bool mean, bool median, bool mode, bool range,
+                                 bool negative, bool inOrder)
+{
     minNum = min;
     maxNum = max;
     isMean = mean;
@@ -58,12 +70,6 @@ StatComputation::StatComputation(int min, int max, bool mean, bool median, bool 
     isRange = range;
     isNegative = negative;
     isInOrder = inOrder;
-}
-
-StatComputation::StatComputation()
-{
-    questionType = QT_STATISTICS;
-    width = kWidth;
 }
 
 bool StatComputation::CanGenerate(int count, int min, int max)
@@ -292,14 +298,7 @@ bool StatComputation::Read(RecordReader& file)
         values.push_back(value);
     }
     numDataPoints = count;
-    minNum = min;
-    maxNum = max;
-    isMean = mean;
-    isMedian = median;
-    isMode = mode;
-    isRange = range;
-    isNegative = negative;
-    isInOrder = inOrder;
+    SetOptions(min, max, mean, median, mode, range, negative, inOrder);
     sortedNumbers.clear();
     numbers.clear();
     for (int value : values)

@@ -59,6 +59,8 @@ public:
     static bool CanGenerate(int count, int min, int max);
 
 private:
+    void SetOptions(int min, int max, bool mean, bool median, bool mode, bool range, bool negative,
+                    bool inOrder);
     void GenerateNumbers();
     int DrawValue() const;
     void AddNumber(int value);

@@ -13,6 +13,7 @@
 #include "kinds/basic/FactorTree.h"
 #include "kinds/basic/FactoringIntegers.h"
 #include "kinds/basic/GeneratedKindTable.h"
+#include "kinds/basic/TypedPromptAnswer.h"
 #include "model/FixedMetricsDC.h"
 #include "model/RandomSource.h"
 #include "support/TestSupport.h"
@@ -146,6 +147,17 @@ TEST(FactoringIntegersTest, AnswersMatchAnIndependentComputation)
     }
 }
 
+// A question of the exercise showing the given numbers.
+std::unique_ptr<FactoringIntegers> Showing(int exercise, int a, int b, int c)
+{
+    RandomSource::Seed(1);
+    auto q = std::make_unique<FactoringIntegers>(exercise, 99, 10, false);
+    q->SetFirstNum(a);
+    q->SetSecondNum(b);
+    q->SetThirdNum(c);
+    return q;
+}
+
 struct Text
 {
     std::string text;
@@ -212,14 +224,8 @@ TEST(FactoringIntegersTest, DrawsCommonFactorsAndMultiples)
         {7, 12, 18, 0, "4) @100,220 12@135,220 18@170,220 "},
     };
     for (const auto& c : cases)
-    {
-        RandomSource::Seed(1);
-        FactoringIntegers q(c.exercise, 99, 10, false);
-        q.SetFirstNum(c.a);
-        q.SetSecondNum(c.b);
-        q.SetThirdNum(c.c);
-        EXPECT_EQ(c.expected, Describe(DrawnTexts(q, true))) << c.a << " " << c.b << " " << c.c;
-    }
+        EXPECT_EQ(c.expected, Describe(DrawnTexts(*Showing(c.exercise, c.a, c.b, c.c), true)))
+            << c.a << " " << c.b << " " << c.c;
 }
 
 TEST(FactoringIntegersTest, SizesAndReadDefaults)
@@ -255,21 +261,6 @@ TEST(FactoringIntegersTest, SizesAndReadDefaults)
     }
 }
 
-// Answers the one-line prompt with a typed text.
-struct TypedAnswer : wxExpectModalBase<wxTextEntryDialog, TypedAnswer>
-{
-    TypedAnswer(const wxString& text, int id = wxID_OK) : text(text), id(id) {}
-    int OnInvoked(wxTextEntryDialog* dialog) const override
-    {
-        EXPECT_EQ("Edit Number", dialog->GetTitle());
-        EXPECT_EQ("12", dialog->GetValue());
-        dialog->SetValue(text);
-        return id;
-    }
-    wxString text;
-    int id;
-};
-
 TEST(FactoringIntegersTest, EditingTheFactoredNumber)
 {
     const struct
@@ -288,7 +279,7 @@ TEST(FactoringIntegersTest, EditingTheFactoredNumber)
         FactoringIntegers q(EXERCISE_PRIME_FACTORING, 999, 199, false);
         q.SetFirstNum(12);
         Question* result = nullptr;
-        wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedAnswer(c.typed, c.id));
+        wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Number", "12", c.typed, c.id));
         if (c.expected == 0)
         {
             EXPECT_EQ(&q, result) << c.typed;
@@ -400,19 +391,15 @@ TEST(FactoringIntegersTest, PicturesOfQuestionsWithAnswers)
         int i = 0;
         for (const auto& c : cases)
         {
-            RandomSource::Seed(1);
-            FactoringIntegers q(c.exercise, 99, 10, false);
-            q.SetFirstNum(c.a);
-            q.SetSecondNum(c.b);
-            q.SetThirdNum(c.c);
-            q.SetQuestionNumber(i + 1);
-            q.SetShowAnswer(true);
-            dc.SetFont(q.GetFont());
+            std::unique_ptr<FactoringIntegers> q = Showing(c.exercise, c.a, c.b, c.c);
+            q->SetQuestionNumber(i + 1);
+            q->SetShowAnswer(true);
+            dc.SetFont(q->GetFont());
             const int x = (i % 4) * cellW, y = (i / 4) * cellH;
             dc.SetPen(*wxLIGHT_GREY_PEN);
             dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            dc.DrawRectangle(x, y, q.GetWidth(), q.GetHeight());
-            q.Draw(dc, 1.0, x, y);
+            dc.DrawRectangle(x, y, q->GetWidth(), q->GetHeight());
+            q->Draw(dc, 1.0, x, y);
             ++i;
         }
     }

@@ -14,6 +14,7 @@
 
 #include "kinds/basic/GeneratedKindTable.h"
 #include "kinds/basic/StatComputation.h"
+#include "kinds/basic/TypedPromptAnswer.h"
 #include "model/FixedMetricsDC.h"
 #include "model/NumberParser.h"
 #include "model/RandomSource.h"
@@ -258,21 +259,6 @@ TEST(StatComputationTest, RecordsThatCouldNotRegenerateAreRefused)
     }
 }
 
-// Answers the one-line prompt with a typed text.
-struct TypedValues : wxExpectModalBase<wxTextEntryDialog, TypedValues>
-{
-    TypedValues(const wxString& text, int id = wxID_OK) : text(text), id(id) {}
-    int OnInvoked(wxTextEntryDialog* dialog) const override
-    {
-        EXPECT_EQ("Edit Numbers", dialog->GetTitle());
-        EXPECT_EQ("9, 3, 5", dialog->GetValue());
-        dialog->SetValue(text);
-        return id;
-    }
-    wxString text;
-    int id;
-};
-
 std::string Numbered(int count)
 {
     std::string text;
@@ -308,7 +294,7 @@ TEST(StatComputationTest, EditingTheValues)
         StatComputation q(1, 35, true, false, true, false, true, true);
         q.SetNumbers({9, 3, 5});
         Question* result = nullptr;
-        wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedValues(c.typed, c.id));
+        wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Numbers", "9, 3, 5", c.typed, c.id));
         if (!c.changed)
         {
             EXPECT_EQ(&q, result) << c.typed;
@@ -328,15 +314,7 @@ TEST(StatComputationTest, EditingTheValues)
     StatComputation q(1, 35, true, true, true, true, false, false);
     q.SetNumbers({9, 3, 5});
     Question* result = nullptr;
-    struct Thirty : wxExpectModalBase<wxTextEntryDialog, Thirty>
-    {
-        int OnInvoked(wxTextEntryDialog* dialog) const override
-        {
-            dialog->SetValue(Numbered(30));
-            return wxID_OK;
-        }
-    };
-    wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), Thirty());
+    wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Numbers", "9, 3, 5", Numbered(30)));
     std::unique_ptr<Question> owned(result);
     ASSERT_NE(&q, result);
     EXPECT_EQ(30u, static_cast<StatComputation*>(result)->GetNumbers().size());
