@@ -1,5 +1,7 @@
 #include "model/DocumentBase.h"
 
+#include <wx/intl.h>
+
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Page.h"
@@ -171,7 +173,7 @@ void DocumentBase::RemoveLastPage()
         pages.pop_back();
 }
 
-void DocumentBase::WriteTo(RecordWriter& file)
+bool DocumentBase::WriteTo(RecordWriter& file)
 {
     for (int magic : DocumentFileMagic)
         file.WriteInt32(magic);
@@ -183,16 +185,24 @@ void DocumentBase::WriteTo(RecordWriter& file)
     file.WriteInt32(static_cast<int>(pages.size()));
     file.WriteInt32(version);
     file.WriteInt32(verticalSpacing);
+    bool complete = true;
     for (Question* item : questions)
-        item->Save(file);
+        complete = item->Save(file) && complete;
     for (Image* picture : images)
-        picture->Save(file);
+        complete = picture->Save(file) && complete;
+    return complete;
 }
 
 bool DocumentBase::Save(wxString const& path, wxString* error)
 {
     RecordWriter file;
-    WriteTo(file);
+    if (!WriteTo(file))
+    {
+        // A file that could not be read back would lose the whole document: keep the old one.
+        if (error)
+            *error = _("An item of the document could not be stored.");
+        return false;
+    }
     if (!SafeFileWriter::WriteFile(path, file.GetBytes().data(), file.GetSize(), error))
         return false;
     SetIsSaved(true);

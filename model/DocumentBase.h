@@ -62,8 +62,8 @@ public:
     // Writes the document file safely (temporary file, checked writes, rename). Marks the document
     // saved only when the file is complete; otherwise returns false with the reason in *error.
     bool Save(wxString const& path, wxString* error = nullptr);
-    // The bytes of the document file.
-    void WriteTo(RecordWriter& file);
+    // The bytes of the document file; false when an item could not write a readable record.
+    bool WriteTo(RecordWriter& file);
 
     // The document file starts with these four little-endian integers.
     static const int DocumentFileMagic[4];

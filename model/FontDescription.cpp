@@ -1,6 +1,7 @@
 #include "model/FontDescription.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include <wx/tokenzr.h>
@@ -12,6 +13,9 @@ namespace
 // Fields of the Windows form: version, height, width, escapement, orientation, weight, italic,
 // underline, strike-out, charset, out precision, clip precision, quality, pitch and family, face.
 constexpr size_t kWindowsFields = 15;
+constexpr int kDefaultPoints = 12;
+// Larger fonts than this come only from damaged files.
+constexpr int kMaxPoints = 400;
 
 bool ParseWindowsForm(const wxString& text, wxFont& font)
 {
@@ -33,10 +37,13 @@ bool ParseWindowsForm(const wxString& text, wxFont& font)
     if (values[0] != 0)
         return false;
     // The height is in pixels of the saving screen; a negative height is the character height.
-    const int pixels = std::abs(values[1]);
-    int points = pixels > 0 ? static_cast<int>(std::lround(pixels * 72.0 / 96.0)) : 12;
-    if (points < 1 || points > 400)
-        points = 12;
+    // Taken in 64 bits: the magnitude of the lowest int32 does not fit in one.
+    const long long pixels = std::llabs(static_cast<long long>(values[1]));
+    int points = kDefaultPoints;
+    if (pixels > 0 && pixels <= kMaxPoints * 2)
+        points = static_cast<int>(std::llround(pixels * 72.0 / 96.0));
+    if (points < 1 || points > kMaxPoints)
+        points = kDefaultPoints;
     wxFontFamily family = wxFONTFAMILY_DEFAULT;
     switch (values[13] & 0xF0)
     {
@@ -65,7 +72,8 @@ wxFont Parse(const std::string& description)
     if (ParseWindowsForm(text, font))
         return font;
     wxFont native;
-    if (!text.empty() && native.SetNativeFontInfo(text) && native.IsOk() && native.GetPointSize() > 0)
+    if (!text.empty() && native.SetNativeFontInfo(text) && native.IsOk() && native.GetPointSize() > 0 &&
+        native.GetPointSize() <= kMaxPoints)
         return native;
     return wxFont();
 }

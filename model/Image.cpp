@@ -103,17 +103,20 @@ void Image::Draw(wxDC& dc, double, int px, int py)
 
 bool Image::Save(RecordWriter& file)
 {
+    // An empty picture would make a record that no reader accepts (a size below 1).
+    if (!image.IsOk() || image.GetWidth() < 1 || image.GetHeight() < 1)
+        return false;
+    // The sizes come from the picture itself, so the pixel block always matches them.
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
     SaveBase(file);
     file.WriteInt32(x);
     file.WriteInt32(y);
-    file.WriteInt32(pictureWidth);
-    file.WriteInt32(pictureHeight);
+    file.WriteInt32(w);
+    file.WriteInt32(h);
     file.WriteInt32(pageOn);
-    if (image.IsOk())
-    {
-        // wxImage keeps its pixels as packed RGB rows, the record's own layout.
-        file.WriteBytes(image.GetData(), static_cast<size_t>(pictureWidth) * pictureHeight * 3);
-    }
+    // wxImage keeps its pixels as packed RGB rows, the record's own layout.
+    file.WriteBytes(image.GetData(), static_cast<size_t>(w) * static_cast<size_t>(h) * 3);
     return true;
 }
 
@@ -125,7 +128,7 @@ bool Image::Read(RecordReader& file)
     if (!file.ReadInt32(newX) || !file.ReadInt32(newY) || !file.ReadInt32(w) || !file.ReadInt32(h) ||
         !file.ReadInt32(page))
         return false;
-    if (w < 1 || h < 1)
+    if (w < 1 || h < 1 || !IsSanePosition(newX) || !IsSanePosition(newY))
         return false;
     const unsigned long long bytes = static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 3ULL;
     if (bytes > file.GetRemaining())

@@ -100,6 +100,8 @@ bool Question::ReadBase(RecordReader& file)
     if (!file.ReadInt32(h) || !file.ReadInt32(w) || !file.ReadInt32(number) ||
         !file.ReadBool(selectable) || !file.ReadBool(regenerable))
         return false;
+    if (!IsSaneSize(h) || !IsSaneSize(w))
+        return false;
     std::string description;
     if (!file.ReadRawText(description, kFontDescriptionLimit))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <wx/font.h>
 #include <wx/object.h>
@@ -84,6 +85,14 @@ public:
 
     // The longest font description a record may hold.
     static constexpr size_t kFontDescriptionLimit = 4096;
+    // No item is ever this large nor placed this far off its page; a record that says so is
+    // damaged, and its sizes would overflow the layout's arithmetic.
+    static constexpr int kMaxRecordedSize = 1000000;
+    static bool IsSaneSize(std::int32_t value) { return value >= 0 && value <= kMaxRecordedSize; }
+    static bool IsSanePosition(std::int32_t value)
+    {
+        return value >= -kMaxRecordedSize && value <= kMaxRecordedSize;
+    }
     // The font every item starts with: 12 points, sans-serif, normal.
     static wxFont DefaultFont();
 

@@ -16,6 +16,18 @@ bool RecordReader::ReadInt32(std::int32_t& value)
     return true;
 }
 
+bool RecordReader::ReadDouble(double& value)
+{
+    if (GetRemaining() < 8)
+        return false;
+    std::uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v |= static_cast<std::uint64_t>(data[pos + i]) << (8 * i);
+    pos += 8;
+    std::memcpy(&value, &v, sizeof value);
+    return true;
+}
+
 bool RecordReader::ReadBool(bool& value)
 {
     std::int32_t v = 0;

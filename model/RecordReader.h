@@ -20,6 +20,8 @@ public:
 
     bool ReadInt32(std::int32_t& value);
     bool ReadBool(bool& value);
+    // IEEE-754 binary64, little-endian.
+    bool ReadDouble(double& value);
     // Bytes up to the next 0x01 (not kept), decoded as UTF-8 or ISO-8859-1.
     bool ReadText(wxString& text, size_t limit = kDefaultTextLimit);
     // The same, leaving the bytes undecoded.

@@ -1,11 +1,21 @@
 #include "model/RecordWriter.h"
 
+#include <cstring>
+
 #include "model/TextConversion.h"
 
 void RecordWriter::WriteInt32(std::int32_t value)
 {
     const std::uint32_t v = static_cast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<unsigned char>((v >> shift) & 0xFF));
+}
+
+void RecordWriter::WriteDouble(double value)
+{
+    std::uint64_t v;
+    std::memcpy(&v, &value, sizeof v);
+    for (int shift = 0; shift < 64; shift += 8)
         bytes.push_back(static_cast<unsigned char>((v >> shift) & 0xFF));
 }
 

@@ -12,6 +12,8 @@ class RecordWriter
 public:
     void WriteInt32(std::int32_t value);
     void WriteBool(bool value) { WriteInt32(value ? 1 : 0); }
+    // IEEE-754 binary64, little-endian.
+    void WriteDouble(double value);
     // The text's bytes (see TextConversion) followed by the terminator 0x01.
     void WriteText(const wxString& text);
     // A text already held as file bytes (a kept font description); 0x01 bytes are dropped.

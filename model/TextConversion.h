@@ -17,4 +17,7 @@ inline wxString FromFileBytes(const std::string& bytes)
 {
     return FromFileBytes(bytes.data(), bytes.size());
 }
+// Windows-1252 bytes of the text, as the PDF core fonts take them; every character that
+// encoding cannot hold (and every control character) becomes '?'.
+std::string ToWindows1252(const wxString& text);
 }

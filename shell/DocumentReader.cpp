@@ -48,7 +48,7 @@ int TypeAt(const Document& document, int i)
 }
 
 // What the rest of the program takes for granted of every open document.
-bool IsSound(const Document& document, int pageCount)
+bool IsSound(const Document& document)
 {
     if (TypeAt(document, 1) != QT_HEADING)
         return false;
@@ -67,10 +67,12 @@ bool IsSound(const Document& document, int pageCount)
     const int spacing = document.GetVerticalSpacing();
     if (spacing < 0 || spacing > DocumentReader::kMaxVerticalSpacing)
         return false;
+    // A picture may stand beyond the last page of the items (the items of its page were removed
+    // before saving), so the file's own page count is no bound; the layout copes with that.
     for (int i = 1; i <= document.GetNumImages(); ++i)
     {
         const int page = document.GetImage(i)->GetPageOn();
-        if (page < 1 || page > std::max(pageCount, 1))
+        if (page < 1 || page > DocumentReader::kMaxPicturePage)
             return false;
     }
     return true;
@@ -99,7 +101,7 @@ bool ReadInto(RecordReader& file, Document& document)
     document.SetProjID(kind);
     if (!ReadRecords(file, questionCount, document) || !ReadRecords(file, pictureCount, document))
         return false;
-    return IsSound(document, pageCount);
+    return IsSound(document);
 }
 }
 

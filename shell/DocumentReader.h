@@ -13,6 +13,9 @@ namespace DocumentReader
 {
 // The largest vertical spacing a file may ask for: more than a page could never be laid out.
 constexpr int kMaxVerticalSpacing = 1056;
+// The highest page a picture may stand on; a larger number only comes from a damaged file, and
+// the layout would have to make that many pages.
+constexpr int kMaxPicturePage = 1000;
 
 bool ReadBytes(const unsigned char* data, size_t size, Document& document);
 // False for a missing or unreadable file as for a damaged one.

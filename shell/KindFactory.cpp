@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FactoringIntegers.h"
 #include "kinds/basic/StatComputation.h"
 #include "model/Heading.h"
@@ -27,6 +29,8 @@ const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
     {QT_IMAGE, &Make<Image>},
+    {QT_ARITHMETIC, &Make<Arithmetic>},
+    {QT_DECIMAL, &Make<DecimalOperation>},
     {QT_FACTORING, &Make<FactoringIntegers>},
     {QT_STATISTICS, &Make<StatComputation>},
 };

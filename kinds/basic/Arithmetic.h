@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include "kinds/basic/ArithmeticOperation.h"
+#include "model/Question.h"
+
+// One integer addition, subtraction, multiplication or division, drawn stacked or as a long
+// division. The operands are drawn so that the answer lies in the range [min + 1, max].
+class Arithmetic : public Question
+{
+public:
+    // Stored options of a question read from a file, which Regenerate then uses.
+    static constexpr int kDefaultMax = 100;
+    static constexpr int kDefaultMin = 1;
+
+    Arithmetic(int operation, int max, int min, bool isRemainder, bool isNegative);
+    Arithmetic();
+    explicit Arithmetic(Arithmetic* other);
+
+    void GenerateNumbers();
+
+    void Print(wxDC& dc, int x, int y) override;
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    bool Read(RecordReader& file) override;
+    Question* Regenerate(bool deleteOld) override;
+    Question* ShowEditDialog(wxWindow* parent) override;
+
+    // The sum, difference or product, or the truncated quotient of a division (after storing the
+    // remainder); 0 for an unknown operation or a division that has no answer.
+    std::int64_t ComputeAnswer();
+    // False for a division by 0 and for the one quotient that leaves 32 bits (the smallest
+    // integer divided by -1): such a question is never built from typed or stored values.
+    static bool IsDivisionDefined(int dividend, int divisor);
+
+    int GetFirstNum() const { return firstNum; }
+    int GetSecondNum() const { return secondNum; }
+    int GetOperation() const { return operation; }
+    int GetRemainder() const { return remainder; }
+    bool GetIsRemainder() const { return isRemainder; }
+    bool GetIsNegative() const { return isNegative; }
+    int GetMax() const { return max; }
+    int GetMin() const { return min; }
+    void SetFirstNum(int value) { firstNum = value; }
+    void SetSecondNum(int value) { secondNum = value; }
+
+    bool operator<(Arithmetic const& other) const { return firstNum < other.firstNum; }
+    bool operator==(Arithmetic const& other) const
+    {
+        return firstNum == other.firstNum && secondNum == other.secondNum &&
+               remainder == other.remainder && operation == other.operation;
+    }
+
+private:
+    void SetBaseFields();
+    void DrawStacked(wxDC& dc, int x, int y);
+    void DrawLongDivision(wxDC& dc, int x, int y);
+
+    int firstNum = 0;
+    int secondNum = 0;
+    int remainder = 0;
+    int operation = OPERATION_ADDITION;
+    int max = kDefaultMax;
+    int min = kDefaultMin;
+    bool isRemainder = false;
+    bool isNegative = false;
+
+    wxDECLARE_CLASS(Arithmetic);
+};

@@ -1,0 +1,438 @@
+#include "kinds/basic/DecimalOperation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/pen.h>
+
+#include "kinds/basic/DecimalOperationEditDialog.h"
+#include "kinds/basic/EditDialogParts.h"
+#include "model/NumberParser.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+
+wxIMPLEMENT_CLASS(DecimalOperation, Question);
+
+namespace
+{
+constexpr int kHeight = 85;
+constexpr int kWidth = 160;
+constexpr int kLeeway = 40;
+// Sums, differences and products show at least this many places, quotients exactly this many.
+constexpr int kAnswerPlaces = 4;
+// A stored flag is a handful of characters; anything longer is a damaged record.
+constexpr size_t kFlagLimit = 16;
+
+int Roll(int m)
+{
+    const int r = RandomSource::Next();
+    return m > 0 ? r % m : 0;
+}
+
+int DigitCount(int value)
+{
+    return static_cast<int>(wxString::Format("%d", value).length());
+}
+
+std::int64_t PowerOfTen(int places)
+{
+    std::int64_t p = 1;
+    for (int i = 0; i < places; ++i)
+        p *= 10;
+    return p;
+}
+
+// The value as it reads when printed with the given places.
+double Shown(double value, int places)
+{
+    double shown = 0.0;
+    NumberParser::ParseDecimal(NumberParser::FormatFixed(value, places), shown);
+    return shown + 0.0; // no "-0.00"
+}
+
+// The fewest places (up to the most the program shows) that print the value exactly.
+int ExactPlaces(double value)
+{
+    std::int64_t scaled = std::llround(value * static_cast<double>(PowerOfTen(DecimalOperation::kMostPlaces)));
+    int places = DecimalOperation::kMostPlaces;
+    while (places > 0 && scaled % 10 == 0)
+    {
+        scaled /= 10;
+        --places;
+    }
+    return places;
+}
+
+// The shown value as an integer count of 10^-places.
+std::int64_t Scaled(double value, int places)
+{
+    return std::llround(Shown(value, places) * static_cast<double>(PowerOfTen(places)));
+}
+
+// An exact decimal m × 10^-places, written with at least kAnswerPlaces places and no more
+// than it needs beyond them; zero is "0".
+wxString FormatScaled(__int128 m, int places)
+{
+    if (m == 0)
+        return "0";
+    while (places > kAnswerPlaces && m % 10 == 0)
+    {
+        m /= 10;
+        --places;
+    }
+    for (; places < kAnswerPlaces; ++places)
+        m *= 10;
+    const bool negative = m < 0;
+    unsigned __int128 magnitude = negative ? -static_cast<unsigned __int128>(m) : m;
+    std::string digits;
+    while (magnitude > 0)
+    {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(magnitude % 10)));
+        magnitude /= 10;
+    }
+    if (digits.size() < static_cast<size_t>(places) + 1)
+        digits.insert(0, static_cast<size_t>(places) + 1 - digits.size(), '0');
+    if (places > 0)
+        digits.insert(digits.size() - static_cast<size_t>(places), 1, '.');
+    return wxString(negative ? "-" + digits : digits);
+}
+
+bool IsUsableOperand(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= DecimalOperation::kLargestOperand;
+}
+}
+
+DecimalOperation::DecimalOperation(int operation, int max, int min, int maxMantissa, int minMantissa)
+    : operation(operation), max(max), min(min), minMantissa(minMantissa), maxMantissa(maxMantissa)
+{
+    SetBaseFields();
+    GenerateNumbers();
+}
+
+DecimalOperation::DecimalOperation()
+{
+    SetBaseFields();
+}
+
+DecimalOperation::DecimalOperation(DecimalOperation* other)
+    : firstNum(other->firstNum), secondNum(other->secondNum), operation(other->operation),
+      max(other->max), min(other->min)
+{
+    SetBaseFields();
+    questionNumber = other->questionNumber;
+}
+
+void DecimalOperation::SetBaseFields()
+{
+    questionType = QT_DECIMAL;
+    height = kHeight;
+    width = kWidth;
+    x = 0;
+    y = 0;
+    pageOn = 0;
+    leeway = kLeeway;
+    isSelectable = true;
+}
+
+void DecimalOperation::GenerateNumbers()
+{
+    const double denominator = maxMantissa;
+    const int whole = min + Roll(max - min) + 1;
+    const int numerator = minMantissa + Roll(maxMantissa - minMantissa) + 1;
+    const double answer = whole + numerator / denominator;
+    int places = 0;
+    switch (operation)
+    {
+    case OPERATION_ADDITION:
+        firstWhole = Roll(whole - 1) + 1;
+        firstNumerator = Roll(numerator - 1) + 1;
+        firstNum = firstWhole + firstNumerator / denominator;
+        secondNum = answer - firstNum;
+        places = std::max(DigitCount(numerator), DigitCount(firstNumerator));
+        break;
+    case OPERATION_SUBTRACTION:
+        firstWhole = Roll(max) + whole + 1;
+        firstNumerator = Roll(maxMantissa - 2) + numerator + 1;
+        firstNum = firstWhole + firstNumerator / denominator;
+        secondNum = firstNum - answer;
+        places = std::max(DigitCount(numerator), DigitCount(firstNumerator));
+        break;
+    case OPERATION_MULTIPLICATION:
+        firstWhole = Roll(max) + 1;
+        firstNumerator = Roll(maxMantissa - 2) + 1;
+        firstNum = firstWhole + firstNumerator / denominator;
+        secondWhole = Roll(max) + 1;
+        secondNumerator = Roll(maxMantissa - 2) + 1;
+        secondNum = secondWhole + secondNumerator / denominator;
+        places = std::max(DigitCount(firstNumerator), DigitCount(secondNumerator));
+        break;
+    case OPERATION_DIVISION:
+        // The divisor is drawn first, with a whole part below the largest.
+        secondWhole = Roll(max - 1) + 1;
+        secondNumerator = Roll(maxMantissa - 2) + 1;
+        secondNum = secondWhole + secondNumerator / denominator;
+        firstWhole = Roll(max) + 1;
+        firstNumerator = Roll(maxMantissa - 2) + 1;
+        firstNum = firstWhole + firstNumerator / denominator;
+        places = std::max(DigitCount(firstNumerator), DigitCount(secondNumerator));
+        break;
+    default:
+        break;
+    }
+    if (secondNum > firstNum)
+        std::swap(firstNum, secondNum);
+    precisionFlag = FlagOfPlaces(places);
+    // The flag may show fewer places than an operand has (3.05 with one place): the operand
+    // takes the value it is shown with, so the answer is right for the question as printed.
+    firstNum = Shown(firstNum, Places());
+    secondNum = Shown(secondNum, SecondPlaces());
+}
+
+int DecimalOperation::PlacesOfFlag(const wxString& flag)
+{
+    if (flag.length() != 4 || !flag.StartsWith("%.") || flag[3] != 'f')
+        return -1;
+    const wxUniChar digit = flag[2];
+    if (digit < '0' || digit > '0' + kMostPlaces)
+        return -1;
+    return static_cast<int>(digit.GetValue() - '0');
+}
+
+wxString DecimalOperation::FlagOfPlaces(int places)
+{
+    return wxString::Format("%%.%df", places);
+}
+
+int DecimalOperation::Places() const
+{
+    return std::max(0, PlacesOfFlag(precisionFlag));
+}
+
+int DecimalOperation::DivisorPlaces() const
+{
+    // Derived from the stored values alone, so a division read back from a file shows its
+    // divisor as it was generated: every place it has, and no fewer than the flag.
+    return std::max(Places(), ExactPlaces(secondNum));
+}
+
+int DecimalOperation::SecondPlaces() const
+{
+    return operation == OPERATION_DIVISION ? DivisorPlaces() : Places();
+}
+
+wxString DecimalOperation::GetFirstText() const
+{
+    return NumberParser::FormatFixed(firstNum, Places());
+}
+
+wxString DecimalOperation::GetSecondText() const
+{
+    return NumberParser::FormatFixed(secondNum, SecondPlaces());
+}
+
+double DecimalOperation::ComputeAnswer() const
+{
+    const double a = Shown(firstNum, Places());
+    const double b = Shown(secondNum, SecondPlaces());
+    switch (operation)
+    {
+    case OPERATION_ADDITION:
+        return a + b;
+    case OPERATION_SUBTRACTION:
+        return a - b;
+    case OPERATION_MULTIPLICATION:
+        return a * b;
+    case OPERATION_DIVISION:
+        return b != 0.0 ? a / b : 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+wxString DecimalOperation::GetAnswerText() const
+{
+    const int p1 = Places();
+    const int p2 = SecondPlaces();
+    // Sums, differences and products are exact decimals: worked in integers, they show every
+    // place they have, where doubles would round the last one.
+    const int common = std::max(p1, p2);
+    const std::int64_t a = Scaled(firstNum, common);
+    const std::int64_t b = Scaled(secondNum, common);
+    switch (operation)
+    {
+    case OPERATION_ADDITION:
+        return FormatScaled(static_cast<__int128>(a) + b, common);
+    case OPERATION_SUBTRACTION:
+        return FormatScaled(static_cast<__int128>(a) - b, common);
+    case OPERATION_MULTIPLICATION:
+        return FormatScaled(static_cast<__int128>(Scaled(firstNum, p1)) * Scaled(secondNum, p2), p1 + p2);
+    case OPERATION_DIVISION:
+    {
+        if (b == 0)
+            return wxString();
+        const wxString text = NumberParser::FormatFixed(ComputeAnswer(), kAnswerPlaces);
+        double value = 0.0;
+        NumberParser::ParseDecimal(text, value);
+        return value == 0.0 ? wxString("0") : text;
+    }
+    default:
+        return "0";
+    }
+}
+
+void DecimalOperation::Print(wxDC& dc, int px, int py)
+{
+    Draw(dc, 1.0, px, py);
+}
+
+void DecimalOperation::Draw(wxDC& dc, double scale, int px, int py)
+{
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    DrawQuestionNumber(dc, scale, px, py);
+    if (operation == OPERATION_DIVISION)
+        DrawLongDivision(dc, px, py);
+    else
+        DrawStacked(dc, px, py);
+}
+
+void DecimalOperation::DrawStacked(wxDC& dc, int px, int py)
+{
+    const wxString first = GetFirstText();
+    const wxString second = GetSecondText();
+    const int firstLength = static_cast<int>(first.length());
+    const int k = firstLength - static_cast<int>(second.length());
+    const int s = k < 0 ? 5 * k : 0;
+
+    dc.DrawText(first, px + 60, py + 20);
+    switch (operation)
+    {
+    case OPERATION_ADDITION:
+        dc.DrawText("+", px + 35 + s, py + 40);
+        break;
+    case OPERATION_SUBTRACTION:
+        dc.DrawText("_", px + 35 + s, py + 35);
+        break;
+    case OPERATION_MULTIPLICATION:
+        dc.DrawText("x", px + 35 + s, py + 40);
+        break;
+    default:
+        break;
+    }
+    dc.DrawText(second, px + 9 * k + 60, py + 40);
+    const int w = dc.GetTextExtent(first).x;
+    dc.DrawLine(px + 25 + s, py + 60, px + w + 85, py + 60);
+
+    if (showAnswer)
+    {
+        // Placed as though it had the operands' places, so its whole part stands under theirs.
+        const int answerLength = static_cast<int>(NumberParser::FormatFixed(ComputeAnswer(), Places()).length());
+        dc.SetTextForeground(wxColour(255, 0, 0));
+        dc.DrawText(GetAnswerText(), px + 60 + 9 * (firstLength - answerLength), py + 65);
+    }
+}
+
+void DecimalOperation::DrawLongDivision(wxDC& dc, int px, int py)
+{
+    const wxString first = GetFirstText();
+    const wxString divisor = GetSecondText();
+    const int firstLength = static_cast<int>(first.length());
+    const int m = static_cast<int>(divisor.length());
+
+    dc.DrawLine(px + 8 * m + 35, py + 40, px + 9 * firstLength + 85, py + 40);
+    dc.DrawText(first, px + 9 * m + 43, py + 45);
+    wxPoint bracket[] = {wxPoint(px + 8 * m + 35, py + 60), wxPoint(px + 9 * m + 38, py + 53),
+                         wxPoint(px + 8 * m + 35, py + 40)};
+    dc.DrawSpline(3, bracket);
+    dc.DrawText(divisor, px + 30, py + 45);
+
+    const wxString answer = GetAnswerText();
+    if (showAnswer && !answer.empty())
+    {
+        const int answerLength = static_cast<int>(NumberParser::FormatFixed(ComputeAnswer(), Places()).length());
+        dc.SetTextForeground(wxColour(255, 0, 0));
+        dc.DrawText(answer, px + 9 * (firstLength - answerLength) + 11 * m + 40, py + 20);
+    }
+}
+
+bool DecimalOperation::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    file.WriteDouble(firstNum);
+    file.WriteDouble(secondNum);
+    file.WriteInt32(operation);
+    file.WriteText(precisionFlag);
+    return true;
+}
+
+bool DecimalOperation::Read(RecordReader& file)
+{
+    double first, second;
+    std::int32_t op;
+    wxString flag;
+    if (!ReadBase(file) || !file.ReadDouble(first) || !file.ReadDouble(second) || !file.ReadInt32(op) ||
+        !file.ReadText(flag, kFlagLimit))
+        return false;
+    // The flag only ever says how many places to print; it is never used as a format.
+    if (PlacesOfFlag(flag) < 0 || !IsUsableOperand(first) || !IsUsableOperand(second))
+        return false;
+    firstNum = first;
+    secondNum = second;
+    operation = op;
+    precisionFlag = flag;
+    if (operation == OPERATION_DIVISION && Shown(secondNum, DivisorPlaces()) == 0.0)
+        return false;
+    return true;
+}
+
+Question* DecimalOperation::Regenerate(bool deleteOld)
+{
+    DecimalOperation* fresh = new DecimalOperation(operation, max, min, maxMantissa, minMantissa);
+    // An operation the generator does not know (a damaged file) draws no operands: keep ours.
+    if (operation < OPERATION_ADDITION || operation > OPERATION_DIVISION)
+    {
+        fresh->firstNum = firstNum;
+        fresh->secondNum = secondNum;
+        fresh->precisionFlag = precisionFlag;
+    }
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
+
+Question* DecimalOperation::ShowEditDialog(wxWindow* parent)
+{
+    DecimalOperationEditDialog dialog(parent, EditDialogParts::kDialogId, _("Edit Numbers"), wxDefaultPosition,
+                                      wxSize(400, 300),
+                                      wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
+    // The fields show the operands exactly as drawn, the divisor with its own places.
+    dialog.SetPrecisionFlag(precisionFlag);
+    dialog.SetFirstNumber(firstNum);
+    dialog.SetPrecisionFlag(FlagOfPlaces(SecondPlaces()));
+    dialog.SetSecondNumber(secondNum);
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    double first, second;
+    if (!NumberParser::ParseDecimal(EditDialogParts::WithoutLeadingBlanks(dialog.GetFirstNumber()), first) ||
+        !NumberParser::ParseDecimal(EditDialogParts::WithoutLeadingBlanks(dialog.GetSecondNumber()), second) ||
+        !IsUsableOperand(first) || !IsUsableOperand(second))
+        return this;
+    DecimalOperation* edited = new DecimalOperation(operation, max, min, maxMantissa, minMantissa);
+    // The new flag shows every place typed, so what was typed is what is drawn and computed.
+    const int places = std::max({edited->Places(), ExactPlaces(first), ExactPlaces(second)});
+    edited->precisionFlag = FlagOfPlaces(places);
+    edited->firstNum = Shown(first, places);
+    edited->secondNum = Shown(second, places);
+    if (operation == OPERATION_DIVISION && edited->secondNum == 0.0)
+    {
+        delete edited;
+        EditDialogParts::ShowUndefinedDivision(parent, true);
+        return this;
+    }
+    return edited;
+}

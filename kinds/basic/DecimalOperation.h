@@ -1,0 +1,89 @@
+#pragma once
+
+#include "kinds/basic/ArithmeticOperation.h"
+#include "model/Question.h"
+
+// One addition, subtraction, multiplication or division of two decimal numbers. Each operand
+// is a whole part and a fraction over maxMantissa (10, 100, 1000 or 10000); the operands are
+// drawn with the number of places the precision flag ("%.2f", say) gives.
+class DecimalOperation : public Question
+{
+public:
+    // Options of a question read from a file, which Regenerate then uses.
+    static constexpr int kDefaultMax = 100;
+    static constexpr int kDefaultMin = 1;
+    static constexpr int kDefaultMaxMantissa = 10;
+    static constexpr int kDefaultMinMantissa = 1;
+    // Most places an operand is shown with; a stored flag asking for more is refused.
+    static constexpr int kMostPlaces = 6;
+    // Stored operands beyond this are taken for a damaged file.
+    static constexpr double kLargestOperand = 1e9;
+
+    DecimalOperation(int operation, int max, int min, int maxMantissa, int minMantissa);
+    DecimalOperation();
+    explicit DecimalOperation(DecimalOperation* other);
+
+    void GenerateNumbers();
+
+    void Print(wxDC& dc, int x, int y) override;
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    bool Read(RecordReader& file) override;
+    Question* Regenerate(bool deleteOld) override;
+    Question* ShowEditDialog(wxWindow* parent) override;
+
+    // The answer of the question as it is shown: computed from the operands as printed.
+    double ComputeAnswer() const;
+    // The answer as it is drawn: every place of a sum, difference or product, four places of
+    // a quotient, "0" for nothing; empty for a division by 0.
+    wxString GetAnswerText() const;
+    // The operands as drawn.
+    wxString GetFirstText() const;
+    wxString GetSecondText() const;
+
+    // The places a stored precision flag asks for, or -1 when the text is not a flag this
+    // program writes ("%." followed by 0 to kMostPlaces and "f").
+    static int PlacesOfFlag(const wxString& flag);
+    static wxString FlagOfPlaces(int places);
+
+    int GetOperation() const { return operation; }
+    int GetMax() const { return max; }
+    int GetMin() const { return min; }
+    int GetMaxMantissa() const { return maxMantissa; }
+    int GetMinMantissa() const { return minMantissa; }
+    double GetFirstNum() const { return firstNum; }
+    double GetSecondNum() const { return secondNum; }
+    void SetFirstNum(double value) { firstNum = value; }
+    void SetSecondNum(double value) { secondNum = value; }
+    wxString GetPrecisionFlag() const { return precisionFlag; }
+
+    bool operator<(DecimalOperation const& other) const { return firstNum < other.firstNum; }
+    bool operator==(DecimalOperation const& other) const
+    {
+        return firstNum == other.firstNum && secondNum == other.secondNum && operation == other.operation;
+    }
+
+private:
+    void SetBaseFields();
+    int Places() const;
+    int DivisorPlaces() const;
+    int SecondPlaces() const;
+    void DrawStacked(wxDC& dc, int x, int y);
+    void DrawLongDivision(wxDC& dc, int x, int y);
+    void DrawAnswer(wxDC& dc, int x, int y) const;
+
+    int firstWhole = 0;
+    int secondWhole = 0;
+    int firstNumerator = 0;
+    int secondNumerator = 0;
+    double firstNum = 0.0;
+    double secondNum = 0.0;
+    int operation = OPERATION_ADDITION;
+    int max = kDefaultMax;
+    int min = kDefaultMin;
+    int minMantissa = kDefaultMinMantissa;
+    int maxMantissa = kDefaultMaxMantissa;
+    wxString precisionFlag;
+
+    wxDECLARE_CLASS(DecimalOperation);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <wx/dc.h>
+
+class PdfDocument;
+
+// A drawing context that draws worksheet pages, in page pixels, onto the current page of a PDF
+// document, in points. The caller adds the pages.
+class wxPdfDC : public wxDC
+{
+public:
+    explicit wxPdfDC(PdfDocument* document);
+
+private:
+    wxDECLARE_CLASS(wxPdfDC);
+};

@@ -1,0 +1,248 @@
+#include "model/wxPdfDCImpl.h"
+
+#include <cmath>
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
+#include "model/Page.h"
+#include "model/PdfDocument.h"
+#include "model/wxPdfDC.h"
+
+wxIMPLEMENT_CLASS(wxPdfDCImpl, wxDCImpl);
+
+namespace
+{
+// Page pixels are 96 per inch, as on the screen the pages were laid out for.
+constexpr int kPagePixelsPerInch = 96;
+// Below the top of a text its baseline lies the font size, counted in pixels, plus this.
+constexpr int kBaselineGap = 2;
+// A text is this much taller than its font size.
+constexpr int kLineGap = 8;
+
+int PixelsFromPoints(double points)
+{
+    // The width in points, rounded, turned back into page pixels.
+    return static_cast<int>(points + 0.5) * 4 / 3;
+}
+}
+
+wxPdfDCImpl::wxPdfDCImpl(wxPdfDC* owner, PdfDocument* document) : wxDCImpl(owner), document(document)
+{
+    m_ok = document != nullptr;
+}
+
+void wxPdfDCImpl::DoGetSize(int* width, int* height) const
+{
+    if (width)
+        *width = Page::kWidth;
+    if (height)
+        *height = Page::kHeight;
+}
+
+void wxPdfDCImpl::DoGetSizeMM(int* width, int* height) const
+{
+    if (width)
+        *width = static_cast<int>(std::lround(Page::kWidth * 25.4 / kPagePixelsPerInch));
+    if (height)
+        *height = static_cast<int>(std::lround(Page::kHeight * 25.4 / kPagePixelsPerInch));
+}
+
+wxSize wxPdfDCImpl::GetPPI() const
+{
+    // The context's units are page pixels; a resolution of 0 would have callers that scale by
+    // it divide by zero.
+    return wxSize(kPagePixelsPerInch, kPagePixelsPerInch);
+}
+
+wxString wxPdfDCImpl::FamilyOf(const wxFont& font)
+{
+    switch (font.GetFamily())
+    {
+    case wxFONTFAMILY_ROMAN:
+        return "Times";
+    case wxFONTFAMILY_MODERN:
+    case wxFONTFAMILY_TELETYPE: // GTK reports a modern font as teletype
+        return "Courier";
+    default:
+        return "Arial";
+    }
+}
+
+wxString wxPdfDCImpl::StyleOf(const wxFont& font)
+{
+    wxString style;
+    if (font.GetWeight() >= wxFONTWEIGHT_BOLD)
+        style += "B";
+    if (font.GetStyle() == wxFONTSTYLE_ITALIC || font.GetStyle() == wxFONTSTYLE_SLANT)
+        style += "I";
+    if (font.GetUnderlined())
+        style += "U";
+    return style;
+}
+
+void wxPdfDCImpl::SetFont(const wxFont& font)
+{
+    m_font = font;
+    if (!font.IsOk())
+        return;
+    document->SetFont(FamilyOf(font), StyleOf(font), font.GetFractionalPointSize());
+}
+
+void wxPdfDCImpl::SetPen(const wxPen& pen)
+{
+    m_pen = pen;
+    if (!pen.IsOk())
+        return;
+    // A transparent pen draws no outline at all, as on the screen, and leaves the colours alone.
+    transparentPen = pen.GetStyle() == wxPENSTYLE_TRANSPARENT;
+    if (transparentPen)
+        return;
+    document->SetDrawColor(pen.GetColour());
+    document->SetLineWidth(pen.GetWidth() * scale);
+    // The items draw answers with a coloured pen and expect their texts in its colour too.
+    document->SetTextColor(pen.GetColour());
+}
+
+void wxPdfDCImpl::SetBrush(const wxBrush& brush)
+{
+    m_brush = brush;
+    if (!brush.IsOk())
+        return;
+    transparentBrush = brush.GetStyle() == wxBRUSHSTYLE_TRANSPARENT;
+    if (!transparentBrush)
+        document->SetFillColor(brush.GetColour());
+}
+
+void wxPdfDCImpl::SetTextForeground(const wxColour& colour)
+{
+    m_textForegroundColour = colour;
+    document->SetTextColor(colour);
+}
+
+wxCoord wxPdfDCImpl::GetCharHeight() const
+{
+    wxCoord height = 0;
+    DoGetTextExtent("x", nullptr, &height);
+    return height;
+}
+
+wxCoord wxPdfDCImpl::GetCharWidth() const
+{
+    wxCoord width = 0;
+    DoGetTextExtent("x", &width, nullptr);
+    return width;
+}
+
+void wxPdfDCImpl::DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent,
+                                  wxCoord* externalLeading, const wxFont* font) const
+{
+    double width = 0.0;
+    double size = 0.0;
+    if (font && font->IsOk() && !font->IsSameAs(m_font))
+    {
+        // Measured in the font asked for, not whichever font happens to be current.
+        size = font->GetFractionalPointSize();
+        if (x)
+            width = document->GetStringWidth(text, FamilyOf(*font), StyleOf(*font), size);
+    }
+    else
+    {
+        size = document->GetFontSize();
+        if (x)
+            width = document->GetStringWidth(text);
+    }
+    if (x)
+        *x = PixelsFromPoints(width);
+    if (y)
+        *y = static_cast<int>(size) + kLineGap;
+    if (descent)
+        *descent = 0;
+    if (externalLeading)
+        *externalLeading = 0;
+}
+
+void wxPdfDCImpl::DoSetClippingRegion(wxCoord x, wxCoord y, wxCoord w, wxCoord h)
+{
+    document->ClippingRect(x * scale, y * scale, w * scale, h * scale, false);
+    ++clipCount;
+}
+
+void wxPdfDCImpl::DestroyClippingRegion()
+{
+    for (; clipCount > 0; --clipCount)
+        document->UnsetClipping();
+    wxDCImpl::DestroyClippingRegion();
+}
+
+void wxPdfDCImpl::DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2)
+{
+    if (DrawsOutline())
+        document->Line(x1 * scale, y1 * scale, x2 * scale, y2 * scale);
+}
+
+void wxPdfDCImpl::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height)
+{
+    if (transparentBrush && !DrawsOutline())
+        return;
+    const PdfDocument::Style style =
+        transparentBrush ? PdfDocument::kDraw : (DrawsOutline() ? PdfDocument::kFillDraw : PdfDocument::kFill);
+    document->Rect(x * scale, y * scale, width * scale, height * scale, style);
+}
+
+void wxPdfDCImpl::DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height)
+{
+    if (transparentBrush && !DrawsOutline())
+        return;
+    const int rx = width / 2;
+    const int ry = height / 2;
+    document->Ellipse((x + rx) * scale, (y + ry) * scale, rx * scale, ry * scale, 0, 360,
+                      transparentBrush ? PdfDocument::kDraw : PdfDocument::kFill, 8);
+}
+
+void wxPdfDCImpl::DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double sa, double ea)
+{
+    if (transparentBrush && !DrawsOutline())
+        return;
+    const int rx = w / 2;
+    const int ry = h / 2;
+    const PdfDocument::Style style =
+        transparentBrush ? PdfDocument::kDraw : (DrawsOutline() ? PdfDocument::kFillDraw : PdfDocument::kFill);
+    // The sector keeps the ellipse's own height: a circle of the width alone would misdraw
+    // every arc that is not round.
+    document->Sector((x + rx) * scale, (y + ry) * scale, rx * scale, ry * scale, sa, ea, style);
+}
+
+#if wxUSE_SPLINES
+void wxPdfDCImpl::DoDrawSpline(const wxPointList* points)
+{
+    if (!points || points->GetCount() < 3 || !DrawsOutline())
+        return;
+    auto node = points->GetFirst();
+    const wxPoint p0 = *node->GetData();
+    node = node->GetNext();
+    const wxPoint p1 = *node->GetData();
+    node = node->GetNext();
+    const wxPoint p2 = *node->GetData();
+    // One curve from the first point to the third, pulled by the second and by the midpoint of
+    // the second and third: the shape of the three-point brackets and caps the items draw.
+    document->Curve(p0.x * scale, p0.y * scale, p1.x * scale, p1.y * scale, (p1.x + p2.x) * scale * 0.5,
+                    (p1.y + p2.y) * scale * 0.5, p2.x * scale, p2.y * scale, PdfDocument::kDraw);
+}
+#endif
+
+void wxPdfDCImpl::DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool)
+{
+    if (!bitmap.IsOk())
+        return;
+    ++pictureCount;
+    const wxImage image = bitmap.ConvertToImage();
+    document->Image(wxString::Format("%d", pictureCount), image, x * scale, y * scale, bitmap.GetWidth() * scale,
+                    bitmap.GetHeight() * scale);
+}
+
+void wxPdfDCImpl::DoDrawText(const wxString& text, wxCoord x, wxCoord y)
+{
+    // y is the top of the text; the baseline lies the font size (in pixels) and a little lower.
+    const int baseline = y + static_cast<int>(document->GetFontSize()) + kBaselineGap;
+    document->Text(x * scale, baseline * scale, text);
+}

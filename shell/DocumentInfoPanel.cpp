@@ -1,0 +1,102 @@
+#include "shell/DocumentInfoPanel.h"
+
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "model/QuestionType.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(DocumentInfoPanel, wxPanel);
+
+namespace
+{
+wxString CountText(int n)
+{
+    return n < 0 ? wxString() : wxString::Format("%d", n);
+}
+}
+
+DocumentInfoPanel::DocumentInfoPanel(wxWindow* parent)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN, "panel")
+{
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Document Information");
+    typeText = AddRow(box->GetStaticBox(), box, "Document Type:  ");
+    questionsText = AddRow(box->GetStaticBox(), box, "Number of Words/Questions:  ");
+    pagesText = AddRow(box->GetStaticBox(), box, "Number of Pages:  ");
+    versionText = AddRow(box->GetStaticBox(), box, "Version:  ");
+    SetSizer(box);
+}
+
+wxStaticText* DocumentInfoPanel::AddRow(wxWindow* box, wxSizer* sizer, wxString const& caption)
+{
+    auto* row = new wxPanel(box, wxID_ANY);
+    row->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    auto* line = new wxBoxSizer(wxHORIZONTAL);
+    line->Add(new wxStaticText(row, wxID_ANY, caption), wxSizerFlags(0));
+    auto* value = new wxStaticText(row, wxID_ANY, wxEmptyString);
+    line->Add(value, wxSizerFlags(0));
+    row->SetSizer(line);
+    sizer->Add(row, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    return value;
+}
+
+void DocumentInfoPanel::SetDocumentType(int kind)
+{
+    switch (kind)
+    {
+    case PROJECT_NONE:
+        typeText->SetLabel(wxEmptyString);
+        break;
+    case PROJECT_TEST:
+        typeText->SetLabel("Test/Quiz");
+        break;
+    case PROJECT_MATH:
+        typeText->SetLabel("Math Worksheet");
+        break;
+    case PROJECT_CROSSWORD:
+        typeText->SetLabel("Crossword Puzzle");
+        break;
+    case PROJECT_WORDSEARCH:
+        typeText->SetLabel("Word Search");
+        break;
+    default:
+        break;
+    }
+}
+
+void DocumentInfoPanel::SetNumQuestions(int n)
+{
+    questionsText->SetLabel(CountText(n));
+}
+
+void DocumentInfoPanel::SetNumPages(int n)
+{
+    pagesText->SetLabel(CountText(n));
+}
+
+void DocumentInfoPanel::SetVersionNumber(int n)
+{
+    versionText->SetLabel(CountText(n));
+}
+
+wxString DocumentInfoPanel::GetDocumentTypeText() const
+{
+    return typeText->GetLabel();
+}
+
+wxString DocumentInfoPanel::GetNumQuestionsText() const
+{
+    return questionsText->GetLabel();
+}
+
+wxString DocumentInfoPanel::GetNumPagesText() const
+{
+    return pagesText->GetLabel();
+}
+
+wxString DocumentInfoPanel::GetVersionText() const
+{
+    return versionText->GetLabel();
+}

@@ -1,0 +1,128 @@
+#include "shell/TopicChooser.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include "model/Document.h"
+#include "shell/DocumentInfoPanel.h"
+#include "shell/TopicList.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TopicChooser, wxPanel);
+
+wxBEGIN_EVENT_TABLE(TopicChooser, wxPanel)
+    EVT_PAINT(TopicChooser::OnPaint)
+    EVT_ERASE_BACKGROUND(TopicChooser::OnEraseBackground)
+wxEND_EVENT_TABLE()
+
+TopicChooser::TopicChooser(wxWindow* parent, Viewer* pageView, ChangeRecorder* owner, int, int orientation)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSUNKEN_BORDER | wxCLIP_CHILDREN, "panel"),
+      viewer(pageView), frame(owner)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    Setup(orientation);
+}
+
+void TopicChooser::Setup(int orientation)
+{
+    auto* outer = new wxBoxSizer(orientation);
+    // The panel that carries the list panel, and its sizer, are needed only while the panel is
+    // being built.
+    auto* mpanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* spacer = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    infoPanel = new DocumentInfoPanel(this);
+    auto* mpanelsizer = new wxBoxSizer(wxVERTICAL);
+
+    listPanel = new wxPanel(mpanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    listSizer = new wxBoxSizer(wxVERTICAL);
+    listPanel->SetSizer(listSizer);
+    topicList = new TopicList(listPanel, infoPanel, viewer, frame);
+    listSizer->Add(topicList, wxSizerFlags(1).Expand());
+
+    mpanelsizer->Add(listPanel, wxSizerFlags(1).Expand().Border(wxTOP, 5));
+    mpanel->SetSizer(mpanelsizer);
+
+    if (orientation == wxHORIZONTAL)
+    {
+        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, 5));
+        outer->Add(spacer, wxSizerFlags(4).Expand().Border(wxALL, 5));
+        outer->Add(infoPanel, wxSizerFlags(2).Expand().Border(wxALL, 5));
+    }
+    else
+    {
+        spacer->Hide();
+        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, 5));
+        outer->Add(infoPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    }
+    SetSizer(outer);
+    Fit();
+}
+
+void TopicChooser::SetDocument(Document* newDocument)
+{
+    Document* previous = document;
+    document = newDocument;
+    topicList->SetDocument(document);
+    if (document)
+    {
+        Update(document->GetProjID(), document->GetNumQuestions(), document->GetNumPages(), document->GetVersion());
+        if (!previous)
+            SetList(document->GetProjID());
+    }
+    else
+    {
+        Update(-1, -1, -1, -1);
+        SetList(-1);
+    }
+}
+
+void TopicChooser::SetPreferences(PreferencesData data)
+{
+    topicList->SetPreferences(data);
+}
+
+PreferencesData TopicChooser::GetPreferences() const
+{
+    return topicList->GetPreferences();
+}
+
+void TopicChooser::StorePreferences(PreferencesData data)
+{
+    topicList->StorePreferences(data);
+}
+
+void TopicChooser::SetList(int kind)
+{
+    topicList->Set(kind);
+}
+
+void TopicChooser::Update(int kind, int count, int pages, int version)
+{
+    infoPanel->SetDocumentType(kind);
+    infoPanel->SetNumQuestions(count);
+    infoPanel->SetNumPages(pages);
+    infoPanel->SetVersionNumber(version);
+    infoPanel->Refresh();
+}
+
+void TopicChooser::PaintBackground(wxDC& dc)
+{
+    wxColour colour = GetBackgroundColour();
+    if (!colour.IsOk())
+        colour = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    dc.SetBrush(wxBrush(colour));
+    dc.SetPen(wxPen(colour, 1));
+    const wxSize size = GetClientSize();
+    dc.DrawRectangle(0, 0, size.x, size.y);
+}
+
+void TopicChooser::OnPaint(wxPaintEvent&)
+{
+    wxBufferedPaintDC dc(this);
+    PaintBackground(dc);
+}
+
+void TopicChooser::OnEraseBackground(wxEraseEvent&)
+{
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <wx/panel.h>
+
+#include "shell/PreferencesData.h"
+
+class wxBoxSizer;
+class wxDC;
+class wxEraseEvent;
+class wxPaintEvent;
+class ChangeRecorder;
+class Document;
+class DocumentInfoPanel;
+class TopicList;
+class Viewer;
+
+// The topic panel of the main window: the topic list beside (or above) the document
+// information box. The main window hands it the open document after every change.
+class TopicChooser : public wxPanel
+{
+public:
+    TopicChooser() = default;
+    // The fourth argument is not used; orientation is wxHORIZONTAL above the page view,
+    // wxVERTICAL beside it.
+    TopicChooser(wxWindow* parent, Viewer* viewer, ChangeRecorder* frame, int, int orientation);
+
+    // The open document, or NULL; refreshes the information box, and rebuilds the list only
+    // when a document arrives after none.
+    void SetDocument(Document* document);
+    void SetPreferences(PreferencesData data);
+    // The options the list holds, and handing them to a panel built anew (vertical view)
+    // without re-making the open puzzle.
+    PreferencesData GetPreferences() const;
+    void StorePreferences(PreferencesData data);
+    void SetList(int kind);
+    void Update(int kind, int count, int pages, int version);
+    DocumentInfoPanel* GetInfoPanel() const { return infoPanel; }
+    TopicList* GetTopicList() const { return topicList; }
+
+    void Setup(int orientation);
+    void PaintBackground(wxDC& dc);
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+
+    DocumentInfoPanel* infoPanel = nullptr;
+    wxPanel* listPanel = nullptr;
+    TopicList* topicList = nullptr;
+    wxBoxSizer* listSizer = nullptr;
+    Viewer* viewer = nullptr;
+    Document* document = nullptr;
+    ChangeRecorder* frame = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(TopicChooser);
+    wxDECLARE_EVENT_TABLE();
+};

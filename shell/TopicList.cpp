@@ -1,0 +1,242 @@
+#include "shell/TopicList.h"
+
+#include <wx/intl.h>
+
+#include "model/Document.h"
+#include "model/Question.h"
+#include "model/QuestionType.h"
+#include "model/RandomSource.h"
+#include "shell/ChangeRecorder.h"
+#include "shell/DocumentInfoPanel.h"
+#include "shell/TopicTable.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TopicList, wxListView);
+
+wxBEGIN_EVENT_TABLE(TopicList, wxListView)
+    EVT_LIST_ITEM_ACTIVATED(TopicList::ID_LIST, TopicList::OnDClick)
+wxEND_EVENT_TABLE()
+
+TopicList::TopicList(wxWindow* parent, DocumentInfoPanel* info, Viewer* pageView, ChangeRecorder* owner)
+    : wxListView(parent, ID_LIST, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL,
+                 wxDefaultValidator, "listCtrl"),
+      infoPanel(info), viewer(pageView), frame(owner)
+{
+}
+
+wxFont TopicList::TopicFont()
+{
+    return wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+}
+
+wxFont TopicList::GroupFont()
+{
+    return wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+}
+
+void TopicList::InsertTopic(int& row, wxString const& text)
+{
+    InsertItem(row, text);
+    SetItemFont(row, TopicFont());
+    ++row;
+}
+
+void TopicList::InsertGeneral(int& row, wxString const& text)
+{
+    InsertItem(row, text);
+    SetItemFont(row, GroupFont());
+    ++row;
+}
+
+void TopicList::InsertSpecific(int& row, wxString const& text)
+{
+    InsertItem(row, "    " + text);
+    ++row;
+}
+
+void TopicList::ClearRows()
+{
+    ClearAll();
+    SetSingleStyle(wxLC_HRULES, false);
+    SetSingleStyle(wxLC_VRULES, false);
+    shownPuzzle = nullptr;
+}
+
+namespace
+{
+void InsertRows(TopicList& list, int kind)
+{
+    int row = 0;
+    for (TopicRow const& topic : TopicTable::Rows(kind))
+    {
+        switch (topic.style)
+        {
+        case TOPIC_ROW_TOPIC:
+            list.InsertTopic(row, topic.label);
+            break;
+        case TOPIC_ROW_GROUP:
+            list.InsertGeneral(row, topic.label);
+            break;
+        case TOPIC_ROW_ITEM:
+            list.InsertSpecific(row, topic.label);
+            break;
+        }
+    }
+}
+}
+
+void TopicList::SetTextList()
+{
+    InsertColumn(0, _("Add a Question"));
+    SetColumnWidth(0, 410);
+    SetSingleStyle(wxLC_VRULES, true);
+    InsertRows(*this, PROJECT_TEST);
+}
+
+void TopicList::SetMathList()
+{
+    InsertColumn(0, _("Add a Math Question"));
+    SetColumnWidth(0, 410);
+    InsertRows(*this, PROJECT_MATH);
+}
+
+void TopicList::SetCrosswordList(std::map<wxString, wxString>& words)
+{
+    ClearRows();
+    InsertColumn(0, _("Word (double click to edit)"));
+    SetColumnWidth(0, 150);
+    InsertColumn(1, _("Clue"));
+    SetColumnWidth(1, 500);
+    SetSingleStyle(wxLC_VRULES, true);
+    SetSingleStyle(wxLC_HRULES, true);
+    for (auto const& entry : words)
+    {
+        const long row = InsertItem(GetItemCount(), entry.first);
+        SetItem(row, 1, entry.second);
+        SetItemData(row, row);
+    }
+}
+
+void TopicList::SetWordSearchList(std::map<wxString, wxString>& words)
+{
+    ClearRows();
+    InsertColumn(0, _("Words (double click to edit)"));
+    SetColumnWidth(0, 500);
+    SetSingleStyle(wxLC_VRULES, true);
+    for (auto const& entry : words)
+        InsertItem(GetItemCount(), entry.first);
+}
+
+void TopicList::Set(int kind)
+{
+    ClearRows();
+    listKind = kind;
+    switch (kind)
+    {
+    case PROJECT_TEST:
+        SetTextList();
+        break;
+    case PROJECT_MATH:
+        SetMathList();
+        break;
+    case PROJECT_CROSSWORD:
+    case PROJECT_WORDSEARCH:
+        if (document)
+            ShowWordList();
+        break;
+    default:
+        break;
+    }
+}
+
+Question* TopicList::CurrentPuzzle() const
+{
+    const TopicTable::TopicPuzzle* access = TopicTable::Puzzle(listKind);
+    if (!document || !access || document->GetNumCells() < 2)
+        return nullptr;
+    // Whatever stands second in the document is taken for the puzzle only when it is one:
+    // a damaged or mislabelled document must not have another kind read as a puzzle.
+    Question* second = document->GetQuestion(2);
+    return second && second->GetQuestionType() == access->questionType ? second : nullptr;
+}
+
+void TopicList::ShowWordList()
+{
+    Question* puzzle = CurrentPuzzle();
+    const TopicTable::TopicPuzzle* access = TopicTable::Puzzle(listKind);
+    if (puzzle && access && access->words)
+    {
+        ShowPuzzleWords(puzzle);
+        return;
+    }
+    ClearRows();
+    InsertColumn(0, "Word List (double click to edit)");
+    SetColumnWidth(0, 300);
+    int row = 0;
+    for (TopicRow const& topic : TopicTable::Rows(listKind))
+        InsertTopic(row, topic.label);
+}
+
+void TopicList::ShowPuzzleWords(Question* puzzle)
+{
+    std::map<wxString, wxString> words = TopicTable::Puzzle(listKind)->words(puzzle);
+    if (listKind == PROJECT_CROSSWORD)
+        SetCrosswordList(words);
+    else
+        SetWordSearchList(words);
+    shownPuzzle = puzzle;
+}
+
+void TopicList::SetDocument(Document* newDocument)
+{
+    document = newDocument;
+    if (!document || !TopicTable::Puzzle(listKind))
+        return;
+    // Compare with the puzzle shown rather than counting rows: after an undo or redo between
+    // two puzzles the list must show the words of the one now in the document.
+    Question* puzzle = TopicTable::Puzzle(listKind)->words ? CurrentPuzzle() : nullptr;
+    const bool showsWordListRow = shownPuzzle == nullptr && GetItemCount() == 1;
+    if (puzzle != shownPuzzle || (!puzzle && !showsWordListRow))
+        ShowWordList();
+}
+
+void TopicList::SetPreferences(PreferencesData data)
+{
+    preferences = data;
+    const TopicTable::TopicPuzzle* access = TopicTable::Puzzle(listKind);
+    Question* puzzle = CurrentPuzzle();
+    if (!puzzle || !access->applyPreferences)
+        return;
+    access->applyPreferences(puzzle, preferences);
+    document->SetLayout();
+    // The puzzle was made anew: that is a change to save, though not one to undo.
+    document->SetIsSaved(false);
+}
+
+void TopicList::UpdateInfoPanel()
+{
+    if (!document || !infoPanel)
+        return;
+    infoPanel->SetNumQuestions(document->GetNumQuestions());
+    infoPanel->SetNumPages(document->GetNumPages());
+    infoPanel->SetVersionNumber(document->GetVersion());
+    infoPanel->Refresh();
+}
+
+void TopicList::ModifyDocument()
+{
+    if (frame)
+        frame->UpdateViewAndCreateBackup();
+    UpdateInfoPanel();
+}
+
+void TopicList::OnDClick(wxListEvent& event)
+{
+    // Every activation starts generated content from a fresh seed, also on rows that do nothing.
+    RandomSource::SeedFromClock();
+    const long index = event.GetIndex();
+    if (index < 0 || index >= GetItemCount())
+        return;
+    const TopicRow* row = TopicTable::Find(listKind, GetItemText(index));
+    if (row && row->route)
+        row->route(*this, *row);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <wx/listctrl.h>
+
+#include "shell/PreferencesData.h"
+
+class ChangeRecorder;
+class Document;
+class DocumentInfoPanel;
+class Question;
+class Viewer;
+
+// The list of the topic panel: what can be added to the open document. Its rows come from
+// TopicTable for the document's project kind; crossword and word-search projects show the
+// words of their puzzle instead once they have one. Activating a row runs the row's route.
+class TopicList : public wxListView
+{
+public:
+    enum
+    {
+        ID_LIST = 7122
+    };
+
+    TopicList() = default;
+    TopicList(wxWindow* parent, DocumentInfoPanel* infoPanel, Viewer* viewer, ChangeRecorder* frame);
+
+    // Shows the rows of a project kind; -1 or an unknown kind empties the list, columns included.
+    void Set(int kind);
+    // Keeps the word list of a puzzle project in step with the puzzle the document now holds.
+    void SetDocument(Document* document);
+    // Stores the generator options and applies them at once to the open puzzle.
+    void SetPreferences(PreferencesData data);
+    // Stores the generator options without touching the document: a list built anew for the
+    // vertical view takes over the options the user confirmed before.
+    void StorePreferences(PreferencesData data) { preferences = data; }
+    PreferencesData GetPreferences() const { return preferences; }
+
+    void SetTextList();
+    void SetMathList();
+    void SetCrosswordList(std::map<wxString, wxString>& words);
+    void SetWordSearchList(std::map<wxString, wxString>& words);
+
+    void InsertTopic(int& row, wxString const& text);
+    void InsertGeneral(int& row, wxString const& text);
+    void InsertSpecific(int& row, wxString const& text);
+
+    // Refreshes the info box's counts after a change; the document type stays.
+    void UpdateInfoPanel();
+    // Records the change the list just made: an undo copy, the views, the info box.
+    void ModifyDocument();
+
+    int GetListKind() const { return listKind; }
+    Document* GetDocument() const { return document; }
+    Viewer* GetViewer() const { return viewer; }
+
+    // The font of topic rows and of group rows.
+    static wxFont TopicFont();
+    static wxFont GroupFont();
+
+private:
+    void OnDClick(wxListEvent& event);
+    // Shows the word-list row, or the words of the document's puzzle.
+    void ShowWordList();
+    void ShowPuzzleWords(Question* puzzle);
+    // Question 2 of the document when it is the puzzle of the list's kind, else NULL.
+    Question* CurrentPuzzle() const;
+    void ClearRows();
+
+    Document* document = nullptr;
+    DocumentInfoPanel* infoPanel = nullptr;
+    PreferencesData preferences{false, 100, 30, 20, true, true};
+    Viewer* viewer = nullptr;
+    ChangeRecorder* frame = nullptr;
+    int listKind = -1;
+    // The puzzle whose words the list shows; NULL while it shows the word-list row.
+    Question* shownPuzzle = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(TopicList);
+    wxDECLARE_EVENT_TABLE();
+};

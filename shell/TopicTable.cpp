@@ -1,0 +1,154 @@
+#include "shell/TopicTable.h"
+
+#include "model/QuestionType.h"
+#include "shell/TopicList.h"
+
+namespace
+{
+// Directions the rows share; the odd wording ("greather") is the program's own.
+const char* const kSolve = "Solve for the unknown.";
+const char* const kAdd = "Add.";
+const char* const kSubtract = "Subtract.";
+const char* const kMultiply = "Multiply.";
+const char* const kDivide = "Divide.";
+
+const std::vector<TopicRow>& TestRows()
+{
+    static const std::vector<TopicRow> rows = {
+        {TOPIC_ROW_ITEM, "New Instructions/Directions", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "New Open-Ended/Custom Question", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "New Multiple Choice Question", nullptr, -1, ""},
+        // The bold code is a byte and a letter: two literals, as "\x02b" would be one byte.
+        {TOPIC_ROW_ITEM, "New Matching Question", nullptr, -1, "\x02" "bMatching.\x02" "/b  "},
+        {TOPIC_ROW_ITEM, "New True/False Question", nullptr, -1, "\x02" "bTrue or False?\x02" "/b  "},
+        {TOPIC_ROW_ITEM, "Add Question from Database", nullptr, -1, ""},
+    };
+    return rows;
+}
+
+const std::vector<TopicRow>& MathRows()
+{
+    static const std::vector<TopicRow> rows = {
+        {TOPIC_ROW_TOPIC, "Algebra", nullptr, -1, ""},
+        {TOPIC_ROW_GROUP, "Equations", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Ratios and Proportions", nullptr, 0, kSolve},
+        {TOPIC_ROW_ITEM, "One-Step Equations", nullptr, 1, kSolve},
+        {TOPIC_ROW_ITEM, "Two-Step Equations", nullptr, 3, kSolve},
+        {TOPIC_ROW_ITEM, "Multi-Step Equations", nullptr, 5, kSolve},
+        {TOPIC_ROW_ITEM, "Solving Equations--Hidden Message", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Custom Equation", nullptr, -1, kSolve},
+        {TOPIC_ROW_GROUP, "Graphing", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Graphing Linear Equations", nullptr, -1, "Graph each equation."},
+        {TOPIC_ROW_TOPIC, "Statistics and Data Analysis", nullptr, -1, ""},
+        {TOPIC_ROW_GROUP, "Computation", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Computing Mean, Median, Mode, & Range", nullptr, -1,
+         "For each set of data, compute the indicated statistics."},
+        {TOPIC_ROW_TOPIC, "Basic Math", nullptr, -1, ""},
+        {TOPIC_ROW_GROUP, "Fractions - Basics", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Mixed Numbers", nullptr, 0, "Convert each mixed number to a fraction."},
+        {TOPIC_ROW_ITEM, "Reduce Fractions", nullptr, 2, "Reduce each fraction completely."},
+        {TOPIC_ROW_ITEM, "Equivalent Fractions", nullptr, 3,
+         "For each question, rewrite the fractions so they have a common denominator."},
+        {TOPIC_ROW_ITEM, "Compare Fractions", nullptr, 4,
+         "Write whether the first fraction is less than <, greather than >, or equal to =, the second fraction."},
+        {TOPIC_ROW_GROUP, "Fractions - Operations", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Adding Fractions", nullptr, 0, kAdd},
+        {TOPIC_ROW_ITEM, "Subtracting Fractions", nullptr, 1, kSubtract},
+        {TOPIC_ROW_ITEM, "Multiplying Fractions", nullptr, 2, kMultiply},
+        {TOPIC_ROW_ITEM, "Dividing Fractions", nullptr, 3, kDivide},
+        {TOPIC_ROW_GROUP, "Integers", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Adding Integers", nullptr, 0, kAdd},
+        {TOPIC_ROW_ITEM, "Subtracting Integers", nullptr, 1, kSubtract},
+        {TOPIC_ROW_ITEM, "Multiplying Integers", nullptr, 2, kMultiply},
+        {TOPIC_ROW_ITEM, "Dividing Integers", nullptr, 3, kDivide},
+        {TOPIC_ROW_GROUP, "Factoring Integers", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Prime Factorization (Factoring Trees)", nullptr, 0,
+         "Create a factor tree for each number. If the number is prime, write PRIME."},
+        {TOPIC_ROW_ITEM, "Greatest Common Factor", nullptr, 1,
+         "Find the greatest common factor for each set of numbers."},
+        {TOPIC_ROW_ITEM, "Least Common Multiple", nullptr, 2,
+         "Find the least common multiple for each set of numbers."},
+        {TOPIC_ROW_GROUP, "Decimal Numbers", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Adding Decimals", nullptr, 0, kAdd},
+        {TOPIC_ROW_ITEM, "Subtracting Decimals", nullptr, 1, kSubtract},
+        {TOPIC_ROW_ITEM, "Multiplying Decimals", nullptr, 2, kMultiply},
+        {TOPIC_ROW_ITEM, "Dividing Decimals", nullptr, 3, kDivide},
+    };
+    return rows;
+}
+
+const std::vector<TopicRow>& CrosswordRows()
+{
+    static const std::vector<TopicRow> rows = {
+        {TOPIC_ROW_TOPIC, "Edit/Create Word List", nullptr, -1, ""},
+    };
+    return rows;
+}
+
+const std::vector<TopicRow>& WordSearchRows()
+{
+    static const std::vector<TopicRow> rows = {
+        {TOPIC_ROW_TOPIC, "Edit/Create Word List", nullptr, -1, ""},
+    };
+    return rows;
+}
+
+const std::vector<TopicRow>& NoRows()
+{
+    static const std::vector<TopicRow> rows;
+    return rows;
+}
+}
+
+namespace TopicTable
+{
+const std::vector<TopicRow>& Rows(int projectKind)
+{
+    switch (projectKind)
+    {
+    case PROJECT_TEST:
+        return TestRows();
+    case PROJECT_MATH:
+        return MathRows();
+    case PROJECT_CROSSWORD:
+        return CrosswordRows();
+    case PROJECT_WORDSEARCH:
+        return WordSearchRows();
+    default:
+        return NoRows();
+    }
+}
+
+const TopicRow* Find(int projectKind, wxString const& shownText)
+{
+    const std::vector<TopicRow>& rows = Rows(projectKind);
+    if (projectKind == PROJECT_CROSSWORD || projectKind == PROJECT_WORDSEARCH)
+        return rows.empty() ? nullptr : &rows.front();
+    wxString label = shownText;
+    label.Trim(false);
+    for (TopicRow const& row : rows)
+        if (row.style == TOPIC_ROW_ITEM && label == row.label)
+            return &row;
+    return nullptr;
+}
+
+wxString ShownText(TopicRow const& row)
+{
+    return row.style == TOPIC_ROW_ITEM ? "    " + wxString(row.label) : wxString(row.label);
+}
+
+const TopicPuzzle* Puzzle(int projectKind)
+{
+    static const TopicPuzzle crossword = {QT_CROSSWORD, nullptr, nullptr};
+    static const TopicPuzzle wordSearch = {QT_WORDSEARCH, nullptr, nullptr};
+    switch (projectKind)
+    {
+    case PROJECT_CROSSWORD:
+        return &crossword;
+    case PROJECT_WORDSEARCH:
+        return &wordSearch;
+    default:
+        return nullptr;
+    }
+}
+}

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+
+#include "model/Document.h"
+#include "model/Image.h"
+#include "model/SafeFileWriter.h"
+#include "support/SampleDocuments.h"
+#include "support/TestSupport.h"
+
+using Bytes = std::vector<unsigned char>;
+using SampleDocuments::Owned;
+using TestSupport::TempDir;
+
+namespace
+{
+// Restores the writer's fault hooks when a test ends, whatever happens.
+struct FaultsForTest
+{
+    explicit FaultsForTest(const SafeFileWriter::Faults& faults) { SafeFileWriter::SetFaultsForTesting(faults); }
+    ~FaultsForTest() { SafeFileWriter::SetFaultsForTesting(SafeFileWriter::Faults()); }
+};
+
+std::vector<wxString> FilesIn(const wxString& folder)
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+SafeFileWriter::Faults DiskFullAfter(long bytes)
+{
+    SafeFileWriter::Faults faults;
+    faults.failAfterBytes = bytes;
+    return faults;
+}
+
+SafeFileWriter::Faults RenameFails()
+{
+    SafeFileWriter::Faults faults;
+    faults.failRename = true;
+    return faults;
+}
+}
+
+TEST(DocumentSaveTest, SavesTheFileAndMarksTheDocumentSaved)
+{
+    TempDir dir;
+    Owned owned;
+    SampleDocuments::FillSample(owned);
+    const wxString path = dir.File("week3.swd");
+    wxString error;
+    ASSERT_TRUE(owned.document->Save(path, &error)) << error;
+    EXPECT_TRUE(owned.document->IsSaved());
+    EXPECT_EQ(SampleDocuments::FileBytes(*owned.document), TestSupport::ReadAll(path));
+    EXPECT_EQ(std::vector<wxString>{"week3.swd"}, FilesIn(dir.Path()));
+
+    // Saving again replaces the file.
+    owned.document->SetIsSaved(false);
+    owned.document->SetName("Another name");
+    ASSERT_TRUE(owned.document->Save(path, &error)) << error;
+    EXPECT_EQ(SampleDocuments::FileBytes(*owned.document), TestSupport::ReadAll(path));
+    EXPECT_EQ(std::vector<wxString>{"week3.swd"}, FilesIn(dir.Path()));
+}
+
+// Each fault leaves the previous file byte for byte, no temporary file, the document unsaved,
+// and names its reason.
+TEST(DocumentSaveTest, FailedSaveKeepsTheOldFileAndTheDocumentUnsaved)
+{
+    struct Case
+    {
+        const char* fault;
+        SafeFileWriter::Faults faults;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"disk full at the start", DiskFullAfter(0), "No space left on device"},
+        {"disk full midway", DiskFullAfter(100), "No space left on device"},
+        {"disk full one byte short", DiskFullAfter(-2), "No space left on device"},
+        {"rename fails after writing", RenameFails(), "Input/output error"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        TempDir dir;
+        const wxString path = dir.File("week3.swd");
+        const Bytes old = {'o', 'l', 'd', 0x01, 0xFF};
+        TestSupport::WriteAll(path, old);
+
+        Owned owned;
+        SampleDocuments::FillSample(owned);
+        SafeFileWriter::Faults faults = c.faults;
+        if (faults.failAfterBytes == -2)
+            faults.failAfterBytes = static_cast<long>(SampleDocuments::FileBytes(*owned.document).size()) - 1;
+        FaultsForTest active(faults);
+        wxString error;
+        EXPECT_FALSE(owned.document->Save(path, &error));
+        EXPECT_EQ(c.reason, error);
+        EXPECT_FALSE(owned.document->IsSaved());
+        EXPECT_EQ(old, TestSupport::ReadAll(path));
+        EXPECT_EQ(std::vector<wxString>{"week3.swd"}, FilesIn(dir.Path()));
+    }
+}
+
+TEST(DocumentSaveTest, TargetThatIsAFolderIsNotReplaced)
+{
+    TempDir dir;
+    const wxString path = dir.File("week3.swd");
+    ASSERT_TRUE(wxMkdir(path));
+    TestSupport::WriteAll(path + "/inside", {1, 2, 3});
+    Owned owned;
+    SampleDocuments::FillSample(owned);
+    wxString error;
+    EXPECT_FALSE(owned.document->Save(path, &error));
+    EXPECT_EQ("Is a directory", error);
+    EXPECT_FALSE(owned.document->IsSaved());
+    EXPECT_EQ((Bytes{1, 2, 3}), TestSupport::ReadAll(path + "/inside"));
+    EXPECT_EQ(std::vector<wxString>{"week3.swd"}, FilesIn(dir.Path()));
+}
+
+TEST(DocumentSaveTest, FolderThatDoesNotExistIsReported)
+{
+    TempDir dir;
+    Owned owned;
+    SampleDocuments::FillSample(owned);
+    wxString error;
+    EXPECT_FALSE(owned.document->Save(dir.File("gone/week3.swd"), &error));
+    EXPECT_EQ("No such file or directory", error);
+    EXPECT_FALSE(owned.document->IsSaved());
+    EXPECT_TRUE(FilesIn(dir.Path()).empty());
+}
+
+// The tests may run as root, for whom a folder's permissions are no obstacle; the kernel's own
+// folder of devices refuses new files to everyone.
+TEST(DocumentSaveTest, FolderThatRefusesNewFilesIsReported)
+{
+    TempDir dir;
+    wxString folder = dir.Path();
+    const wxString old = dir.File("week3.swd");
+    TestSupport::WriteAll(old, {'o', 'l', 'd'});
+    if (geteuid() == 0)
+        folder = "/sys";
+    else
+        ASSERT_EQ(0, chmod(dir.Path().fn_str(), 0555));
+
+    Owned owned;
+    SampleDocuments::FillSample(owned);
+    wxString error;
+    EXPECT_FALSE(owned.document->Save(folder + "/week3.swd", &error));
+    EXPECT_EQ("Permission denied", error);
+    EXPECT_FALSE(owned.document->IsSaved());
+    EXPECT_EQ((Bytes{'o', 'l', 'd'}), TestSupport::ReadAll(old));
+    EXPECT_EQ(std::vector<wxString>{"week3.swd"}, FilesIn(dir.Path()));
+}
+
+TEST(DocumentSaveTest, DocumentWithAnEmptyPictureIsNotWritten)
+{
+    TempDir dir;
+    const wxString path = dir.File("week3.swd");
+    TestSupport::WriteAll(path, {'o', 'l', 'd'});
+    Owned owned;
+    SampleDocuments::FillSample(owned);
+    owned.Add(new Image());
+    wxString error;
+    EXPECT_FALSE(owned.document->Save(path, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(owned.document->IsSaved());
+    EXPECT_EQ((Bytes{'o', 'l', 'd'}), TestSupport::ReadAll(path));
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include "model/Document.h"
+#include "model/Heading.h"
+#include "model/Question.h"
+#include "model/QuestionType.h"
+#include "shell/DocumentInfoPanel.h"
+#include "shell/TopicChooser.h"
+#include "shell/TopicList.h"
+
+namespace
+{
+// A document whose count of numbered questions is set by hand, standing in for a laid-out one.
+class CountedDocument : public Document
+{
+public:
+    CountedDocument(int kind, int version) : Document("", version)
+    {
+        SetProjID(kind);
+        Add(new Heading());
+    }
+    void SetCount(int n) { numQuestions = n; }
+};
+
+class TopicChooserTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { chooser = new TopicChooser(wxTheApp->GetTopWindow(), nullptr, nullptr, -1, wxHORIZONTAL); }
+    void TearDown() override { chooser->Destroy(); }
+
+    void ExpectInfo(const char* type, const char* count, const char* pages, const char* version)
+    {
+        DocumentInfoPanel* info = chooser->GetInfoPanel();
+        EXPECT_EQ(type, info->GetDocumentTypeText());
+        EXPECT_EQ(count, info->GetNumQuestionsText());
+        EXPECT_EQ(pages, info->GetNumPagesText());
+        EXPECT_EQ(version, info->GetVersionText());
+    }
+
+    TopicChooser* chooser = nullptr;
+};
+}
+
+TEST_F(TopicChooserTest, BlankWithoutADocument)
+{
+    ExpectInfo("", "", "", "");
+    chooser->SetDocument(nullptr);
+    ExpectInfo("", "", "", "");
+    EXPECT_EQ(0, chooser->GetTopicList()->GetColumnCount());
+    EXPECT_EQ(0, chooser->GetTopicList()->GetItemCount());
+    EXPECT_EQ(-1, chooser->GetTopicList()->GetListKind());
+}
+
+TEST_F(TopicChooserTest, InfoBoxShowsPagesQuestionsAndVersionWhateverTheAnswers)
+{
+    CountedDocument document(PROJECT_MATH, 3);
+    for (int i = 0; i < 12; ++i)
+        document.Add(new Question());
+    document.SetCount(12);
+    document.AddPage();
+    document.AddPage();
+
+    chooser->SetDocument(&document);
+    ExpectInfo("Math Worksheet", "12", "2", "3");
+
+    document.ShowAnswers(true);
+    chooser->SetDocument(&document);
+    ExpectInfo("Math Worksheet", "12", "2", "3");
+    document.ShowAnswers(false);
+    chooser->SetDocument(&document);
+    ExpectInfo("Math Worksheet", "12", "2", "3");
+
+    // Version 0 is a number like any other; only negative values are blank.
+    document.SetVersion(0);
+    document.SetCount(0);
+    chooser->SetDocument(&document);
+    ExpectInfo("Math Worksheet", "0", "2", "0");
+
+    chooser->SetDocument(nullptr);
+    ExpectInfo("", "", "", "");
+}
+
+TEST_F(TopicChooserTest, EachKindShowsItsNameAndListOnFirstArrival)
+{
+    struct Case
+    {
+        int kind;
+        const char* name;
+        int rows;
+    };
+    const Case cases[] = {
+        {PROJECT_TEST, "Test/Quiz", 6},
+        {PROJECT_MATH, "Math Worksheet", 38},
+        {PROJECT_CROSSWORD, "Crossword Puzzle", 1},
+        {PROJECT_WORDSEARCH, "Word Search", 1},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CountedDocument document(c.kind, 1);
+        chooser->SetDocument(&document);
+        EXPECT_EQ(c.name, chooser->GetInfoPanel()->GetDocumentTypeText());
+        EXPECT_EQ(c.kind, chooser->GetTopicList()->GetListKind());
+        EXPECT_EQ(c.rows, chooser->GetTopicList()->GetItemCount());
+        chooser->SetDocument(nullptr);
+    }
+}
+
+TEST_F(TopicChooserTest, DocumentHandedInAgainKeepsTheList)
+{
+    CountedDocument document(PROJECT_TEST, 1);
+    chooser->SetDocument(&document);
+    TopicList* list = chooser->GetTopicList();
+    list->Select(3);
+
+    // Only a document arriving after none rebuilds the list.
+    document.SetProjID(PROJECT_MATH);
+    chooser->SetDocument(&document);
+    EXPECT_EQ(PROJECT_TEST, list->GetListKind());
+    EXPECT_EQ(6, list->GetItemCount());
+    EXPECT_TRUE(list->IsSelected(3));
+    // The type text follows the document; an unknown kind keeps the previous text.
+    EXPECT_EQ("Math Worksheet", chooser->GetInfoPanel()->GetDocumentTypeText());
+    document.SetProjID(9);
+    chooser->SetDocument(&document);
+    EXPECT_EQ("Math Worksheet", chooser->GetInfoPanel()->GetDocumentTypeText());
+}
+
+TEST_F(TopicChooserTest, VerticalPanelHoldsTheSameParts)
+{
+    auto* vertical = new TopicChooser(wxTheApp->GetTopWindow(), nullptr, nullptr, -1, wxVERTICAL);
+    CountedDocument document(PROJECT_MATH, 2);
+    vertical->SetDocument(&document);
+    EXPECT_EQ("Math Worksheet", vertical->GetInfoPanel()->GetDocumentTypeText());
+    EXPECT_EQ(38, vertical->GetTopicList()->GetItemCount());
+    vertical->Destroy();
+}
+
+TEST_F(TopicChooserTest, PreferencesReachTheListAndSurviveARebuiltPanel)
+{
+    const PreferencesData start = chooser->GetPreferences();
+    EXPECT_FALSE(start.giveHints);
+    EXPECT_EQ(100, start.crosswordQuality);
+    EXPECT_EQ(30, start.wordSearchWidth);
+    EXPECT_EQ(20, start.wordSearchHeight);
+    EXPECT_TRUE(start.backwardsUpDown);
+    EXPECT_TRUE(start.backwardsDiagonal);
+
+    chooser->SetPreferences(PreferencesData{true, 1500, 12, 15, false, true});
+    EXPECT_EQ(1500, chooser->GetTopicList()->GetPreferences().crosswordQuality);
+
+    auto* rebuilt = new TopicChooser(wxTheApp->GetTopWindow(), nullptr, nullptr, -1, wxVERTICAL);
+    EXPECT_EQ(100, rebuilt->GetPreferences().crosswordQuality);
+    rebuilt->StorePreferences(chooser->GetPreferences());
+    const PreferencesData kept = rebuilt->GetPreferences();
+    EXPECT_TRUE(kept.giveHints);
+    EXPECT_EQ(1500, kept.crosswordQuality);
+    EXPECT_EQ(12, kept.wordSearchWidth);
+    EXPECT_EQ(15, kept.wordSearchHeight);
+    EXPECT_FALSE(kept.backwardsUpDown);
+    rebuilt->Destroy();
+}
+
+TEST_F(TopicChooserTest, PuzzleProjectTakesItsSecondItemForAPuzzleOnlyWhenItIsOne)
+{
+    // A crossword document whose second item is something else: the list offers the word list
+    // and the preferences leave the document alone.
+    CountedDocument document(PROJECT_CROSSWORD, 1);
+    document.Add(new Question());
+    document.SetIsSaved(true);
+    chooser->SetDocument(&document);
+    TopicList* list = chooser->GetTopicList();
+    ASSERT_EQ(1, list->GetItemCount());
+    EXPECT_EQ("Edit/Create Word List", list->GetItemText(0));
+
+    chooser->SetPreferences(PreferencesData{true, 500, 12, 15, true, true});
+    EXPECT_TRUE(document.IsSaved());
+    chooser->SetDocument(&document);
+    EXPECT_EQ(1, list->GetItemCount());
+}

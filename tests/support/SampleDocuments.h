@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/image.h>
+#include <wx/string.h>
+
+class Document;
+class DocumentBase;
+class Question;
+
+// Documents built the way the program builds them, for the file tests and the fuzzing seeds.
+namespace SampleDocuments
+{
+// Owns a document and the items it holds (documents never delete their items).
+struct Owned
+{
+    Owned();
+    ~Owned();
+    // Adds the item to the document and keeps it alive as long as this holder.
+    template <typename T>
+    T* Add(T* item)
+    {
+        Keep(item);
+        AddToDocument(item);
+        return item;
+    }
+    void Keep(Question* item);
+    void AddToDocument(Question* item);
+
+    std::unique_ptr<Document> document;
+    std::vector<std::unique_ptr<Question>> items;
+};
+
+// A w by h picture with a pattern of colours that differs from pixel to pixel.
+wxImage Picture(int w, int h, int seed = 0);
+
+// A math worksheet with a heading, two pictures (on pages 1 and 2) and three plain questions.
+void FillSample(Owned& owned);
+
+// The bytes of the document file of a document.
+std::vector<unsigned char> FileBytes(DocumentBase& document);
+
+// Reads bytes into a fresh document as opening a file does; the holder owns what was read.
+bool Read(const std::vector<unsigned char>& bytes, Owned& into);
+}
