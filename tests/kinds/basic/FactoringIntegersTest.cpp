@@ -12,7 +12,7 @@
 #include "kinds/basic/FactorIntegerEditDialog.h"
 #include "kinds/basic/FactorTree.h"
 #include "kinds/basic/FactoringIntegers.h"
-#include "kinds/basic/GeneratedKindTable.h"
+#include "kinds/basic/KindRecordTest.h"
 #include "kinds/basic/TypedPromptAnswer.h"
 #include "model/FixedMetricsDC.h"
 #include "model/RandomSource.h"
@@ -27,15 +27,23 @@ std::string Options(Question& question)
            std::to_string(q.GetMin()) + " " + std::to_string(q.GetThirdNum() > 0);
 }
 
-template <int exercise, int max, int min, bool three>
-std::unique_ptr<Question> Make()
+// The record keeps the numbers and the exercise, not the range.
+std::string OptionsAfterRead(Question& question)
 {
-    return std::make_unique<FactoringIntegers>(exercise, max, min, three);
+    auto& q = static_cast<FactoringIntegers&>(question);
+    return std::to_string(q.GetExercise()) + " 100 1 " + std::to_string(q.GetThirdNum() > 0);
 }
 
-const GeneratedKindTable::Add kTree{{"FactorTree", &Make<0, 99, 10, false>, &Options}};
-const GeneratedKindTable::Add kGcfThree{{"GcfThreeNumbers", &Make<1, 999, 199, true>, &Options}};
-const GeneratedKindTable::Add kLcm{{"LcmTwoNumbers", &Make<2, 99, 10, false>, &Options}};
+const KindRecordCase kFactoringCases[] = {
+    {"FactorTree", [] { return new FactoringIntegers(EXERCISE_PRIME_FACTORING, 99, 10, false); }, &Options,
+     &OptionsAfterRead},
+    {"GcfThreeNumbers", [] { return new FactoringIntegers(EXERCISE_GCF, 999, 199, true); }, &Options,
+     &OptionsAfterRead},
+    {"LcmTwoNumbers", [] { return new FactoringIntegers(EXERCISE_LCM, 99, 10, false); }, &Options,
+     &OptionsAfterRead},
+};
+INSTANTIATE_TEST_SUITE_P(Factoring, KindRecordTest, ::testing::ValuesIn(kFactoringCases),
+                         KindRecordTest::CaseName);
 
 bool Divides(int d, int n)
 {
@@ -241,7 +249,7 @@ TEST(FactoringIntegersTest, SizesAndReadDefaults)
 
     // The range is not stored: a question read back regenerates from 2 to 100.
     FactoringIntegers big(EXERCISE_GCF, 999, 199, true);
-    std::unique_ptr<Question> read = GeneratedKindTable::ReadBack(GeneratedKindTable::Record(big));
+    std::unique_ptr<Question> read = ReadRecord(SaveRecord(big));
     ASSERT_TRUE(read);
     auto& q = static_cast<FactoringIntegers&>(*read);
     EXPECT_EQ(big.GetFirstNum(), q.GetFirstNum());

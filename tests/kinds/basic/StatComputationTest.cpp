@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kinds/basic/GeneratedKindTable.h"
+#include "kinds/basic/KindRecordTest.h"
 #include "kinds/basic/StatComputation.h"
 #include "kinds/basic/TypedPromptAnswer.h"
 #include "model/FixedMetricsDC.h"
@@ -32,15 +32,15 @@ std::string Options(Question& question)
         .ToStdString();
 }
 
-template <int count, int min, int max, bool negative, bool inOrder>
-std::unique_ptr<Question> Make()
-{
-    return std::make_unique<StatComputation>(count, min, max, true, count % 2 == 0, true, true, negative,
-                                             inOrder);
-}
-
-const GeneratedKindTable::Add kSmall{{"StatisticsSmall", &Make<5, 1, 35, false, false>, &Options}};
-const GeneratedKindTable::Add kLarge{{"StatisticsLargeNegativeInOrder", &Make<30, 50, 1000, true, true>, &Options}};
+// Everything is stored: a question read back keeps all its options.
+const KindRecordCase kStatisticsCases[] = {
+    {"Small", [] { return new StatComputation(5, 1, 35, true, false, true, true, false, false); }, &Options,
+     &Options},
+    {"LargeNegativeInOrder",
+     [] { return new StatComputation(30, 50, 1000, true, true, false, true, true, true); }, &Options, &Options},
+};
+INSTANTIATE_TEST_SUITE_P(Statistics, KindRecordTest, ::testing::ValuesIn(kStatisticsCases),
+                         KindRecordTest::CaseName);
 
 // The answer texts a question draws, by label.
 std::map<std::string, std::string> Answers(StatComputation& q)
@@ -214,7 +214,7 @@ std::vector<unsigned char> HandMadeRecord(int count, int min, int max, int value
 {
     StatComputation q(1, 35, true, true, true, true, false, false);
     q.SetNumbers({3});
-    std::vector<unsigned char> record = GeneratedKindTable::Record(q);
+    std::vector<unsigned char> record = SaveRecord(q);
     // Replace everything after the record head's font description.
     const auto end = std::find(record.begin() + 24, record.end(), 0x01);
     record.erase(end + 1, record.end());
@@ -242,7 +242,7 @@ TEST(StatComputationTest, RecordsThatCouldNotRegenerateAreRefused)
     for (const auto& c : cases)
     {
         std::unique_ptr<Question> read =
-            GeneratedKindTable::ReadBack(HandMadeRecord(c.count, c.min, c.max, c.values));
+            ReadRecord(HandMadeRecord(c.count, c.min, c.max, c.values));
         EXPECT_EQ(c.accepted, read != nullptr) << c.count << " " << c.min << " " << c.max;
         if (!read)
             continue;
