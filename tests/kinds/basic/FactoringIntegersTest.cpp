@@ -372,9 +372,12 @@ TEST(FactoringIntegersTest, EditDialogLayout)
     EXPECT_EQ("OK", dialog.FindWindow(1233)->GetLabel());
     EXPECT_EQ("Cancel", dialog.FindWindow(1234)->GetLabel());
     dialog.SetThirdNumber(0);
-    dialog.SetFirstNumber(-99);
+    dialog.SetSecondNumber(-99);
+    // A longer number than can be typed (read from a file) is shown whole.
+    dialog.SetFirstNumber(1234);
     EXPECT_EQ("0", dialog.GetThirdNumber());
-    EXPECT_EQ("-99", dialog.GetFirstNumber());
+    EXPECT_EQ("-99", dialog.GetSecondNumber());
+    EXPECT_EQ("1234", dialog.GetFirstNumber());
     // Fitted to the controls, not the size asked for.
     EXPECT_NE(wxSize(400, 300), dialog.GetSize());
 }
