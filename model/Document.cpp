@@ -1,9 +1,408 @@
 #include "model/Document.h"
 
+#include <algorithm>
+#include <wx/frame.h>
+
+#include "model/CrosswordClueSource.h"
+#include "model/Heading.h"
+#include "model/HiddenMessageGroup.h"
+#include "model/Image.h"
+#include "model/Page.h"
+#include "model/QuestionCell.h"
+#include "model/RandomSource.h"
+#include "model/WordSearchSource.h"
+#include "shell/AppInfo.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(Document, DocumentBase);
+
+namespace
+{
+constexpr int kPageWidth = Page::kWidth;
+constexpr int kPageHeight = Page::kHeight;
+constexpr int kLeft = Page::kMargin;
+constexpr int kBottomMargin = 25;
+// Directions are kept with their question against this limit, one pixel short of the page.
+constexpr int kDirectionsFitLimit = 1055;
+// The gap below the heading, and the extra gap when an item too wide to share its row follows it.
+constexpr int kBelowHeading = 20;
+constexpr int kAfterHeadingRow = 10;
+// The gap below a row of directions, and below a row of clue labels.
+constexpr int kBelowLabel = 20;
+constexpr int kBelowClueRow = 3;
+// A crossword's clue header is pushed this far down (onto the next page) when the first clue
+// rows would not fit below the puzzle.
+constexpr int kClueHeaderPush = 500;
+constexpr int kClueRowRoom = 35;
+// The spacing between the items of a row after an undo, narrower than a new document's.
+constexpr int kRestoredHorizontalSpacing = 15;
+constexpr int kCopyHorizontalSpacing = 20;
+// The equations of a hidden-message puzzle are of this kind.
+constexpr int kEquationType = QT_EQUATION;
+
+void ShuffleGroup(std::vector<Question*>& group)
+{
+    for (size_t k = 1; k < group.size(); ++k)
+        std::swap(group[k], group[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
+}
+}
 
 Document::Document() = default;
 
 Document::Document(wxString const& docName, int docVersion) : DocumentBase(docName, docVersion)
 {
+}
+
+Document::Document(Document* source)
+{
+    if (!source)
+        return;
+    name = source->name;
+    verticalSpacing = source->verticalSpacing;
+    version = source->version;
+    saved = source->saved;
+    showingAnswers = source->showingAnswers;
+    parentFrame = source->parentFrame;
+    projID = source->projID;
+    horizontalSpacing = kCopyHorizontalSpacing;
+    numQuestions = 0;
+    TakeItemsOf(source);
+}
+
+// A heading of its own (a whole copy of the source's, so its size and font stay those read from
+// a file) and the source's other items and pictures, shared and renumbered.
+void Document::TakeItemsOf(Document* source)
+{
+    size_t first = 0;
+    if (Heading* heading = source->GetHeading())
+    {
+        Add(new Heading(*heading));
+        first = 1;
+    }
+    for (size_t i = first; i < source->questions.size(); ++i)
+        Add(source->questions[i]);
+    for (Image* picture : source->images)
+        Add(picture);
+}
+
+void Document::SetIsSaved(bool isSaved)
+{
+    saved = isSaved;
+    if (!parentFrame)
+        return;
+    wxString title = wxString(AppInfo::kProductName) + " " + AppInfo::kVersion;
+    if (saved)
+        title += " - [" + name + "]";
+    else if (!name.empty())
+        title += " - *[" + name + "] (unsaved)";
+    else
+        title += " - *[Untitled] (unsaved)";
+    parentFrame->SetTitle(title);
+}
+
+int Document::GetNumQuestions()
+{
+    Question* second = questions.size() >= 2 ? questions[1] : nullptr;
+    if (projID == PROJECT_CROSSWORD)
+        if (CrosswordClueSource* crossword = CrosswordClueSource::From(second))
+            return static_cast<int>(crossword->GetWordsAndClues().size());
+    if (projID == PROJECT_WORDSEARCH)
+        if (WordSearchSource* search = WordSearchSource::From(second))
+            return static_cast<int>(search->GetWords().size());
+    return numQuestions;
+}
+
+Heading* Document::GetHeading() const
+{
+    if (questions.empty() || questions.front()->GetQuestionType() != QT_HEADING)
+        return nullptr;
+    return static_cast<Heading*>(questions.front());
+}
+
+void Document::AddHeading(wxString const& title, wxString const& course, wxString const& date, int headingVersion,
+                          bool showNameLine, bool showDate)
+{
+    Heading* heading = new Heading;
+    heading->SetTitle(title);
+    heading->SetCourse(course);
+    heading->SetDate(date);
+    heading->SetVersion(headingVersion);
+    heading->SetShowNameLine(showNameLine);
+    heading->SetShowDate(showDate);
+    Add(heading);
+}
+
+int Document::TypeAt(size_t i) const
+{
+    return i < questions.size() ? questions[i]->GetQuestionType() : 0;
+}
+
+int Document::HeightAt(size_t i) const
+{
+    return i < questions.size() ? questions[i]->GetHeight() : 0;
+}
+
+int Document::RowHeight() const
+{
+    int tallest = 0;
+    for (const Question* item : row)
+        tallest = std::max(tallest, item->GetHeight());
+    return tallest;
+}
+
+int Document::CalculateNumPages()
+{
+    numQuestions = 0;
+    cursorX = kFirstY;
+    cursorY = kFirstY;
+    row.clear();
+    int page = 0;
+    const size_t count = questions.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        Question* item = questions[i];
+        const int w = item->GetWidth();
+        const int h = item->GetHeight();
+        const int t = item->GetQuestionType();
+        const int before = i > 0 ? TypeAt(i - 1) : 0;
+
+        if (t == QT_HEADING)
+        {
+            ++page;
+            item->SetPosition(kLeft, kFirstY);
+            item->SetPageOn(page);
+            cursorX = kLeft;
+            cursorY = kFirstY + h + kBelowHeading;
+            continue;
+        }
+
+        // A word search is centred; one that opens a new row loses the shift again.
+        if (t == QT_WORDSEARCH && w <= kContentWidth - 1)
+            cursorX += (kContentWidth - w) / 2;
+
+        if (cursorX + w + kRowEndRoom > kPageWidth)
+        {
+            if (i == 0)
+            {
+                cursorY += RowHeight() + verticalSpacing;
+            }
+            else
+            {
+                if (t == QT_LABEL && before == QT_CROSSWORD && i + 2 < count)
+                {
+                    const int below = RowHeight() + cursorY + verticalSpacing + h;
+                    if (below + HeightAt(i + 2) + kClueRowRoom > kPageHeight ||
+                        (i + 3 < count && below + HeightAt(i + 3) + kClueRowRoom > kPageHeight))
+                        cursorY += kClueHeaderPush;
+                }
+
+                if (t == QT_LABEL && before == QT_LABEL)
+                {
+                    int d = HeightAt(i - 1);
+                    if (projID == PROJECT_CROSSWORD && i >= 2)
+                        d = std::max(HeightAt(i - 2), d);
+                    cursorY += d + kBelowClueRow;
+                }
+                else if (before == QT_LABEL)
+                    cursorY += HeightAt(i - 1) + kBelowLabel;
+                else if (before == QT_HEADING)
+                    cursorY += kAfterHeadingRow;
+                else
+                    cursorY += RowHeight() + verticalSpacing;
+
+                // Directions stay with the question they introduce.
+                if (t == QT_LABEL && before != QT_HEADING && projID <= PROJECT_MATH && i + 1 < count &&
+                    h + cursorY + 2 * verticalSpacing + HeightAt(i + 1) + kBottomMargin > kDirectionsFitLimit)
+                {
+                    ++page;
+                    cursorY = kFirstY;
+                }
+            }
+            row.clear();
+            cursorX = kLeft;
+        }
+
+        // An item breaking to a new page in the middle of a row keeps its x, and the row goes on.
+        if (cursorY + h + kBottomMargin > kPageHeight)
+        {
+            ++page;
+            cursorY = projID == PROJECT_CROSSWORD ? kCrosswordFirstY : kFirstY;
+        }
+
+        // Only a document without its heading can get here before any page was started.
+        page = std::max(page, 1);
+        item->SetPosition(cursorX, cursorY);
+        item->SetPageOn(page);
+        if (t > QT_LABEL)
+            ++numQuestions;
+        item->SetQuestionNumber(numQuestions);
+        row.push_back(item);
+        cursorX += w + horizontalSpacing;
+    }
+    return page;
+}
+
+void Document::SetLayout()
+{
+    const int needed = CalculateNumPages();
+    // Pictures keep the page they were put on: a page that holds only a picture stays, so the
+    // picture is never lost and a saved file never names a page it does not have.
+    int target = needed;
+    for (const Image* picture : images)
+        target = std::max(target, picture->GetPageOn());
+    while (static_cast<int>(pages.size()) > target)
+        RemoveLastPage();
+    while (static_cast<int>(pages.size()) < target)
+        AddPage();
+
+    ShowAnswers(showingAnswers);
+
+    for (Page* page : pages)
+    {
+        page->RemoveAllCells();
+        page->SetDrawDownAcross(false);
+    }
+    auto addCell = [this](Question* item) {
+        if (Page* page = GetPage(item->GetPageOn()))
+            page->AddCell(item);
+    };
+    for (Image* picture : images)
+        addCell(picture);
+    for (Question* item : questions)
+        addCell(item);
+
+    if (projID != PROJECT_CROSSWORD || pages.size() < 2)
+        return;
+    auto holdsLabel = [](const Page* page) {
+        for (int c = 1; c <= page->GetNumCells(); ++c)
+            if (page->GetCell(c)->GetQuestion()->GetQuestionType() == QT_LABEL)
+                return true;
+        return false;
+    };
+    if (!holdsLabel(pages.front()))
+        return;
+    for (size_t p = 1; p < pages.size(); ++p)
+        pages[p]->SetDrawDownAcross(holdsLabel(pages[p]));
+}
+
+// Regenerates the hidden-message puzzle at index and its equations as one group; returns the
+// index of the group's last item.
+size_t Document::RegenerateGroup(size_t index)
+{
+    Question* puzzle = questions[index];
+    HiddenMessageGroup* old = HiddenMessageGroup::From(puzzle);
+    // The equations that follow the puzzle: only equations belong to it, so directions or other
+    // questions after a group that lost an equation are never overwritten.
+    size_t last = index;
+    const int oldCount = old->GetNumEquations();
+    while (last + 1 < questions.size() && static_cast<int>(last - index) < oldCount &&
+           questions[last + 1]->GetQuestionType() == kEquationType)
+        ++last;
+
+    Question* fresh = puzzle->CanRegenerate() ? puzzle->Regenerate(false) : nullptr;
+    HiddenMessageGroup* group = HiddenMessageGroup::From(fresh);
+    // A puzzle that stays keeps its equations too: new equations would not spell its message.
+    if (!group)
+        return last;
+    ReplaceQuestion(puzzle, fresh);
+    const int freshCount = group->GetNumEquations();
+    for (int j = 0; j < freshCount && index + 1 + j <= last; ++j)
+        ReplaceQuestion(questions[index + 1 + j], group->GetEquation(j));
+    return last;
+}
+
+void Document::Regenerate()
+{
+    for (size_t i = 0; i < questions.size(); ++i)
+    {
+        Question* item = questions[i];
+        if (HiddenMessageGroup::From(item))
+        {
+            i = RegenerateGroup(i);
+            continue;
+        }
+        if (!item->CanRegenerate())
+            continue;
+        Question* fresh = item->Regenerate(false);
+        // NULL means "unchanged": the old item stays in place.
+        if (!fresh)
+            continue;
+        // A word search keeps the size of its new grid: its record derives the grid from it.
+        if (fresh->GetQuestionType() != QT_WORDSEARCH)
+            fresh->SetHeight(item->GetHeight());
+        ReplaceQuestion(item, fresh);
+    }
+}
+
+void Document::Shuffle()
+{
+    if (projID == PROJECT_CROSSWORD || projID == PROJECT_WORDSEARCH)
+    {
+        Regenerate();
+        return;
+    }
+    if (questions.empty())
+        return;
+    std::vector<Question*> order{questions.front()};
+    std::vector<Question*> group;
+    auto flush = [&order, &group]() {
+        ShuffleGroup(group);
+        order.insert(order.end(), group.begin(), group.end());
+        group.clear();
+    };
+    bool pending = false;
+    int equations = 0;
+    int seen = 0;
+    for (size_t i = 1; i < questions.size(); ++i)
+    {
+        Question* item = questions[i];
+        if (pending)
+        {
+            if (seen < equations)
+                ++seen;
+            else
+            {
+                pending = false;
+                flush();
+            }
+        }
+        HiddenMessageGroup* puzzle = HiddenMessageGroup::From(item);
+        if (item->GetQuestionType() == QT_LABEL || item->GetQuestionType() == QT_EQUATIONPUZZLE)
+        {
+            flush();
+            order.push_back(item);
+            if (puzzle)
+            {
+                equations = puzzle->GetNumEquations();
+                seen = 0;
+                pending = true;
+            }
+        }
+        else
+            group.push_back(item);
+    }
+    flush();
+    questions = order;
+    // Keep every index current at once, so the live document can replace or remove an item
+    // before any copy of it renumbers them.
+    for (size_t i = 0; i < questions.size(); ++i)
+        questions[i]->SetCellNumber(static_cast<int>(i));
+}
+
+void Document::Restore(Document* source)
+{
+    if (!source || source == this)
+        return;
+    name = source->name;
+    verticalSpacing = source->verticalSpacing;
+    version = source->version;
+    horizontalSpacing = kRestoredHorizontalSpacing;
+    SetIsSaved(source->saved);
+    questions.clear();
+    images.clear();
+    while (!pages.empty())
+        RemoveLastPage();
+    numQuestions = 0;
+    parentFrame = source->parentFrame;
+    TakeItemsOf(source);
+    SetLayout();
 }

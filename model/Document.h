@@ -1,14 +1,64 @@
 #pragma once
 
+#include <vector>
+
 #include "model/DocumentBase.h"
 
+class Heading;
+
 // The worksheet: the document container with its page layout, its window title and the
-// operations on whole worksheets.
+// operations on whole worksheets (heading, directions, crossword clues, regenerate, shuffle,
+// undo copies).
+//
+// Copies share every item but the heading, and a layout writes positions, pages and numbers
+// into the items: lay a document out again before drawing, printing or saving it whenever
+// another document holding its items was laid out in between.
 class Document : public DocumentBase
 {
 public:
     Document();
     Document(wxString const& name, int version);
+    // A copy for the undo history or a printed version: the same items and pictures, a heading
+    // of its own, no pages until it is laid out.
+    explicit Document(Document* source);
+
+    void SetIsSaved(bool isSaved) override;
+    int GetNumQuestions() override;
+    // Flows the items onto pages and rebuilds the pages' cells. Cells and pages dropped by the
+    // previous layout are deleted.
+    void SetLayout() override;
+    // The flow alone: writes every item's position, page and number and returns the number of
+    // pages the items need.
+    int CalculateNumPages() override;
+
+    Heading* GetHeading() const;
+
+    void AddHeading(wxString const& title, wxString const& course, wxString const& date, int version,
+                    bool showNameLine, bool showDate);
+
+    // New content for every regenerable item, the heading and labels kept.
+    void Regenerate();
+    // A new order within each run of questions between labels; in puzzle documents, Regenerate.
+    void Shuffle();
+    // Gives this (live) document the state of an undo copy, then lays it out.
+    void Restore(Document* source);
+
+    // The layout's page geometry, in page pixels.
+    static constexpr int kFirstY = 25;
+    static constexpr int kCrosswordFirstY = 50;
+    static constexpr int kRowEndRoom = 12;
+    static constexpr int kContentWidth = 766;
+
+private:
+    void TakeItemsOf(Document* source);
+    int RowHeight() const;
+    int TypeAt(size_t i) const;
+    int HeightAt(size_t i) const;
+    size_t RegenerateGroup(size_t index);
+
+    std::vector<Question*> row;
+    int cursorX = kFirstY;
+    int cursorY = kFirstY;
 
     wxDECLARE_DYNAMIC_CLASS(Document);
 };

@@ -41,6 +41,8 @@ DocumentBase::~DocumentBase()
     showingAnswers = false;
     for (Question* item : questions)
         item->SetShowAnswer(false);
+    for (Page* page : pages)
+        delete page;
 }
 
 void DocumentBase::SetIsSaved(bool isSaved)
@@ -169,8 +171,10 @@ void DocumentBase::AddPage()
 
 void DocumentBase::RemoveLastPage()
 {
-    if (!pages.empty())
-        pages.pop_back();
+    if (pages.empty())
+        return;
+    delete pages.back();
+    pages.pop_back();
 }
 
 bool DocumentBase::WriteTo(RecordWriter& file)

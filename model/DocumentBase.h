@@ -12,13 +12,16 @@ class RecordWriter;
 
 // The container of one worksheet: items in document order (the heading first), pictures in a
 // list of their own, pages, and the document's name, version, kind and spacing. It holds its
-// items by pointer and never deletes them: copies of a document share them.
+// items by pointer and never deletes them: copies of a document share them. Its pages are its
+// own: a page removed from the list (and every page, when the document goes) is deleted.
 class DocumentBase : public wxObject
 {
 public:
     DocumentBase();
     DocumentBase(wxString const& name, int version);
     ~DocumentBase() override;
+    DocumentBase(const DocumentBase&) = delete;
+    DocumentBase& operator=(const DocumentBase&) = delete;
 
     virtual void SetIsSaved(bool isSaved);
     virtual int GetNumQuestions();

@@ -1,3 +1,120 @@
 #include "model/Page.h"
 
+#include <algorithm>
+#include <wx/dc.h>
+
+#include "model/Question.h"
+#include "model/QuestionCell.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(Page, wxObject);
+
+namespace
+{
+// The crossword's column headers stand this far from the page's corner.
+constexpr int kHeaderY = 20;
+constexpr int kDownX = 25;
+constexpr int kAcrossX = 400;
+// The page number's left edge stands at the middle of the page, this far above its bottom.
+constexpr int kPageNumberRise = 30;
+}
+
+Page::Page() = default;
+
+Page::Page(int number) : pageNumber(number)
+{
+}
+
+Page::~Page()
+{
+    RemoveAllCells();
+}
+
+void Page::AddCell(Question* item)
+{
+    cells.push_back(new QuestionCell(item, pageNumber));
+    ++numCells;
+}
+
+void Page::RemoveAllCells()
+{
+    for (QuestionCell* cell : cells)
+        delete cell;
+    cells.clear();
+    numCells = 0;
+}
+
+void Page::RemoveCell(int i)
+{
+    if (i < 1 || i > static_cast<int>(cells.size()))
+        return;
+    delete cells[static_cast<size_t>(i - 1)];
+    cells.erase(cells.begin() + (i - 1));
+    numCells = static_cast<int>(cells.size());
+}
+
+void Page::SetNumCells(int n)
+{
+    // The count says how many cells are drawn; it can never exceed the cells there are.
+    numCells = std::max(0, std::min(n, static_cast<int>(cells.size())));
+}
+
+QuestionCell* Page::GetCell(int i) const
+{
+    if (i < 1 || i > numCells)
+        return nullptr;
+    return cells[static_cast<size_t>(i - 1)];
+}
+
+QuestionCell* Page::GetHeadingCell() const
+{
+    for (int i = 0; i < numCells; ++i)
+    {
+        Question* item = cells[static_cast<size_t>(i)]->GetQuestion();
+        if (item && item->GetQuestionType() == QT_HEADING)
+            return cells[static_cast<size_t>(i)];
+    }
+    return nullptr;
+}
+
+void Page::DrawDownAcross(wxDC& dc, int ox, int oy)
+{
+    dc.SetFont(wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    dc.SetTextForeground(*wxBLACK);
+    const wxString indent(' ', 15);
+    dc.DrawText(indent + "Down", ox + kDownX, oy + kHeaderY);
+    dc.DrawText(indent + "Across", ox + kAcrossX, oy + kHeaderY);
+}
+
+void Page::Draw(wxDC& dc)
+{
+    if (drawDownAcross)
+        DrawDownAcross(dc, x, y);
+    for (int i = 0; i < numCells; ++i)
+        cells[static_cast<size_t>(i)]->Draw(dc, x, y);
+    InsertPageNumber(dc, x, y);
+}
+
+void Page::Print(wxDC& dc)
+{
+    if (drawDownAcross)
+        DrawDownAcross(dc, 0, 0);
+    for (int i = 0; i < numCells; ++i)
+        cells[static_cast<size_t>(i)]->Print(dc);
+    InsertPageNumber(dc, 0, 0);
+}
+
+void Page::InsertPageNumber(wxDC& dc, int ox, int oy)
+{
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.DrawText(wxString::Format("%d", pageNumber), ox + width / 2, oy + height - kPageNumberRise);
+}
+
+void Page::PaintBackground(wxDC& dc)
+{
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.DrawRectangle(x, y, width + 3, height + 3);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(x, y, width, height);
+}

@@ -3,16 +3,29 @@
 #include <wx/frame.h>
 
 #include "model/QuestionType.h"
+#include "shell/ChangeRecorder.h"
 
 class Document;
+class PreferencesDialog;
 class Question;
 class RecordReader;
+class TopicChooser;
+class Viewer;
+class wxDC;
+class wxEraseEvent;
+class wxMenuEvent;
+class wxMenuItem;
+class wxPaintEvent;
+class wxSplitterWindow;
 
-// The program's one window. It owns the open document.
-class MainFrame : public wxFrame
+// The program's one window: a splitter with the topic panel above (or beside) the page view, the
+// menus, the toolbar and the status bar. It owns the open document. Its commands come from one
+// table (FrameCommandTable); the handlers stay short and hand the work on.
+class MainFrame : public wxFrame, public ChangeRecorder
 {
 public:
-    MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size);
+    // The path is accepted for the start-up code's sake; the document is opened afterwards.
+    MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size, const wxString& path = wxString());
     ~MainFrame() override;
 
     // Fills the open document from the document file at path; false when the file is missing or
@@ -24,6 +37,84 @@ public:
     Document* GetDocument() const { return worksheet; }
     void SetDocument(Document* document) { worksheet = document; }
 
+    // After every change to the open document: lays it out again and hands it to the page view
+    // and the topic panel.
+    void UpdateViewAndCreateBackup() override;
+
+    Viewer* GetViewer() const { return viewer; }
+    wxSplitterWindow* GetSplitter() const { return splitter; }
+    TopicChooser* GetTopicPanel() const { return topicChooser; }
+    // NULL until Preferences is first used.
+    PreferencesDialog* GetPreferencesDialog() const { return preferencesDialog; }
+    bool IsPanelShown() const { return panelShown; }
+    bool IsToolbarShown() const { return toolbarShown; }
+    bool IsVerticalView() const { return verticalView; }
+
+    // Builds the toolbar from the command table and makes it the frame's toolbar.
+    void CreateToolBar();
+    // Builds the five menus from the command table and attaches the menu bar.
+    void CreateMenu();
+
+    // Each sets the menu item and, while the toolbar exists, the tool of the same id.
+    void EnableGeneralMenus(bool enable);
+    void EnableSave(bool enable);
+    void EnableUndo(bool enable);
+    void EnableRedo(bool enable);
+    void DisableActiveDocMenus();
+    // These two set the menu item only: the tools stay as they are.
+    void EnableShuffle(bool enable);
+    void EnableRegen(bool enable);
+
+    // The command handlers, bound through the command table.
+    void OnNew(wxCommandEvent& event);
+    void OnOpen(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnCloseAFile(wxCommandEvent& event);
+    void OnPrintPreview(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
+    void OnMultiPrinting(wxCommandEvent& event);
+    void OnExportPDF(wxCommandEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
+    void OnInsertImage(wxCommandEvent& event);
+    void OnShowAnswers(wxCommandEvent& event);
+    void OnModifyHeading(wxCommandEvent& event);
+    void ShowPageSpacingDialog(wxCommandEvent& event);
+    void OnHideToolbar(wxCommandEvent& event);
+    void OnHidePanel(wxCommandEvent& event);
+    void OnSplitHorizontal(wxCommandEvent& event);
+    void RegenerateWorksheet(wxCommandEvent& event);
+    void ShuffleWorksheet(wxCommandEvent& event);
+    void OnPreferences(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnUpdate(wxCommandEvent& event);
+    void OnFullScreen(wxCommandEvent& event);
+
+    // The window's texts in the status bar.
+    static const char* const kWelcomeText;
+    static const char* const kHelpHintText;
+
 private:
+    void OnMenuClose(wxMenuEvent& event);
+    void OnLeaveToolBar(wxCommandEvent& event);
+    void OnPaint(wxPaintEvent& event);
+    void PaintBackground(wxDC& dc);
+    void OnEraseBackground(wxEraseEvent& event);
+
+    wxMenuItem* MenuItem(int id) const;
+    void EnableTool(int id, bool enable);
+    void EnableCommand(int id, bool enable);
+    void SplitPanes();
+
     Document* worksheet = nullptr;
+    wxSplitterWindow* splitter = nullptr;
+    Viewer* viewer = nullptr;
+    TopicChooser* topicChooser = nullptr;
+    PreferencesDialog* preferencesDialog = nullptr;
+    bool panelShown = true;
+    bool toolbarShown = true;
+    bool verticalView = false;
 };

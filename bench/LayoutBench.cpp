@@ -1,0 +1,46 @@
+// Laying out a long worksheet: the page view relays the document out after every change.
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+#include "model/Document.h"
+#include "model/Question.h"
+
+namespace
+{
+// A question of a given size, as the layout sees it.
+class SizedQuestion : public Question
+{
+public:
+    SizedQuestion(int type, int w, int h)
+    {
+        questionType = type;
+        width = w;
+        height = h;
+    }
+};
+
+// 300 items: directions before every ten questions of mixed sizes.
+void LayOutWorksheet(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<Question>> items;
+    Document document("bench.swd", 1);
+    document.SetProjID(PROJECT_MATH);
+    document.AddHeading("Review", "Math 7", "", 1, true, true);
+    for (int i = 0; i < 300; ++i)
+    {
+        if (i % 11 == 0)
+            items.push_back(std::make_unique<SizedQuestion>(QT_LABEL, 770, 45));
+        else
+            items.push_back(std::make_unique<SizedQuestion>(QT_ARITHMETIC, 150 + 50 * (i % 5), 120 + 40 * (i % 4)));
+        document.Add(items.back().get());
+    }
+    for (auto _ : state)
+    {
+        document.SetLayout();
+        benchmark::DoNotOptimize(document.GetNumPages());
+    }
+    state.counters["pages"] = document.GetNumPages();
+}
+BENCHMARK(LayOutWorksheet)->Unit(benchmark::kMicrosecond);
+}

@@ -1,0 +1,59 @@
+// Drawing one full page into a memory drawing context, as the page view does on every repaint.
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include "model/Document.h"
+#include "model/Page.h"
+#include "model/Question.h"
+
+namespace
+{
+// A question drawing its number, a line of text and an answer box.
+class SampleQuestion : public Question
+{
+public:
+    SampleQuestion()
+    {
+        questionType = QT_ARITHMETIC;
+        width = 200;
+        height = 200;
+    }
+    void Draw(wxDC& dc, double scale, int px, int py) override
+    {
+        DrawQuestionNumber(dc, scale, px, py);
+        dc.DrawText("  347", px + 60, py + 20);
+        dc.DrawText("+ 589", px + 60, py + 40);
+        dc.DrawLine(px + 60, py + 62, px + 120, py + 62);
+        dc.DrawRectangle(px + 60, py + 70, 60, 24);
+    }
+};
+
+void DrawFullPage(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<Question>> items;
+    Document document("bench.swd", 1);
+    document.SetProjID(PROJECT_MATH);
+    document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    for (int i = 0; i < 12; ++i)
+    {
+        items.push_back(std::make_unique<SampleQuestion>());
+        document.Add(items.back().get());
+    }
+    document.SetLayout();
+    Page* page = document.GetPage(1);
+    wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    for (auto _ : state)
+    {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        page->Draw(dc);
+    }
+    state.counters["cells"] = page->GetNumCells();
+}
+BENCHMARK(DrawFullPage)->Unit(benchmark::kMillisecond);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <wx/string.h>
+
+#include "model/CWPlacement.h"
+
+class Question;
+
+// What a document asks of a crossword puzzle item (kind 3): its numbered words, from which the
+// Down and Across clue columns are built, and the word list with the clues. The crossword kind
+// implements it beside deriving from Question.
+class CrosswordClueSource
+{
+public:
+    virtual ~CrosswordClueSource() = default;
+
+    // Numbers the grid's start cells and returns the numbered placements.
+    virtual CWPlacementMap& GetNumberClueAssociation() = 0;
+    // The whole word list the puzzle was built from (left-out words included), word to clue.
+    virtual std::map<wxString, wxString>& GetWordsAndClues() = 0;
+
+    // The item as a crossword, or NULL when it is of another kind: nothing is ever treated as
+    // a puzzle on the strength of its position in a document alone.
+    static CrosswordClueSource* From(Question* item);
+};

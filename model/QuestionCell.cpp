@@ -1,0 +1,153 @@
+#include "model/QuestionCell.h"
+
+#include <wx/dc.h>
+
+#include "model/Question.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(QuestionCell, wxObject);
+
+namespace
+{
+wxFont CellFont(int points)
+{
+    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+}
+}
+
+QuestionCell::QuestionCell() = default;
+
+QuestionCell::QuestionCell(Question* item, int pageNumber) : page(pageNumber), question(item)
+{
+    if (!question)
+        return;
+    x = question->GetX();
+    y = question->GetY();
+    width = question->GetWidth();
+    height = question->GetHeight();
+    selected = question->GetIsSelected();
+    foregroundColour = selected ? 0 : kUnselectedColour;
+}
+
+QuestionCell::QuestionCell(wxPoint const& position, wxSize const& size)
+    : x(position.x), y(position.y), width(size.x), height(size.y)
+{
+}
+
+void QuestionCell::Draw(wxDC& dc, int ox, int oy)
+{
+    const int ppi = dc.GetPPI().x;
+    const double scale = ppi > 0 ? 96.0 / ppi : 1.0;
+    dc.SetFont(CellFont(static_cast<int>(12 * scale)));
+    if (question)
+    {
+        width = question->GetWidth();
+        height = question->GetHeight();
+    }
+    dc.SetBrush(*wxWHITE_BRUSH);
+    const int left = ox + x;
+    const int top = oy + y;
+    if (foregroundColour != kUnselectedColour)
+    {
+        const unsigned char c = static_cast<unsigned char>(foregroundColour & 0xFF);
+        dc.SetPen(wxPen(wxColour(c, c, 255), 1, wxPENSTYLE_SOLID));
+        dc.DrawLine(left, top, left + width, top);
+        dc.DrawLine(left, top, left, top + height);
+        dc.DrawLine(left + width, top, left + width, top + height);
+        dc.DrawLine(left, top + height, left + width, top + height);
+    }
+    else
+    {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+    }
+    if (question)
+        question->Draw(dc, scale, left, top);
+}
+
+bool QuestionCell::Print(wxDC& dc)
+{
+    dc.SetFont(CellFont(12));
+    if (question)
+        question->Draw(dc, 1.0, x, y);
+    return true;
+}
+
+bool QuestionCell::CheckIsSelected(int px, int py, int ox, int oy) const
+{
+    if (!question || !question->GetIsSelectable())
+        return false;
+    return ox + x <= px && px < ox + x + width && oy + y <= py && py < oy + y + height;
+}
+
+bool QuestionCell::IsInside(wxRect const& r, int ox, int oy) const
+{
+    if (!question || !question->GetIsSelectable())
+        return false;
+    const int leeway = question->GetLeeway();
+    return r.x - leeway < ox + x && r.y - leeway < oy + y && ox + x + width < r.x + r.width + leeway &&
+           oy + y + height < r.y + r.height + leeway;
+}
+
+bool QuestionCell::SetIsSelected(bool s)
+{
+    const bool changed = selected != s;
+    selected = s;
+    if (question)
+        question->SetIsSelected(s);
+    foregroundColour = s ? 0 : kUnselectedColour;
+    return changed;
+}
+
+bool QuestionCell::ShowEditDialog(wxWindow* parent)
+{
+    if (!question)
+        return false;
+    Question* edited = question->ShowEditDialog(parent);
+    // No editor ("unchanged") or the same object back: nothing to put in.
+    if (!edited || edited == question)
+        return false;
+    question = edited;
+    return true;
+}
+
+void QuestionCell::RegenerateQuestion()
+{
+    if (!question)
+        return;
+    if (Question* fresh = question->Regenerate(false))
+        question = fresh;
+}
+
+// A failed read is reported, never passed off as success.
+bool QuestionCell::Save(RecordWriter& file)
+{
+    return question && question->Save(file);
+}
+
+bool QuestionCell::Read(RecordReader& file)
+{
+    return question && question->Read(file);
+}
+
+void QuestionCell::SetX(int value)
+{
+    x = value;
+    if (question)
+        question->SetX(value);
+}
+
+void QuestionCell::SetY(int value)
+{
+    y = value;
+    if (question)
+        question->SetY(value);
+}
+
+void QuestionCell::SetQuestion(Question* item)
+{
+    question = item;
+    if (question)
+    {
+        width = question->GetWidth();
+        height = question->GetHeight();
+    }
+}

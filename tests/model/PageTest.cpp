@@ -1,0 +1,259 @@
+// Pages and cells: hit tests, selection frames, the scale of screen drawing, the page number and
+// the crossword header.
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcsvg.h>
+#include <wx/ffile.h>
+#include <wx/image.h>
+
+#include "model/Heading.h"
+#include "model/Image.h"
+#include "model/Page.h"
+#include "model/QuestionCell.h"
+#include "support/TestSupport.h"
+#include "tests/model/ItemDoubles.h"
+
+namespace
+{
+// Remembers how it was last drawn.
+class Probe : public Question
+{
+public:
+    void Draw(wxDC& dc, double scale, int px, int py) override
+    {
+        drawnScale = scale;
+        drawnPoints = dc.GetFont().GetPointSize();
+        drawnAt = wxPoint(px, py);
+        dc.DrawText("probe text", px, py);
+    }
+    Question* ShowEditDialog(wxWindow*) override { return editResult; }
+
+    double drawnScale = 0;
+    int drawnPoints = 0;
+    wxPoint drawnAt;
+    Question* editResult = nullptr;
+};
+
+wxImage DrawOnWhite(int w, int h, const std::function<void(wxDC&)>& draw)
+{
+    wxBitmap bitmap(w, h, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+bool IsDark(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128 && image.GetBlue(x, y) < 128;
+}
+
+// The smallest x of a dark pixel inside the box, or -1.
+int LeftmostDark(const wxImage& image, const wxRect& box)
+{
+    for (int x = box.x; x < box.GetRight(); ++x)
+        for (int y = box.y; y < box.GetBottom(); ++y)
+            if (IsDark(image, x, y))
+                return x;
+    return -1;
+}
+
+wxString ReadText(const wxString& path)
+{
+    wxFFile file(path, "r");
+    wxString text;
+    file.ReadAll(&text);
+    return text;
+}
+
+class CellTest : public ::testing::Test
+{
+protected:
+    Probe item;
+    QuestionCell MakeCell()
+    {
+        item.SetPosition(25, 125);
+        item.SetWidth(200);
+        item.SetHeight(200);
+        return QuestionCell(&item, 1);
+    }
+};
+
+TEST_F(CellTest, PointHitIncludesTheTopLeftEdgesOnly)
+{
+    QuestionCell cell = MakeCell();
+    // The page's corner at (10, 40): the cell covers x 35..234 and y 165..364.
+    EXPECT_TRUE(cell.CheckIsSelected(35, 165, 10, 40));
+    EXPECT_TRUE(cell.CheckIsSelected(234, 364, 10, 40));
+    EXPECT_FALSE(cell.CheckIsSelected(235, 165, 10, 40));
+    EXPECT_FALSE(cell.CheckIsSelected(34, 165, 10, 40));
+    EXPECT_FALSE(cell.CheckIsSelected(35, 365, 10, 40));
+    item.SetIsSelectable(false);
+    EXPECT_FALSE(cell.CheckIsSelected(100, 200, 10, 40));
+}
+
+TEST_F(CellTest, RectangleMustExceedTheCellUnlessItsItemGivesLeeway)
+{
+    QuestionCell cell = MakeCell();
+    EXPECT_FALSE(cell.IsInside(wxRect(35, 165, 200, 200), 10, 40));
+    EXPECT_TRUE(cell.IsInside(wxRect(34, 164, 202, 202), 10, 40));
+    EXPECT_FALSE(cell.IsInside(wxRect(34, 164, 201, 202), 10, 40));
+
+    // A picture's leeway of 3 lets the rectangle fall short by 2 pixels on every side.
+    Image picture;
+    picture.SetPosition(25, 125);
+    picture.SetWidth(200);
+    picture.SetHeight(200);
+    QuestionCell pictureCell(&picture, 1);
+    EXPECT_TRUE(pictureCell.IsInside(wxRect(37, 167, 196, 196), 10, 40));
+    EXPECT_FALSE(pictureCell.IsInside(wxRect(38, 167, 195, 196), 10, 40));
+
+    item.SetIsSelectable(false);
+    EXPECT_FALSE(cell.IsInside(wxRect(0, 0, 1000, 1000), 10, 40));
+}
+
+TEST_F(CellTest, SelectionDrawsABlueFrameAndReachesTheItem)
+{
+    QuestionCell cell = MakeCell();
+    EXPECT_TRUE(cell.SetIsSelected(true));
+    EXPECT_FALSE(cell.SetIsSelected(true));
+    EXPECT_TRUE(item.GetIsSelected());
+
+    wxImage selected = DrawOnWhite(300, 400, [&](wxDC& dc) { cell.Draw(dc, 0, 0); });
+    // The top edge of the frame, away from the text.
+    EXPECT_EQ(0, selected.GetRed(150, 125));
+    EXPECT_EQ(0, selected.GetGreen(150, 125));
+    EXPECT_EQ(255, selected.GetBlue(150, 125));
+    EXPECT_EQ(255, selected.GetBlue(225, 250));
+
+    EXPECT_TRUE(cell.SetIsSelected(false));
+    EXPECT_FALSE(item.GetIsSelected());
+    wxImage plain = DrawOnWhite(300, 400, [&](wxDC& dc) { cell.Draw(dc, 0, 0); });
+    EXPECT_EQ(255, plain.GetRed(150, 125));
+    EXPECT_EQ(255, plain.GetRed(225, 250));
+}
+
+TEST_F(CellTest, ScreenDrawingKeepsTextAsHighAsOnA96DpiScreen)
+{
+    QuestionCell cell = MakeCell();
+    DrawOnWhite(300, 400, [&](wxDC& dc) { cell.Draw(dc, 10, 40); });
+    EXPECT_DOUBLE_EQ(1.0, item.drawnScale);
+    EXPECT_EQ(12, item.drawnPoints);
+    EXPECT_EQ(wxPoint(35, 165), item.drawnAt);
+
+    TestSupport::TempDir dir;
+    {
+        wxSVGFileDC dc(dir.File("cell.svg"), 816, 1056, 120);
+        cell.Draw(dc, 0, 0);
+    }
+    EXPECT_DOUBLE_EQ(0.8, item.drawnScale);
+    EXPECT_EQ(9, item.drawnPoints);
+
+    // Printing draws in page coordinates at scale 1 in 12 points, whatever the device.
+    {
+        wxSVGFileDC dc(dir.File("print.svg"), 816, 1056, 120);
+        EXPECT_TRUE(cell.Print(dc));
+    }
+    EXPECT_DOUBLE_EQ(1.0, item.drawnScale);
+    EXPECT_EQ(12, item.drawnPoints);
+    EXPECT_EQ(wxPoint(25, 125), item.drawnAt);
+}
+
+TEST_F(CellTest, DrawingTakesTheItemsCurrentSize)
+{
+    QuestionCell cell = MakeCell();
+    item.SetHeight(250);
+    EXPECT_EQ(200, cell.GetHeight());
+    DrawOnWhite(300, 400, [&](wxDC& dc) { cell.Draw(dc, 0, 0); });
+    EXPECT_EQ(250, cell.GetHeight());
+    EXPECT_TRUE(cell.CheckIsSelected(30, 370, 0, 0));
+}
+
+TEST_F(CellTest, EditingKeepsAnotherItemOnly)
+{
+    QuestionCell cell = MakeCell();
+    EXPECT_FALSE(cell.ShowEditDialog(nullptr));
+    EXPECT_EQ(&item, cell.GetQuestion());
+    item.editResult = &item;
+    EXPECT_FALSE(cell.ShowEditDialog(nullptr));
+    Probe edited;
+    item.editResult = &edited;
+    EXPECT_TRUE(cell.ShowEditDialog(nullptr));
+    EXPECT_EQ(&edited, cell.GetQuestion());
+}
+
+TEST(PageTest, CellsCountFromOneAndTheHeadingCellIsFound)
+{
+    Page page(2);
+    Probe first;
+    Heading heading;
+    page.AddCell(&first);
+    page.AddCell(&heading);
+    EXPECT_EQ(2, page.GetNumCells());
+    EXPECT_EQ(nullptr, page.GetCell(0));
+    EXPECT_EQ(&first, page.GetCell(1)->GetQuestion());
+    EXPECT_EQ(nullptr, page.GetCell(3));
+    EXPECT_EQ(&heading, page.GetHeadingCell()->GetQuestion());
+    EXPECT_EQ(2, page.GetCell(2)->GetPage());
+    page.RemoveCell(1);
+    EXPECT_EQ(1, page.GetNumCells());
+    EXPECT_EQ(&heading, page.GetCell(1)->GetQuestion());
+    page.RemoveAllCells();
+    EXPECT_EQ(0, page.GetNumCells());
+    EXPECT_EQ(nullptr, page.GetHeadingCell());
+    EXPECT_EQ(wxRect(0, 0, 816, 1056), page.GetRect());
+}
+
+TEST(PageTest, PageNumberStandsLeftAlignedAtTheMiddleNearTheBottom)
+{
+    Page page(3);
+    wxImage printed = DrawOnWhite(816, 1056, [&](wxDC& dc) { page.Print(dc); });
+    const int left = LeftmostDark(printed, wxRect(300, 1020, 300, 30));
+    EXPECT_GE(left, 408);
+    EXPECT_LE(left, 411);
+    // Nothing else is drawn on an empty page.
+    EXPECT_EQ(-1, LeftmostDark(printed, wxRect(0, 0, 816, 1000)));
+
+    // On the screen the same number follows the page's position.
+    page.SetX(40);
+    page.SetY(30);
+    wxImage shown = DrawOnWhite(900, 1100, [&](wxDC& dc) { page.Draw(dc); });
+    const int shownLeft = LeftmostDark(shown, wxRect(300, 1050, 300, 30));
+    EXPECT_EQ(left + 40, shownLeft);
+}
+
+TEST(PageTest, CrosswordHeaderComesBeforeTheCells)
+{
+    Page page(2);
+    Probe item;
+    item.SetPosition(25, 60);
+    page.AddCell(&item);
+    page.SetDrawDownAcross(true);
+    TestSupport::TempDir dir;
+    {
+        wxSVGFileDC dc(dir.File("page.svg"), 816, 1056);
+        page.Print(dc);
+    }
+    const wxString svg = ReadText(dir.File("page.svg"));
+    const int down = svg.Find("Down");
+    const int across = svg.Find("Across");
+    const int probe = svg.Find("probe text");
+    ASSERT_NE(wxNOT_FOUND, down);
+    ASSERT_NE(wxNOT_FOUND, across);
+    ASSERT_NE(wxNOT_FOUND, probe);
+    EXPECT_LT(down, across);
+    EXPECT_LT(across, probe);
+
+    page.SetDrawDownAcross(false);
+    {
+        wxSVGFileDC dc(dir.File("plain.svg"), 816, 1056);
+        page.Print(dc);
+    }
+    EXPECT_EQ(wxNOT_FOUND, ReadText(dir.File("plain.svg")).Find("Across"));
+}
+}
