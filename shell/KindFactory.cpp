@@ -8,6 +8,7 @@
 #include "kinds/basic/StatComputation.h"
 #include "model/Heading.h"
 #include "model/Image.h"
+#include "model/Label.h"
 #include "model/Question.h"
 
 namespace
@@ -29,6 +30,7 @@ const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
     {QT_IMAGE, &Make<Image>},
+    {QT_LABEL, &Make<Label>},
     {QT_ARITHMETIC, &Make<Arithmetic>},
     {QT_DECIMAL, &Make<DecimalOperation>},
     {QT_FACTORING, &Make<FactoringIntegers>},

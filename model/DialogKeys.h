@@ -1,0 +1,19 @@
+#pragma once
+
+class wxDialog;
+
+// Escape and the close box end every dialog with Cancel (wxID_CANCEL, 5101). A dialog whose
+// buttons carry the program's own ids (not wxID_CANCEL) does not get that from the toolkit:
+// Escape looks for a wxID_CANCEL or wxID_OK button and finds none. Every such dialog calls
+// CancelWith once, after creating its Cancel button.
+namespace DialogKeys
+{
+// Escape and the close box act as a click on the button cancelId, whose handler ends the dialog
+// with Cancel. With wxID_NONE (a dialog without a Cancel button) they end it with Cancel directly.
+void CancelWith(wxDialog& dialog, int cancelId);
+
+// Ends the dialog with the result: the modal loop when it is shown modally; otherwise (a dialog
+// driven by a test without being shown) records the result and hides it, so GetReturnCode()
+// tells which way it ended. Button handlers call this instead of EndModal.
+void End(wxDialog& dialog, int result);
+}

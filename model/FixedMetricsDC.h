@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/string.h>
+
+// A drawing context with fixed text metrics that draws nothing but remembers the texts drawn on
+// it. Every text measures charWidth per character and lineHeight high, whatever the font, so
+// wrapping and layout can be checked without depending on the installed fonts. Tests get one
+// through TextMeasure::FixedMetrics, which makes every measurement of the program use it.
+class FixedMetricsDC : public wxDC
+{
+public:
+    struct DrawnText
+    {
+        wxString text;
+        int x;
+        int y;
+        wxFont font;   // the context's font when the text was drawn
+    };
+
+    FixedMetricsDC(int charWidth, int lineHeight);
+
+    const std::vector<DrawnText>& GetDrawnTexts() const;
+    void ClearDrawnTexts();
+};

@@ -1,0 +1,159 @@
+#include "model/QuestionDialog.h"
+
+#include <algorithm>
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/DialogKeys.h"
+#include "model/Question.h"
+#include "model/QuestionPreview.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(QuestionDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(QuestionDialog, wxDialog)
+    EVT_BUTTON(QuestionDialog::kOkId, QuestionDialog::OnOk)
+    EVT_BUTTON(QuestionDialog::kCancelId, QuestionDialog::OnCancel)
+    EVT_BUTTON(QuestionDialog::kRegenerateId, QuestionDialog::OnNewOperation)
+    EVT_COMMAND_SCROLL(QuestionDialog::kNumberSliderId, QuestionDialog::OnNumberUpdate)
+wxEND_EVENT_TABLE()
+
+QuestionDialog::QuestionDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxCLIP_CHILDREN)
+{
+    SetupBase();
+}
+
+QuestionDialog::~QuestionDialog()
+{
+    // The preview outlives this destructor for a moment (the toolkit destroys children later):
+    // it must not hold the samples deleted here.
+    if (preview)
+        preview->RemovePreviewQuestions();
+    samples.clear();
+}
+
+void QuestionDialog::SetupBase()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+
+    auto* mainPanel = new wxPanel(this);
+    auto* mainSizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* leftPanel = new wxPanel(mainPanel);
+    auto* rightPanel = new wxPanel(mainPanel);
+    mainSizer->Add(leftPanel, wxSizerFlags(1).Expand().Border(wxALL, 10));
+    mainSizer->Add(rightPanel, wxSizerFlags(1).Expand().Border(wxALL, 10));
+    mainPanel->SetSizer(mainSizer);
+
+    // Left column: directions, then the samples.
+    auto* leftSizer = new wxBoxSizer(wxVERTICAL);
+    auto* directionsPanel = new wxPanel(leftPanel);
+    auto* directionsSizer = new wxStaticBoxSizer(wxVERTICAL, directionsPanel, "Directions");
+    directionsField = new wxTextCtrl(directionsPanel, wxID_ANY, wxString(), wxPoint(0, 0),
+                                     wxSize(70, 25), 0);
+    directionsSizer->Add(directionsField, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    directionsPanel->SetSizer(directionsSizer);
+    leftSizer->Add(directionsPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+
+    auto* samplePanel = new wxPanel(leftPanel);
+    auto* sampleSizer = new wxStaticBoxSizer(wxVERTICAL, samplePanel, "Sample Questions");
+    regenerateButton = new wxButton(samplePanel, kRegenerateId, "Regenerate");
+    sampleSizer->Add(regenerateButton, wxSizerFlags(0).Border(wxALL, 5));
+    preview = new QuestionPreview(samplePanel, wxSize(400, 400));
+    sampleSizer->Add(preview, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    samplePanel->SetSizer(sampleSizer);
+    leftSizer->Add(samplePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    leftPanel->SetSizer(leftSizer);
+
+    // Right column: the number of questions, then the kind's own options.
+    auto* rightSizer = new wxBoxSizer(wxVERTICAL);
+    auto* numberPanel = new wxPanel(rightPanel);
+    auto* numberSizer = new wxStaticBoxSizer(wxVERTICAL, numberPanel, "Number of Questions");
+    auto* rowPanel = new wxPanel(numberPanel);
+    auto* rowSizer = new wxBoxSizer(wxHORIZONTAL);
+    rowSizer->Add(new wxStaticText(rowPanel, wxID_ANY, "Select the number of questions of this type"),
+                  wxSizerFlags(0).Expand().Border(wxRIGHT, 25));
+    numberText = new wxStaticText(rowPanel, wxID_ANY, "1");
+    rowSizer->Add(numberText, wxSizerFlags(0).Expand());
+    rowPanel->SetSizer(rowSizer);
+    numberSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, 10));
+    numberSlider = new wxSlider(numberPanel, kNumberSliderId, 1, 1, kMaxQuestions);
+    numberSizer->Add(numberSlider, wxSizerFlags(1).Expand().Border(wxALL, 10));
+    numberPanel->SetSizer(numberSizer);
+    rightSizer->Add(numberPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+
+    propertiesPanel = new wxPanel(rightPanel);
+    propertiesSizer = new wxStaticBoxSizer(wxVERTICAL, propertiesPanel, "Question Properties");
+    propertiesPanel->SetSizer(propertiesSizer);
+    rightSizer->Add(propertiesPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    rightPanel->SetSizer(rightSizer);
+
+    auto* buttonPanel = new wxPanel(this);
+    auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
+    okButton = new wxButton(buttonPanel, kOkId, "OK");
+    cancelButton = new wxButton(buttonPanel, kCancelId, "Cancel");
+    buttonSizer->Add(okButton, wxSizerFlags(0).Border(wxALL, 5));
+    buttonSizer->Add(cancelButton, wxSizerFlags(0).Border(wxALL, 5));
+    buttonPanel->SetSizer(buttonSizer);
+    okButton->SetDefault();
+
+    sizer->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
+    SetSizer(sizer);
+    DialogKeys::CancelWith(*this, kCancelId);
+}
+
+void QuestionDialog::SetDirections(const wxString& text)
+{
+    directionsField->ChangeValue(text);
+}
+
+wxString QuestionDialog::GetDirections() const
+{
+    return directionsField->GetValue();
+}
+
+int QuestionDialog::GetNumQuestions() const
+{
+    return std::clamp(numberSlider->GetValue(), 1, kMaxQuestions);
+}
+
+void QuestionDialog::OnNumberUpdate(wxScrollEvent&)
+{
+    numberText->SetLabel(wxString::Format("%d", numberSlider->GetValue()));
+}
+
+void QuestionDialog::OnNewOperation(wxCommandEvent&)
+{
+}
+
+void QuestionDialog::OnOk(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void QuestionDialog::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}
+
+void QuestionDialog::ClearSamples()
+{
+    preview->RemovePreviewQuestions();
+    samples.clear();
+    preview->Refresh();
+}
+
+void QuestionDialog::AddSample(Question* sample)
+{
+    if (!sample)
+        return;
+    samples.emplace_back(sample);
+    preview->AddPreviewQuestion(sample, true);
+    preview->Refresh();
+}

@@ -1,0 +1,98 @@
+#include "model/QuestionPreview.h"
+
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/dcclient.h>
+#include <wx/pen.h>
+
+#include "model/Question.h"
+#include "model/QuestionCell.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(QuestionPreview, wxPanel);
+
+wxBEGIN_EVENT_TABLE(QuestionPreview, wxPanel)
+    EVT_PAINT(QuestionPreview::OnPaint)
+    EVT_ERASE_BACKGROUND(QuestionPreview::OnEraseBackground)
+wxEND_EVENT_TABLE()
+
+QuestionPreview::QuestionPreview(wxWindow* parent, const wxSize& size)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, size, wxTAB_TRAVERSAL | wxNO_BORDER, "panel"),
+      width(size.x),
+      height(size.y)
+{
+}
+
+QuestionPreview::~QuestionPreview() = default;
+
+Question* QuestionPreview::GetPlaced(size_t i) const
+{
+    return i < cells.size() ? cells[i]->GetQuestion() : nullptr;
+}
+
+void QuestionPreview::SetOffset(int x, int y)
+{
+    offsetX = x;
+    offsetY = y;
+}
+
+void QuestionPreview::RemovePreviewQuestions()
+{
+    cells.clear();
+    numberedCount = 0;
+    cursorX = 10;
+    cursorY = 10;
+}
+
+void QuestionPreview::AddPreviewQuestion(Question* question, bool showAnswer)
+{
+    if (!question)
+        return;
+    const int w = question->GetWidth();
+    const int h = question->GetHeight();
+    // The room tests compare scaled sizes with unscaled positions; their margins are generous so
+    // that a first sample is always shown.
+    if (static_cast<int>(h * scale) + cursorY >= height + 250)
+        return;
+    if (question->GetQuestionType() > QT_IMAGE)
+        ++numberedCount;
+    question->SetPosition(cursorX, cursorY);
+    if (showAnswer)
+    {
+        question->SetShowAnswer(true);
+        question->SetQuestionNumber(numberedCount);
+    }
+    cells.push_back(std::make_unique<QuestionCell>(question, 0));
+    cursorX += w + 40;
+    if (cursorX + static_cast<int>(w * scale) > width + 100)
+    {
+        cursorX = 10;
+        cursorY += h + 25;
+    }
+}
+
+void QuestionPreview::PaintBackground(wxDC& dc)
+{
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.SetPen(wxPen(wxColour(200, 200, 255), 1, wxPENSTYLE_SOLID));
+    const wxSize client = GetClientSize();
+    dc.DrawRectangle(0, 0, client.x, client.y);
+}
+
+void QuestionPreview::Render(wxDC& dc)
+{
+    PaintBackground(dc);
+    dc.SetUserScale(scale, scale);
+    for (const auto& cell : cells)
+        cell->Draw(dc, offsetX, offsetY);
+}
+
+void QuestionPreview::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    Render(dc);
+}
+
+void QuestionPreview::OnEraseBackground(wxEraseEvent&)
+{
+    // The paint handler fills the whole panel: erasing first would only flicker.
+}

@@ -1,0 +1,223 @@
+#include "model/TextBox.h"
+
+#include <algorithm>
+#include <vector>
+#include <wx/bmpbuttn.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "images/bold.xpm"
+#include "model/TextFormatCode.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TextBox, wxPanel);
+
+wxBEGIN_EVENT_TABLE(TextBox, wxPanel)
+    EVT_BUTTON(TextBox::kBoldId, TextBox::OnBold)
+    EVT_TEXT(TextBox::kTextId, TextBox::OnNewText)
+wxEND_EVENT_TABLE()
+
+TextBox::TextBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
+    : wxPanel(parent, id, pos, size, wxTAB_TRAVERSAL | wxNO_BORDER),
+      onColour(180, 170, 155),
+      offColour(220, 215, 200)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+
+    auto* toolPanel = new wxPanel(this);
+    auto* toolSizer = new wxBoxSizer(wxHORIZONTAL);
+    toolSizer->Add(new wxStaticText(toolPanel, wxID_ANY, "Bold Text: "),
+                   wxSizerFlags(0).Expand().Border(wxTOP | wxRIGHT, 5));
+    boldButton = new wxBitmapButton(toolPanel, kBoldId, wxBitmap(bold_xpm), wxDefaultPosition,
+                                    wxDefaultSize, wxBORDER_NONE);
+    boldButton->SetBackgroundColour(offColour);
+    toolSizer->Add(boldButton, wxSizerFlags(0).Expand().Border(wxALL, 3));
+    toolPanel->SetSizer(toolSizer);
+    sizer->Add(toolPanel, wxSizerFlags(0).Right().Border(wxALL, 3));
+
+    textCtrl = new wxTextCtrl(this, kTextId, wxString(), wxDefaultPosition, size,
+                              wxTE_MULTILINE | wxTE_RICH);
+    textCtrl->SetDefaultStyle(TextAttributes(wxFONTWEIGHT_NORMAL));
+    sizer->Add(textCtrl, wxSizerFlags(1).Expand().Border(wxALL, 3));
+
+    SetSizer(sizer);
+    sizer->SetSizeHints(this);
+}
+
+wxTextAttr TextBox::TextAttributes(int fontWeight, bool italic, bool underlined) const
+{
+    wxFont font(12, wxFONTFAMILY_SWISS, italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
+                static_cast<wxFontWeight>(fontWeight), underlined);
+    return wxTextAttr(*wxBLACK, *wxWHITE, font);
+}
+
+// Any weight that is not bold counts as normal (the control may report weights in between).
+bool TextBox::IsBoldAt(long position) const
+{
+    wxTextAttr attr;
+    if (!textCtrl->GetStyle(position, attr))
+        return false;
+    if (attr.HasFontWeight())
+        return attr.GetFontWeight() >= wxFONTWEIGHT_BOLD;
+    return attr.GetFont().IsOk() && attr.GetFont().GetWeight() >= wxFONTWEIGHT_BOLD;
+}
+
+wxString TextBox::GetText()
+{
+    struct Character
+    {
+        wxUniChar value;
+        bool bold;
+    };
+    const wxString value = textCtrl->GetValue();
+    std::vector<Character> characters;
+    characters.reserve(value.length());
+    for (size_t i = 0; i < value.length(); ++i)
+    {
+        const wxUniChar c = value[i];
+        // Line breaks join the lines directly. The record terminator and the code mark typed or
+        // pasted by the user would corrupt the stored text, so they are dropped too.
+        if (c == '\n' || c == '\x01' || c == TextFormatCode::kMark)
+            continue;
+        characters.push_back({c, IsBoldAt(static_cast<long>(i))});
+    }
+    while (!characters.empty() && wxIsspace(characters.back().value))
+        characters.pop_back();
+
+    wxString coded;
+    bool inBold = false;
+    for (const Character& c : characters)
+    {
+        if (c.bold && !inBold)
+        {
+            coded += TextFormatCode::On('b');
+            inBold = true;
+        }
+        else if (!c.bold && inBold)
+        {
+            coded += TextFormatCode::Off('b');
+            inBold = false;
+        }
+        coded += c.value;
+    }
+    return coded;
+}
+
+wxString TextBox::GetTextUnformatted() const
+{
+    return textCtrl->GetValue();
+}
+
+void TextBox::SetText(const wxString& coded)
+{
+    wxString run;
+    auto flush = [&]() {
+        if (!run.empty())
+        {
+            textCtrl->WriteText(run);
+            run.clear();
+        }
+    };
+    for (size_t i = 0; i < coded.length();)
+    {
+        const TextFormatCode::Code code = TextFormatCode::At(coded, i);
+        if (code.length == 0)
+        {
+            run += coded[i];
+            ++i;
+            continue;
+        }
+        flush();
+        const wxUniChar letter = code.letter;
+        const char c = letter.IsAscii() ? static_cast<char>(letter.GetValue()) : '\0';
+        if (code.on)
+            BeginTextFormat(c);
+        else
+            EndTextFormat(c);
+        i += code.length;
+    }
+    flush();
+    SetTextFormat();
+}
+
+void TextBox::SetMaxLength(int n)
+{
+    // The toolkit's own limit asserts on multi-line controls under GTK: the limit is kept here and
+    // enforced as text arrives.
+    maxLength = n > 0 ? n : 0;
+}
+
+void TextBox::StyleFix()
+{
+    const long next = textCtrl->GetInsertionPoint() + 1;
+    if (next <= textCtrl->GetLastPosition())
+        textCtrl->SetInsertionPoint(next);
+}
+
+void TextBox::OnBold(wxCommandEvent&)
+{
+    weight = (weight == wxFONTWEIGHT_BOLD) ? wxFONTWEIGHT_NORMAL : wxFONTWEIGHT_BOLD;
+    SetTextFormat();
+}
+
+void TextBox::OnNewText(wxCommandEvent&)
+{
+    const long length = textCtrl->GetLastPosition();
+    const long before = knownLength;
+    knownLength = length;
+    if (length <= before)
+        return;
+    long insertion = textCtrl->GetInsertionPoint();
+    // GTK does not give pasted text the style at the insertion point: the whole inserted run is
+    // styled, not just its last character.
+    const long from = std::max(0L, insertion - (length - before));
+    if (maxLength > 0 && length > maxLength)
+    {
+        // Removing text while GTK is still inserting breaks its iterators: the excess is dropped
+        // right after, unless the text changed in between.
+        const long cut = std::max(from, insertion - (length - maxLength));
+        const long end = insertion;
+        CallAfter([this, cut, end, length]() {
+            if (textCtrl->GetLastPosition() == length)
+                textCtrl->Remove(cut, end);
+        });
+        insertion = cut;
+    }
+    if (insertion > from)
+        textCtrl->SetStyle(from, insertion, TextAttributes(weight));
+}
+
+void TextBox::SetTextFormat()
+{
+    const bool bold = weight == wxFONTWEIGHT_BOLD;
+    boldButton->SetBackgroundColour(bold ? onColour : offColour);
+    boldButton->Refresh();
+    const wxTextAttr attributes = TextAttributes(weight);
+    textCtrl->SetDefaultStyle(attributes);
+    textCtrl->SetFocus();
+    long from = 0, to = 0;
+    textCtrl->GetSelection(&from, &to);
+    if (from != to)
+        textCtrl->SetStyle(from, to, attributes);
+}
+
+void TextBox::BeginTextFormat(const char& letter)
+{
+    if (letter == 'b')
+        SetDefaultWeight(wxFONTWEIGHT_BOLD);
+}
+
+void TextBox::EndTextFormat(const char& letter)
+{
+    if (letter == 'b')
+        SetDefaultWeight(wxFONTWEIGHT_NORMAL);
+}
+
+void TextBox::SetDefaultWeight(int newWeight)
+{
+    const wxFont current = textCtrl->GetDefaultStyle().GetFont();
+    const bool italic = current.IsOk() && current.GetStyle() == wxFONTSTYLE_ITALIC;
+    const bool underlined = current.IsOk() && current.GetUnderlined();
+    textCtrl->SetDefaultStyle(TextAttributes(newWeight, italic, underlined));
+    weight = newWeight;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <wx/colour.h>
+#include <wx/panel.h>
+
+class wxBitmapButton;
+class wxTextAttr;
+class wxTextCtrl;
+
+// The text entry for texts that may carry bold runs: a "Bold Text: " toggle above a multi-line
+// rich text control. New characters and a selected range take the toggled weight. The text is
+// handed out with bold runs marked by TextFormatCode codes and taken back in the same form; only
+// bold is produced and understood here.
+class TextBox : public wxPanel
+{
+public:
+    TextBox() = default;
+    TextBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size);
+
+    // The text joined into one line, trailing white space removed, bold runs coded. A text that
+    // ends in bold has no closing code.
+    wxString GetText();
+    // The control's value as it stands, line breaks and trailing blanks included, without codes.
+    wxString GetTextUnformatted() const;
+    // Inserts a coded text at the insertion point (users call it on an empty box); the toggle is
+    // left as the last code set it. Italic and underline codes are dropped.
+    void SetText(const wxString& coded);
+    // Limits the text to n characters (0: no limit).
+    void SetMaxLength(int n);
+    // Moves the insertion point one position forward; the dialogs that embed a box call it first
+    // thing in their OK handlers.
+    void StyleFix();
+
+    void OnBold(wxCommandEvent& event);
+    void OnNewText(wxCommandEvent& event);
+
+    bool IsBoldOn() const { return weight == wxFONTWEIGHT_BOLD; }
+    wxTextCtrl* GetTextCtrl() const { return textCtrl; }
+    wxBitmapButton* GetBoldButton() const { return boldButton; }
+
+    static constexpr int kTextId = 323;
+    static constexpr int kBoldId = 322;
+
+    void SetTextFormat();
+    void BeginTextFormat(const char& letter);
+    void EndTextFormat(const char& letter);
+
+private:
+    wxTextAttr TextAttributes(int fontWeight, bool italic = false, bool underlined = false) const;
+    bool IsBoldAt(long position) const;
+    void SetDefaultWeight(int newWeight);
+
+    wxTextCtrl* textCtrl = nullptr;
+    wxBitmapButton* boldButton = nullptr;
+    int weight = wxFONTWEIGHT_NORMAL;
+    long knownLength = 0;
+    int maxLength = 0;
+    wxColour onColour;
+    wxColour offColour;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(TextBox);
+    wxDECLARE_EVENT_TABLE();
+};

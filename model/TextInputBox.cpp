@@ -1,0 +1,65 @@
+#include "model/TextInputBox.h"
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "model/DialogKeys.h"
+#include "model/TextBox.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TextInputBox, wxDialog);
+
+wxBEGIN_EVENT_TABLE(TextInputBox, wxDialog)
+    EVT_BUTTON(TextInputBox::kOkId, TextInputBox::OnOk)
+    EVT_BUTTON(TextInputBox::kCancelId, TextInputBox::OnCancel)
+wxEND_EVENT_TABLE()
+
+TextInputBox::TextInputBox(wxWindow* parent, const wxString& title, const wxString& prompt)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxCLIP_CHILDREN)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(this, wxID_ANY, prompt), wxSizerFlags(0).Expand().Border(wxALL, 5));
+    textBox = new TextBox(this, wxID_ANY, wxDefaultPosition, wxSize(400, 100));
+    sizer->Add(textBox, wxSizerFlags(0).Expand().Border(wxALL, 5));
+
+    auto* buttonPanel = new wxPanel(this);
+    auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
+    okButton = new wxButton(buttonPanel, kOkId, "OK");
+    cancelButton = new wxButton(buttonPanel, kCancelId, "Cancel");
+    buttonSizer->Add(okButton, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    buttonSizer->Add(cancelButton, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    buttonPanel->SetSizer(buttonSizer);
+    sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
+
+    SetSizerAndFit(sizer);
+    Centre(wxBOTH);
+    DialogKeys::CancelWith(*this, kCancelId);
+}
+
+wxString TextInputBox::GetText()
+{
+    return textBox->GetText();
+}
+
+wxString TextInputBox::GetTextUnformatted() const
+{
+    return textBox->GetTextUnformatted();
+}
+
+void TextInputBox::SetText(const wxString& coded)
+{
+    textBox->SetText(coded);
+}
+
+void TextInputBox::OnOk(wxCommandEvent&)
+{
+    textBox->StyleFix();
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void TextInputBox::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}

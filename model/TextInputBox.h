@@ -1,0 +1,35 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+class TextBox;
+class wxButton;
+
+// The modal prompt around a TextBox: a title, a prompt line, the box, "OK" and "Cancel".
+// Create it, optionally SetText, ShowModal, and on wxID_OK read GetText.
+class TextInputBox : public wxDialog
+{
+public:
+    TextInputBox() = default;
+    TextInputBox(wxWindow* parent, const wxString& title, const wxString& prompt);
+
+    wxString GetText();
+    wxString GetTextUnformatted() const;
+    void SetText(const wxString& coded);
+
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    TextBox* GetTextBox() const { return textBox; }
+
+    static constexpr int kOkId = 121;
+    static constexpr int kCancelId = 122;
+
+private:
+    wxButton* okButton = nullptr;
+    wxButton* cancelButton = nullptr;
+    TextBox* textBox = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(TextInputBox);
+    wxDECLARE_EVENT_TABLE();
+};

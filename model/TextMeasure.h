@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxDC;
+class FixedMetricsDC;
+
+// The one place where items measure their texts when they are built. Measurements are taken on a
+// memory drawing context over a small bitmap with the font set explicitly, never on a client
+// context of a shown window (on GTK 3 that paints on the screen and starts with the GUI font).
+//
+// Tests swap in fixed metrics for every measurement of the program:
+//     TextMeasure::FixedMetrics fixed(10, 16);   // 10 pixels a character, 16 high
+// until the object goes out of scope.
+class TextMeasure
+{
+public:
+    // The measuring context with the font selected. Items that must measure in the way they draw
+    // (changing fonts as they go) may draw on it; nothing drawn there is ever seen. The context is
+    // shared: select the font again after calling anything else that measures.
+    static wxDC& Context(const wxFont& font);
+
+    // The extent of a one-line text in the font.
+    static wxSize Extent(const wxString& text, const wxFont& font);
+    static int Width(const wxString& text, const wxFont& font) { return Extent(text, font).x; }
+    static int Height(const wxString& text, const wxFont& font) { return Extent(text, font).y; }
+
+    // The font an item measures with where the program selects none (a label's height): 12
+    // points, sans-serif, normal.
+    static wxFont DefaultFont();
+
+    // While alive, every text measures charWidth per character and lineHeight high, whatever its
+    // font. Not nestable.
+    class FixedMetrics
+    {
+    public:
+        FixedMetrics(int charWidth, int lineHeight);
+        ~FixedMetrics();
+        FixedMetrics(const FixedMetrics&) = delete;
+        FixedMetrics& operator=(const FixedMetrics&) = delete;
+
+        // The context that stands in for the real one; it remembers what was drawn on it.
+        FixedMetricsDC& GetDC() { return *dc; }
+
+    private:
+        std::unique_ptr<FixedMetricsDC> dc;
+    };
+};
