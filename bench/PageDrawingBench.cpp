@@ -6,32 +6,13 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include "bench/SampleQuestion.h"
 #include "model/Document.h"
 #include "model/Page.h"
 #include "model/Question.h"
 
 namespace
 {
-// A question drawing its number, a line of text and an answer box.
-class SampleQuestion : public Question
-{
-public:
-    SampleQuestion()
-    {
-        questionType = QT_ARITHMETIC;
-        width = 200;
-        height = 200;
-    }
-    void Draw(wxDC& dc, double scale, int px, int py) override
-    {
-        DrawQuestionNumber(dc, scale, px, py);
-        dc.DrawText("  347", px + 60, py + 20);
-        dc.DrawText("+ 589", px + 60, py + 40);
-        dc.DrawLine(px + 60, py + 62, px + 120, py + 62);
-        dc.DrawRectangle(px + 60, py + 70, 60, 24);
-    }
-};
-
 void DrawFullPage(benchmark::State& state)
 {
     std::vector<std::unique_ptr<Question>> items;

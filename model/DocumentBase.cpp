@@ -1,12 +1,16 @@
 #include "model/DocumentBase.h"
 
+#include <algorithm>
 #include <wx/intl.h>
+#include <wx/progdlg.h>
 
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Page.h"
+#include "model/PdfDocument.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
+#include "model/wxPdfDC.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DocumentBase, wxObject);
 
@@ -211,4 +215,31 @@ bool DocumentBase::Save(wxString const& path, wxString* error)
         return false;
     SetIsSaved(true);
     return true;
+}
+
+void DocumentBase::PrintPage(wxDC& dc, int page)
+{
+    if (Page* printed = GetPage(page))
+        printed->Print(dc);
+}
+
+bool DocumentBase::ExportToPDF(PdfDocument* document)
+{
+    if (!document)
+        return false;
+    // Other documents sharing these items may have been laid out since: the pages must show
+    // this document's own order and numbering.
+    SetLayout();
+    const int pageCount = GetNumPages();
+    wxPdfDC dc(document);
+    // A progress dialog refuses a maximum of 0.
+    wxProgressDialog progress(_("Progress..."), _("Exporting..."), std::max(pageCount, 1), nullptr,
+                              wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    for (int i = 0; i < pageCount; ++i)
+    {
+        document->AddPage();
+        PrintPage(dc, i + 1);
+        progress.Update(i + 1);
+    }
+    return document->IsOk();
 }

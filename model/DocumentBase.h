@@ -9,6 +9,8 @@ class Question;
 class Image;
 class Page;
 class RecordWriter;
+class PdfDocument;
+class wxDC;
 
 // The container of one worksheet: items in document order (the heading first), pictures in a
 // list of their own, pages, and the document's name, version, kind and spacing. It holds its
@@ -67,6 +69,12 @@ public:
     bool Save(wxString const& path, wxString* error = nullptr);
     // The bytes of the document file; false when an item could not write a readable record.
     bool WriteTo(RecordWriter& file);
+
+    // Draws page `page` (from 1) in page coordinates; nothing for a page outside the document.
+    void PrintPage(wxDC& dc, int page);
+    // Lays the document out and draws each of its pages onto a new page of the PDF document,
+    // after the pages already there, with a progress dialog. False when the PDF document failed.
+    bool ExportToPDF(PdfDocument* document);
 
     // The document file starts with these four little-endian integers.
     static const int DocumentFileMagic[4];

@@ -83,10 +83,12 @@ private:
     HPDF_STATUS errorCode = 0;
     HPDF_STATUS errorDetail = 0;
 
+    // A fresh document draws as a fresh drawing context does: a black pen one pixel wide
+    // (0.75 point), a white brush, black text.
     wxColour drawColour = *wxBLACK;
-    wxColour fillColour = *wxBLACK;
+    wxColour fillColour = *wxWHITE;
     wxColour textColour = *wxBLACK;
-    double lineWidth = 1.0;
+    double lineWidth = 0.75;
     HPDF_Font font = nullptr;
     double fontSize = 12.0;
     bool underline = false;

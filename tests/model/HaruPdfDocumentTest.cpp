@@ -176,6 +176,20 @@ TEST_F(HaruPdfDocumentTest, SettingsMadeInsideAClipOutliveIt)
     EXPECT_EQ(wxColour(200, 0, 0), At(page, 400, 150)) << "and the pen still outlines, 8 pixels wide";
 }
 
+TEST_F(HaruPdfDocumentTest, AFreshDocumentDrawsLikeAFreshContext)
+{
+    pdf.AddPage();
+    {
+        wxPdfDC dc(&pdf);
+        dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
+        dc.DrawRectangle(100, 100, 100, 100);
+    }
+    const wxImage page = PdfInspection::Render(Save("fresh.pdf"), 1, 72);
+    ASSERT_TRUE(page.IsOk());
+    EXPECT_EQ(*wxWHITE, At(page, 150, 150));
+    EXPECT_TRUE(IsDark(At(page, 100, 150)));
+}
+
 TEST_F(HaruPdfDocumentTest, StateCarriesOverToTheNextPage)
 {
     pdf.AddPage();

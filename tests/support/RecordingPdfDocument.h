@@ -24,6 +24,7 @@ public:
     double widthPerCharacter = 6.0; // points, at any font size
     double fontSize = 12.0;         // as the real document starts
     int pages = 0;
+    bool failed = false;            // stands for a library failure while drawing
 
     // The calls of the given name, in order.
     std::vector<Call> Named(const std::string& name) const;
@@ -53,8 +54,8 @@ public:
     void Text(double x, double y, const wxString& text) override;
     void ClippingRect(double x, double y, double w, double h, bool outline) override;
     void UnsetClipping() override;
-    bool IsOk() const override { return true; }
-    wxString GetError() const override { return wxString(); }
+    bool IsOk() const override { return !failed; }
+    wxString GetError() const override { return failed ? wxString("failed") : wxString(); }
 
 private:
     void Record(const std::string& name, std::vector<double> numbers, const wxString& text = wxString());

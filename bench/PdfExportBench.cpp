@@ -1,0 +1,56 @@
+// Exporting a 20-page worksheet to a PDF file, as File > Export to PDF does: layout, drawing every
+// page through the PDF drawing context, and writing the file.
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+#include <wx/dc.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include "bench/SampleQuestion.h"
+#include "model/Document.h"
+#include "model/HaruPdfDocument.h"
+#include "model/Image.h"
+#include "model/Question.h"
+
+namespace
+{
+void ExportTwentyPages(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<Question>> items;
+    Document document("bench.swd", 1);
+    document.SetProjID(PROJECT_MATH);
+    document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    // Twelve questions fill a page (eleven on the first, below the heading).
+    for (int i = 0; i < 12 * 20 - 1; ++i)
+    {
+        items.push_back(std::make_unique<SampleQuestion>());
+        document.Add(items.back().get());
+    }
+    wxImage pixels(300, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            pixels.SetRGB(x, y, static_cast<unsigned char>(x), static_cast<unsigned char>(y), 128);
+    auto picture = std::make_unique<Image>(pixels);
+    picture->SetPosition(400, 600);
+    picture->SetPageOn(2);
+    document.Add(picture.get());
+    document.SetLayout();
+
+    const wxString base = wxFileName::CreateTempFileName("slatewise-bench");
+    const wxString path = base + ".pdf";
+    for (auto _ : state)
+    {
+        HaruPdfDocument pdf;
+        document.ExportToPDF(&pdf);
+        wxString error;
+        if (!pdf.SaveAsFile(path, &error))
+            state.SkipWithError(error.utf8_str());
+    }
+    state.counters["pages"] = document.GetNumPages();
+    wxRemoveFile(path);
+    wxRemoveFile(base);
+}
+BENCHMARK(ExportTwentyPages)->Unit(benchmark::kMillisecond);
+}
