@@ -20,6 +20,13 @@ wxTextCtrl* AddField(wxWindow* parent, wxSizer* rows, const wxString& label, int
     return field;
 }
 
+wxTextCtrl* AddField(wxWindow* parent, wxSizer* rows, const wxString& label, int id, unsigned limit)
+{
+    wxTextCtrl* field = AddField(parent, rows, label, id);
+    field->SetMaxLength(limit);
+    return field;
+}
+
 void AddButtons(wxDialog* dialog, wxSizer* top)
 {
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
