@@ -9,7 +9,7 @@
 #include <wx/menu.h>
 #include <wx/testing.h>
 
-#include "../model/ItemDoubles.h"
+#include "model/ItemDoubles.h"
 #include "model/Document.h"
 #include "model/Heading.h"
 #include "model/Image.h"
@@ -22,6 +22,9 @@
 #include "model/TextInputBox.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/DocumentReader.h"
+#include "shell/DueDateText.h"
+#include "shell/HeadingDialog.h"
+#include "shell/HeadingPreview.h"
 #include "shell/Viewer.h"
 #include "shell/ViewerCommandId.h"
 
@@ -538,4 +541,82 @@ TEST_F(ViewerInteractionTest, PictureResizeFollowsThePointerWithinItsBounds)
     ASSERT_EQ(1, read.GetNumImages());
     EXPECT_EQ(10, read.GetImage(1)->GetPictureWidth());
     EXPECT_EQ(456, read.GetImage(1)->GetPictureHeight());
+}
+
+namespace
+{
+// Answers the heading dialog: checks it was preset from the heading, then does what the test
+// asks and ends with the given button.
+struct AnswerHeading : wxExpectModalBase<HeadingDialog, AnswerHeading>
+{
+    AnswerHeading(std::function<void(HeadingDialog*)> act, int answer) : act(std::move(act)), answer(answer) {}
+    int OnInvoked(HeadingDialog* dialog) const override
+    {
+        act(dialog);
+        return answer;
+    }
+    std::function<void(HeadingDialog*)> act;
+    int answer;
+};
+}
+
+TEST_F(ViewerInteractionTest, HeadingDoubleClickOpensTheDialogPresetFromTheHeading)
+{
+    Heading* heading = document.GetHeading();
+    heading->SetCourse("Grade 5");
+    heading->SetTitle("Fractions");
+    heading->SetVersion(3);
+    heading->SetShowNameLine(false);
+    heading->SetDate("Thursday, May 1, 2008");
+    Show();
+    viewer->Scroll(0, 2);
+
+    // Cancel changes nothing.
+    wxTEST_DIALOG(Mouse(wxEVT_LEFT_DCLICK, On(heading)),
+                  AnswerHeading(
+                      [](HeadingDialog* d) {
+                          EXPECT_EQ("Fractions", d->GetTitle());
+                          EXPECT_EQ("Grade 5", d->GetCourse());
+                          EXPECT_EQ(3, d->GetVersionNumber());
+                          EXPECT_FALSE(d->GetShowNameLine());
+                          EXPECT_TRUE(d->ShowDate());
+                          EXPECT_TRUE(d->ShowVersion());
+                          // The calendar opens at the stored date.
+                          EXPECT_EQ("Thursday, May 1, 2008", d->GetDateDue());
+                          EXPECT_EQ("Fractions", d->GetPreview()->GetTitle());
+                          EXPECT_EQ("Thursday, May 1, 2008", d->GetPreview()->GetDate());
+                          d->SetTitle("Changed");
+                      },
+                      wxID_CANCEL));
+    EXPECT_EQ("Fractions", document.GetHeading()->GetTitle());
+    EXPECT_EQ(0, recorder.copies);
+    EXPECT_EQ(wxPoint(0, 0), viewer->GetViewStart());
+
+    // OK with a new title (trailing blanks dropped) keeps the due date and records one copy.
+    wxTEST_DIALOG(Mouse(wxEVT_LEFT_DCLICK, On(document.GetHeading())),
+                  AnswerHeading([](HeadingDialog* d) { d->SetTitle("Decimals  "); }, wxID_OK));
+    heading = document.GetHeading();
+    EXPECT_EQ("Decimals", heading->GetTitle());
+    EXPECT_EQ("Thursday, May 1, 2008", heading->GetDate());
+    EXPECT_EQ(1, recorder.copies);
+    EXPECT_FALSE(document.IsSaved());
+
+    // OK with nothing touched takes no copy.
+    wxTEST_DIALOG(viewer->ModifyHeading(), AnswerHeading([](HeadingDialog*) {}, wxID_OK));
+    EXPECT_EQ(1, recorder.copies);
+
+    // A version change reaches the document too.
+    wxTEST_DIALOG(viewer->ModifyHeading(), AnswerHeading([](HeadingDialog* d) { d->SetVersion(7); }, wxID_OK));
+    EXPECT_EQ(7, document.GetVersion());
+    EXPECT_EQ(7, document.GetHeading()->GetVersion());
+    EXPECT_EQ(2, recorder.copies);
+}
+
+TEST_F(ViewerInteractionTest, HeadingWithoutAProgramDateOpensAtToday)
+{
+    document.GetHeading()->SetDate("next Friday");
+    Show();
+    wxTEST_DIALOG(viewer->ModifyHeading(), AnswerHeading([](HeadingDialog*) {}, wxID_OK));
+    EXPECT_EQ(DueDateText(wxDateTime::Today()), document.GetHeading()->GetDate());
+    EXPECT_EQ(1, recorder.copies);
 }
