@@ -142,6 +142,20 @@ public:
         Mouse(wxEVT_LEFT_UP, to);
     }
 
+    // Saves the picture with a heading (the one item here whose record the reader knows) and
+    // reads the file back into read; true when read holds the one picture.
+    bool SaveAndReadPicture(Document& read)
+    {
+        Document saved;
+        saved.AddHeading("Assignment", "Math", "", 1, true, true);
+        saved.Add(document.GetImage(1));
+        saved.SetLayout();
+        RecordWriter file;
+        return saved.WriteTo(file) &&
+               DocumentReader::ReadBytes(file.GetBytes().data(), file.GetBytes().size(), read) &&
+               read.GetNumImages() == 1;
+    }
+
     // A band across the page from above the first item to below the last.
     void BandOver(const Question* first, const Question* last)
     {
@@ -469,17 +483,9 @@ TEST_F(ViewerInteractionTest, PictureMovesByMouseAndLandsOnThePageItsBottomReach
     }
     EXPECT_EQ(3, recorder.copies);
 
-    // Saved and read back, the picture keeps its place.
-    // Saved (with the heading, the one item here whose record the reader knows) and read back.
-    Document saved;
-    saved.AddHeading("Assignment", "Math", "", 1, true, true);
-    saved.Add(document.GetImage(1));
-    saved.SetLayout();
-    RecordWriter file;
-    ASSERT_TRUE(saved.WriteTo(file));
+    // Saved and read back, the picture keeps its place and size.
     Document read;
-    ASSERT_TRUE(DocumentReader::ReadBytes(file.GetBytes().data(), file.GetBytes().size(), read));
-    ASSERT_EQ(1, read.GetNumImages());
+    ASSERT_TRUE(SaveAndReadPicture(read));
     EXPECT_EQ(2, read.GetImage(1)->GetPageOn());
     EXPECT_EQ(84, read.GetImage(1)->GetY());
     EXPECT_EQ(200, read.GetImage(1)->GetX());
@@ -529,16 +535,9 @@ TEST_F(ViewerInteractionTest, PictureResizeFollowsThePointerWithinItsBounds)
     EXPECT_EQ(current, document.GetImage(1));
     EXPECT_EQ(4, recorder.copies);
 
-    // Saved (with the heading, the one item here whose record the reader knows) and read back.
-    Document saved;
-    saved.AddHeading("Assignment", "Math", "", 1, true, true);
-    saved.Add(document.GetImage(1));
-    saved.SetLayout();
-    RecordWriter file;
-    ASSERT_TRUE(saved.WriteTo(file));
+    // Saved and read back, the picture keeps its place and size.
     Document read;
-    ASSERT_TRUE(DocumentReader::ReadBytes(file.GetBytes().data(), file.GetBytes().size(), read));
-    ASSERT_EQ(1, read.GetNumImages());
+    ASSERT_TRUE(SaveAndReadPicture(read));
     EXPECT_EQ(10, read.GetImage(1)->GetPictureWidth());
     EXPECT_EQ(456, read.GetImage(1)->GetPictureHeight());
 }
