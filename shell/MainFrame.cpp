@@ -3,7 +3,6 @@
 #include <wx/accel.h>
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
-#include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
 
@@ -16,6 +15,7 @@
 #include "shell/PreferencesDialog.h"
 #include "shell/TopicChooser.h"
 #include "shell/Viewer.h"
+#include "shell/WindowBackground.h"
 
 namespace
 {
@@ -320,13 +320,7 @@ void MainFrame::OnPaint(wxPaintEvent&)
 
 void MainFrame::PaintBackground(wxDC& dc)
 {
-    wxColour colour = GetBackgroundColour();
-    if (!colour.IsOk())
-        colour = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    dc.SetBrush(wxBrush(colour));
-    dc.SetPen(wxPen(colour, 1));
-    const wxSize size = GetClientSize();
-    dc.DrawRectangle(0, 0, size.x, size.y);
+    WindowBackground::Paint(dc, *this);
 }
 
 void MainFrame::OnEraseBackground(wxEraseEvent&)
