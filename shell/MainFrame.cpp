@@ -13,6 +13,7 @@
 #include "shell/FrameCommandTable.h"
 #include "shell/KindFactory.h"
 #include "shell/PreferencesDialog.h"
+#include "shell/PrintingCommands.h"
 #include "shell/TopicChooser.h"
 #include "shell/Viewer.h"
 #include "shell/WindowBackground.h"
@@ -37,7 +38,8 @@ const char* const MainFrame::kWelcomeText = "Welcome to Slatewise! For help, pre
 const char* const MainFrame::kHelpHintText = "For help, press F1.";
 
 MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size, const wxString& path)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE | wxMAXIMIZE, "frame")
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE | wxMAXIMIZE, "frame"),
+      printing(std::make_unique<PrintingCommands>(this))
 {
     SlatewiseArtProvider::Install();
     SetIcons(SlatewiseArtProvider::MainIcon());
@@ -281,7 +283,11 @@ void MainFrame::OnPreferences(wxCommandEvent&)
     preferencesDialog->SetData();
     topicChooser->SetPreferences(preferencesDialog->GetData());
     if (worksheet)
+    {
+        // The open puzzle was made anew, and that is a change the user can save.
+        EnableSave(!worksheet->IsSaved());
         viewer->Refresh();
+    }
 }
 
 void MainFrame::UpdateViewAndCreateBackup()
@@ -290,6 +296,36 @@ void MainFrame::UpdateViewAndCreateBackup()
         worksheet->SetLayout();
     viewer->SetDocument(worksheet);
     topicChooser->SetDocument(worksheet);
+}
+
+void MainFrame::OnPrint(wxCommandEvent&)
+{
+    printing->Print(worksheet);
+}
+
+void MainFrame::OnPrintPreview(wxCommandEvent&)
+{
+    printing->Preview(worksheet);
+}
+
+void MainFrame::OnExportPDF(wxCommandEvent&)
+{
+    printing->ExportPDF(worksheet);
+}
+
+void MainFrame::OnMultiPrinting(wxCommandEvent&)
+{
+    if (worksheet)
+        MultiPrinting();
+}
+
+void MainFrame::MultiPrinting()
+{
+    printing->MultiPrinting(worksheet, [this](Document* shown) { viewer->SetDocument(shown); });
+    viewer->SetDocument(worksheet);
+    topicChooser->SetDocument(worksheet);
+    EnableSave(!worksheet->IsSaved());
+    viewer->Refresh();
 }
 
 void MainFrame::OnQuit(wxCommandEvent&)
@@ -333,10 +369,6 @@ void MainFrame::OnOpen(wxCommandEvent&) {}
 void MainFrame::OnSave(wxCommandEvent&) {}
 void MainFrame::OnSaveAs(wxCommandEvent&) {}
 void MainFrame::OnCloseAFile(wxCommandEvent&) {}
-void MainFrame::OnPrintPreview(wxCommandEvent&) {}
-void MainFrame::OnPrint(wxCommandEvent&) {}
-void MainFrame::OnMultiPrinting(wxCommandEvent&) {}
-void MainFrame::OnExportPDF(wxCommandEvent&) {}
 void MainFrame::OnUndo(wxCommandEvent&) {}
 void MainFrame::OnRedo(wxCommandEvent&) {}
 void MainFrame::OnInsertImage(wxCommandEvent&) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/frame.h>
 
 #include "model/QuestionType.h"
@@ -7,6 +9,7 @@
 
 class Document;
 class PreferencesDialog;
+class PrintingCommands;
 class Question;
 class RecordReader;
 class TopicChooser;
@@ -49,6 +52,9 @@ public:
     bool IsPanelShown() const { return panelShown; }
     bool IsToolbarShown() const { return toolbarShown; }
     bool IsVerticalView() const { return verticalView; }
+    // Print, preview and export; also where a preview still open is closed before its document
+    // goes (GetPrinting().ClosePreview()).
+    PrintingCommands& GetPrinting() const { return *printing; }
 
     // Builds the toolbar from the command table and makes it the frame's toolbar.
     void CreateToolBar();
@@ -75,6 +81,8 @@ public:
     void OnPrint(wxCommandEvent& event);
     void OnMultiPrinting(wxCommandEvent& event);
     void OnExportPDF(wxCommandEvent& event);
+    // Several versions of the open document, printed or exported; the document ends as it began.
+    void MultiPrinting();
     void OnQuit(wxCommandEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
@@ -117,4 +125,5 @@ private:
     bool panelShown = true;
     bool toolbarShown = true;
     bool verticalView = false;
+    std::unique_ptr<PrintingCommands> printing;
 };

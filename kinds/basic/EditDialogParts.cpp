@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "model/DialogKeys.h"
+#include "model/ErrorMessage.h"
 
 namespace EditDialogParts
 {
@@ -33,7 +35,7 @@ void AddButtons(wxDialog* dialog, wxSizer* top)
     top->Add(row, wxSizerFlags().Right().Border(wxALL, 5));
     row->Add(new wxButton(dialog, kOkId, _("OK")), wxSizerFlags().Border(wxALL, 5));
     row->Add(new wxButton(dialog, kCancelId, _("Cancel")), wxSizerFlags().Border(wxALL, 5));
-    dialog->SetEscapeId(kCancelId);
+    DialogKeys::CancelWith(*dialog, kCancelId);
 }
 
 void BuildOperandDialog(wxDialog* dialog, unsigned limit, wxTextCtrl*& first, wxTextCtrl*& second)
@@ -66,7 +68,7 @@ wxString WithoutLeadingBlanks(const wxString& text)
 
 void ShowUndefinedDivision(wxWindow* parent, bool byZero)
 {
-    wxMessageBox(byZero ? _("A number cannot be divided by 0.") : _("The answer of this division is too large."),
-                 _("Edit Numbers"), wxOK | wxICON_ERROR, parent);
+    ErrorMessage::Show(byZero ? _("A number cannot be divided by 0.") : _("The answer of this division is too large."),
+                       _("Edit Numbers"), parent);
 }
 }
