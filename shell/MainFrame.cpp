@@ -284,7 +284,11 @@ void MainFrame::OnPreferences(wxCommandEvent&)
     preferencesDialog->SetData();
     topicChooser->SetPreferences(preferencesDialog->GetData());
     if (worksheet)
+    {
+        // The open puzzle was made anew, and that is a change the user can save.
+        EnableSave(!worksheet->IsSaved());
         viewer->Refresh();
+    }
 }
 
 void MainFrame::UpdateViewAndCreateBackup()
