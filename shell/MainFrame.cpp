@@ -14,6 +14,7 @@
 #include "shell/KindFactory.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/PrintingCommands.h"
+#include "shell/SpacingDialog.h"
 #include "shell/TopicChooser.h"
 #include "shell/Viewer.h"
 #include "shell/WindowBackground.h"
@@ -363,6 +364,24 @@ void MainFrame::OnEraseBackground(wxEraseEvent&)
 {
 }
 
+void MainFrame::OnModifyHeading(wxCommandEvent&)
+{
+    viewer->ModifyHeading();
+}
+
+void MainFrame::ShowPageSpacingDialog(wxCommandEvent&)
+{
+    // The window is a child of this one: it goes when the main window goes, never before.
+    if (!spacer)
+        spacer = new SpacingDialog(this, viewer);
+    if (spacer->IsShown() || !worksheet || !topicChooser)
+        return;
+    spacer->SetDocument(worksheet);
+    spacer->SetTopicChooser(topicChooser);
+    spacer->SetValue(worksheet->GetVerticalSpacing());
+    spacer->Show();
+}
+
 // Commands whose work belongs to classes that are not written yet: they do nothing until then.
 void MainFrame::OnNew(wxCommandEvent&) {}
 void MainFrame::OnOpen(wxCommandEvent&) {}
@@ -373,8 +392,6 @@ void MainFrame::OnUndo(wxCommandEvent&) {}
 void MainFrame::OnRedo(wxCommandEvent&) {}
 void MainFrame::OnInsertImage(wxCommandEvent&) {}
 void MainFrame::OnShowAnswers(wxCommandEvent&) {}
-void MainFrame::OnModifyHeading(wxCommandEvent&) {}
-void MainFrame::ShowPageSpacingDialog(wxCommandEvent&) {}
 void MainFrame::RegenerateWorksheet(wxCommandEvent&) {}
 void MainFrame::ShuffleWorksheet(wxCommandEvent&) {}
 void MainFrame::OnHelp(wxCommandEvent&) {}
