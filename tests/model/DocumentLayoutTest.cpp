@@ -11,7 +11,7 @@
 
 namespace
 {
-struct Spec
+struct ItemSize
 {
     int type;
     int w;
@@ -32,7 +32,7 @@ struct Scenario
     int projID;
     int horizontalSpacing;
     int verticalSpacing;
-    std::vector<Spec> items;
+    std::vector<ItemSize> items;
     // One entry per item after the heading (the heading is always at (25, 25) on page 1).
     std::vector<Place> expected;
     int pages;
@@ -44,23 +44,23 @@ void PrintTo(const Scenario& s, std::ostream* os)
     *os << s.name;
 }
 
-constexpr Spec kHeading{2, 766, 80};
-constexpr Spec kQuestion{9, 200, 200};
+constexpr ItemSize kHeading{2, 766, 80};
+constexpr ItemSize kQuestion{9, 200, 200};
 
-std::vector<Spec> HeadingAnd(std::vector<Spec> rest)
+std::vector<ItemSize> HeadingAnd(std::vector<ItemSize> rest)
 {
     rest.insert(rest.begin(), kHeading);
     return rest;
 }
 
-std::vector<Spec> Repeat(Spec spec, int times)
+std::vector<ItemSize> Repeat(ItemSize item, int times)
 {
-    return std::vector<Spec>(static_cast<size_t>(times), spec);
+    return std::vector<ItemSize>(static_cast<size_t>(times), item);
 }
 
-std::vector<Spec> Join(std::vector<std::vector<Spec>> parts)
+std::vector<ItemSize> Join(std::vector<std::vector<ItemSize>> parts)
 {
-    std::vector<Spec> all;
+    std::vector<ItemSize> all;
     for (auto& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
@@ -163,12 +163,12 @@ TEST_P(LayoutScenario, PlacesEveryItem)
     document.SetProjID(s.projID);
     document.SetHorizontalSpacing(s.horizontalSpacing);
     document.SetVerticalSpacing(s.verticalSpacing);
-    for (const Spec& spec : s.items)
+    for (const ItemSize& item : s.items)
     {
-        if (spec.type == 2)
+        if (item.type == 2)
             document.Add(pool.Make<Heading>());
         else
-            document.Add(pool.Make<ItemDoubles::Item>(pool, spec.type, spec.w, spec.h));
+            document.Add(pool.Make<ItemDoubles::Item>(pool, item.type, item.w, item.h));
     }
     document.SetLayout();
 
