@@ -1,6 +1,7 @@
 #include "images/Pictures.h"
 
-// The start-up picture: a slate board with a worksheet and the program's name.
+// The start-up picture: a slate board with a worksheet. The name and version are written on it
+// by StartPictures, as the SVG renderer draws no text.
 extern const char splash_svg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="558" height="336" viewBox="0 0 558 336">
 <defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1e5aa8"/><stop offset="1" stop-color="#0d2f5e"/></linearGradient></defs>
 <rect width="558" height="336" fill="url(#sky)"/>
@@ -8,11 +9,8 @@ extern const char splash_svg[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" w
 <rect x="40" y="52" width="186" height="232" rx="3" fill="#37474f"/>
 <path d="M60 90h60M60 120h110M60 150h80M60 180h120M60 210h70" stroke="#eceff1" stroke-width="5" stroke-linecap="round" opacity="0.85"/>
 <path d="M150 232l20 20 38-48" fill="none" stroke="#ffd54f" stroke-width="8" stroke-linecap="round" stroke-linejoin="round"/>
-<rect x="196" y="70" width="118" height="152" fill="#fff" transform="rotate(8 255 146)"/>
-<g transform="rotate(8 255 146)" stroke="#90a4ae" stroke-width="3" stroke-linecap="round">
-<path d="M210 92h90M210 110h70M210 128h84M210 146h60M210 164h88M210 182h66M210 200h78"/>
+<rect x="166" y="70" width="118" height="152" fill="#fff" transform="rotate(8 225 146)"/>
+<g transform="rotate(8 225 146)" stroke="#90a4ae" stroke-width="3" stroke-linecap="round">
+<path d="M180 92h90M180 110h70M180 128h84M180 146h60M180 164h88M180 182h66M180 200h78"/>
 </g>
-<text x="300" y="170" font-family="DejaVu Sans, Arial, sans-serif" font-size="56" font-weight="bold" fill="#ffffff">Slatewise</text>
-<text x="304" y="206" font-family="DejaVu Sans, Arial, sans-serif" font-size="20" fill="#bbdefb">Worksheets in minutes</text>
-<text x="304" y="300" font-family="DejaVu Sans, Arial, sans-serif" font-size="16" fill="#90caf9">Version 1.0</text>
 </svg>)svg";

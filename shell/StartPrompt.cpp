@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "images/Pictures.h"
+#include "images/StartPictures.h"
 #include "model/DialogKeys.h"
 #include "shell/AppInfo.h"
 
@@ -23,7 +24,6 @@ namespace
 {
 constexpr int kBorder = 5;
 constexpr int kTextGap = 16;
-const wxSize kBannerSize(300, 64);
 const wxSize kChoiceSize(32, 32);
 const wxSize kTopSpace(25, 25);
 
@@ -48,7 +48,7 @@ StartPrompt::StartPrompt(wxWindow* parent)
 
     auto* header = new wxBoxSizer(wxVERTICAL);
     header->Add(kTopSpace.x, kTopSpace.y);
-    header->Add(new wxStaticBitmap(this, wxID_ANY, wxBitmapBundle::FromSVG(welcome_svg, kBannerSize)));
+    header->Add(new wxStaticBitmap(this, wxID_ANY, StartPictures::Welcome()));
     header->Add(new wxStaticText(this, wxID_ANY, _("Select one of the following options: ")),
                 wxSizerFlags().Right());
     top->Add(header, border);

@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
-#include <wx/bmpbndl.h>
 #include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/splash.h>
 #include <wx/sysopt.h>
 
-#include "images/Pictures.h"
+#include "images/StartPictures.h"
 #include "model/RandomSource.h"
 #include "platform/StartupPause.h"
 #include "shell/AppInfo.h"
@@ -25,7 +24,6 @@ const wxCmdLineEntryDesc g_files[] = {
 
 constexpr int kSplashTimeout = 3500;
 constexpr int kStartupWaitSeconds = 3;
-const wxSize kSplashSize(558, 336);
 const wxPoint kFramePosition(25, 25);
 const wxSize kFrameSize(1024, 768);
 }
@@ -59,7 +57,7 @@ bool WorksheetCreator::OnInit()
     RandomSource::SeedFromClock();
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
 
-    auto* splash = new wxSplashScreen(wxBitmapBundle::FromSVG(splash_svg, kSplashSize).GetBitmap(kSplashSize),
+    auto* splash = new wxSplashScreen(StartPictures::Splash(),
                                       wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, kSplashTimeout, nullptr,
                                       wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxSTAY_ON_TOP);
     const wxString title = wxString(AppInfo::kProductName) + wxGetTranslation(" ") + AppInfo::kVersion;

@@ -11,6 +11,8 @@
 #include "platform/ProgramStarter.h"
 #include "platform/WebBrowser.h"
 #include "shell/MainFrame.h"
+#include "shell/NewWorksheetDialog.h"
+#include "shell/StartPrompt.h"
 #include "support/TestSupport.h"
 
 // A main window with nothing launched for real: programs and the browser are recorded.
@@ -95,7 +97,7 @@ struct NewProjectAnswer
 };
 
 template <>
-class wxExpectModal<class NewWorksheetDialog> : public wxExpectModalBase<NewWorksheetDialog>
+class wxExpectModal<NewWorksheetDialog> : public wxExpectModalBase<NewWorksheetDialog>
 {
 public:
     explicit wxExpectModal(NewProjectAnswer answer) : answer(answer) {}
@@ -109,7 +111,7 @@ private:
 
 // Answers the start prompt by pressing one of its picture buttons.
 template <>
-class wxExpectModal<class StartPrompt> : public wxExpectModalBase<StartPrompt>
+class wxExpectModal<StartPrompt> : public wxExpectModalBase<StartPrompt>
 {
 public:
     explicit wxExpectModal(int buttonId) : buttonId(buttonId) {}
