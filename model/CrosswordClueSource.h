@@ -7,9 +7,10 @@
 
 class Question;
 
-// What a document asks of a crossword puzzle item (kind 3): its numbered words, from which the
-// Down and Across clue columns are built, and the word list with the clues. The crossword kind
-// implements it beside deriving from Question.
+// What the program asks of a crossword puzzle item (kind 3): its numbered words, from which the
+// document builds the Down and Across clue columns, the word list with the clues, which the topic
+// list shows, and the hints option the preferences set. The crossword kind implements it beside
+// deriving from Question.
 class CrosswordClueSource
 {
 public:
@@ -19,6 +20,8 @@ public:
     virtual CWPlacementMap& GetNumberClueAssociation() = 0;
     // The whole word list the puzzle was built from (left-out words included), word to clue.
     virtual std::map<wxString, wxString>& GetWordsAndClues() = 0;
+    // Sets the hints option of the puzzle and its grid.
+    virtual void SetGiveHints(bool giveHints) = 0;
 
     // The item as a crossword, or NULL when it is of another kind: nothing is ever treated as
     // a puzzle on the strength of its position in a document alone.

@@ -5,8 +5,9 @@
 
 class Question;
 
-// What a document asks of a word search item (kind 4): its words, which are the questions a
-// word-search document counts. The word search kind implements it beside deriving from Question.
+// What the program asks of a word search item (kind 4): its words, which are the questions a
+// word-search document counts and the topic list shows, and the options the preferences set.
+// The word search kind implements it beside deriving from Question.
 class WordSearchSource
 {
 public:
@@ -14,6 +15,10 @@ public:
 
     // The words (each with its clue, empty for words typed in the word-search editor).
     virtual std::map<wxString, wxString>& GetWords() = 0;
+    // Stores both backwards options; does not regenerate.
+    virtual void SetOptions(bool backwardsUpDown, bool backwardsDiagonal) = 0;
+    // Resizes the question to the grid (25 pixels a cell) and generates a new grid at once.
+    virtual void SetSize(int columns, int rows) = 0;
 
     // The item as a word search, or NULL when it is of another kind.
     static WordSearchSource* From(Question* item);

@@ -1,8 +1,10 @@
 #include "shell/DocumentReader.h"
 
+#include <new>
 #include <vector>
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "model/Document.h"
 #include "model/Image.h"
@@ -12,20 +14,6 @@
 
 namespace
 {
-// Items of a refused file are dropped with it; nothing else holds them yet.
-void DiscardItems(Document& document)
-{
-    std::vector<Question*> items;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
-        items.push_back(document.GetQuestion(i));
-    for (int i = 1; i <= document.GetNumImages(); ++i)
-        items.push_back(document.GetImage(i));
-    for (Question* item : items)
-        document.Remove(item);
-    for (Question* item : items)
-        delete item;
-}
-
 bool ReadRecords(RecordReader& file, int count, Document& document)
 {
     for (int i = 0; i < count; ++i)
@@ -78,15 +66,25 @@ bool IsSound(const Document& document)
     return true;
 }
 
+constexpr size_t kMagicSize = 16;
+
+bool HasMagic(const unsigned char* start)
+{
+    RecordReader file(start, kMagicSize);
+    for (int expected : Document::DocumentFileMagic)
+    {
+        std::int32_t value = 0;
+        if (!file.ReadInt32(value) || value != expected)
+            return false;
+    }
+    return true;
+}
+
 bool ReadInto(RecordReader& file, Document& document)
 {
-    std::int32_t magic[4];
-    for (std::int32_t& value : magic)
-        if (!file.ReadInt32(value))
-            return false;
-    for (int i = 0; i < 4; ++i)
-        if (magic[i] != Document::DocumentFileMagic[i])
-            return false;
+    unsigned char start[kMagicSize];
+    if (!file.ReadBytes(start, kMagicSize) || !HasMagic(start))
+        return false;
     std::int32_t kind;
     wxString name;
     if (!file.ReadInt32(kind) || !file.ReadText(name) || file.AtEnd())
@@ -107,6 +105,19 @@ bool ReadInto(RecordReader& file, Document& document)
 
 namespace DocumentReader
 {
+void DiscardItems(Document& document)
+{
+    std::vector<Question*> items;
+    for (int i = 1; i <= document.GetNumCells(); ++i)
+        items.push_back(document.GetQuestion(i));
+    for (int i = 1; i <= document.GetNumImages(); ++i)
+        items.push_back(document.GetImage(i));
+    for (Question* item : items)
+        document.Remove(item);
+    for (Question* item : items)
+        delete item;
+}
+
 bool ReadBytes(const unsigned char* data, size_t size, Document& document)
 {
     RecordReader file(data, size);
@@ -120,14 +131,29 @@ bool ReadFile(const wxString& path, Document& document)
 {
     if (!wxFileName::FileExists(path))
         return false;
+    // The caller reports every failure in its own words; the toolkit's own log message would
+    // pop up as a second box.
+    wxLogNull quiet;
     wxFFile file(path, "rb");
     if (!file.IsOpened())
         return false;
     const wxFileOffset length = file.Length();
-    if (length < 0)
+    if (length < static_cast<wxFileOffset>(kMagicSize))
         return false;
-    std::vector<unsigned char> bytes(static_cast<size_t>(length));
-    if (length > 0 && file.Read(bytes.data(), bytes.size()) != bytes.size())
+    // A foreign file, however large, is refused by its first bytes before it is loaded.
+    unsigned char start[kMagicSize];
+    if (file.Read(start, kMagicSize) != kMagicSize || !HasMagic(start) || !file.Seek(0))
+        return false;
+    std::vector<unsigned char> bytes;
+    try
+    {
+        bytes.resize(static_cast<size_t>(length));
+    }
+    catch (const std::bad_alloc&)
+    {
+        return false;
+    }
+    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
         return false;
     return ReadBytes(bytes.data(), bytes.size(), document);
 }

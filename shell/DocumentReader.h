@@ -17,6 +17,10 @@ constexpr int kMaxVerticalSpacing = 1056;
 // the layout would have to make that many pages.
 constexpr int kMaxPicturePage = 1000;
 
+// Removes every item from a document that was read but never shown, and deletes them: nothing
+// else holds them yet. A refused file's items are dropped this way.
+void DiscardItems(Document& document);
+
 bool ReadBytes(const unsigned char* data, size_t size, Document& document);
 // False for a missing or unreadable file as for a damaged one.
 bool ReadFile(const wxString& path, Document& document);

@@ -9,7 +9,6 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/prntbase.h>
-#include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
 
@@ -31,6 +30,7 @@
 #include "shell/TopicChooser.h"
 #include "shell/Updater.h"
 #include "shell/Viewer.h"
+#include "shell/WindowBackground.h"
 
 namespace
 {
@@ -679,13 +679,7 @@ void MainFrame::OnPaint(wxPaintEvent&)
 
 void MainFrame::PaintBackground(wxDC& dc)
 {
-    wxColour colour = GetBackgroundColour();
-    if (!colour.IsOk())
-        colour = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    dc.SetBrush(wxBrush(colour));
-    dc.SetPen(wxPen(colour, 1));
-    const wxSize size = GetClientSize();
-    dc.DrawRectangle(0, 0, size.x, size.y);
+    WindowBackground::Paint(dc, *this);
 }
 
 void MainFrame::OnEraseBackground(wxEraseEvent&)

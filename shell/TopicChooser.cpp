@@ -7,6 +7,7 @@
 #include "model/Document.h"
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicList.h"
+#include "shell/WindowBackground.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TopicChooser, wxPanel);
 
@@ -108,13 +109,7 @@ void TopicChooser::Update(int kind, int count, int pages, int version)
 
 void TopicChooser::PaintBackground(wxDC& dc)
 {
-    wxColour colour = GetBackgroundColour();
-    if (!colour.IsOk())
-        colour = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
-    dc.SetBrush(wxBrush(colour));
-    dc.SetPen(wxPen(colour, 1));
-    const wxSize size = GetClientSize();
-    dc.DrawRectangle(0, 0, size.x, size.y);
+    WindowBackground::Paint(dc, *this);
 }
 
 void TopicChooser::OnPaint(wxPaintEvent&)

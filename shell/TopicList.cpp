@@ -2,10 +2,12 @@
 
 #include <wx/intl.h>
 
+#include "model/CrosswordClueSource.h"
 #include "model/Document.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
 #include "model/RandomSource.h"
+#include "model/WordSearchSource.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicTable.h"
@@ -150,22 +152,27 @@ void TopicList::Set(int kind)
 
 Question* TopicList::CurrentPuzzle() const
 {
-    const TopicTable::TopicPuzzle* access = TopicTable::Puzzle(listKind);
-    if (!document || !access || document->GetNumCells() < 2)
+    if (!document)
         return nullptr;
-    // Whatever stands second in the document is taken for the puzzle only when it is one:
-    // a damaged or mislabelled document must not have another kind read as a puzzle.
+    // Whatever stands second in the document is taken for the puzzle only when it is one of the
+    // list's kind: a damaged or mislabelled document must not have another item read as a puzzle.
     Question* second = document->GetQuestion(2);
-    return second && second->GetQuestionType() == access->questionType ? second : nullptr;
+    if (listKind == PROJECT_CROSSWORD && CrosswordClueSource::From(second))
+        return second;
+    if (listKind == PROJECT_WORDSEARCH && WordSearchSource::From(second))
+        return second;
+    return nullptr;
 }
 
 void TopicList::ShowWordList()
 {
-    Question* puzzle = CurrentPuzzle();
-    const TopicTable::TopicPuzzle* access = TopicTable::Puzzle(listKind);
-    if (puzzle && access && access->words)
+    if (Question* puzzle = CurrentPuzzle())
     {
-        ShowPuzzleWords(puzzle);
+        if (CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle))
+            SetCrosswordList(crossword->GetWordsAndClues());
+        else if (WordSearchSource* search = WordSearchSource::From(puzzle))
+            SetWordSearchList(search->GetWords());
+        shownPuzzle = puzzle;
         return;
     }
     ClearRows();
@@ -176,24 +183,14 @@ void TopicList::ShowWordList()
         InsertTopic(row, topic.label);
 }
 
-void TopicList::ShowPuzzleWords(Question* puzzle)
-{
-    std::map<wxString, wxString> words = TopicTable::Puzzle(listKind)->words(puzzle);
-    if (listKind == PROJECT_CROSSWORD)
-        SetCrosswordList(words);
-    else
-        SetWordSearchList(words);
-    shownPuzzle = puzzle;
-}
-
 void TopicList::SetDocument(Document* newDocument)
 {
     document = newDocument;
-    if (!document || !TopicTable::Puzzle(listKind))
+    if (!document || (listKind != PROJECT_CROSSWORD && listKind != PROJECT_WORDSEARCH))
         return;
     // Compare with the puzzle shown rather than counting rows: after an undo or redo between
     // two puzzles the list must show the words of the one now in the document.
-    Question* puzzle = TopicTable::Puzzle(listKind)->words ? CurrentPuzzle() : nullptr;
+    Question* puzzle = CurrentPuzzle();
     const bool showsWordListRow = shownPuzzle == nullptr && GetItemCount() == 1;
     if (puzzle != shownPuzzle || (!puzzle && !showsWordListRow))
         ShowWordList();
@@ -202,11 +199,16 @@ void TopicList::SetDocument(Document* newDocument)
 void TopicList::SetPreferences(PreferencesData data)
 {
     preferences = data;
-    const TopicTable::TopicPuzzle* access = TopicTable::Puzzle(listKind);
     Question* puzzle = CurrentPuzzle();
-    if (!puzzle || !access->applyPreferences)
+    if (!puzzle)
         return;
-    access->applyPreferences(puzzle, preferences);
+    if (CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle))
+        crossword->SetGiveHints(preferences.giveHints);
+    if (WordSearchSource* search = WordSearchSource::From(puzzle))
+    {
+        search->SetOptions(preferences.backwardsUpDown, preferences.backwardsDiagonal);
+        search->SetSize(preferences.wordSearchWidth, preferences.wordSearchHeight);
+    }
     document->SetLayout();
     // The puzzle was made anew: that is a change to save, though not one to undo.
     document->SetIsSaved(false);

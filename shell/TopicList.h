@@ -62,7 +62,6 @@ private:
     void OnDClick(wxListEvent& event);
     // Shows the word-list row, or the words of the document's puzzle.
     void ShowWordList();
-    void ShowPuzzleWords(Question* puzzle);
     // Question 2 of the document when it is the puzzle of the list's kind, else NULL.
     Question* CurrentPuzzle() const;
     void ClearRows();

@@ -136,19 +136,4 @@ wxString ShownText(TopicRow const& row)
 {
     return row.style == TOPIC_ROW_ITEM ? "    " + wxString(row.label) : wxString(row.label);
 }
-
-const TopicPuzzle* Puzzle(int projectKind)
-{
-    static const TopicPuzzle crossword = {QT_CROSSWORD, nullptr, nullptr};
-    static const TopicPuzzle wordSearch = {QT_WORDSEARCH, nullptr, nullptr};
-    switch (projectKind)
-    {
-    case PROJECT_CROSSWORD:
-        return &crossword;
-    case PROJECT_WORDSEARCH:
-        return &wordSearch;
-    default:
-        return nullptr;
-    }
-}
 }

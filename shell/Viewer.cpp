@@ -1,11 +1,11 @@
 #include "shell/Viewer.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/settings.h>
 
 #include "model/DocumentBase.h"
 #include "model/Page.h"
 #include "shell/PageViewGeometry.h"
+#include "shell/WindowBackground.h"
 
 wxIMPLEMENT_CLASS(Viewer, ViewerBase);
 
@@ -21,6 +21,35 @@ Viewer::Viewer(wxWindow* parent, MainFrame* frame) : ViewerBase(parent), mainFra
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &Viewer::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &Viewer::OnEraseBackground, this);
+    Bind(wxEVT_SIZE, &Viewer::OnSize, this);
+}
+
+void Viewer::SetDocument(DocumentBase* shown)
+{
+    // Every layout deletes the cells it replaces, and a new document always comes laid out anew:
+    // the cell selected last is gone. The selection itself lives on in the items.
+    interaction.selectedCell = nullptr;
+    ViewerBase::SetDocument(shown);
+    PlacePages();
+}
+
+void Viewer::OnSize(wxSizeEvent& event)
+{
+    PlacePages();
+    event.Skip();
+}
+
+void Viewer::PlacePages()
+{
+    if (!document)
+        return;
+    const int x = PageViewGeometry::PageLeft(GetClientSize().x);
+    for (int i = 1; i <= document->GetNumPages(); ++i)
+    {
+        Page* page = document->GetPage(i);
+        page->SetX(x);
+        page->SetY(PageViewGeometry::PageTop(i));
+    }
 }
 
 void Viewer::OnPaint(wxPaintEvent&)
@@ -43,33 +72,24 @@ void Viewer::Render(wxDC& dc)
 
 void Viewer::PaintBackground(wxDC& dc)
 {
-    wxColour colour = GetBackgroundColour();
-    if (!colour.IsOk())
-        colour = wxSystemSettings::GetColour(wxSYS_COLOUR_3DFACE);
-    // Clearing covers the whole visible area exactly; an outlined rectangle leaves the antialiased
-    // last row and column half drawn on GTK.
-    dc.SetBackground(wxBrush(colour));
-    dc.Clear();
+    WindowBackground::Paint(dc, *this);
 }
 
 void Viewer::Draw(wxDC& dc)
 {
-    using namespace PageViewGeometry;
     if (!document)
         return;
+    PlacePages();
     const int top = CalcUnscrolledPosition(wxPoint(0, 0)).y;
-    const wxSize client = GetClientSize();
-    const int x = PageLeft(client.x);
-    // Pages outside the visible band would only be clipped away.
-    const PageRange visible = VisiblePages(document->GetNumPages(), top, client.y);
+    // Every page the visible area touches is drawn in full, however tall the pane; the others
+    // would only be clipped away.
+    const PageViewGeometry::PageRange visible =
+        PageViewGeometry::VisiblePages(document->GetNumPages(), top, GetClientSize().y);
     for (int i = visible.first; i <= visible.last; ++i)
     {
-        const int y = PageTop(i);
-        dc.SetBrush(*wxBLACK_BRUSH);
-        dc.SetPen(wxPen(*wxBLACK, 1));
-        dc.DrawRectangle(x, y, Page::kWidth + kShadowOffset, Page::kHeight + kShadowOffset);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.DrawRectangle(x, y, Page::kWidth, Page::kHeight);
+        Page* page = document->GetPage(i);
+        page->PaintBackground(dc);
+        page->Draw(dc);
     }
     if (interaction.moving || interaction.resizing)
         DrawImageOutline(dc);

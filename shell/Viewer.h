@@ -6,6 +6,7 @@
 class MainFrame;
 class wxEraseEvent;
 class wxPaintEvent;
+class wxSizeEvent;
 
 // The page view: the document's pages one below the other on a grey canvas, centred, each with
 // a shadow, at one page pixel per screen pixel.
@@ -17,6 +18,8 @@ public:
     // Paints the visible part of the canvas on dc, which must be prepared for the scroll position.
     void Render(wxDC& dc);
     void Draw(wxDC& dc) override;
+    // Also places the pages, so hit tests work before the first paint.
+    void SetDocument(DocumentBase* shown) override;
 
     MainFrame* GetMainFrame() const { return mainFrame; }
     ViewerInteraction& Interaction() { return interaction; }
@@ -24,6 +27,9 @@ public:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    // Gives every page its position on the canvas for the current pane width.
+    void PlacePages();
     void PaintBackground(wxDC& dc);
     void DrawSelectionBox(wxDC& dc);
     void DrawImageOutline(wxDC& dc);

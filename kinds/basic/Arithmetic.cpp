@@ -1,5 +1,6 @@
 #include "kinds/basic/Arithmetic.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -21,6 +22,9 @@ constexpr int kHeight = 85;
 constexpr int kWidth = 135;
 constexpr int kFactoryWidth = 140;
 constexpr int kLeeway = 40;
+// Answers are placed for 9 pixels a character; the printed font takes up to this many.
+constexpr int kCharacterAllowance = 10;
+constexpr int kAnswerMargin = 10;
 // Multiplication answers above two digits take one factor from at most this.
 constexpr int kLargestSmallFactor = 70;
 
@@ -50,6 +54,7 @@ Arithmetic::Arithmetic(int operation, int max, int min, bool isRemainder, bool i
     SetBaseFields();
     width = kWidth;
     GenerateNumbers();
+    FitWidth();
 }
 
 Arithmetic::Arithmetic()
@@ -77,6 +82,30 @@ void Arithmetic::SetBaseFields()
     pageOn = 0;
     leeway = kLeeway;
     isSelectable = true;
+}
+
+void Arithmetic::FitWidth()
+{
+    width = kWidth;
+    if (operation != OPERATION_DIVISION || !IsDivisionDefined(firstNum, secondNum))
+        return;
+    const wxString text = DivisionAnswerText();
+    const wxString quotient = Digits(firstNum / secondNum);
+    const int right = DivisionAnswerLeft(quotient) + kCharacterAllowance * static_cast<int>(text.length());
+    width = std::max(kWidth, right + kAnswerMargin);
+}
+
+wxString Arithmetic::DivisionAnswerText() const
+{
+    wxString text = Digits(firstNum / secondNum);
+    if (firstNum % secondNum != 0)
+        text += "   R " + Digits(firstNum % secondNum);
+    return text;
+}
+
+int Arithmetic::DivisionAnswerLeft(const wxString& quotient) const
+{
+    return 9 * (DigitCount(firstNum) - static_cast<int>(quotient.length())) + 11 * DigitCount(secondNum) + 40;
 }
 
 void Arithmetic::GenerateNumbers()
@@ -254,14 +283,8 @@ void Arithmetic::DrawLongDivision(wxDC& dc, int px, int py)
     if (showAnswer && IsDivisionDefined(firstNum, secondNum))
     {
         const wxString quotient = Digits(ComputeAnswer());
-        wxString text = quotient;
-        if (remainder != 0)
-            text += "   R " + Digits(remainder);
         dc.SetTextForeground(wxColour(255, 0, 0));
-        dc.DrawText(text,
-                    px + 9 * (firstLength - static_cast<int>(quotient.length())) +
-                        11 * secondLength + 40,
-                    py + 20);
+        dc.DrawText(DivisionAnswerText(), px + DivisionAnswerLeft(quotient), py + 20);
     }
 }
 
@@ -322,5 +345,6 @@ Question* Arithmetic::ShowEditDialog(wxWindow* parent)
     Arithmetic* edited = new Arithmetic(operation, max, min, isRemainder, isNegative);
     edited->firstNum = first;
     edited->secondNum = second;
+    edited->FitWidth();
     return edited;
 }

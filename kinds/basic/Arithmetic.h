@@ -54,6 +54,13 @@ public:
 
 private:
     void SetBaseFields();
+    // Widens the question so that a long quotient with its remainder stays clear of the next
+    // question.
+    void FitWidth();
+    // The quotient, and "   R " with the remainder when there is one, of a division that has
+    // an answer; and where it is drawn, relative to the question's left edge.
+    wxString DivisionAnswerText() const;
+    int DivisionAnswerLeft(const wxString& quotient) const;
     void DrawStacked(wxDC& dc, int x, int y);
     void DrawLongDivision(wxDC& dc, int x, int y);
 

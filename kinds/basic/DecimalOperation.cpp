@@ -25,6 +25,9 @@ constexpr int kLeeway = 40;
 constexpr int kAnswerPlaces = 4;
 // A stored flag is a handful of characters; anything longer is a damaged record.
 constexpr size_t kFlagLimit = 16;
+// Answers are placed for 9 pixels a character; the printed font takes up to this many.
+constexpr int kCharacterAllowance = 10;
+constexpr int kAnswerMargin = 10;
 
 int Roll(int m)
 {
@@ -111,6 +114,7 @@ DecimalOperation::DecimalOperation(int operation, int max, int min, int maxManti
 {
     SetBaseFields();
     GenerateNumbers();
+    FitWidth();
 }
 
 DecimalOperation::DecimalOperation()
@@ -136,6 +140,23 @@ void DecimalOperation::SetBaseFields()
     pageOn = 0;
     leeway = kLeeway;
     isSelectable = true;
+}
+
+void DecimalOperation::FitWidth()
+{
+    const int right = AnswerLeft() + kCharacterAllowance * static_cast<int>(GetAnswerText().length());
+    width = std::max(kWidth, right + kAnswerMargin);
+}
+
+int DecimalOperation::AnswerLeft() const
+{
+    // Placed as though the answer had the operands' places, so its whole part stands under
+    // theirs.
+    const int firstLength = static_cast<int>(GetFirstText().length());
+    const int answerLength = static_cast<int>(NumberParser::FormatFixed(ComputeAnswer(), Places()).length());
+    if (operation == OPERATION_DIVISION)
+        return 9 * (firstLength - answerLength) + 11 * static_cast<int>(GetSecondText().length()) + 40;
+    return 60 + 9 * (firstLength - answerLength);
 }
 
 void DecimalOperation::GenerateNumbers()
@@ -330,10 +351,8 @@ void DecimalOperation::DrawStacked(wxDC& dc, int px, int py)
 
     if (showAnswer)
     {
-        // Placed as though it had the operands' places, so its whole part stands under theirs.
-        const int answerLength = static_cast<int>(NumberParser::FormatFixed(ComputeAnswer(), Places()).length());
         dc.SetTextForeground(wxColour(255, 0, 0));
-        dc.DrawText(GetAnswerText(), px + 60 + 9 * (firstLength - answerLength), py + 65);
+        dc.DrawText(GetAnswerText(), px + AnswerLeft(), py + 65);
     }
 }
 
@@ -354,9 +373,8 @@ void DecimalOperation::DrawLongDivision(wxDC& dc, int px, int py)
     const wxString answer = GetAnswerText();
     if (showAnswer && !answer.empty())
     {
-        const int answerLength = static_cast<int>(NumberParser::FormatFixed(ComputeAnswer(), Places()).length());
         dc.SetTextForeground(wxColour(255, 0, 0));
-        dc.DrawText(answer, px + 9 * (firstLength - answerLength) + 11 * m + 40, py + 20);
+        dc.DrawText(answer, px + AnswerLeft(), py + 20);
     }
 }
 
@@ -434,5 +452,6 @@ Question* DecimalOperation::ShowEditDialog(wxWindow* parent)
         EditDialogParts::ShowUndefinedDivision(parent, true);
         return this;
     }
+    edited->FitWidth();
     return edited;
 }

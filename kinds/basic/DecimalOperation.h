@@ -65,6 +65,10 @@ public:
 
 private:
     void SetBaseFields();
+    // Widens the question so that a long answer stays clear of the next question.
+    void FitWidth();
+    // Where the answer is drawn, relative to the question's left edge.
+    int AnswerLeft() const;
     int Places() const;
     int DivisorPlaces() const;
     int SecondPlaces() const;

@@ -156,10 +156,12 @@ public:
         return placements;
     }
     std::map<wxString, wxString>& GetWordsAndClues() override { return clues; }
+    void SetGiveHints(bool value) override { giveHints = value; }
 
     int generation;
     int numberings = 0;
     bool regeneratesToNull = false;
+    bool giveHints = false;
     std::map<wxString, wxString> clues;
 
 private:
@@ -182,8 +184,23 @@ public:
 
     Question* Regenerate(bool) override { return pool->Make<WordSearch>(*pool, words, freshHeight); }
     std::map<wxString, wxString>& GetWords() override { return words; }
+    void SetOptions(bool upDown, bool diagonal) override
+    {
+        backwardsUpDown = upDown;
+        backwardsDiagonal = diagonal;
+    }
+    // A new grid of that size: remembered as a count of grids made.
+    void SetSize(int columns, int rows) override
+    {
+        width = 25 * columns;
+        height = 25 * rows;
+        ++gridsMade;
+    }
 
     int freshHeight = 500;
+    bool backwardsUpDown = true;
+    bool backwardsDiagonal = true;
+    int gridsMade = 0;
 
 private:
     Pool* pool;

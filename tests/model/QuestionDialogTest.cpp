@@ -90,15 +90,6 @@ wxBEGIN_EVENT_TABLE(DoublingDialog, QuestionDialog)
     EVT_CHECKBOX(DoublingDialog::kLargeId, DoublingDialog::OnNewOperation)
 wxEND_EVENT_TABLE()
 
-void Click(wxDialog* dialog, int id)
-{
-    auto* button = wxDynamicCast(dialog->FindWindow(id), wxButton);
-    ASSERT_NE(nullptr, button);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-}
-
 void Scroll(QuestionDialog* dialog, wxEventType type, int value)
 {
     wxSlider* slider = dialog->GetNumberSlider();
@@ -152,7 +143,7 @@ TEST_F(QuestionDialogTest, SamplesAreShownAndRebuiltOnRegenerateAndOptionChanges
     EXPECT_EQ(4, dialog->GetSamples()[3]->GetQuestionNumber());
     const std::vector<int> before = Values(*dialog);
 
-    Click(dialog, QuestionDialog::kRegenerateId);
+    TestSupport::ClickButton(dialog, QuestionDialog::kRegenerateId);
     EXPECT_EQ(2, dialog->rebuilds);
     EXPECT_EQ(4, liveSamples);   // the replaced samples were deleted
     EXPECT_NE(before, Values(*dialog));
@@ -207,16 +198,13 @@ TEST_F(QuestionDialogTest, DirectionsArePresetQuietlyAndReturnedAsTyped)
 
 TEST_F(QuestionDialogTest, OkCancelEscapeAndCloseBoxEndTheDialog)
 {
-    Click(dialog, QuestionDialog::kOkId);
+    TestSupport::ClickButton(dialog, QuestionDialog::kOkId);
     EXPECT_EQ(wxID_OK, dialog->GetReturnCode());
-    Click(dialog, QuestionDialog::kCancelId);
+    TestSupport::ClickButton(dialog, QuestionDialog::kCancelId);
     EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
 
     dialog->SetReturnCode(0);
-    wxKeyEvent escape(wxEVT_CHAR_HOOK);
-    escape.m_keyCode = WXK_ESCAPE;
-    escape.SetEventObject(dialog);
-    dialog->ProcessWindowEvent(escape);
+    TestSupport::PressEscape(dialog);
     EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
 
     dialog->SetReturnCode(0);
@@ -233,7 +221,7 @@ TEST_F(QuestionDialogTest, ShownModallyGivesTheCallersAnswer)
 TEST(QuestionDialogBaseTest, RegenerateWithoutAnOverrideDoesNothing)
 {
     std::unique_ptr<QuestionDialog> dialog(new QuestionDialog(wxTheApp->GetTopWindow()));
-    Click(dialog.get(), QuestionDialog::kRegenerateId);
+    TestSupport::ClickButton(dialog.get(), QuestionDialog::kRegenerateId);
     EXPECT_TRUE(dialog->GetSamples().empty());
     EXPECT_EQ(0u, dialog->GetPreview()->GetNumPlaced());
 }

@@ -8,6 +8,7 @@
 #include "model/TextBox.h"
 #include "model/TextFormatCode.h"
 #include "model/TextInputBox.h"
+#include "support/TestSupport.h"
 
 namespace
 {
@@ -16,14 +17,7 @@ struct Dialog
     Dialog() : box(new TextInputBox(wxTheApp->GetTopWindow(), "Enter Instructions", "Type here.")) {}
     ~Dialog() { box->Destroy(); }
 
-    void Click(int id)
-    {
-        auto* button = wxDynamicCast(box->FindWindow(id), wxButton);
-        ASSERT_NE(nullptr, button);
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-    }
+    void Click(int id) { TestSupport::ClickButton(box, id); }
 
     TextInputBox* box;
 };
@@ -61,10 +55,7 @@ TEST(TextInputBoxTest, CancelEscapeAndCloseBoxEndWithCancel)
     }
     {
         Dialog d;
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(d.box);
-        d.box->ProcessWindowEvent(escape);
+        TestSupport::PressEscape(d.box);
         EXPECT_EQ(wxID_CANCEL, d.box->GetReturnCode());
     }
     {

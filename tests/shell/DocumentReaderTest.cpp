@@ -149,6 +149,13 @@ TEST(DocumentReaderTest, MainFrameReadsTheFileIntoItsOpenDocument)
     frame.SetDocument(new Document());
     EXPECT_FALSE(frame.ReadDocument(dir.File("missing.swd")));
     EXPECT_FALSE(frame.ReadDocument(dir.Path()));
+    TestSupport::WriteAll(dir.File("letter.txt"), {'D', 'e', 'a', 'r', ' ', 'S', 'i', 'r', ',', '\n', 'I', ' ', 'a', 'm', '.', '\n', '!'});
+    EXPECT_FALSE(frame.ReadDocument(dir.File("letter.txt")));
+    Bytes cut = SampleBytes();
+    cut.resize(15);
+    TestSupport::WriteAll(dir.File("cut.swd"), cut);
+    EXPECT_FALSE(frame.ReadDocument(dir.File("cut.swd")));
+    EXPECT_EQ(0, frame.GetDocument()->GetNumCells());
 }
 
 TEST(DocumentReaderTest, EveryFileCutShortIsRefused)

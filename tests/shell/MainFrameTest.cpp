@@ -1,7 +1,10 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/menu.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
@@ -10,11 +13,16 @@
 #include <wx/uiaction.h>
 
 #include "model/Document.h"
+#include "model/Page.h"
+#include "model/Question.h"
+#include "model/ItemDoubles.h"
 #include "shell/FrameCommandId.h"
 #include "shell/MainFrame.h"
+#include "shell/PageViewGeometry.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/TopicChooser.h"
 #include "shell/Viewer.h"
+#include "support/TestSupport.h"
 
 namespace
 {
@@ -410,4 +418,45 @@ TEST_F(MainFrameTest, PreferencesReachTheTopicPanelOnlyWhenConfirmed)
     frame->GetTopicPanel()->StorePreferences(narrow);
     Command(ID_VERTICAL_VIEW);
     EXPECT_EQ(14, frame->GetTopicPanel()->GetPreferences().wordSearchWidth);
+}
+
+TEST_F(MainFrameTest, ShowsALoadedDocumentCentredInThePageView)
+{
+    ItemDoubles::Pool pool;
+    Document* document = new Document("Sums.swd", 1);
+    document->SetProjID(PROJECT_MATH);
+    document->AddHeading("Adding Integers", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    for (int n = 1; document->GetNumPages() < 3 || n % 3 != 1; ++n)
+    {
+        document->Add(pool.Make<ItemDoubles::Item>(pool, QT_ARITHMETIC, 240, 160));
+        document->SetLayout();
+    }
+    ASSERT_EQ(3, document->GetNumPages());
+    frame->SetDocument(document);
+    frame->EnableGeneralMenus(true);
+    frame->UpdateViewAndCreateBackup();
+    for (int i = 0; i < 5; ++i)
+        wxYield();
+
+    Viewer* viewer = frame->GetViewer();
+    EXPECT_EQ(document, viewer->GetDocument());
+    EXPECT_EQ(3318, viewer->GetVirtualSize().y);
+    const int left = PageViewGeometry::PageLeft(viewer->GetClientSize().x);
+    // GTK's overlay scroll bar counts in the client width only while it shows.
+    EXPECT_NEAR(left, document->GetPage(3)->GetX(), 8);
+    EXPECT_EQ(2202, document->GetPage(3)->GetY());
+
+    // What a person sees: the whole window as it stands on the screen.
+    const wxRect rect = frame->GetScreenRect();
+    wxBitmap shot(rect.GetSize(), 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC dc(shot);
+        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    shot.SaveFile(TestSupport::LookDir() + "/mainframe-three-pages.png", wxBITMAP_TYPE_PNG);
+
+    frame->SetDocument(nullptr);
+    frame->UpdateViewAndCreateBackup();
+    delete document;
 }

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "shell/PreferencesDialog.h"
+#include "support/TestSupport.h"
 
 namespace
 {
@@ -35,10 +36,7 @@ protected:
     int Press(int id)
     {
         dialog->SetReturnCode(0);
-        wxWindow* button = dialog->FindWindow(id);
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(button);
-        button->ProcessWindowEvent(event);
+        TestSupport::ClickButton(dialog, id);
         return dialog->GetReturnCode();
     }
 
@@ -162,10 +160,7 @@ TEST_F(PreferencesDialogTest, CancelKeepsTheHeldRecord)
 TEST_F(PreferencesDialogTest, EscapeAndCloseBoxCancel)
 {
     dialog->SetReturnCode(0);
-    wxKeyEvent escape(wxEVT_CHAR_HOOK);
-    escape.m_keyCode = WXK_ESCAPE;
-    escape.SetEventObject(dialog);
-    dialog->ProcessWindowEvent(escape);
+    TestSupport::PressEscape(dialog);
     EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
 
     // The close box only reaches a dialog that is on screen.

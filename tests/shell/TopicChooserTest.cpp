@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/frame.h>
+#include <wx/utils.h>
 
 #include "model/Document.h"
 #include "model/Heading.h"
@@ -8,6 +12,7 @@
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicChooser.h"
 #include "shell/TopicList.h"
+#include "support/TestSupport.h"
 
 namespace
 {
@@ -178,4 +183,31 @@ TEST_F(TopicChooserTest, PuzzleProjectTakesItsSecondItemForAPuzzleOnlyWhenItIsOn
     EXPECT_TRUE(document.IsSaved());
     chooser->SetDocument(&document);
     EXPECT_EQ(1, list->GetItemCount());
+}
+
+TEST_F(TopicChooserTest, LookAtTheMathPanel)
+{
+    // A frame of its own, so the panel is on screen at its working size.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "topic panel", wxPoint(0, 0), wxSize(1000, 260));
+    auto* panel = new TopicChooser(frame, nullptr, nullptr, -1, wxHORIZONTAL);
+    CountedDocument document(PROJECT_MATH, 2);
+    document.SetCount(7);
+    document.AddPage();
+    panel->SetDocument(&document);
+    frame->Show();
+    for (int i = 0; i < 20; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    const wxRect area = panel->GetScreenRect();
+    wxBitmap shot(area.GetSize());
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    EXPECT_TRUE(shot.ConvertToImage().SaveFile(TestSupport::LookDir() + "/topic-panel-math.png", wxBITMAP_TYPE_PNG));
+    frame->Destroy();
+    wxYield();
 }

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/modalhook.h>
 
-#include "model/Document.h"
-#include "model/Heading.h"
 #include "model/QuestionType.h"
 #include "model/RandomSource.h"
-#include "shell/DocumentInfoPanel.h"
-#include "shell/TopicList.h"
 #include "shell/TopicTable.h"
+#include "tests/shell/TopicListFixture.h"
 
 namespace
 {
@@ -109,42 +109,7 @@ struct ListCase
     const std::vector<ExpectedRow>* rows;
 };
 
-class TopicTableTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        info = new DocumentInfoPanel(wxTheApp->GetTopWindow());
-        list = new TopicList(wxTheApp->GetTopWindow(), info, nullptr, nullptr);
-    }
-    void TearDown() override
-    {
-        list->Destroy();
-        info->Destroy();
-    }
-
-    // A fresh document of a kind, holding only its heading.
-    Document* NewDocument(int kind)
-    {
-        auto* document = new Document("", 1);
-        document->SetProjID(kind);
-        document->Add(new Heading());
-        return document;
-    }
-
-    void Activate(long row)
-    {
-        wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, TopicList::ID_LIST);
-        event.SetEventObject(list);
-        event.m_itemIndex = row;
-        event.m_item.SetId(row);
-        event.m_item.SetText(list->GetItemText(row));
-        list->ProcessWindowEvent(event);
-    }
-
-    DocumentInfoPanel* info = nullptr;
-    TopicList* list = nullptr;
-};
+using TopicTableTest = TopicListFixture;
 
 wxString ColumnHeading(wxListCtrl& list, int column)
 {
@@ -230,7 +195,6 @@ TEST_F(TopicTableTest, EveryRowOfTheFourListsShowsAndDispatchesAsTable)
         }
         list->SetDocument(nullptr);
         list->Set(-1);
-        delete document;
     }
     EXPECT_EQ(OpensDialog().size(), wiredSeen.size()) << "every wired label is a row of a list";
 }
@@ -321,4 +285,50 @@ TEST_F(TopicTableTest, RowsPresetTheirCodesAndDirections)
     const TopicRow* matching = TopicTable::Find(PROJECT_TEST, "New Matching Question");
     EXPECT_EQ(0x02, matching->preset[0]);
     EXPECT_EQ('b', matching->preset[1]);
+}
+
+TEST_F(TopicTableTest, RealDoubleClickAndEnterReachTheDispatch)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "topics", wxPoint(0, 0), wxSize(500, 400));
+    auto* shown = new TopicList(frame, nullptr, nullptr, nullptr);
+    Document* document = NewDocument(PROJECT_MATH);
+    shown->SetDocument(document);
+    shown->Set(PROJECT_MATH);
+    frame->Show();
+    for (int i = 0; i < 10; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+
+    wxRect rect;
+    ASSERT_TRUE(shown->GetItemRect(1, rect));
+    wxUIActionSimulator sim;
+    RandomSource::Seed(3);
+    RandomSource::Next();
+    sim.MouseMove(shown->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
+    wxYield();
+    sim.MouseDblClick();
+    for (int i = 0; i < 20 && RandomSource::DrawCount() != 0; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(0, RandomSource::DrawCount()) << "a double-click on \"Equations\" reseeds and does nothing else";
+
+    RandomSource::Next();
+    shown->SetFocus();
+    shown->Select(0);
+    shown->Focus(0);
+    wxYield();
+    sim.Char(WXK_RETURN);
+    for (int i = 0; i < 20 && RandomSource::DrawCount() != 0; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ(0, RandomSource::DrawCount()) << "Enter activates the row too";
+
+    frame->Destroy();
+    wxYield();
 }

@@ -1,4 +1,7 @@
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -6,6 +9,9 @@
 #include <wx/image.h>
 
 #include "model/Document.h"
+#include "model/Page.h"
+#include "model/Question.h"
+#include "shell/PageViewGeometry.h"
 #include "shell/Viewer.h"
 #include "support/TestSupport.h"
 
@@ -20,6 +26,27 @@ const std::string kGrey = "#969696";
 const std::string kBlack = "#000000";
 const std::string kWhite = "#FFFFFF";
 const std::string kBlue = "#0000FF";
+
+// A question that fills most of a page and counts how often each page drew it.
+class CountingItem : public Question
+{
+public:
+    explicit CountingItem(std::map<int, int>& draws) : draws(draws)
+    {
+        questionType = QT_ARITHMETIC;
+        width = 700;
+        height = 400;
+    }
+    void Draw(wxDC& dc, double, int px, int py) override
+    {
+        ++draws[pageOn];
+        dc.SetBrush(*wxBLUE_BRUSH);
+        dc.DrawRectangle(px, py, width, height);
+    }
+
+private:
+    std::map<int, int>& draws;
+};
 
 class ViewerTest : public ::testing::Test
 {
@@ -55,8 +82,41 @@ protected:
         return Hex(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)));
     }
 
+    // A document of the given number of pages, every page holding counting items.
+    void FillPages(int pages)
+    {
+        document.SetProjID(PROJECT_MATH);
+        while (document.GetNumPages() < pages)
+        {
+            items.push_back(std::make_unique<CountingItem>(draws));
+            document.Add(items.back().get());
+            document.SetLayout();
+        }
+        ASSERT_EQ(pages, document.GetNumPages());
+    }
+
+    // The pages whose items were drawn since the last call.
+    std::vector<int> PagesDrawn()
+    {
+        std::vector<int> pages;
+        for (const auto& entry : draws)
+            pages.push_back(entry.first);
+        draws.clear();
+        return pages;
+    }
+
+    static std::vector<int> Range(int first, int last)
+    {
+        std::vector<int> pages;
+        for (int i = first; i <= last; ++i)
+            pages.push_back(i);
+        return pages;
+    }
+
     wxFrame* host = nullptr;
     Viewer* viewer = nullptr;
+    std::map<int, int> draws;
+    std::vector<std::unique_ptr<Question>> items;
     Document document;
 };
 
@@ -137,4 +197,80 @@ TEST_F(ViewerTest, BandIsDrawnWhileTheButtonIsHeldAndNoItemWasHit)
     image = Paint();
     EXPECT_EQ(kBlue, At(image, 300, 150));
     EXPECT_EQ(kWhite, At(image, 300, 100));
+}
+
+TEST_F(ViewerTest, ScrollingDrawsOnlyThePagesInView)
+{
+    FillPages(30);
+    viewer->SetDocument(&document);
+    const int height = viewer->GetClientSize().y;
+    ASSERT_LT(height, PageViewGeometry::kPageStride);
+    std::vector<bool> seen(31, false);
+    int stepsPerScreen = height / PageViewGeometry::kScrollStep;
+    for (int step = 0;; step += stepsPerScreen)
+    {
+        viewer->Scroll(0, step);
+        const int top = viewer->GetViewStart().y * PageViewGeometry::kScrollStep;
+        PagesDrawn();
+        Paint();
+        const std::vector<int> drawn = PagesDrawn();
+        const PageViewGeometry::PageRange visible = PageViewGeometry::VisiblePages(30, top, height);
+        EXPECT_EQ(Range(visible.first, visible.last), drawn) << "top " << top;
+        EXPECT_GE(drawn.size(), 1u);
+        EXPECT_LE(drawn.size(), 2u) << "top " << top;
+        for (int page : drawn)
+            seen[page] = true;
+        if (top + height >= PageViewGeometry::CanvasHeight(30))
+            break;
+        ASSERT_LT(step, 1000);
+    }
+    for (int page = 1; page <= 30; ++page)
+        EXPECT_TRUE(seen[page]) << page;
+}
+
+TEST_F(ViewerTest, PaneTallerThanAPageDrawsTheNextPageToo)
+{
+    host->SetClientSize(1000, 1300);
+    wxYield();
+    ASSERT_GT(viewer->GetClientSize().y, 1200);
+    FillPages(3);
+    viewer->SetDocument(&document);
+    PagesDrawn();
+    const wxImage image = Paint();
+    // Page 2 starts at 1116, more than a page below the top, and still shows its items.
+    EXPECT_EQ(Range(1, 2), PagesDrawn());
+    Question* onSecond = nullptr;
+    for (const auto& item : items)
+        if (item->GetPageOn() == 2 && !onSecond)
+            onSecond = item.get();
+    ASSERT_NE(nullptr, onSecond);
+    const Page* second = document.GetPage(2);
+    EXPECT_EQ(kBlue, At(image, second->GetX() + onSecond->GetX() + 50, second->GetY() + onSecond->GetY() + 50));
+}
+
+TEST(ViewerPlacementTest, PagesArePlacedWhenTheDocumentArrivesAndOnResize)
+{
+    // A hidden pane never paints: positions must not wait for a paint.
+    wxFrame* host = new wxFrame(nullptr, wxID_ANY, "Viewer", wxPoint(0, 0), wxSize(1000, 800));
+    Viewer* viewer = new Viewer(host, nullptr);
+    viewer->SetSize(1000, 700);
+    Document document;
+    for (int i = 0; i < 3; ++i)
+        document.AddPage();
+    viewer->SetDocument(&document);
+    for (int i = 1; i <= 3; ++i)
+    {
+        EXPECT_EQ(PageViewGeometry::PageLeft(viewer->GetClientSize().x), document.GetPage(i)->GetX());
+        EXPECT_EQ(PageViewGeometry::PageTop(i), document.GetPage(i)->GetY());
+    }
+    EXPECT_GT(document.GetPage(1)->GetX(), 5);
+
+    viewer->SetSize(600, 700);
+    wxSizeEvent resized(viewer->GetSize(), viewer->GetId());
+    resized.SetEventObject(viewer);
+    viewer->ProcessWindowEvent(resized);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(5, document.GetPage(i)->GetX());
+    host->Destroy();
+    wxYield();
 }

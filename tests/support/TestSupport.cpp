@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
@@ -76,5 +78,23 @@ wxString LookDir()
     if (!wxDirExists(dir))
         wxMkdir(dir);
     return dir;
+}
+
+void ClickButton(wxWindow* window, int id)
+{
+    wxWindow* button = window->FindWindow(id);
+    if (!button)
+        throw std::runtime_error("no button with id " + std::to_string(id));
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+void PressEscape(wxDialog* dialog)
+{
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    escape.SetEventObject(dialog);
+    dialog->ProcessWindowEvent(escape);
 }
 }

@@ -9,6 +9,9 @@
 
 #include <wx/string.h>
 
+class wxDialog;
+class wxWindow;
+
 // Helpers shared by the tests.
 namespace TestSupport
 {
@@ -48,4 +51,10 @@ private:
 
 // Where the tests write pictures to look at (build-test/look).
 wxString LookDir();
+
+// Sends a click of the button with the id (found anywhere inside the window), as the user's
+// click does.
+void ClickButton(wxWindow* window, int id);
+// Sends the Escape key to a dialog the way the toolkit does before any control sees it.
+void PressEscape(wxDialog* dialog);
 }

@@ -1,5 +1,5 @@
-// Draws a page of integer and a page of decimal questions with their answers, as a teacher
-// would print them, to build-test/look/ for a person to look at.
+// Draws a worksheet of integer and decimal questions with their answers, as a teacher would
+// print it, to build-test/look/ for a person to look at.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,37 +11,42 @@
 
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
+#include "model/Document.h"
+#include "model/Page.h"
 #include "model/RandomSource.h"
 #include "support/TestSupport.h"
 
 namespace
 {
-constexpr int kPageWidth = 816;
-constexpr int kPageHeight = 1056;
-constexpr int kMargin = 25;
-constexpr int kColumns = 4;
-constexpr int kCellWidth = 190;
-constexpr int kCellHeight = 125;
-
-// Lays the questions out in a plain grid, numbers them and draws them with their answers.
-wxImage DrawPage(const std::vector<std::unique_ptr<Question>>& questions)
+// The pages of a math worksheet holding the questions, laid out by the document and drawn
+// with their answers as the page view draws them.
+std::vector<wxImage> DrawWorksheet(const std::vector<std::unique_ptr<Question>>& questions)
 {
-    wxBitmap bitmap(kPageWidth, kPageHeight, 24);
+    Document document("operations.swd", 1);
+    document.SetProjID(PROJECT_MATH);
+    document.AddHeading("Integer and Decimal Operations", "Math 6", "Monday, March 9, 2026", 1, true, true);
+    for (const auto& q : questions)
+        document.Add(q.get());
+    document.SetLayout();
+    document.ShowAnswers(true);
+    std::vector<wxImage> pages;
+    for (int number = 1; number <= document.GetNumPages(); ++number)
     {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        for (size_t i = 0; i < questions.size(); ++i)
+        Page* page = document.GetPage(number);
+        wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
         {
-            Question& q = *questions[i];
-            q.SetQuestionNumber(static_cast<int>(i) + 1);
-            q.SetShowAnswer(true);
-            dc.SetFont(q.GetFont());
-            q.Draw(dc, 1.0, kMargin + static_cast<int>(i % kColumns) * kCellWidth,
-                   kMargin + static_cast<int>(i / kColumns) * kCellHeight);
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            page->SetX(0);
+            page->SetY(0);
+            page->Draw(dc);
         }
+        pages.push_back(bitmap.ConvertToImage());
     }
-    return bitmap.ConvertToImage();
+    // The document never deletes its items, and ours are deleted by the caller.
+    document.RemoveAllQuestions();
+    return pages;
 }
 
 // Rows of the page that hold red (answer) pixels.
@@ -95,11 +100,57 @@ TEST(OperationWorksheetLook, ThirtyIntegerAndThirtyDecimalQuestionsWithAnswers)
         decimals.emplace_back(new DecimalOperation(o[0], o[1], o[2], o[3], minMantissa[denominatorIndex]));
     }
 
-    const wxImage integerPage = DrawPage(integers);
-    const wxImage decimalPage = DrawPage(decimals);
-    ASSERT_TRUE(integerPage.SaveFile(TestSupport::LookDir() + "/operation-worksheet-integers.png", wxBITMAP_TYPE_PNG));
-    ASSERT_TRUE(decimalPage.SaveFile(TestSupport::LookDir() + "/operation-worksheet-decimals.png", wxBITMAP_TYPE_PNG));
-    // Every one of the eight rows of questions shows answers.
-    EXPECT_GE(RowsWithRed(integerPage), 8 * 8);
-    EXPECT_GE(RowsWithRed(decimalPage), 8 * 8);
+    for (auto& q : decimals)
+        integers.push_back(std::move(q));
+    const std::vector<wxImage> pages = DrawWorksheet(integers);
+    ASSERT_GE(pages.size(), 2u);
+    int answerRows = 0;
+    for (size_t i = 0; i < pages.size(); ++i)
+    {
+        ASSERT_TRUE(pages[i].SaveFile(
+            TestSupport::LookDir() + wxString::Format("/operation-worksheet-page%d.png", static_cast<int>(i) + 1),
+            wxBITMAP_TYPE_PNG));
+        answerRows += RowsWithRed(pages[i]);
+    }
+    // Every row of questions shows answers: at least 60 questions in rows of four or more.
+    EXPECT_GE(answerRows, 15 * 8);
+}
+
+namespace
+{
+// The rightmost column holding a red (answer) pixel, or -1.
+int RightmostRed(Question& q)
+{
+    wxBitmap bitmap(500, 100, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(q.GetFont());
+        q.SetShowAnswer(true);
+        q.Draw(dc, 1.0, 0, 0);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    for (int x = image.GetWidth() - 1; x >= 0; --x)
+        for (int y = 0; y < image.GetHeight(); ++y)
+            if (image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80)
+                return x;
+    return -1;
+}
+}
+
+// Long quotients with remainders and long products widen their question instead of running into
+// the next one.
+TEST(OperationWorksheetLook, AnswersStayWithinTheirQuestion)
+{
+    RandomSource::Seed(99);
+    for (int i = 0; i < 40; ++i)
+    {
+        Arithmetic division(3, 999, 199, true, false);
+        EXPECT_LT(RightmostRed(division), division.GetWidth());
+        DecimalOperation product(2, 9999, 1000, 10000, 1000);
+        EXPECT_LT(RightmostRed(product), product.GetWidth());
+        DecimalOperation quotient(3, 99, 10, 100, 10);
+        EXPECT_LT(RightmostRed(quotient), quotient.GetWidth());
+    }
 }

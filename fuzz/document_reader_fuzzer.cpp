@@ -1,0 +1,51 @@
+// Feeds arbitrary bytes to the document reader, exactly as opening a file does: a fresh document
+// is filled from the bytes, with every check the reader makes after the records. A document that
+// is accepted must also save and read back to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "model/Document.h"
+#include "model/RecordWriter.h"
+#include "shell/DocumentReader.h"
+
+namespace
+{
+std::vector<unsigned char> Written(Document& document)
+{
+    RecordWriter file;
+    if (!document.WriteTo(file))
+        std::abort();
+    return file.GetBytes();
+}
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Items hold fonts, which the toolkit makes only with a display (scripts/fuzz starts Xvfb).
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(*argc, *argv))
+        std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Document document;
+    if (!DocumentReader::ReadBytes(data, size, document))
+        return 0;
+    const std::vector<unsigned char> first = Written(document);
+    DocumentReader::DiscardItems(document);
+
+    Document again;
+    if (!DocumentReader::ReadBytes(first.data(), first.size(), again))
+        std::abort();
+    if (Written(again) != first)
+        std::abort();
+    DocumentReader::DiscardItems(again);
+    return 0;
+}

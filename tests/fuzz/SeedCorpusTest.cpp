@@ -1,0 +1,122 @@
+// The fuzzing seeds are small documents made by the program's own writer; this test keeps the
+// committed files equal to what the writer makes today. After a deliberate change of a record,
+// rewrite them with SLATEWISE_WRITE_SEEDS=1 and commit the result.
+// Inputs that once made the reader fail badly are kept under tests/fixtures/reader/ and read here.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include "model/Document.h"
+#include "model/Heading.h"
+#include "model/Image.h"
+#include "model/Question.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "support/SampleDocuments.h"
+#include "support/TestSupport.h"
+
+using Bytes = std::vector<unsigned char>;
+using SampleDocuments::Owned;
+
+namespace
+{
+const wxString kSeedDir = wxString(SLATEWISE_SOURCE_DIR) + "/fuzz/corpus/document";
+const wxString kFixtureDir = wxString(SLATEWISE_SOURCE_DIR) + "/tests/fixtures/reader";
+
+void EmptyMathWorksheet(Owned& owned)
+{
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    owned.document->AddPage();
+}
+
+void HeadingWithoutKind(Owned& owned)
+{
+    owned.document->SetName(wxString::FromUTF8("Caf\xC3\xA9 quiz"));
+    Heading* heading = owned.Add(new Heading());
+    heading->SetCourse(wxString::FromUTF8("Fran\xC3\xA7" "ais"));
+    heading->SetShowNameLine(false);
+    heading->SetShowDate(false);
+    heading->SetShowVersion(false);
+}
+
+// Items read from a file written on Windows keep their font descriptions.
+void WindowsFonts(Owned& owned)
+{
+    owned.document->SetProjID(PROJECT_TEST);
+    owned.Add(new Heading());
+    RecordWriter record;
+    for (int value : {int(QT_QUESTION), 90, 300, 1, 1, 1})
+        record.WriteInt32(value);
+    record.WriteRawText("0;-16;0;0;0;700;0;0;0;0;3;2;1;34;Arial");
+    RecordReader in(record.GetBytes());
+    std::int32_t type = 0;
+    Question* question = owned.Add(new Question());
+    if (!in.ReadInt32(type) || !question->Read(in))
+        ADD_FAILURE() << "the Windows record did not read";
+}
+
+void TwoPicturesThreeQuestions(Owned& owned)
+{
+    SampleDocuments::FillSample(owned);
+}
+
+// One entry per seed; each kind adds a document showing its records.
+const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
+{
+    static const std::vector<std::pair<const char*, std::function<void(Owned&)>>> seeds = {
+        {"empty-math-worksheet", EmptyMathWorksheet},
+        {"heading-without-kind", HeadingWithoutKind},
+        {"windows-fonts", WindowsFonts},
+        {"two-pictures-three-questions", TwoPicturesThreeQuestions},
+    };
+    return seeds;
+}
+
+std::vector<wxString> FilesIn(const wxString& folder)
+{
+    std::vector<wxString> paths;
+    if (!wxDirExists(folder))
+        return paths;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name))
+        paths.push_back(folder + "/" + name);
+    return paths;
+}
+}
+
+TEST(SeedCorpusTest, SeedsAreWhatTheWriterMakes)
+{
+    const bool rewrite = std::getenv("SLATEWISE_WRITE_SEEDS") != nullptr;
+    for (const auto& seed : Seeds())
+    {
+        Owned owned;
+        seed.second(owned);
+        const Bytes bytes = SampleDocuments::FileBytes(*owned.document);
+        const wxString path = kSeedDir + "/" + seed.first + ".swd";
+        if (rewrite)
+            TestSupport::WriteAll(path, bytes);
+        EXPECT_EQ(bytes, TestSupport::ReadAll(path)) << seed.first << ": rewrite the seeds (see above)";
+        Owned back;
+        EXPECT_TRUE(SampleDocuments::Read(bytes, back)) << seed.first;
+    }
+}
+
+// Whatever a kept input does, reading it ends normally; what it accepts saves and reads back.
+TEST(SeedCorpusTest, KeptReaderInputsReadSafely)
+{
+    for (const wxString& path : FilesIn(kFixtureDir))
+    {
+        Owned owned;
+        if (!SampleDocuments::Read(TestSupport::ReadAll(path), owned))
+            continue;
+        const Bytes first = SampleDocuments::FileBytes(*owned.document);
+        Owned back;
+        ASSERT_TRUE(SampleDocuments::Read(first, back)) << path;
+        EXPECT_EQ(first, SampleDocuments::FileBytes(*back.document)) << path;
+    }
+}

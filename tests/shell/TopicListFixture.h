@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/listctrl.h>
+
+#include "model/Document.h"
+#include "model/Heading.h"
+#include "shell/ChangeRecorder.h"
+#include "shell/DocumentInfoPanel.h"
+#include "shell/TopicList.h"
+
+// Stands in for the main window: counts the undo copies asked for.
+class CountingRecorder : public ChangeRecorder
+{
+public:
+    void UpdateViewAndCreateBackup() override { ++copies; }
+    int copies = 0;
+};
+
+// A topic list with its info box on the test frame, and documents that live to the end of the
+// test.
+class TopicListFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        info = new DocumentInfoPanel(wxTheApp->GetTopWindow());
+        list = new TopicList(wxTheApp->GetTopWindow(), info, nullptr, &recorder);
+    }
+    void TearDown() override
+    {
+        list->Destroy();
+        info->Destroy();
+        // A document touches its items when it goes: before the items of a derived fixture go.
+        documents.clear();
+    }
+
+    // A fresh document of a kind, holding only its heading.
+    Document* NewDocument(int kind)
+    {
+        auto* document = new Document("", 1);
+        document->SetProjID(kind);
+        document->Add(new Heading());
+        documents.emplace_back(document);
+        return document;
+    }
+
+    // Activates a row as a double-click or Enter does.
+    void Activate(long row)
+    {
+        wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, TopicList::ID_LIST);
+        event.SetEventObject(list);
+        event.m_itemIndex = row;
+        event.m_item.SetId(row);
+        event.m_item.SetText(list->GetItemText(row));
+        list->ProcessWindowEvent(event);
+    }
+
+    CountingRecorder recorder;
+    DocumentInfoPanel* info = nullptr;
+    TopicList* list = nullptr;
+    std::vector<std::unique_ptr<Document>> documents;
+};

@@ -1,0 +1,163 @@
+#include <map>
+
+
+#include "model/QuestionType.h"
+#include "tests/model/ItemDoubles.h"
+#include "tests/shell/TopicListFixture.h"
+
+namespace
+{
+class TopicListTest : public TopicListFixture
+{
+protected:
+    std::vector<wxString> Column(int column)
+    {
+        std::vector<wxString> texts;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            texts.push_back(list->GetItemText(row, column));
+        return texts;
+    }
+
+    ItemDoubles::Pool pool;
+};
+
+ItemDoubles::Crossword* MakeCrossword(ItemDoubles::Pool& pool, std::vector<ItemDoubles::Crossword::Word> words)
+{
+    return pool.Make<ItemDoubles::Crossword>(pool, std::move(words));
+}
+}
+
+TEST_F(TopicListTest, CrosswordListShowsWordsAndCluesInByteOrder)
+{
+    Document* document = NewDocument(PROJECT_CROSSWORD);
+    list->SetDocument(document);
+    list->Set(PROJECT_CROSSWORD);
+    ASSERT_EQ(1, list->GetItemCount());
+    EXPECT_EQ("Edit/Create Word List", list->GetItemText(0));
+
+    document->Add(MakeCrossword(pool, {{1, false, "zebra", "striped"}, {2, true, "Apple", "red"}, {3, true, "mango", "sweet"}}));
+    list->SetDocument(document);
+    ASSERT_EQ(2, list->GetColumnCount());
+    EXPECT_EQ(150, list->GetColumnWidth(0));
+    EXPECT_EQ(500, list->GetColumnWidth(1));
+    EXPECT_TRUE(list->HasFlag(wxLC_VRULES));
+    EXPECT_TRUE(list->HasFlag(wxLC_HRULES));
+    EXPECT_EQ((std::vector<wxString>{"Apple", "mango", "zebra"}), Column(0));
+    EXPECT_EQ((std::vector<wxString>{"red", "sweet", "striped"}), Column(1));
+    for (long row = 0; row < 3; ++row)
+        EXPECT_EQ(static_cast<wxUIntPtr>(row), list->GetItemData(row));
+}
+
+TEST_F(TopicListTest, UndoAndRedoBetweenTwoPuzzlesShowTheWordsOfThePuzzleInTheDocument)
+{
+    Document* document = NewDocument(PROJECT_CROSSWORD);
+    list->SetDocument(document);
+    list->Set(PROJECT_CROSSWORD);
+    auto* first = MakeCrossword(pool, {{1, false, "cat", "pet"}, {2, true, "cow", "farm"}});
+    auto* second = MakeCrossword(pool, {{1, false, "oak", "tree"}, {2, true, "elm", "tree"}, {3, true, "ash", "tree"}});
+
+    document->Add(first);
+    list->SetDocument(document);
+    EXPECT_EQ((std::vector<wxString>{"cat", "cow"}), Column(0));
+
+    // The document now holds the other puzzle in place of the first, as an undo restores it.
+    document->ReplaceQuestion(first, second);
+    list->SetDocument(document);
+    EXPECT_EQ((std::vector<wxString>{"ash", "elm", "oak"}), Column(0));
+
+    document->ReplaceQuestion(second, first);
+    list->SetDocument(document);
+    EXPECT_EQ((std::vector<wxString>{"cat", "cow"}), Column(0));
+
+    // Back to the heading alone: the word-list row again; and forward to a puzzle: its words.
+    document->RemoveAllQuestions();
+    list->SetDocument(document);
+    ASSERT_EQ(1, list->GetItemCount());
+    EXPECT_EQ("Edit/Create Word List", list->GetItemText(0));
+    document->Add(second);
+    list->SetDocument(document);
+    EXPECT_EQ((std::vector<wxString>{"ash", "elm", "oak"}), Column(0));
+}
+
+TEST_F(TopicListTest, WordSearchListShowsItsWords)
+{
+    Document* document = NewDocument(PROJECT_WORDSEARCH);
+    std::map<wxString, wxString> words = {{"river", ""}, {"lake", ""}, {"sea", ""}};
+    document->Add(pool.Make<ItemDoubles::WordSearch>(pool, words));
+    list->SetDocument(document);
+    list->Set(PROJECT_WORDSEARCH);
+    ASSERT_EQ(1, list->GetColumnCount());
+    EXPECT_EQ(500, list->GetColumnWidth(0));
+    EXPECT_TRUE(list->HasFlag(wxLC_VRULES));
+    EXPECT_FALSE(list->HasFlag(wxLC_HRULES));
+    EXPECT_EQ((std::vector<wxString>{"lake", "river", "sea"}), Column(0));
+}
+
+TEST_F(TopicListTest, SecondItemOfAnotherKindIsNotTakenForThePuzzle)
+{
+    // A word search where a crossword document expects its crossword, and the reverse.
+    Document* crosswordDocument = NewDocument(PROJECT_CROSSWORD);
+    crosswordDocument->Add(pool.Make<ItemDoubles::WordSearch>(pool, std::map<wxString, wxString>{{"sun", ""}}));
+    crosswordDocument->SetIsSaved(true);
+    list->SetDocument(crosswordDocument);
+    list->Set(PROJECT_CROSSWORD);
+    ASSERT_EQ(1, list->GetItemCount());
+    EXPECT_EQ("Edit/Create Word List", list->GetItemText(0));
+    list->SetPreferences(PreferencesData{true, 500, 12, 15, false, false});
+    EXPECT_TRUE(crosswordDocument->IsSaved());
+
+    list->SetDocument(nullptr);
+    list->Set(-1);
+    Document* searchDocument = NewDocument(PROJECT_WORDSEARCH);
+    searchDocument->Add(MakeCrossword(pool, {{1, false, "moon", "night"}}));
+    list->SetDocument(searchDocument);
+    list->Set(PROJECT_WORDSEARCH);
+    ASSERT_EQ(1, list->GetItemCount());
+    EXPECT_EQ("Edit/Create Word List", list->GetItemText(0));
+}
+
+TEST_F(TopicListTest, PreferencesRemakeTheOpenPuzzleAsAnUnsavedChangeWithoutAnUndoCopy)
+{
+    Document* document = NewDocument(PROJECT_WORDSEARCH);
+    auto* search = pool.Make<ItemDoubles::WordSearch>(pool, std::map<wxString, wxString>{{"sun", ""}, {"moon", ""}});
+    document->Add(search);
+    list->SetDocument(document);
+    list->Set(PROJECT_WORDSEARCH);
+    document->SetIsSaved(true);
+
+    list->SetPreferences(PreferencesData{false, 100, 12, 15, false, true});
+    EXPECT_EQ(1, search->gridsMade);
+    EXPECT_EQ(12 * 25, search->GetWidth());
+    EXPECT_EQ(15 * 25, search->GetHeight());
+    EXPECT_FALSE(search->backwardsUpDown);
+    EXPECT_TRUE(search->backwardsDiagonal);
+    EXPECT_FALSE(document->IsSaved()) << "closing must ask to save the re-made puzzle";
+    EXPECT_EQ(0, recorder.copies);
+    EXPECT_GE(document->GetNumPages(), 1) << "the document is laid out again";
+
+    Document* crosswordDocument = NewDocument(PROJECT_CROSSWORD);
+    auto* crossword = MakeCrossword(pool, {{1, false, "cat", "pet"}});
+    crosswordDocument->Add(crossword);
+    list->SetDocument(nullptr);
+    list->Set(-1);
+    list->SetDocument(crosswordDocument);
+    list->Set(PROJECT_CROSSWORD);
+    crosswordDocument->SetIsSaved(true);
+    list->SetPreferences(PreferencesData{true, 1500, 30, 20, true, true});
+    EXPECT_TRUE(crossword->giveHints);
+    EXPECT_FALSE(crosswordDocument->IsSaved());
+    EXPECT_EQ(0, recorder.copies);
+    EXPECT_EQ(1500, list->GetPreferences().crosswordQuality);
+}
+
+TEST_F(TopicListTest, PreferencesWithoutAPuzzleAreOnlyStored)
+{
+    Document* document = NewDocument(PROJECT_MATH);
+    list->SetDocument(document);
+    list->Set(PROJECT_MATH);
+    document->SetIsSaved(true);
+    list->SetPreferences(PreferencesData{true, 500, 11, 12, false, false});
+    EXPECT_TRUE(document->IsSaved());
+    EXPECT_EQ(11, list->GetPreferences().wordSearchWidth);
+    EXPECT_EQ(12, list->GetPreferences().wordSearchHeight);
+}
