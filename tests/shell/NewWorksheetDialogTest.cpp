@@ -21,13 +21,7 @@ protected:
     {
         dialog.GetProjectList()->SetItemState(index, selected ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
     }
-    void Click(int id)
-    {
-        wxWindow* button = dialog.FindWindow(id);
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
-    }
+    void Click(int id) { TestSupport::ClickButton(&dialog, id); }
 
     NewWorksheetDialog dialog{wxTheApp->GetTopWindow()};
 };
@@ -101,18 +95,20 @@ TEST_F(NewWorksheetDialogTest, OkGivesAnEmptyHeadingLabelTheKindsName)
         NewWorksheetDialog fresh(wxTheApp->GetTopWindow());
         fresh.GetProjectList()->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
         fresh.GetHeadingLabelField()->ChangeValue(c.typed);
-        wxCommandEvent click(wxEVT_BUTTON, NewWorksheetDialog::ID_CREATE);
-        click.SetEventObject(fresh.FindWindow(NewWorksheetDialog::ID_CREATE));
-        fresh.FindWindow(NewWorksheetDialog::ID_CREATE)->ProcessWindowEvent(click);
+        TestSupport::ClickButton(&fresh, NewWorksheetDialog::ID_CREATE);
         EXPECT_EQ(wxID_OK, fresh.GetReturnCode()) << c.typed;
         EXPECT_EQ(c.course, fresh.GetCourse()) << c.typed;
     }
 }
 
-TEST_F(NewWorksheetDialogTest, CancelAndCloseBoxEndWithCancel)
+TEST_F(NewWorksheetDialogTest, CancelEscapeAndCloseBoxEndWithCancel)
 {
     Click(NewWorksheetDialog::ID_CANCEL_PROJECT);
     EXPECT_EQ(wxID_CANCEL, dialog.GetReturnCode());
+
+    NewWorksheetDialog escaped(wxTheApp->GetTopWindow());
+    TestSupport::PressEscape(&escaped);
+    EXPECT_EQ(wxID_CANCEL, escaped.GetReturnCode());
 
     NewWorksheetDialog closed(wxTheApp->GetTopWindow());
     wxCloseEvent close(wxEVT_CLOSE_WINDOW, closed.GetId());

@@ -5,6 +5,8 @@
 #include <wx/bmpbuttn.h>
 #include <wx/stattext.h>
 
+#include "support/TestSupport.h"
+
 namespace
 {
 struct ChoiceCase
@@ -16,11 +18,8 @@ struct ChoiceCase
 
 void Click(StartPrompt& prompt, int id)
 {
-    wxWindow* button = prompt.FindWindow(id);
-    ASSERT_NE(nullptr, dynamic_cast<wxBitmapButton*>(button));
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
+    ASSERT_NE(nullptr, dynamic_cast<wxBitmapButton*>(prompt.FindWindow(id)));
+    TestSupport::ClickButton(&prompt, id);
 }
 
 TEST(StartPromptTest, EachPictureButtonEndsThePromptWithItsChoice)
@@ -39,8 +38,12 @@ TEST(StartPromptTest, EachPictureButtonEndsThePromptWithItsChoice)
     }
 }
 
-TEST(StartPromptTest, CloseRequestQuits)
+TEST(StartPromptTest, EscapeAndCloseRequestQuit)
 {
+    StartPrompt escaped(wxTheApp->GetTopWindow());
+    TestSupport::PressEscape(&escaped);
+    EXPECT_EQ(wxID_CANCEL, escaped.GetReturnCode());
+
     StartPrompt prompt(wxTheApp->GetTopWindow());
     wxCloseEvent close(wxEVT_CLOSE_WINDOW, prompt.GetId());
     close.SetEventObject(&prompt);
