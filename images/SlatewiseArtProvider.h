@@ -15,7 +15,9 @@ public:
     static constexpr const char* kModifyHeading = "modheading";
     static constexpr const char* kMultiplePrinting = "multiprinting";
     static constexpr const char* kPageSpacing = "pagespacing";
+    static constexpr const char* kPdfPrinter = "pdfprinter";
     static constexpr const char* kPreferences = "preferences";
+    static constexpr const char* kPrinter = "printersavailable";
     static constexpr const char* kPrintPreview = "printpreview";
     static constexpr const char* kRegenerate = "regenicon";
     static constexpr const char* kShuffle = "reload";

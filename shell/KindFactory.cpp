@@ -4,6 +4,8 @@
 
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/MixedNumbers.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Label.h"
@@ -31,6 +33,8 @@ const KindEntry kKinds[] = {
     {QT_LABEL, &Make<Label>},
     {QT_ARITHMETIC, &Make<Arithmetic>},
     {QT_DECIMAL, &Make<DecimalOperation>},
+    {QT_FRACTION, &Make<FractionOperation>},
+    {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
 };
 }
 

@@ -8,7 +8,6 @@
 #include <wx/generic/aboutdlgg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/prntbase.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
 
@@ -27,6 +26,7 @@
 #include "shell/NewWorksheetDialog.h"
 #include "shell/PictureFile.h"
 #include "shell/PreferencesDialog.h"
+#include "shell/PrintingCommands.h"
 #include "shell/TopicChooser.h"
 #include "shell/Updater.h"
 #include "shell/Viewer.h"
@@ -65,7 +65,8 @@ const char* const MainFrame::kWelcomeText = "Welcome to Slatewise! For help, pre
 const char* const MainFrame::kHelpHintText = "For help, press F1.";
 
 MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& size, const wxString& path)
-    : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE | wxMAXIMIZE, "frame")
+    : wxFrame(nullptr, wxID_ANY, title, pos, size, wxDEFAULT_FRAME_STYLE | wxMAXIMIZE, "frame"),
+      printing(std::make_unique<PrintingCommands>(this))
 {
     SlatewiseArtProvider::Install();
     SetIcons(SlatewiseArtProvider::MainIcon());
@@ -312,7 +313,11 @@ void MainFrame::OnPreferences(wxCommandEvent&)
     preferencesDialog->SetData();
     topicChooser->SetPreferences(preferencesDialog->GetData());
     if (worksheet)
+    {
+        // The open puzzle was made anew, and that is a change the user can save.
+        EnableSave(!worksheet->IsSaved());
         viewer->Refresh();
+    }
 }
 
 void MainFrame::UpdateViewAndCreateBackup()
@@ -501,7 +506,8 @@ bool MainFrame::OnClose()
 
 void MainFrame::CloseCurrentFile()
 {
-    CloseDocumentWindows();
+    // A live print preview draws the document it was opened on: it goes first.
+    printing->ClosePreview();
     delete worksheet;
     worksheet = nullptr;
     viewer->SetDocument(nullptr);
@@ -511,15 +517,6 @@ void MainFrame::CloseCurrentFile()
     MarkAnswersShown(false);
     DisableActiveDocMenus();
     SetTitle(PlainTitle());
-}
-
-void MainFrame::CloseDocumentWindows()
-{
-    // A live print preview draws the document it was given: it must not outlive it.
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window))
-            if (preview->GetParent() == this && !preview->IsBeingDeleted())
-                preview->Destroy();
 }
 
 void MainFrame::OnUndo(wxCommandEvent&)
@@ -651,6 +648,36 @@ void MainFrame::OnAbout(wxCommandEvent&)
     about.ShowModal();
 }
 
+void MainFrame::OnPrint(wxCommandEvent&)
+{
+    printing->Print(worksheet);
+}
+
+void MainFrame::OnPrintPreview(wxCommandEvent&)
+{
+    printing->Preview(worksheet);
+}
+
+void MainFrame::OnExportPDF(wxCommandEvent&)
+{
+    printing->ExportPDF(worksheet);
+}
+
+void MainFrame::OnMultiPrinting(wxCommandEvent&)
+{
+    if (worksheet)
+        MultiPrinting();
+}
+
+void MainFrame::MultiPrinting()
+{
+    printing->MultiPrinting(worksheet, [this](Document* shown) { viewer->SetDocument(shown); });
+    viewer->SetDocument(worksheet);
+    topicChooser->SetDocument(worksheet);
+    EnableSave(!worksheet->IsSaved());
+    viewer->Refresh();
+}
+
 void MainFrame::OnQuit(wxCommandEvent&)
 {
     Close(true);
@@ -687,9 +714,5 @@ void MainFrame::OnEraseBackground(wxEraseEvent&)
 }
 
 // Commands whose work belongs to classes that are not written yet: they do nothing until then.
-void MainFrame::OnPrintPreview(wxCommandEvent&) {}
-void MainFrame::OnPrint(wxCommandEvent&) {}
-void MainFrame::OnMultiPrinting(wxCommandEvent&) {}
-void MainFrame::OnExportPDF(wxCommandEvent&) {}
 void MainFrame::OnModifyHeading(wxCommandEvent&) {}
 void MainFrame::ShowPageSpacingDialog(wxCommandEvent&) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/frame.h>
 
 #include "model/QuestionType.h"
@@ -8,6 +10,7 @@
 
 class Document;
 class PreferencesDialog;
+class PrintingCommands;
 class Question;
 class RecordReader;
 class TopicChooser;
@@ -74,6 +77,9 @@ public:
     bool IsPanelShown() const { return panelShown; }
     bool IsToolbarShown() const { return toolbarShown; }
     bool IsVerticalView() const { return verticalView; }
+    // Print, preview and export; also where a preview still open is closed before its document
+    // goes (GetPrinting().ClosePreview()).
+    PrintingCommands& GetPrinting() const { return *printing; }
 
     // Builds the toolbar from the command table and makes it the frame's toolbar.
     void CreateToolBar();
@@ -100,6 +106,8 @@ public:
     void OnPrint(wxCommandEvent& event);
     void OnMultiPrinting(wxCommandEvent& event);
     void OnExportPDF(wxCommandEvent& event);
+    // Several versions of the open document, printed or exported; the document ends as it began.
+    void MultiPrinting();
     void OnQuit(wxCommandEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
@@ -143,8 +151,6 @@ private:
     void ShowDocument();
     void ShowHistoryStates();
     void MarkAnswersShown(bool shown);
-    // Print previews of the document being closed go with it.
-    void CloseDocumentWindows();
     void InsertPicture(const wxString& path);
 
     Document* worksheet = nullptr;
@@ -159,4 +165,5 @@ private:
     bool panelShown = true;
     bool toolbarShown = true;
     bool verticalView = false;
+    std::unique_ptr<PrintingCommands> printing;
 };

@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -11,6 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "model/DialogKeys.h"
+#include "model/ErrorMessage.h"
 #include "model/NumberParser.h"
 
 wxBEGIN_EVENT_TABLE(PreferencesDialog, wxDialog)
@@ -59,8 +60,7 @@ PreferencesDialog::PreferencesDialog(wxWindow* parent)
     buttons->Add(cancelButton, wxSizerFlags().Border(wxALL, 3));
     top->Add(buttons, wxSizerFlags().Right().Border(wxALL, 3));
 
-    // Our buttons carry ids of their own, so Escape and the close box must be pointed at Cancel.
-    SetEscapeId(ID_CANCEL);
+    DialogKeys::CancelWith(*this, ID_CANCEL);
 
     SetSizerAndFit(top);
     Centre(wxBOTH);
@@ -171,9 +171,9 @@ bool PreferencesDialog::CheckSizeField(wxTextCtrl* field, wxString const& what)
     int size = 0;
     if (ParseGridSize(field->GetValue(), size))
         return true;
-    wxMessageBox(wxString::Format("The word search %s must be a whole number from %d to %d.", what,
-                                  PreferencesData::kMinGridSize, PreferencesData::kMaxGridSize),
-                 "Preferences", wxOK | wxICON_ERROR | wxCENTRE, this);
+    ErrorMessage::Show(wxString::Format("The word search %s must be a whole number from %d to %d.", what,
+                                        PreferencesData::kMinGridSize, PreferencesData::kMaxGridSize),
+                       "Preferences", this);
     notebook->SetSelection(1);
     field->SetFocus();
     field->SelectAll();
@@ -185,12 +185,10 @@ void PreferencesDialog::OnOk(wxCommandEvent&)
     // A size that would be dropped silently is refused here, so OK never looks like it took it.
     if (!CheckSizeField(heightField, "height") || !CheckSizeField(widthField, "width"))
         return;
-    SetReturnCode(wxID_OK);
-    EndDialog(wxID_OK);
+    DialogKeys::End(*this, wxID_OK);
 }
 
 void PreferencesDialog::OnCancel(wxCommandEvent&)
 {
-    SetReturnCode(wxID_CANCEL);
-    EndDialog(wxID_CANCEL);
+    DialogKeys::End(*this, wxID_CANCEL);
 }

@@ -4,9 +4,11 @@
 
 #include "model/CrosswordClueSource.h"
 #include "model/Document.h"
+#include "model/Label.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
 #include "model/RandomSource.h"
+#include "model/TextInputBox.h"
 #include "model/WordSearchSource.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/DocumentInfoPanel.h"
@@ -229,6 +231,22 @@ void TopicList::ModifyDocument()
     if (frame)
         frame->UpdateViewAndCreateBackup();
     UpdateInfoPanel();
+}
+
+void TopicList::HandleNewInstructions()
+{
+    if (!document)
+        return;
+    TextInputBox dialog(wxGetTopLevelParent(this), "Enter Instructions", "Enter instructions text here.");
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString text = dialog.GetText();
+    text.Trim(true).Trim(false);
+    if (text.empty())
+        return;
+    document->Add(new Label(text, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL),
+                            wxSize(770, 30)));
+    ModifyDocument();
 }
 
 void TopicList::OnDClick(wxListEvent& event)

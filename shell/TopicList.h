@@ -45,6 +45,9 @@ public:
     void InsertGeneral(int& row, wxString const& text);
     void InsertSpecific(int& row, wxString const& text);
 
+    // The handlers the rows' routes run.
+    void HandleNewInstructions();
+
     // Refreshes the info box's counts after a change; the document type stays.
     void UpdateInfoPanel();
     // Records the change the list just made: an undo copy, the views, the info box.

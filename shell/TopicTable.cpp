@@ -12,10 +12,15 @@ const char* const kSubtract = "Subtract.";
 const char* const kMultiply = "Multiply.";
 const char* const kDivide = "Divide.";
 
+void RouteInstructions(TopicList& list, TopicRow const&)
+{
+    list.HandleNewInstructions();
+}
+
 const std::vector<TopicRow>& TestRows()
 {
     static const std::vector<TopicRow> rows = {
-        {TOPIC_ROW_ITEM, "New Instructions/Directions", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "New Instructions/Directions", RouteInstructions, -1, ""},
         {TOPIC_ROW_ITEM, "New Open-Ended/Custom Question", nullptr, -1, ""},
         {TOPIC_ROW_ITEM, "New Multiple Choice Question", nullptr, -1, ""},
         // The bold code is a byte and a letter: two literals, as "\x02b" would be one byte.

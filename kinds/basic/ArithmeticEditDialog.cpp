@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
+#include "model/DialogKeys.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(ArithmeticEditDialog, wxDialog);
 
@@ -58,10 +59,10 @@ wxString ArithmeticEditDialog::GetSecondNumber() const
 
 void ArithmeticEditDialog::OnOk(wxCommandEvent&)
 {
-    EndModal(wxID_OK);
+    DialogKeys::End(*this, wxID_OK);
 }
 
 void ArithmeticEditDialog::OnCancel(wxCommandEvent&)
 {
-    EndModal(wxID_CANCEL);
+    DialogKeys::End(*this, wxID_CANCEL);
 }

@@ -5,6 +5,7 @@
 
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/EditDialogParts.h"
+#include "model/DialogKeys.h"
 #include "model/NumberParser.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DecimalOperationEditDialog, wxDialog);
@@ -74,10 +75,10 @@ wxString DecimalOperationEditDialog::GetSecondNumber() const
 
 void DecimalOperationEditDialog::OnOk(wxCommandEvent&)
 {
-    EndModal(wxID_OK);
+    DialogKeys::End(*this, wxID_OK);
 }
 
 void DecimalOperationEditDialog::OnCancel(wxCommandEvent&)
 {
-    EndModal(wxID_CANCEL);
+    DialogKeys::End(*this, wxID_CANCEL);
 }

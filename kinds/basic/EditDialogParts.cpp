@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "model/DialogKeys.h"
+#include "model/ErrorMessage.h"
 
 namespace EditDialogParts
 {
@@ -20,13 +22,20 @@ wxTextCtrl* AddField(wxWindow* parent, wxSizer* rows, const wxString& label, int
     return field;
 }
 
+wxTextCtrl* AddField(wxWindow* parent, wxSizer* rows, const wxString& label, int id, unsigned limit)
+{
+    wxTextCtrl* field = AddField(parent, rows, label, id);
+    field->SetMaxLength(limit);
+    return field;
+}
+
 void AddButtons(wxDialog* dialog, wxSizer* top)
 {
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, wxSizerFlags().Right().Border(wxALL, 5));
     row->Add(new wxButton(dialog, kOkId, _("OK")), wxSizerFlags().Border(wxALL, 5));
     row->Add(new wxButton(dialog, kCancelId, _("Cancel")), wxSizerFlags().Border(wxALL, 5));
-    dialog->SetEscapeId(kCancelId);
+    DialogKeys::CancelWith(*dialog, kCancelId);
 }
 
 void BuildOperandDialog(wxDialog* dialog, unsigned limit, wxTextCtrl*& first, wxTextCtrl*& second)
@@ -59,7 +68,7 @@ wxString WithoutLeadingBlanks(const wxString& text)
 
 void ShowUndefinedDivision(wxWindow* parent, bool byZero)
 {
-    wxMessageBox(byZero ? _("A number cannot be divided by 0.") : _("The answer of this division is too large."),
-                 _("Edit Numbers"), wxOK | wxICON_ERROR, parent);
+    ErrorMessage::Show(byZero ? _("A number cannot be divided by 0.") : _("The answer of this division is too large."),
+                       _("Edit Numbers"), parent);
 }
 }

@@ -18,6 +18,8 @@ constexpr int kCancelId = 1234;
 
 // A centred row of the label and a field with the given id, added to rows.
 wxTextCtrl* AddField(wxWindow* parent, wxSizer* rows, const wxString& label, int id);
+// The same, with typing limited to limit characters.
+wxTextCtrl* AddField(wxWindow* parent, wxSizer* rows, const wxString& label, int id, unsigned limit);
 // The layout of the two-operand edit dialogs: the "Edit first number: " and "Edit second
 // number: " rows, typing limited to limit characters, then the buttons.
 void BuildOperandDialog(wxDialog* dialog, unsigned limit, wxTextCtrl*& first, wxTextCtrl*& second);

@@ -1,14 +1,315 @@
 #include "kinds/basic/FractionOperation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <wx/dc.h>
+#include <wx/msgdlg.h>
 
-int FractionOperation::DrawFraction(wxDC& dc, int top, int bottom, int x, int y,
+#include "kinds/basic/FractionEditDialog.h"
+#include "kinds/basic/FractionMath.h"
+#include "model/ErrorMessage.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(FractionOperation, Question);
+
+namespace
+{
+unsigned long long Magnitude(std::int64_t value)
+{
+    return value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+}
+
+// a/b > c/d for positive denominators, without rounding.
+bool Greater(int a, int b, int c, int d)
+{
+    return static_cast<std::int64_t>(a) * d > static_cast<std::int64_t>(c) * b;
+}
+
+bool WithinMagnitude(int value)
+{
+    return value >= -FractionOperation::kMaxMagnitude && value <= FractionOperation::kMaxMagnitude;
+}
+
+// A fraction left out of the drawing must not count in the answer either, so numerators that
+// would not be drawn are refused, as are numbers too large for an exact answer.
+bool AcceptableEdit(const FractionMath::Fraction typed[3], wxWindow* parent)
+{
+    for (int i = 0; i < 3; ++i)
+        if (!WithinMagnitude(typed[i].top) || !WithinMagnitude(typed[i].bottom))
+        {
+            ErrorMessage::Show(wxString::Format("Numbers must lie between -%d and %d.",
+                                                         FractionOperation::kMaxMagnitude,
+                                                         FractionOperation::kMaxMagnitude), "Edit Fractions", parent);
+            return false;
+        }
+    if (typed[0].top < 1 || typed[1].top < 1 || typed[2].top < 0)
+    {
+        ErrorMessage::Show("The first and second numerators must be at least 1, and the third "
+                                    "must be at least 1 or left empty.", "Edit Fractions", parent);
+        return false;
+    }
+    return true;
+}
+}
+
+FractionOperation::FractionOperation()
+{
+    questionType = QT_FRACTION;
+    SetSize();
+}
+
+FractionOperation::FractionOperation(int op, int maxNumTop, int minNumTop, int maxNumBottom, int minNumBottom,
+                                     bool threeFractions, bool like)
+    : operation(op), maxTop(maxNumTop), minTop(minNumTop), maxBottom(maxNumBottom), minBottom(minNumBottom),
+      likeDenominators(like)
+{
+    questionType = QT_FRACTION;
+    SetSize();
+    // A size below 1 has no number to draw; the dialogs never give one.
+    maxTop = std::max(maxTop, 1);
+    maxBottom = std::max(maxBottom, 1);
+
+    bottom1 = RandomSource::Next() % maxBottom + 2;
+    do
+        top1 = DrawTop(bottom1);
+    while (top1 == bottom1);
+
+    bottom2 = RandomSource::Next() % maxBottom + 2;
+    if (likeDenominators)
+        bottom2 = bottom1;
+    do
+        top2 = DrawTop(bottom2);
+    while (top2 == bottom2);
+
+    if (Greater(top2, bottom2, top1, bottom1))
+    {
+        std::swap(top1, top2);
+        std::swap(bottom1, bottom2);
+    }
+
+    if (threeFractions)
+    {
+        bottom3 = RandomSource::Next() % maxBottom + 2;
+        top3 = DrawTop(bottom3);
+        if (likeDenominators)
+            bottom3 = bottom2;
+        while (top3 >= bottom3)
+            top3 = DrawTop(bottom3);
+        if (Greater(top3, bottom3, top2, bottom2))
+        {
+            std::swap(top2, top3);
+            std::swap(bottom2, bottom3);
+        }
+    }
+}
+
+void FractionOperation::SetSize()
+{
+    height = 100;
+    width = 370;
+    leeway = 100;
+    pageOn = 0;
+}
+
+int FractionOperation::DrawTop(int bottom)
+{
+    return RandomSource::Next() % std::min(maxTop, bottom) + 1;
+}
+
+bool FractionOperation::ComputeAnswer()
+{
+    const bool third = top3 > 0;
+    std::int64_t top = 0, bottom = 0;
+    const std::int64_t t1 = top1, t2 = top2, t3 = third ? top3 : 0;
+    const std::int64_t b1 = bottom1, b2 = bottom2, b3 = third ? bottom3 : 1;
+    switch (operation)
+    {
+    case 0:
+    case 1:
+    {
+        const std::int64_t sign = operation == 0 ? 1 : -1;
+        if (likeDenominators)
+        {
+            top = t1 + sign * t2 + sign * t3;
+            bottom = b1;
+        }
+        else
+        {
+            std::int64_t lcm = FractionMath::Lcm(b1, b2);
+            if (third)
+                lcm = FractionMath::Lcm(lcm, b3);
+            if (lcm == 0)
+                return false;
+            top = t1 * (lcm / b1) + sign * t2 * (lcm / b2);
+            if (third)
+                top += sign * t3 * (lcm / b3);
+            bottom = lcm;
+        }
+        break;
+    }
+    case 2:
+        top = t1 * t2 * (third ? t3 : 1);
+        bottom = b1 * b2 * b3;
+        break;
+    case 3:
+        top = t1 * b2 * b3;
+        bottom = b1 * t2 * (third ? t3 : 1);
+        break;
+    default:
+        return false;
+    }
+    // A division by a zero numerator has no answer.
+    if (bottom == 0)
+        return false;
+    const std::int64_t g = FractionMath::Gcd(top, bottom);
+    answerTop = top / g;
+    answerBottom = bottom / g;
+    return true;
+}
+
+void FractionOperation::DrawOperationSymbol(wxDC& dc, int px, int py)
+{
+    switch (operation)
+    {
+    case 0: dc.DrawText("+", px, py); break;
+    case 1: dc.DrawLine(px, py + 10, px + 10, py + 10); break;
+    case 2: dc.DrawText("x", px, py); break;
+    case 3: dc.DrawText(wxString(wxUniChar(0x00F7)), px, py); break;
+    default: break;
+    }
+}
+
+void FractionOperation::Print(wxDC& dc, int px, int py)
+{
+    Draw(dc, 1.0, px, py);
+}
+
+void FractionOperation::Draw(wxDC& dc, double scale, int px, int py)
+{
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
+    DrawQuestionNumber(dc, scale, px, py);
+    const int fy = py + 20;
+    int w = 0;
+    if (top1 > 0 && bottom1 > 0)
+        w = DrawFraction(dc, top1, bottom1, px + 35, fy, true);
+    if (top2 > 0 && bottom2 > 0)
+    {
+        DrawOperationSymbol(dc, px + w + 43, py + 30);
+        w += DrawFraction(dc, top2, bottom2, px + w + 65, fy, true);
+    }
+    int answerX;
+    if (top3 < 1 || bottom3 < 1)
+    {
+        dc.DrawText("=", px + w + 73, py + 30);
+        answerX = px + w + 115;
+    }
+    else
+    {
+        DrawOperationSymbol(dc, px + w + 73, py + 30);
+        const int w3 = DrawFraction(dc, top3, bottom3, px + w + 95, fy, true);
+        dc.DrawText("=", px + w + w3 + 103, py + 30);
+        answerX = px + w + w3 + 145;
+    }
+    if (!showAnswer || !ComputeAnswer())
+        return;
+    dc.SetTextForeground(wxColour(255, 0, 0));
+    dc.SetPen(*wxRED_PEN);
+    // A zero answer is still an answer: show it rather than leave the key blank.
+    if (answerTop == 0)
+        dc.DrawText("0", answerX, fy + 10);
+    else
+        DrawFraction(dc, answerTop, answerBottom, answerX, fy, true);
+}
+
+bool FractionOperation::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    for (int value : {top1, bottom1, top2, bottom2, top3, bottom3})
+        file.WriteInt32(value);
+    file.WriteBool(likeDenominators);
+    for (int value : {operation, maxTop, minTop, maxBottom, minBottom})
+        file.WriteInt32(value);
+    return true;
+}
+
+bool FractionOperation::Read(RecordReader& file)
+{
+    if (!ReadBase(file))
+        return false;
+    std::int32_t v[12];
+    for (std::int32_t& value : v)
+        if (!file.ReadInt32(value))
+            return false;
+    // Refused: a denominator that could divide by zero, numbers whose answer could overflow, and
+    // sizes that could not generate a new question.
+    const bool third = v[4] > 0;
+    for (int i = 0; i < 6; ++i)
+        if (!WithinMagnitude(v[i]))
+            return false;
+    if (v[1] < 1 || v[3] < 1 || (third && v[5] < 1))
+        return false;
+    if (v[8] < 1 || v[10] < 1)
+        return false;
+    top1 = v[0];
+    bottom1 = v[1];
+    top2 = v[2];
+    bottom2 = v[3];
+    top3 = v[4];
+    bottom3 = v[5];
+    likeDenominators = v[6] != 0;
+    operation = v[7];
+    maxTop = v[8];
+    minTop = v[9];
+    maxBottom = v[10];
+    minBottom = v[11];
+    return true;
+}
+
+Question* FractionOperation::Regenerate(bool deleteOld)
+{
+    Question* fresh = new FractionOperation(operation, maxTop, minTop, maxBottom, minBottom, top3 > 0, likeDenominators);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
+
+Question* FractionOperation::ShowEditDialog(wxWindow* parent)
+{
+    FractionEditDialog dialog(parent, 10000, "Edit Fractions", wxDefaultPosition, wxSize(400, 300),
+                              wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxCLIP_CHILDREN);
+    dialog.SetFirstFraction(top1, bottom1);
+    dialog.SetSecondFraction(top2, bottom2);
+    dialog.SetThirdFraction(top3, bottom3);
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    FractionMath::Fraction typed[3];
+    const wxString texts[3] = {dialog.GetFirstFraction(), dialog.GetSecondFraction(), dialog.GetThirdFraction()};
+    for (int i = 0; i < 3; ++i)
+        if (!FractionMath::ParseFractionOrZero(texts[i], typed[i]))
+            return this;
+    if (!AcceptableEdit(typed, parent))
+        return this;
+    FractionOperation* edited =
+        new FractionOperation(operation, maxTop, minTop, maxBottom, minBottom, typed[2].top > 0, false);
+    auto bottomOf = [](int b) { return b < 2 ? 1 : b; };
+    edited->top1 = typed[0].top;
+    edited->bottom1 = bottomOf(typed[0].bottom);
+    edited->top2 = typed[1].top;
+    edited->bottom2 = bottomOf(typed[1].bottom);
+    edited->top3 = typed[2].top;
+    edited->bottom3 = bottomOf(typed[2].bottom);
+    return edited;
+}
+
+int FractionOperation::DrawFraction(wxDC& dc, long long top, long long bottom, int x, int y,
                                     bool wholeIfDivisible)
 {
-    const wxString topText = wxString::Format("%d", top);
-    const wxString bottomText = wxString::Format("%d", bottom);
+    const wxString topText = wxString::Format("%lld", top);
+    const wxString bottomText = wxString::Format("%lld", bottom);
     const int topWidth = dc.GetTextExtent(topText).x;
     const int bottomWidth = dc.GetTextExtent(bottomText).x;
     const int width = std::max(topWidth, bottomWidth);
@@ -18,9 +319,12 @@ int FractionOperation::DrawFraction(wxDC& dc, int top, int bottom, int x, int y,
     if (top == 0 || bottom == 0)
         return width + 5;
 
-    // 64 bits: the smallest int divided by -1 has no 32-bit quotient.
+    // Answers of typed fractions are computed in 64 bits. The smallest value divided by -1 has
+    // no quotient of its own width: such a fraction is never a whole number here.
     const std::int64_t top64 = top;
     const std::int64_t bottom64 = bottom;
+    if (bottom64 == -1 && top64 == INT64_MIN)
+        wholeIfDivisible = false;
     if (wholeIfDivisible && top64 % bottom64 == 0)
     {
         dc.DrawText(wxString::Format("%lld", static_cast<long long>(top64 / bottom64)), x, y + 10);
@@ -33,10 +337,10 @@ int FractionOperation::DrawFraction(wxDC& dc, int top, int bottom, int x, int y,
         dc.DrawLine(x, y + 20, x + 8, y + 20);
         x += 18;
     }
-    const long long shownTop = top64 < 0 ? -top64 : top64;
-    const long long shownBottom = bottom64 < 0 ? -bottom64 : bottom64;
-    dc.DrawText(wxString::Format("%lld", shownTop), x + shiftTop / 2, y);
+    const unsigned long long shownTop = Magnitude(top64);
+    const unsigned long long shownBottom = Magnitude(bottom64);
+    dc.DrawText(wxString::Format("%llu", shownTop), x + shiftTop / 2, y);
     dc.DrawLine(x - 5, y + 20, x + width + 5, y + 20);
-    dc.DrawText(wxString::Format("%lld", shownBottom), x + shiftBottom / 2, y + 22);
+    dc.DrawText(wxString::Format("%llu", shownBottom), x + shiftBottom / 2, y + 22);
     return width + 5;
 }

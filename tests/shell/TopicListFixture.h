@@ -13,12 +13,19 @@
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicList.h"
 
-// Stands in for the main window: counts the undo copies asked for.
+// Stands in for the main window: counts the undo copies asked for, and lays the document out
+// as the main window does.
 class CountingRecorder : public ChangeRecorder
 {
 public:
-    void UpdateViewAndCreateBackup() override { ++copies; }
+    void UpdateViewAndCreateBackup() override
+    {
+        ++copies;
+        if (document)
+            document->SetLayout();
+    }
     int copies = 0;
+    Document* document = nullptr;
 };
 
 // A topic list with its info box on the test frame, and documents that live to the end of the

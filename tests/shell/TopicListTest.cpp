@@ -1,5 +1,10 @@
 #include <map>
 
+#include <wx/testing.h>
+
+#include "model/Label.h"
+#include "model/TextInputBox.h"
+
 
 #include "model/QuestionType.h"
 #include "tests/model/ItemDoubles.h"
@@ -160,4 +165,96 @@ TEST_F(TopicListTest, PreferencesWithoutAPuzzleAreOnlyStored)
     EXPECT_TRUE(document->IsSaved());
     EXPECT_EQ(11, list->GetPreferences().wordSearchWidth);
     EXPECT_EQ(12, list->GetPreferences().wordSearchHeight);
+}
+
+namespace
+{
+// Answers the instructions prompt: types the text (coded as the text box takes it) and presses
+// the given button.
+struct TypeInstructions : wxExpectModalBase<TextInputBox, TypeInstructions>
+{
+    TypeInstructions(wxString const& text, int id) : text(text), id(id) {}
+    int OnInvoked(TextInputBox* dialog) const override
+    {
+        EXPECT_EQ("Enter Instructions", dialog->GetTitle());
+        dialog->SetText(text);
+        return id;
+    }
+    wxString text;
+    int id;
+};
+
+class InstructionsTest : public TopicListTest
+{
+protected:
+    void SetUp() override
+    {
+        TopicListTest::SetUp();
+        document = NewDocument(PROJECT_TEST);
+        list->SetDocument(document);
+        list->Set(PROJECT_TEST);
+        recorder.document = document;
+        // Stale values, to see whether the box is refreshed.
+        info->SetNumQuestions(77);
+        info->SetNumPages(88);
+        info->SetVersionNumber(99);
+    }
+
+    // Double-clicks "New Instructions/Directions" and answers the prompt.
+    void AddInstructions(wxString const& typed, int button)
+    {
+        ASSERT_EQ("    New Instructions/Directions", list->GetItemText(0));
+        wxTEST_DIALOG(Activate(0), TypeInstructions(typed, button));
+    }
+
+    Document* document = nullptr;
+};
+}
+
+TEST_F(InstructionsTest, AddsOneLabelRecordsOneUndoCopyAndRefreshesTheInfoBox)
+{
+    AddInstructions("  Read every question twice.", wxID_OK);
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* label = wxDynamicCast(document->GetQuestion(2), Label);
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ("Read every question twice.", label->GetText());
+    EXPECT_EQ(770, label->GetWidth());
+    EXPECT_EQ(12, label->GetFont().GetPointSize());
+    EXPECT_EQ(wxFONTWEIGHT_NORMAL, label->GetFont().GetWeight());
+    EXPECT_EQ(wxFONTSTYLE_NORMAL, label->GetFont().GetStyle());
+    EXPECT_EQ(1, recorder.copies);
+    EXPECT_EQ("0", info->GetNumQuestionsText());
+    EXPECT_EQ("1", info->GetNumPagesText());
+    EXPECT_EQ("1", info->GetVersionText());
+}
+
+TEST_F(InstructionsTest, BoldRunsKeepTheirCodes)
+{
+    AddInstructions("\x02" "bNote:\x02" "/b work alone.", wxID_OK);
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* label = wxDynamicCast(document->GetQuestion(2), Label);
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ(wxString("\x02" "bNote:\x02" "/b work alone."), label->GetText());
+}
+
+TEST_F(InstructionsTest, CancelOrBlankTextAddsNothing)
+{
+    struct Case
+    {
+        const char* typed;
+        int button;
+    };
+    const Case cases[] = {
+        {"Read every question twice.", wxID_CANCEL},
+        {"     ", wxID_OK},
+        {"", wxID_OK},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+        AddInstructions(c.typed, c.button);
+        EXPECT_EQ(1, document->GetNumCells());
+        EXPECT_EQ(0, recorder.copies);
+        EXPECT_EQ("88", info->GetNumPagesText()) << "the info box is not touched";
+    }
 }

@@ -23,6 +23,7 @@ namespace
 const std::map<std::string, std::string>& OpensDialog()
 {
     static const std::map<std::string, std::string> dialogs = {
+        {"New Instructions/Directions", "TextInputBox"},
     };
     return dialogs;
 }

@@ -66,19 +66,13 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-bool OnlyListing(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
-            return true;
-    return false;
-}
 }
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (OnlyListing(argc, argv))
+    // Listing the tests (as ctest does to find them) needs no display.
+    if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
     wxSetAssertHandler(ThrowingAssertHandler);

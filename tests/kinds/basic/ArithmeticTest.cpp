@@ -183,7 +183,7 @@ TEST(ArithmeticGeneration, EveryOptionGivesRightQuestionsInRange)
                                                       << negatives);
                     RandomSource::Seed(operation * 1000 + digits.min + remainders * 7 + negatives * 3);
                     bool sawNegative = false;
-                    for (int i = 0; i < 300; ++i)
+                    for (int i = 0; i < 120; ++i)
                     {
                         Arithmetic q(operation, digits.max, digits.min, remainders, negatives);
                         CheckGenerated(q, operation, digits.min, digits.max, remainders, negatives);

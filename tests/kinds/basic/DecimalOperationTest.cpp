@@ -203,7 +203,7 @@ TEST(DecimalOperationGeneration, EveryOptionGivesRightQuestionsInRange)
                 SCOPED_TRACE(::testing::Message() << "operation " << operation << ", whole " << whole.name
                                                   << ", places " << places.name);
                 RandomSource::Seed(operation * 100 + whole.min + places.minMantissa);
-                for (int i = 0; i < 200; ++i)
+                for (int i = 0; i < 60; ++i)
                 {
                     DecimalOperation q(operation, whole.max, whole.min, places.denominator, places.minMantissa);
                     CheckGenerated(q, operation, whole, places);

@@ -1,0 +1,212 @@
+#include "kinds/basic/ArithmeticDialog.h"
+
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "kinds/basic/Arithmetic.h"
+#include "model/QuestionPreview.h"
+
+wxIMPLEMENT_CLASS(ArithmeticDialog, QuestionDialog);
+
+wxBEGIN_EVENT_TABLE(ArithmeticDialog, QuestionDialog)
+    EVT_RADIOBUTTON(ArithmeticDialog::kOperationId, ArithmeticDialog::OnNewOperation)
+    EVT_RADIOBUTTON(ArithmeticDialog::kDigitsId, ArithmeticDialog::OnNewOperation)
+    EVT_CHECKBOX(ArithmeticDialog::kRemainderId, ArithmeticDialog::OnNewOperation)
+    EVT_CHECKBOX(ArithmeticDialog::kNegativeId, ArithmeticDialog::OnNewOperation)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+struct DigitChoice
+{
+    const char* label;
+    int min;
+    int max;
+};
+
+// The answers of each choice run from min + 1 to max ("Five" only up to min + 32768, the
+// largest a draw can reach).
+const DigitChoice kDigitChoices[ArithmeticDialog::kNumDigitChoices] = {
+    {"One", 1, 9}, {"Two", 10, 99}, {"Three", 199, 999}, {"Four", 1000, 9999}, {"Five", 10000, 100000}};
+constexpr int kTwo = 1;
+constexpr int kThree = 2;
+constexpr int kFour = 3;
+constexpr int kFive = 4;
+}
+
+ArithmeticDialog::ArithmeticDialog(wxWindow* parent) : QuestionDialog(parent)
+{
+    SetTitle("Integer Operations");
+    Setup(this);
+}
+
+void ArithmeticDialog::Setup(wxWindow*)
+{
+    const wxSizerFlags item = wxSizerFlags().Border(wxALL, 5);
+
+    wxPanel* rowPanel = new wxPanel(propertiesPanel);
+    wxBoxSizer* rowSizer = new wxBoxSizer(wxHORIZONTAL);
+    rowPanel->SetSizer(rowSizer);
+
+    wxPanel* operationPanel = operations.Create(rowPanel, kOperationId, item);
+    rowSizer->Add(operationPanel, wxSizerFlags(item).Proportion(0).Expand());
+
+    wxPanel* optionsPanel = new wxPanel(rowPanel);
+    wxStaticBoxSizer* optionsSizer = new wxStaticBoxSizer(wxVERTICAL, optionsPanel, "Other Options");
+    optionsPanel->SetSizer(optionsSizer);
+    negativeBox = new wxCheckBox(optionsSizer->GetStaticBox(), kNegativeId, "Include negative numbers");
+    remainderBox = new wxCheckBox(optionsSizer->GetStaticBox(), kRemainderId,
+                                  "For division questions, allow remainders in answers");
+    optionsSizer->Add(negativeBox, wxSizerFlags(item).Expand());
+    optionsSizer->Add(remainderBox, wxSizerFlags(item).Expand());
+    rowSizer->Add(optionsPanel, wxSizerFlags(item).Proportion(1).Expand());
+
+    wxPanel* sizePanel = new wxPanel(propertiesPanel);
+    wxStaticBoxSizer* sizeSizer = new wxStaticBoxSizer(wxHORIZONTAL, sizePanel, "Number Size");
+    sizePanel->SetSizer(sizeSizer);
+    wxPanel* textPanel = new wxPanel(sizeSizer->GetStaticBox());
+    wxBoxSizer* textSizer = new wxBoxSizer(wxHORIZONTAL);
+    textPanel->SetSizer(textSizer);
+    textSizer->Add(new wxStaticText(textPanel, wxID_STATIC, "How many digits should the answer have?"),
+                   wxSizerFlags(item).Expand());
+    sizeSizer->Add(textPanel, wxSizerFlags(item).Proportion(0));
+    wxPanel* buttonPanel = new wxPanel(sizeSizer->GetStaticBox());
+    wxBoxSizer* buttonSizer = new wxBoxSizer(wxVERTICAL);
+    buttonPanel->SetSizer(buttonSizer);
+    for (int i = 0; i < kNumDigitChoices; ++i)
+    {
+        digitButtons[i] = new wxRadioButton(buttonPanel, kDigitsId, kDigitChoices[i].label, wxDefaultPosition,
+                                            wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+        buttonSizer->Add(digitButtons[i], wxSizerFlags(item).Expand());
+    }
+    digitButtons[kTwo]->SetValue(true);
+    sizeSizer->Add(buttonPanel, wxSizerFlags(item).Proportion(0));
+
+    propertiesSizer->Add(rowPanel, wxSizerFlags(item).Proportion(1).Expand());
+    propertiesSizer->Add(sizePanel, wxSizerFlags(item).Proportion(1).Expand());
+    Fit();
+    Centre(wxBOTH);
+}
+
+int ArithmeticDialog::GetOperation() const
+{
+    return operations.GetOperation();
+}
+
+int ArithmeticDialog::CheckedDigits() const
+{
+    for (int i = 0; i < kFive; ++i)
+        if (digitButtons[i]->GetValue())
+            return i;
+    return kFive;
+}
+
+int ArithmeticDialog::GetMinNum() const
+{
+    return kDigitChoices[CheckedDigits()].min;
+}
+
+int ArithmeticDialog::GetMaxNum() const
+{
+    return kDigitChoices[CheckedDigits()].max;
+}
+
+bool ArithmeticDialog::IsRemainder() const
+{
+    return remainderBox->GetValue();
+}
+
+bool ArithmeticDialog::IsNegative() const
+{
+    return negativeBox->GetValue();
+}
+
+bool ArithmeticDialog::IsAddition() const
+{
+    return operations.Is(OPERATION_ADDITION);
+}
+
+bool ArithmeticDialog::IsSubtraction() const
+{
+    return operations.Is(OPERATION_SUBTRACTION);
+}
+
+bool ArithmeticDialog::IsMultiplication() const
+{
+    return operations.Is(OPERATION_MULTIPLICATION);
+}
+
+bool ArithmeticDialog::IsDivision() const
+{
+    return operations.Is(OPERATION_DIVISION);
+}
+
+void ArithmeticDialog::SetIsAddition(bool value)
+{
+    operations.Set(OPERATION_ADDITION, value);
+}
+
+void ArithmeticDialog::SetIsSubtraction(bool value)
+{
+    operations.Set(OPERATION_SUBTRACTION, value);
+}
+
+void ArithmeticDialog::SetIsMultiplication(bool value)
+{
+    operations.Set(OPERATION_MULTIPLICATION, value);
+}
+
+void ArithmeticDialog::SetIsDivision(bool value)
+{
+    RestrictForDivision();
+    operations.Set(OPERATION_DIVISION, value);
+}
+
+void ArithmeticDialog::SetIsRemainder(bool value)
+{
+    remainderBox->SetValue(value);
+}
+
+void ArithmeticDialog::RestrictForDivision()
+{
+    // Long divisions keep their quotients to three digits at most.
+    if (digitButtons[kFour]->GetValue() || digitButtons[kFive]->GetValue())
+        digitButtons[kThree]->SetValue(true);
+    digitButtons[kFour]->Enable(false);
+    digitButtons[kFive]->Enable(false);
+}
+
+void ArithmeticDialog::GenerateSample()
+{
+    ClearSamples();
+    for (int i = 0; i < kNumSamples; ++i)
+        AddSample(new Arithmetic(GetOperation(), GetMaxNum(), GetMinNum(), IsRemainder(), IsNegative()));
+    preview->Refresh(true);
+}
+
+void ArithmeticDialog::OnNewOperation(wxCommandEvent& event)
+{
+    if (IsDivision())
+        RestrictForDivision();
+    else
+    {
+        digitButtons[kFour]->Enable(true);
+        digitButtons[kFive]->Enable(true);
+    }
+    if (!operations.IsAnyChecked())
+        if (wxRadioButton* source = wxDynamicCast(event.GetEventObject(), wxRadioButton))
+            source->SetValue(true);
+    if (IsAddition())
+        SetDirections("Add.");
+    else if (IsSubtraction())
+        SetDirections("Subtract.");
+    else if (IsMultiplication())
+        SetDirections("Multiply.");
+    else
+        SetDirections("Divide.");
+    GenerateSample();
+}

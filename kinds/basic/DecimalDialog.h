@@ -1,0 +1,60 @@
+#pragma once
+
+#include "kinds/basic/OperationChoice.h"
+#include "model/QuestionDialog.h"
+
+class wxRadioButton;
+
+// The options of the decimal operation questions: the operation, the digits of the whole part
+// of the answer and its number of decimal places, with eight samples that follow every change.
+class DecimalDialog : public QuestionDialog
+{
+public:
+    static constexpr int kOperationId = 333;
+    static constexpr int kDigitsId = 335;
+    static constexpr int kNumSamples = 8;
+    static constexpr int kNumDigitChoices = 4;
+
+    explicit DecimalDialog(wxWindow* parent);
+
+    void Setup(wxWindow* parent);
+
+    int GetOperation() const;
+    // The whole part of the answer runs from min + 1 to max.
+    int GetMinNum() const;
+    int GetMaxNum() const;
+    // The fraction of the answer runs from (min + 1) / max to max / max: max is the denominator.
+    int GetMinNumMantissa() const;
+    int GetMaxNumMantissa() const;
+    bool IsAddition() const;
+    bool IsSubtraction() const;
+    bool IsMultiplication() const;
+    bool IsDivision() const;
+
+    // Presets, without events: the samples are not rebuilt.
+    void SetIsAddition(bool value);
+    void SetIsSubtraction(bool value);
+    void SetIsMultiplication(bool value);
+    // Also keeps both digit choices to two at most (whatever the value).
+    void SetIsDivision(bool value);
+
+    void GenerateSample();
+    void OnNewOperation(wxCommandEvent& event) override;
+
+    // "One" to "Four" of the whole part and of the decimal places.
+    wxRadioButton* GetWholeButton(int index) const { return wholeButtons[index]; }
+    wxRadioButton* GetPlacesButton(int index) const { return placesButtons[index]; }
+
+private:
+    int CheckedWhole() const;
+    int CheckedPlaces() const;
+    void RestrictForDivision();
+    void EnableRestricted(bool enable);
+
+    OperationChoice operations;
+    wxRadioButton* wholeButtons[kNumDigitChoices] = {};
+    wxRadioButton* placesButtons[kNumDigitChoices] = {};
+
+    wxDECLARE_CLASS(DecimalDialog);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,188 @@
+#include "kinds/basic/FractionOperationDialog.h"
+
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/SizeChoice.h"
+#include "model/QuestionPreview.h"
+
+wxBEGIN_EVENT_TABLE(FractionOperationDialog, QuestionDialog)
+    EVT_RADIOBUTTON(FractionOperationDialog::kOperationId, FractionOperationDialog::OnNewOperation)
+    EVT_RADIOBUTTON(FractionOperationDialog::kSizeId, FractionOperationDialog::OnNewOperation)
+    EVT_CHECKBOX(FractionOperationDialog::kOptionId, FractionOperationDialog::OnNewOperation)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+// Numerator and denominator sizes by button: Small, Medium, Large.
+const int kTopRange[3][2] = {{1, 9}, {10, 50}, {40, 200}};
+const int kBottomRange[3][2] = {{1, 12}, {12, 60}, {40, 300}};
+const char* const kDirections[4] = {"Add.", "Subtract.", "Multiply.", "Divide."};
+
+void AddSizeGroup(wxWindow* parent, wxSizer* sizer, const wxString& title, const wxString& question,
+                  wxRadioButton* buttons[3])
+{
+    auto* panel = new wxPanel(parent);
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, title);
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, question), wxSizerFlags().Border(wxALL, 5));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    const char* const labels[3] = {"Small", "Medium", "Large"};
+    for (int i = 0; i < 3; ++i)
+    {
+        buttons[i] = new wxRadioButton(box->GetStaticBox(), FractionOperationDialog::kSizeId, labels[i],
+                                       wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+        column->Add(buttons[i], wxSizerFlags().Border(wxALL, 5));
+    }
+    buttons[0]->SetValue(true);
+    box->Add(column, wxSizerFlags().Border(wxALL, 5));
+    panel->SetSizer(box);
+    sizer->Add(panel, wxSizerFlags().Expand().Border(wxALL, 5));
+}
+}
+
+FractionOperationDialog::FractionOperationDialog(wxWindow* parent) : QuestionDialog(parent)
+{
+    SetTitle("Fraction Operations");
+    Setup();
+}
+
+void FractionOperationDialog::Setup()
+{
+    auto* optionsPanel = new wxPanel(propertiesPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* optionsSizer = new wxBoxSizer(wxHORIZONTAL);
+
+    auto* operationPanel = new wxPanel(optionsPanel);
+    auto* operationBox = new wxStaticBoxSizer(wxVERTICAL, operationPanel, "Select Operation");
+    const char* const labels[4] = {"Addition", "Subtraction", "Multiplication", "Division"};
+    for (int i = 0; i < 4; ++i)
+    {
+        operations[i] = new wxRadioButton(operationBox->GetStaticBox(), kOperationId, labels[i], wxDefaultPosition,
+                                          wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+        operationBox->Add(operations[i], wxSizerFlags().Border(wxALL, 5));
+    }
+    operations[0]->SetValue(true);
+    operationPanel->SetSizer(operationBox);
+    optionsSizer->Add(operationPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+
+    auto* otherPanel = new wxPanel(optionsPanel);
+    auto* otherBox = new wxStaticBoxSizer(wxVERTICAL, otherPanel, "Other Options");
+    threeBox = new wxCheckBox(otherBox->GetStaticBox(), kOptionId, "Include three fractions in operation.");
+    likeBox = new wxCheckBox(otherBox->GetStaticBox(), kOptionId, "Fractions have like denominators.");
+    otherBox->Add(threeBox, wxSizerFlags().Expand().Border(wxALL, 5));
+    otherBox->Add(likeBox, wxSizerFlags().Expand().Border(wxALL, 5));
+    otherPanel->SetSizer(otherBox);
+    optionsSizer->Add(otherPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    optionsPanel->SetSizer(optionsSizer);
+
+    auto* sizePanel = new wxPanel(propertiesPanel);
+    auto* sizeSizer = new wxBoxSizer(wxVERTICAL);
+    AddSizeGroup(sizePanel, sizeSizer, "Numerator Size", "What should be the\nnumber size of the numerator?",
+                 numeratorSizes);
+    AddSizeGroup(sizePanel, sizeSizer, "Denominator Size", "What should be the\nnumber size of the denominator?",
+                 denominatorSizes);
+    sizePanel->SetSizer(sizeSizer);
+
+    propertiesSizer->Add(optionsPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    Fit();
+    Centre(wxBOTH);
+}
+
+int FractionOperationDialog::GetOperation() const
+{
+    return SizeChoice::FirstChecked(operations, 4);
+}
+
+int FractionOperationDialog::GetMinNumTop() const
+{
+    return kTopRange[SizeChoice::FirstChecked(numeratorSizes, 3)][0];
+}
+
+int FractionOperationDialog::GetMaxNumTop() const
+{
+    return kTopRange[SizeChoice::FirstChecked(numeratorSizes, 3)][1];
+}
+
+int FractionOperationDialog::GetMinNumBottom() const
+{
+    return kBottomRange[SizeChoice::FirstChecked(denominatorSizes, 3)][0];
+}
+
+int FractionOperationDialog::GetMaxNumBottom() const
+{
+    return kBottomRange[SizeChoice::FirstChecked(denominatorSizes, 3)][1];
+}
+
+bool FractionOperationDialog::IsThree() const
+{
+    return threeBox->GetValue();
+}
+
+bool FractionOperationDialog::IsLikeDenominators() const
+{
+    return likeBox->GetValue();
+}
+
+bool FractionOperationDialog::IsAddition() const
+{
+    return operations[0]->GetValue();
+}
+
+bool FractionOperationDialog::IsSubtraction() const
+{
+    return operations[1]->GetValue();
+}
+
+bool FractionOperationDialog::IsMultiplication() const
+{
+    return operations[2]->GetValue();
+}
+
+bool FractionOperationDialog::IsDivision() const
+{
+    return operations[3]->GetValue();
+}
+
+void FractionOperationDialog::SetIsAddition(bool value)
+{
+    operations[0]->SetValue(value);
+}
+
+void FractionOperationDialog::SetIsSubtraction(bool value)
+{
+    operations[1]->SetValue(value);
+}
+
+void FractionOperationDialog::SetIsMultiplication(bool value)
+{
+    operations[2]->SetValue(value);
+}
+
+void FractionOperationDialog::SetIsDivision(bool value)
+{
+    operations[3]->SetValue(value);
+}
+
+void FractionOperationDialog::GenerateSample()
+{
+    ClearSamples();
+    for (int i = 0; i < 5; ++i)
+        AddSample(new FractionOperation(GetOperation(), GetMaxNumTop(), GetMinNumTop(), GetMaxNumBottom(),
+                                        GetMinNumBottom(), IsThree(), IsLikeDenominators()));
+    preview->Refresh(true);
+}
+
+void FractionOperationDialog::OnNewOperation(wxCommandEvent& event)
+{
+    if (!IsAddition() && !IsSubtraction() && !IsMultiplication() && !IsDivision())
+        if (auto* button = wxDynamicCast(event.GetEventObject(), wxRadioButton))
+            button->SetValue(true);
+    SetDirections(kDirections[GetOperation()]);
+    GenerateSample();
+}

@@ -1,0 +1,319 @@
+#include "kinds/basic/MixedNumbers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <wx/dc.h>
+#include <wx/textdlg.h>
+
+#include "kinds/basic/FractionMath.h"
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/MixedNumberEditDialog.h"
+#include "model/NumberParser.h"
+#include "model/ErrorMessage.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(MixedNumbers, Question);
+
+namespace
+{
+int Roll(int modulus)
+{
+    return RandomSource::Next() % modulus;
+}
+
+bool WithinMagnitude(std::int32_t value)
+{
+    return value >= -MixedNumbers::kMaxMagnitude && value <= MixedNumbers::kMaxMagnitude;
+}
+
+// Options that can generate a new question without dividing by zero or looping for ever.
+bool CanGenerate(int exercise, int min, int max)
+{
+    if (max < 1)
+        return false;
+    if (exercise == MixedNumbers::MIXED_TO_FRACTION)
+        return min >= 1 && max > min;
+    return true;
+}
+
+// Numbers a fraction-basics worksheet can show with a right answer: no zero denominator, no
+// fraction left undrawn, no negative parts (a negative whole with a positive fraction would get a
+// wrong improper fraction).
+bool AcceptableEdit(std::initializer_list<int> numbers, wxWindow* parent)
+{
+    for (int n : numbers)
+        if (n < 1 || n > MixedNumbers::kMaxMagnitude)
+        {
+            ErrorMessage::Show(wxString::Format("Numerators and denominators must be whole numbers "
+                                                         "from 1 to %d.",
+                                                         MixedNumbers::kMaxMagnitude), "Edit Fractions", parent);
+            return false;
+        }
+    return true;
+}
+}
+
+MixedNumbers::MixedNumbers()
+{
+    questionType = QT_MIXEDNUMBERS;
+    height = 100;
+    width = 175;
+}
+
+MixedNumbers::MixedNumbers(int exerciseCode, int minNum, int maxNum) : MixedNumbers()
+{
+    exercise = exerciseCode;
+    min = minNum;
+    max = maxNum;
+    if (!CanGenerate(exercise, min, max))
+        return;
+    switch (exercise)
+    {
+    case MIXED_TO_FRACTION:
+        whole = Roll(max - min) + min;
+        top = Roll(max - min) + 1;
+        do
+            bottom = Roll(max - min) + min + 1;
+        while (top >= bottom);
+        break;
+    case FRACTION_TO_MIXED:
+        top = Roll(2 * max) + 3;
+        do
+            bottom = Roll(top / 2 + 1) + 1;
+        while (bottom >= top || top % bottom == 0);
+        break;
+    case REDUCING:
+    {
+        const int k = Roll(9) + 1;
+        top = k * (Roll(max) + 2);
+        do
+            bottom = k * (Roll(max) + 3);
+        while (top >= bottom);
+        break;
+    }
+    default:
+        top = Roll(max) + 1;
+        do
+            bottom = Roll(max + 4) + 2;
+        while (top >= bottom);
+        top2 = Roll(max) + 1;
+        do
+            bottom2 = Roll(max + 4) + 2;
+        while (top2 >= bottom2 || bottom2 == bottom);
+        if (Roll(5) == 0)
+        {
+            const int m = Roll(3) + 1;
+            top2 = m * top;
+            bottom2 = m * bottom;
+        }
+        break;
+    }
+}
+
+wxString MixedNumbers::CompareAnswer() const
+{
+    const double first = static_cast<double>(top) / bottom;
+    const double second = static_cast<double>(top2) / bottom2;
+    if (first > second)
+        return ">";
+    if (first < second)
+        return "<";
+    return "=";
+}
+
+void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
+{
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    DrawQuestionNumber(dc, scale, px, py);
+    auto answerColours = [&dc]() {
+        dc.SetTextForeground(wxColour(255, 0, 0));
+        dc.SetPen(*wxRED_PEN);
+    };
+    // Read values can still hold a zero denominator in an exercise that does not use it; such a
+    // question draws no answer rather than divide by zero.
+    switch (exercise)
+    {
+    case MIXED_TO_FRACTION:
+    {
+        const wxString wholeText = wxString::Format("%d", whole);
+        dc.DrawText(wholeText, px + 35, py + 15);
+        FractionOperation::DrawFraction(dc, top, bottom, px + 43 + dc.GetTextExtent(wholeText).x, py + 5, true);
+        if (!showAnswer || bottom == 0)
+            return;
+        const std::int64_t t = static_cast<std::int64_t>(whole) * bottom + top;
+        const std::int64_t g = FractionMath::Gcd(t, bottom);
+        topAnswer = t / g;
+        bottomAnswer = bottom / g;
+        answerColours();
+        FractionOperation::DrawFraction(dc, topAnswer, bottomAnswer, px + 115, py + 45, true);
+        return;
+    }
+    case FRACTION_TO_MIXED:
+    case REDUCING:
+    {
+        const int w0 = dc.GetTextExtent(wxString::Format("%d", whole)).x;
+        FractionOperation::DrawFraction(dc, top, bottom, px + 43 + w0, py + 5, false);
+        if (!showAnswer || bottom == 0)
+            return;
+        answerColours();
+        if (exercise == FRACTION_TO_MIXED)
+        {
+            wholeAnswer = top / bottom;
+            const std::int64_t r = top % bottom;
+            const wxString wholeText = wxString::Format("%lld", wholeAnswer);
+            dc.DrawText(wholeText, px + 95, py + 60);
+            if (r >= 1)
+            {
+                const std::int64_t g = FractionMath::Gcd(r, bottom);
+                topAnswer = r / g;
+                bottomAnswer = bottom / g;
+                FractionOperation::DrawFraction(dc, topAnswer, bottomAnswer,
+                                                px + 103 + dc.GetTextExtent(wholeText).x, py + 50, false);
+            }
+        }
+        else
+        {
+            const std::int64_t g = FractionMath::Gcd(top, bottom);
+            topAnswer = top / g;
+            bottomAnswer = bottom / g;
+            FractionOperation::DrawFraction(dc, topAnswer, bottomAnswer, px + 103, py + 50, false);
+        }
+        return;
+    }
+    case EQUIVALENT:
+    {
+        FractionOperation::DrawFraction(dc, top, bottom, px + 45, py + 5, false);
+        FractionOperation::DrawFraction(dc, top2, bottom2, px + 105, py + 5, false);
+        if (!showAnswer || bottom == 0 || bottom2 == 0)
+            return;
+        const std::int64_t lcm = FractionMath::Lcm(bottom, bottom2);
+        answerColours();
+        FractionOperation::DrawFraction(dc, top * (lcm / bottom), lcm, px + 45, py + 60, false);
+        FractionOperation::DrawFraction(dc, top2 * (lcm / bottom2), lcm, px + 105, py + 60, false);
+        return;
+    }
+    case COMPARING:
+    {
+        const int w = FractionOperation::DrawFraction(dc, top, bottom, px + 45, py + 5, false);
+        FractionOperation::DrawFraction(dc, top2, bottom2, px + w + 100, py + 5, false);
+        dc.DrawRectangle(px + w + 60, py + 10, 30, 30);
+        if (!showAnswer || bottom == 0 || bottom2 == 0)
+            return;
+        answerColours();
+        const wxFont previous = dc.GetFont();
+        dc.SetFont(wxFont(20, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+        dc.DrawText(CompareAnswer(), px + w + 65, py + 10);
+        dc.SetFont(previous);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool MixedNumbers::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    for (int value : {exercise, min, max, whole, top, bottom, top2, bottom2})
+        file.WriteInt32(value);
+    return true;
+}
+
+bool MixedNumbers::Read(RecordReader& file)
+{
+    if (!ReadBase(file))
+        return false;
+    std::int32_t v[8];
+    for (std::int32_t& value : v)
+        if (!file.ReadInt32(value))
+            return false;
+    for (int i = 1; i < 8; ++i)
+        if (!WithinMagnitude(v[i]))
+            return false;
+    // Refused: options that could not generate a question again, and a zero denominator that
+    // the exercise divides by.
+    if (!CanGenerate(v[0], v[1], v[2]))
+        return false;
+    const bool twoFractions = v[0] != MIXED_TO_FRACTION && v[0] != FRACTION_TO_MIXED && v[0] != REDUCING;
+    if (v[5] == 0 || (twoFractions && v[7] == 0))
+        return false;
+    exercise = v[0];
+    min = v[1];
+    max = v[2];
+    whole = v[3];
+    top = v[4];
+    bottom = v[5];
+    top2 = v[6];
+    bottom2 = v[7];
+    return true;
+}
+
+Question* MixedNumbers::Regenerate(bool deleteOld)
+{
+    Question* fresh = new MixedNumbers(exercise, min, max);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
+
+Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
+{
+    const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxCLIP_CHILDREN;
+    if (exercise == FRACTION_TO_MIXED || exercise == REDUCING)
+    {
+        const wxString answer = wxGetTextFromUser(
+            "Edit fraction (use a slash (/) to separate the numerator from\nthe denominator): ", "Edit Fraction",
+            wxString::Format("%d/%d", top, bottom), nullptr, wxDefaultCoord, wxDefaultCoord, true);
+        FractionMath::Fraction typed;
+        if (answer.empty() || !FractionMath::ParseFraction(answer, typed))
+            return this;
+        if (!AcceptableEdit({typed.top, typed.bottom}, parent))
+            return this;
+        MixedNumbers* edited = new MixedNumbers(exercise, min, max);
+        edited->top = typed.top;
+        edited->bottom = typed.bottom;
+        return edited;
+    }
+    if (exercise == MIXED_TO_FRACTION)
+    {
+        MixedNumberEditDialog dialog(0, parent, 10000, "Edit Mixed Number", wxDefaultPosition, wxSize(400, 300),
+                                     style);
+        dialog.SetFirst(whole, 0);
+        dialog.SetSecond(top, bottom);
+        if (dialog.ShowModal() != wxID_OK)
+            return this;
+        wxString wholeText = dialog.GetFirst();
+        wholeText.Trim(true);
+        int typedWhole = 0;
+        FractionMath::Fraction typed;
+        if (!FractionMath::ParseFraction(dialog.GetSecond(), typed) || !NumberParser::ParseInt(wholeText, typedWhole))
+            return this;
+        if (!AcceptableEdit({typed.top, typed.bottom, typedWhole == 0 ? 1 : typedWhole}, parent))
+            return this;
+        MixedNumbers* edited = new MixedNumbers(exercise, min, max);
+        edited->whole = typedWhole;
+        edited->top = typed.top;
+        edited->bottom = typed.bottom;
+        return edited;
+    }
+    MixedNumberEditDialog dialog(1, parent, 10000, "Edit Mixed Number", wxDefaultPosition, wxSize(400, 300), style);
+    dialog.SetFirst(top, bottom);
+    dialog.SetSecond(top2, bottom2);
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    FractionMath::Fraction first, second;
+    if (!FractionMath::ParseFraction(dialog.GetFirst(), first) || !FractionMath::ParseFraction(dialog.GetSecond(), second))
+        return this;
+    if (!AcceptableEdit({first.top, first.bottom, second.top, second.bottom}, parent))
+        return this;
+    MixedNumbers* edited = new MixedNumbers(exercise, min, max);
+    edited->top = first.top;
+    edited->bottom = first.bottom;
+    edited->top2 = second.top;
+    edited->bottom2 = second.bottom;
+    return edited;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/Question.h"
+
+// The fraction basics: a mixed number to a fraction, an improper fraction to a mixed number,
+// reducing, rewriting two fractions over a common denominator, and comparing two fractions.
+class MixedNumbers : public Question
+{
+public:
+    enum Exercise
+    {
+        MIXED_TO_FRACTION = 0,
+        FRACTION_TO_MIXED = 1,
+        REDUCING = 2,
+        EQUIVALENT = 3,
+        COMPARING = 4
+    };
+    // Typed and stored numbers stay within this magnitude, so every answer is exact in 64 bits.
+    static constexpr int kMaxMagnitude = 999999;
+
+    MixedNumbers();
+    MixedNumbers(int exercise, int min, int max);
+
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    bool Read(RecordReader& file) override;
+    Question* Regenerate(bool deleteOld) override;
+    Question* ShowEditDialog(wxWindow* parent) override;
+
+    int GetWhole() const { return whole; }
+    void SetWhole(int n) { whole = n; }
+    int GetTopNumber() const { return top; }
+    void SetTopNumber(int n) { top = n; }
+    int GetBottomNumber() const { return bottom; }
+    void SetBottomNumber(int n) { bottom = n; }
+    int GetTopNumber2() const { return top2; }
+    void SetTopNumber2(int n) { top2 = n; }
+    int GetBottomNumber2() const { return bottom2; }
+    void SetBottomNumber2(int n) { bottom2 = n; }
+    long long GetTopAnswer() const { return topAnswer; }
+    long long GetBottomAnswer() const { return bottomAnswer; }
+    long long GetWholeAnswer() const { return wholeAnswer; }
+    int GetExercise() const { return exercise; }
+    int GetMin() const { return min; }
+    int GetMax() const { return max; }
+
+    // The answer of a comparison: "<", ">" or "=".
+    wxString CompareAnswer() const;
+
+private:
+    int whole = 0;
+    int top = 0, bottom = 0;
+    int top2 = 0, bottom2 = 0;
+    long long topAnswer = 0, bottomAnswer = 0, wholeAnswer = 0;
+    int min = 0, max = 0;
+    int exercise = 0;
+
+    wxDECLARE_DYNAMIC_CLASS(MixedNumbers);
+};

@@ -1,0 +1,144 @@
+#include "shell/MultiVersionPrinting.h"
+
+#include <wx/cmndata.h>
+
+#include "model/Document.h"
+#include "model/ErrorMessage.h"
+#include "model/MultipleDocumentPrintout.h"
+#include "model/PdfDocument.h"
+#include "shell/PrintJobRunner.h"
+
+namespace
+{
+const char* const kAnswersSuffix = "-Answers";
+
+void ShowPrintingError()
+{
+    ErrorMessage::Show("Error Printing", "Error Printing");
+}
+}
+
+MultiVersionPrinting::MultiVersionPrinting(Document* open, std::function<void(Document*)> show)
+    : open(open), show(std::move(show))
+{
+}
+
+MultiVersionPrinting::Start MultiVersionPrinting::Remember() const
+{
+    Start start;
+    start.copy = std::make_unique<Document>(open);
+    start.answersShown = open->IsShowingAnswers();
+    start.horizontalSpacing = open->GetHorizontalSpacing();
+    start.saved = open->IsSaved();
+    return start;
+}
+
+void MultiVersionPrinting::NextVersion(int mode)
+{
+    open->SetVersion(open->GetVersion() + 1);
+    if (mode == kRegenerate)
+        open->Regenerate();
+    else
+        open->Shuffle();
+}
+
+void MultiVersionPrinting::RestoreOpenDocument(Start& start)
+{
+    open->Restore(start.copy.get());
+    // Restoring gives the document the spacing of an undo step; it keeps its own here.
+    open->SetHorizontalSpacing(start.horizontalSpacing);
+    open->SetIsSaved(start.saved);
+    // A document that goes hides the answers of every item it holds, shared ones included, so
+    // the open document's answers are set only once the copies are gone.
+    start.copy.reset();
+    open->ShowAnswers(start.answersShown);
+    open->SetLayout();
+    show(open);
+}
+
+bool MultiVersionPrinting::ToPdf(PdfDocument& pdf, const Choices& choices)
+{
+    Start start = Remember();
+    // Writing a version lays it out first: each version's pages show its own order and numbers.
+    auto write = [this, &pdf, &choices]() {
+        open->ShowAnswers(false);
+        show(open);
+        if (!open->ExportToPDF(&pdf))
+            return false;
+        if (!choices.answerSheets)
+            return true;
+        open->ShowAnswers(true);
+        show(open);
+        return open->ExportToPDF(&pdf);
+    };
+    bool ok = write();
+    for (int v = 1; ok && v < choices.versions; ++v)
+    {
+        open->ShowAnswers(false);
+        NextVersion(choices.mode);
+        ok = write();
+    }
+    RestoreOpenDocument(start);
+    return ok;
+}
+
+bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, const wxString& printer,
+                                     const wxString& title, const Choices& choices)
+{
+    Start start = Remember();
+    open->ShowAnswers(false);
+    std::vector<std::unique_ptr<Document>> versions;
+    for (int v = 0; v < choices.versions; ++v)
+    {
+        if (v > 0)
+            NextVersion(choices.mode);
+        versions.push_back(std::make_unique<Document>(open));
+        Document* version = versions.back().get();
+        // The first version prints as the document stands, so every version keeps its spacing.
+        version->SetHorizontalSpacing(start.horizontalSpacing);
+        version->SetLayout();
+        show(version);
+    }
+    std::vector<Document*> order;
+    for (auto& version : versions)
+        order.push_back(version.get());
+
+    wxPrintData paper;
+    paper.SetPrinterName(printer);
+    paper.SetNoCopies(1);
+    paper.SetOrientation(wxPORTRAIT);
+    paper.SetPaperId(wxPAPER_LETTER);
+    paper.SetQuality(wxPRINT_QUALITY_HIGH);
+
+    bool ok = true;
+    auto printJob = [&](const wxString& jobTitle) {
+        // Page counts are read when the printout is made: each version's count must be that of
+        // its own layout, however many pages the open document has.
+        for (Document* version : order)
+            version->SetLayout();
+        MultipleDocumentPrintout printout(order, jobTitle);
+        wxPrintDialogData settings(paper);
+        settings.SetMinPage(1);
+        settings.SetMaxPage(printout.GetTotalPages());
+        settings.SetFromPage(1);
+        settings.SetToPage(printout.GetTotalPages());
+        settings.SetNoCopies(1);
+        if (runner.Print(parent, printout, settings, false) == PrintJobRunner::Outcome::kFailed)
+        {
+            ok = false;
+            ShowPrintingError();
+        }
+    };
+    printJob(title);
+    if (choices.answerSheets)
+    {
+        for (Document* version : order)
+            version->ShowAnswers(true);
+        printJob(title + kAnswersSuffix);
+    }
+    // The page view lets go of the last version before the versions go.
+    show(open);
+    versions.clear();
+    RestoreOpenDocument(start);
+    return ok;
+}

@@ -1,0 +1,204 @@
+#include "shell/PrintingCommands.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/print.h>
+#include <wx/utils.h>
+
+#include "model/Document.h"
+#include "model/DocumentPrintout.h"
+#include "model/ErrorMessage.h"
+#include "model/HaruPdfDocument.h"
+#include "model/Heading.h"
+#include "shell/AppInfo.h"
+#include "shell/MultiVersionPrinting.h"
+#include "shell/PrintingOptionsDialog.h"
+#include "shell/ToolkitPrintJobRunner.h"
+
+namespace
+{
+constexpr int kPreviewZoom = 55;
+const wxPoint kPreviewPosition(0, 0);
+const wxSize kPreviewSize(950, 730);
+const char* const kPdfWildcard = "Portable Document Format (*.pdf)|*.pdf";
+
+// Backslashes and slashes would make a title a path.
+wxString FitForFileName(wxString text)
+{
+    text.Replace("\\", "-");
+    text.Replace("/", "-");
+    return text;
+}
+
+// The folder the file dialogs start in: the user's documents folder.
+wxString StartFolder()
+{
+    wxString base;
+    if (!wxGetEnv("USERPROFILE", &base))
+        base = wxGetHomeDir();
+    return base + "/My Documents";
+}
+
+void ShowPdfFailure(const wxString& detail = wxString())
+{
+    wxString message = PrintingCommands::kPdfFailed;
+    if (!detail.empty())
+        message += "\n\n" + detail;
+    ErrorMessage::Show(message, "Message");
+}
+}
+
+const char* const PrintingCommands::kPdfFailed = "Unable to Export to PDF.";
+
+PrintingCommands::PrintingCommands(wxWindow* parent)
+    : parent(parent), runner(std::make_unique<ToolkitPrintJobRunner>())
+{
+}
+
+PrintingCommands::~PrintingCommands() = default;
+
+void PrintingCommands::SetJobRunner(std::unique_ptr<PrintJobRunner> replacement)
+{
+    runner = std::move(replacement);
+}
+
+wxString PrintingCommands::JobTitle(Document* document)
+{
+    if (!document->GetName().empty())
+        return document->GetName();
+    const Heading* heading = document->GetHeading();
+    return heading ? FitForFileName(heading->GetTitle()) : wxString();
+}
+
+wxString PrintingCommands::PdfFileName(Document* document)
+{
+    const Heading* heading = document->GetHeading();
+    return heading ? FitForFileName(heading->GetCourse() + "-" + heading->GetTitle()) : wxString();
+}
+
+wxString PrintingCommands::AskPdfPath(wxWindow* parent, const wxString& defaultName)
+{
+    wxFileDialog dialog(parent, "Export To PDF", StartFolder(), defaultName, kPdfWildcard,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
+    dialog.Centre();
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    // GetPath reads the chooser's live selection, which is empty when the dialog was answered
+    // without being shown; folder and name are kept by the dialog itself.
+    if (dialog.GetFilename().empty())
+        return wxString();
+    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+}
+
+void PrintingCommands::Print(Document* document)
+{
+    if (!document)
+        return;
+    wxPrintDialogData settings;
+    DocumentPrintout printout(document, JobTitle(document));
+    if (runner->Print(parent, printout, settings, true) == PrintJobRunner::Outcome::kFailed)
+        ErrorMessage::Show("Error Printing", "Error Printing");
+}
+
+void PrintingCommands::Preview(Document* document)
+{
+    if (!document)
+        return;
+    const wxString title = JobTitle(document);
+    wxPrintPreview* preview =
+        new wxPrintPreview(new DocumentPrintout(document, title), new DocumentPrintout(document, title));
+    if (!preview->IsOk())
+    {
+        delete preview;
+        ErrorMessage::Show("There was a problem previewing.\nPerhaps your current printer is not set correctly?",
+                           "Previewing");
+        return;
+    }
+    preview->SetZoom(kPreviewZoom);
+    wxPreviewFrame* frame =
+        new wxPreviewFrame(preview, parent, wxString("Print Preview - ") + AppInfo::kProductName + " " + AppInfo::kVersion,
+                           kPreviewPosition, kPreviewSize, wxDEFAULT_FRAME_STYLE, "frame");
+    frame->Centre(wxBOTH);
+    // The main window stays usable while the preview is open.
+    frame->InitializeWithModality(wxPreviewFrame_NonModal);
+    frame->Show();
+    previews.emplace_back(frame);
+}
+
+wxPreviewFrame* PrintingCommands::GetPreviewFrame() const
+{
+    for (auto it = previews.rbegin(); it != previews.rend(); ++it)
+        if (it->get())
+            return it->get();
+    return nullptr;
+}
+
+void PrintingCommands::ClosePreview()
+{
+    for (auto& frame : previews)
+        if (frame.get())
+            frame->Close(true);
+    previews.clear();
+}
+
+bool PrintingCommands::WritePDF(Document* document, const wxString& path)
+{
+    HaruPdfDocument pdf;
+    if (!document->ExportToPDF(&pdf))
+    {
+        ShowPdfFailure(pdf.GetError());
+        return false;
+    }
+    wxString error;
+    if (!pdf.SaveAsFile(path, &error))
+    {
+        ShowPdfFailure(path + "\n" + error);
+        return false;
+    }
+    return true;
+}
+
+bool PrintingCommands::ExportPDF(Document* document)
+{
+    if (!document)
+        return false;
+    const wxString path = AskPdfPath(parent, PdfFileName(document));
+    if (path.empty())
+        return false;
+    return WritePDF(document, path);
+}
+
+void PrintingCommands::MultiPrinting(Document* document, const std::function<void(Document*)>& show)
+{
+    if (!document)
+        return;
+    PrintingOptionsDialog options(parent);
+    if (options.ShowModal() != wxID_OK)
+        return;
+    const wxString printer = options.GetSelectedPrinter();
+    MultiVersionPrinting::Choices choices;
+    choices.versions = options.GetNumVersions();
+    choices.mode = options.GetVersionMode();
+    choices.answerSheets = options.GetIncludeAnswers();
+    if (printer.empty())
+        return;
+
+    MultiVersionPrinting printing(document, show);
+    if (printer != PrintingOptionsDialog::kPdfEntry)
+    {
+        printing.ToPrinter(*runner, parent, printer, JobTitle(document), choices);
+        return;
+    }
+    const wxString path = AskPdfPath(parent, wxString());
+    if (path.empty())
+        return;
+    HaruPdfDocument pdf;
+    if (!printing.ToPdf(pdf, choices))
+    {
+        ShowPdfFailure(pdf.GetError());
+        return;
+    }
+    wxString error;
+    if (!pdf.SaveAsFile(path, &error))
+        ShowPdfFailure(path + "\n" + error);
+}

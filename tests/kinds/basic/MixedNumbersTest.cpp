@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
+
+#include <numeric>
+
+#include "kinds/basic/MixedNumberEditDialog.h"
+#include "kinds/basic/MixedNumbers.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "shell/KindFactory.h"
+#include "kinds/basic/KindRecordTest.h"
+#include "support/ExpectTextEntry.h"
+#include "support/TestSupport.h"
+
+template <>
+class wxExpectModal<MixedNumberEditDialog> : public wxExpectModalBase<MixedNumberEditDialog>
+{
+public:
+    wxExpectModal(const wxString& first, const wxString& second, int answer = wxID_OK)
+        : first(first), second(second), answer(answer)
+    {
+    }
+
+protected:
+    int OnInvoked(MixedNumberEditDialog* dialog) const override
+    {
+        wxStaticCast(dialog->FindWindow(MixedNumberEditDialog::kFirstId), wxTextCtrl)->ChangeValue(first);
+        wxStaticCast(dialog->FindWindow(MixedNumberEditDialog::kSecondId), wxTextCtrl)->ChangeValue(second);
+        return answer;
+    }
+
+private:
+    wxString first, second;
+    int answer;
+};
+
+namespace
+{
+Question* ReadBack(const std::vector<unsigned char>& bytes)
+{
+    RecordReader reader(bytes);
+    std::int32_t type = 0;
+    if (!reader.ReadInt32(type))
+        return nullptr;
+    return KindFactory::Read(reader, type);
+}
+
+// A question with the given numbers, as a file would hold it.
+std::unique_ptr<MixedNumbers> Stored(int exercise, int whole, int top, int bottom, int top2 = 0, int bottom2 = 0)
+{
+    MixedNumbers q;
+    RecordWriter writer;
+    q.SaveBase(writer);
+    for (int v : {exercise, 1, 9, whole, top, bottom, top2, bottom2})
+        writer.WriteInt32(v);
+    return std::unique_ptr<MixedNumbers>(static_cast<MixedNumbers*>(ReadBack(writer.GetBytes())));
+}
+
+// Draws with answers shown, which computes them.
+void DrawAnswer(MixedNumbers& q)
+{
+    wxBitmap bitmap(300, 120, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(wxFont(wxFontInfo(12).FaceName("DejaVu Sans")));
+    q.SetShowAnswer(true);
+    q.Draw(dc, 1.0, 0, 0);
+}
+
+const int kRanges[][2] = {{1, 9}, {10, 49}, {50, 99}};
+}
+
+TEST(MixedNumbersTest, GeneratedQuestionsHaveRightAnswers)
+{
+    RandomSource::Seed(424242);
+    for (int exercise = 0; exercise <= 4; ++exercise)
+        for (const auto& range : kRanges)
+            for (int n = 0; n < 200; ++n)
+            {
+                const int min = range[0], max = range[1];
+                MixedNumbers q(exercise, min, max);
+                SCOPED_TRACE(testing::Message() << "exercise " << exercise << " range " << min << "-" << max);
+                const int top = q.GetTopNumber(), bottom = q.GetBottomNumber();
+                ASSERT_GE(top, 1);
+                ASSERT_LT(top, exercise == 1 ? INT_MAX : bottom);
+                DrawAnswer(q);
+                switch (exercise)
+                {
+                case 0:
+                    ASSERT_GE(q.GetWhole(), min);
+                    ASSERT_LT(q.GetWhole(), max);
+                    ASSERT_LE(bottom, max);
+                    // whole + top/bottom == answer, in lowest terms.
+                    ASSERT_EQ((static_cast<long long>(q.GetWhole()) * bottom + top) * q.GetBottomAnswer(),
+                              q.GetTopAnswer() * bottom);
+                    ASSERT_EQ(1, std::gcd(q.GetTopAnswer(), q.GetBottomAnswer()));
+                    break;
+                case 1:
+                    ASSERT_GT(top, bottom);
+                    ASSERT_NE(0, top % bottom);  // never a whole number
+                    ASSERT_EQ(top / bottom, q.GetWholeAnswer());
+                    ASSERT_EQ(static_cast<long long>(top % bottom) * q.GetBottomAnswer(), q.GetTopAnswer() * bottom);
+                    ASSERT_EQ(1, std::gcd(q.GetTopAnswer(), q.GetBottomAnswer()));
+                    break;
+                case 2:
+                    ASSERT_EQ(static_cast<long long>(top) * q.GetBottomAnswer(), q.GetTopAnswer() * bottom);
+                    ASSERT_EQ(1, std::gcd(q.GetTopAnswer(), q.GetBottomAnswer()));
+                    break;
+                case 3:
+                case 4:
+                {
+                    ASSERT_GE(q.GetTopNumber2(), 1);
+                    ASSERT_LT(q.GetTopNumber2(), q.GetBottomNumber2());
+                    const double a = static_cast<double>(top) / bottom;
+                    const double b = static_cast<double>(q.GetTopNumber2()) / q.GetBottomNumber2();
+                    if (exercise == 4)
+                        ASSERT_EQ(wxString(a > b ? ">" : a < b ? "<" : "="), q.CompareAnswer());
+                    break;
+                }
+                }
+            }
+}
+
+TEST(MixedNumbersTest, WorkedAnswers)
+{
+    auto mixed = Stored(0, 3, 2, 4);
+    DrawAnswer(*mixed);
+    EXPECT_EQ(7, mixed->GetTopAnswer());
+    EXPECT_EQ(2, mixed->GetBottomAnswer());
+
+    auto improper = Stored(1, 0, 7, 3);
+    DrawAnswer(*improper);
+    EXPECT_EQ(2, improper->GetWholeAnswer());
+    EXPECT_EQ(1, improper->GetTopAnswer());
+    EXPECT_EQ(3, improper->GetBottomAnswer());
+
+    auto reduced = Stored(2, 0, 12, 18);
+    DrawAnswer(*reduced);
+    EXPECT_EQ(2, reduced->GetTopAnswer());
+    EXPECT_EQ(3, reduced->GetBottomAnswer());
+
+    EXPECT_EQ("<", Stored(4, 0, 1, 3, 1, 2)->CompareAnswer());
+    EXPECT_EQ("=", Stored(4, 0, 2, 6, 1, 3)->CompareAnswer());
+    EXPECT_EQ(">", Stored(4, 0, 3, 4, 1, 2)->CompareAnswer());
+}
+
+TEST(MixedNumbersTest, EqualSecondFractionComesFromOneDrawInFive)
+{
+    // max 9: top = 2 % 9 + 1 = 3; bottom = 5 % 13 + 2 = 7; top2 = 0 % 9 + 1 = 1; bottom2 = 5 % 13 + 2 = 7
+    // equals bottom, again: 1 % 13 + 2 = 3; then 10 % 5 == 0, m = 1 % 3 + 1 = 2: 6/14.
+    TestSupport::ScriptedRandom script({2, 5, 0, 5, 1, 10, 1});
+    MixedNumbers q(4, 1, 9);
+    EXPECT_EQ(7u, script.Used());
+    EXPECT_EQ(3, q.GetTopNumber());
+    EXPECT_EQ(7, q.GetBottomNumber());
+    EXPECT_EQ(6, q.GetTopNumber2());
+    EXPECT_EQ(14, q.GetBottomNumber2());
+    EXPECT_EQ("=", q.CompareAnswer());
+}
+
+namespace
+{
+std::string MixedOptions(Question& question)
+{
+    MixedNumbers& q = dynamic_cast<MixedNumbers&>(question);
+    return wxString::Format("exercise %d, range %d..%d", q.GetExercise(), q.GetMin(), q.GetMax()).ToStdString();
+}
+
+const KindRecordCase kMixedCases[] = {
+    {"MixedToFraction", [] { return new MixedNumbers(0, 1, 9); }, &MixedOptions, &MixedOptions},
+    {"FractionToMixed", [] { return new MixedNumbers(1, 10, 49); }, &MixedOptions, &MixedOptions},
+    {"Reducing", [] { return new MixedNumbers(2, 50, 99); }, &MixedOptions, &MixedOptions},
+    {"Equivalent", [] { return new MixedNumbers(3, 1, 9); }, &MixedOptions, &MixedOptions},
+    {"Comparing", [] { return new MixedNumbers(4, 10, 49); }, &MixedOptions, &MixedOptions},
+};
+}
+
+INSTANTIATE_TEST_SUITE_P(MixedNumbers, KindRecordTest, ::testing::ValuesIn(kMixedCases), KindRecordTest::CaseName);
+
+TEST(MixedNumbersTest, RecordsThatWouldDivideByZeroOrNeverGenerateAreRefused)
+{
+    // exercise min max whole top bottom top2 bottom2
+    const std::vector<std::array<int, 8>> refused = {
+        {0, 5, 5, 1, 1, 2, 0, 0},   // an empty range would divide by zero when regenerated
+        {1, 1, 0, 0, 7, 3, 0, 0},   // no size
+        {2, 1, 9, 0, 4, 0, 0, 0},   // zero denominator
+        {3, 1, 9, 0, 1, 2, 1, 0},   // zero second denominator
+    };
+    for (const auto& fields : refused)
+    {
+        MixedNumbers q;
+        RecordWriter writer;
+        q.SaveBase(writer);
+        for (int v : fields)
+            writer.WriteInt32(v);
+        std::unique_ptr<Question> back(ReadBack(writer.GetBytes()));
+        EXPECT_FALSE(back) << "exercise " << fields[0];
+    }
+}
+
+TEST(MixedNumbersTest, EditPaths)
+{
+    auto mixed = Stored(0, 3, 2, 4);
+    Question* result = nullptr;
+    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5 ", "1/3"));
+    std::unique_ptr<MixedNumbers> edited(static_cast<MixedNumbers*>(result));
+    ASSERT_NE(mixed.get(), result);
+    EXPECT_EQ(5, edited->GetWhole());
+    EXPECT_EQ(1, edited->GetTopNumber());
+    EXPECT_EQ(3, edited->GetBottomNumber());
+
+    // A zero denominator is refused with a message instead of dividing by zero later.
+    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5", "1/0"),
+                  wxExpectModal<wxMessageDialog>(wxOK));
+    EXPECT_EQ(mixed.get(), result);
+    // No slash: unchanged, without a message.
+    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5", "13"));
+    EXPECT_EQ(mixed.get(), result);
+
+    auto compare = Stored(4, 0, 1, 3, 1, 2);
+    wxTEST_DIALOG(result = compare->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("2/5", "3/7"));
+    std::unique_ptr<MixedNumbers> edited2(static_cast<MixedNumbers*>(result));
+    EXPECT_EQ(2, edited2->GetTopNumber());
+    EXPECT_EQ(5, edited2->GetBottomNumber());
+    EXPECT_EQ(3, edited2->GetTopNumber2());
+    EXPECT_EQ(7, edited2->GetBottomNumber2());
+
+    auto improper = Stored(1, 0, 7, 3);
+    wxTEST_DIALOG(result = improper->ShowEditDialog(nullptr), wxExpectModal<wxTextEntryDialog>("8/4"));
+    std::unique_ptr<MixedNumbers> edited3(static_cast<MixedNumbers*>(result));
+    ASSERT_NE(improper.get(), result);
+    DrawAnswer(*edited3);
+    EXPECT_EQ(2, edited3->GetWholeAnswer());
+    wxTEST_DIALOG(result = improper->ShowEditDialog(nullptr), wxExpectModal<wxTextEntryDialog>("8/4", wxID_CANCEL));
+    EXPECT_EQ(improper.get(), result);
+}
+
+TEST(MixedNumbersTest, DrawnWithAnswersToLookAt)
+{
+    RandomSource::Seed(8);
+    wxBitmap bitmap(600, 560, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(wxFont(wxFontInfo(12).FaceName("DejaVu Sans")));
+        for (int exercise = 0; exercise <= 4; ++exercise)
+            for (int column = 0; column < 2; ++column)
+            {
+                MixedNumbers q(exercise, 1, 9);
+                q.SetQuestionNumber(exercise * 2 + column + 1);
+                q.SetShowAnswer(true);
+                q.Draw(dc, 1.0, 20 + column * 300, 10 + exercise * 110);
+            }
+    }
+    EXPECT_TRUE(bitmap.SaveFile(TestSupport::LookDir() + "/mixed-numbers.png", wxBITMAP_TYPE_PNG));
+}
