@@ -6,22 +6,24 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
-#include "bench/SampleQuestion.h"
+#include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
 #include "model/Page.h"
-#include "model/Question.h"
+#include "model/RandomSource.h"
 
 namespace
 {
+// A first page full of stacked integer additions under the heading: 45 questions.
 void DrawFullPage(benchmark::State& state)
 {
+    RandomSource::Seed(1);
     std::vector<std::unique_ptr<Question>> items;
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 45; ++i)
     {
-        items.push_back(std::make_unique<SampleQuestion>());
+        items.push_back(std::make_unique<Arithmetic>(0, 999, 100, false, false));
         document.Add(items.back().get());
     }
     document.SetLayout();

@@ -1,15 +1,18 @@
 #include "model/Document.h"
 
 #include <algorithm>
+#include <map>
 #include <wx/frame.h>
 
 #include "model/CrosswordClueSource.h"
 #include "model/Heading.h"
 #include "model/HiddenMessageGroup.h"
 #include "model/Image.h"
+#include "model/Label.h"
 #include "model/Page.h"
 #include "model/QuestionCell.h"
 #include "model/RandomSource.h"
+#include "model/TextFormatCode.h"
 #include "model/WordSearchSource.h"
 #include "shell/AppInfo.h"
 
@@ -36,6 +39,12 @@ constexpr int kClueRowRoom = 35;
 // The spacing between the items of a row after an undo, narrower than a new document's.
 constexpr int kRestoredHorizontalSpacing = 15;
 constexpr int kCopyHorizontalSpacing = 20;
+// Directions span the page; clue labels take half of it, two to a row.
+constexpr int kDirectionsWidth = 770;
+constexpr int kDirectionsHeight = 30;
+constexpr int kClueWidth = 370;
+constexpr int kClueHeaderPoints = 14;
+constexpr int kCluePoints = 12;
 // The equations of a hidden-message puzzle are of this kind.
 constexpr int kEquationType = QT_EQUATION;
 
@@ -129,6 +138,63 @@ void Document::AddHeading(wxString const& title, wxString const& course, wxStrin
     heading->SetShowNameLine(showNameLine);
     heading->SetShowDate(showDate);
     Add(heading);
+}
+
+wxString Document::GetLastLabelText() const
+{
+    for (auto it = questions.rbegin(); it != questions.rend(); ++it)
+        if ((*it)->GetQuestionType() == QT_LABEL)
+            if (const Label* label = dynamic_cast<const Label*>(*it))
+                return label->GetText();
+    return wxString();
+}
+
+void Document::AddDirections(wxString const& text)
+{
+    const wxString coded = TextFormatCode::Bold(text);
+    if (coded == GetLastLabelText())
+        return;
+    Add(new Label(coded, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD),
+                  wxSize(kDirectionsWidth, kDirectionsHeight)));
+}
+
+void Document::AddClueLabel(wxString const& text, int points)
+{
+    Label* label = new Label(text, wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL),
+                             wxSize(kClueWidth, kDirectionsHeight));
+    label->SetIsSelectable(false);
+    Add(label);
+}
+
+void Document::AddCrossword(Question* puzzle)
+{
+    CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle);
+    if (!crossword)
+        return;
+    Add(puzzle);
+    // Each column by ascending number; a number met again keeps its first clue.
+    std::map<int, wxString> down;
+    std::map<int, wxString> across;
+    const std::map<wxString, wxString>& clues = crossword->GetWordsAndClues();
+    for (const auto& [placement, word] : crossword->GetNumberClueAssociation())
+    {
+        const auto clue = clues.find(word);
+        (placement.isDown ? down : across)
+            .emplace(placement.number, clue != clues.end() ? clue->second : wxString());
+    }
+    const wxString indent(' ', 15);
+    AddClueLabel(indent + TextFormatCode::Bold("Down"), kClueHeaderPoints);
+    AddClueLabel(indent + TextFormatCode::Bold("Across"), kClueHeaderPoints);
+    auto clueText = [](const std::pair<const int, wxString>& entry) {
+        return wxString::Format("%d", entry.first) + ")  " + entry.second;
+    };
+    auto nextDown = down.begin();
+    auto nextAcross = across.begin();
+    while (nextDown != down.end() || nextAcross != across.end())
+    {
+        AddClueLabel(nextDown != down.end() ? clueText(*nextDown++) : wxString(), kCluePoints);
+        AddClueLabel(nextAcross != across.end() ? clueText(*nextAcross++) : wxString(), kCluePoints);
+    }
 }
 
 int Document::TypeAt(size_t i) const
@@ -284,6 +350,24 @@ void Document::SetLayout()
         pages[p]->SetDrawDownAcross(holdsLabel(pages[p]));
 }
 
+void Document::RegenerateCrossword()
+{
+    if (questions.size() < 2 || !CrosswordClueSource::From(questions[1]))
+        return;
+    Question* fresh = questions[1]->Regenerate(false);
+    // Without a new puzzle the old one and its clues stay as they are.
+    if (!CrosswordClueSource::From(fresh))
+        return;
+    Question* bank = nullptr;
+    for (size_t i = 2; i < questions.size(); ++i)
+        if (questions[i]->GetQuestionType() == QT_WORDBANK)
+            bank = questions[i];
+    RemoveAllQuestions();
+    AddCrossword(fresh);
+    if (bank)
+        Add(bank);
+}
+
 // Regenerates the hidden-message puzzle at index and its equations as one group; returns the
 // index of the group's last item.
 size_t Document::RegenerateGroup(size_t index)
@@ -312,6 +396,11 @@ size_t Document::RegenerateGroup(size_t index)
 
 void Document::Regenerate()
 {
+    if (projID == PROJECT_CROSSWORD)
+    {
+        RegenerateCrossword();
+        return;
+    }
     for (size_t i = 0; i < questions.size(); ++i)
     {
         Question* item = questions[i];

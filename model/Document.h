@@ -32,9 +32,16 @@ public:
     int CalculateNumPages() override;
 
     Heading* GetHeading() const;
+    // The text of the last instructions label, "" when there is none.
+    wxString GetLastLabelText() const;
 
     void AddHeading(wxString const& title, wxString const& course, wxString const& date, int version,
                     bool showNameLine, bool showDate);
+    // Appends the directions as a bold label, unless the last label already says the same.
+    void AddDirections(wxString const& text);
+    // Appends a crossword puzzle and its Down and Across clue columns, two labels to a row.
+    // Anything but a crossword is refused.
+    void AddCrossword(Question* puzzle);
 
     // New content for every regenerable item, the heading and labels kept.
     void Regenerate();
@@ -55,6 +62,8 @@ private:
     int TypeAt(size_t i) const;
     int HeightAt(size_t i) const;
     size_t RegenerateGroup(size_t index);
+    void RegenerateCrossword();
+    void AddClueLabel(wxString const& text, int points);
 
     std::vector<Question*> row;
     int cursorX = kFirstY;

@@ -135,7 +135,8 @@ void DocumentBase::RemoveQuestion(Question* item)
     if (!item || questions.empty())
         return;
     const int index = item->GetCellNumber();
-    if (index < 0 || index >= static_cast<int>(questions.size()))
+    // An item no longer at its recorded place (a stale copy's) must not take another with it.
+    if (index < 0 || index >= static_cast<int>(questions.size()) || questions[static_cast<size_t>(index)] != item)
         return;
     questions.erase(questions.begin() + index);
     Renumber(questions);
@@ -146,7 +147,7 @@ void DocumentBase::RemoveImage(Image* item)
     if (!item || images.empty())
         return;
     const int index = item->GetCellNumber();
-    if (index < 0 || index >= static_cast<int>(images.size()))
+    if (index < 0 || index >= static_cast<int>(images.size()) || images[static_cast<size_t>(index)] != item)
         return;
     images.erase(images.begin() + index);
     Renumber(images);
@@ -158,7 +159,7 @@ void DocumentBase::ReplaceQuestion(Question* old, Question* replacement)
     if (!old || !replacement)
         return;
     const int index = old->GetCellNumber();
-    if (index < 0 || index >= static_cast<int>(questions.size()))
+    if (index < 0 || index >= static_cast<int>(questions.size()) || questions[static_cast<size_t>(index)] != old)
         return;
     replacement->SetCellNumber(index);
     questions[static_cast<size_t>(index)] = replacement;

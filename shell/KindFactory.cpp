@@ -4,8 +4,10 @@
 
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
+#include "kinds/basic/FactoringIntegers.h"
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/MixedNumbers.h"
+#include "kinds/basic/StatComputation.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Label.h"
@@ -33,8 +35,10 @@ const KindEntry kKinds[] = {
     {QT_LABEL, &Make<Label>},
     {QT_ARITHMETIC, &Make<Arithmetic>},
     {QT_DECIMAL, &Make<DecimalOperation>},
+    {QT_FACTORING, &Make<FactoringIntegers>},
     {QT_FRACTION, &Make<FractionOperation>},
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
+    {QT_STATISTICS, &Make<StatComputation>},
 };
 }
 

@@ -27,6 +27,7 @@
 #include "shell/PictureFile.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/PrintingCommands.h"
+#include "shell/SpacingDialog.h"
 #include "shell/TopicChooser.h"
 #include "shell/Updater.h"
 #include "shell/Viewer.h"
@@ -508,6 +509,9 @@ void MainFrame::CloseCurrentFile()
 {
     // A live print preview draws the document it was opened on: it goes first.
     printing->ClosePreview();
+    // The spacing window holds the document it was given.
+    if (spacer)
+        spacer->Hide();
     delete worksheet;
     worksheet = nullptr;
     viewer->SetDocument(nullptr);
@@ -713,6 +717,21 @@ void MainFrame::OnEraseBackground(wxEraseEvent&)
 {
 }
 
-// Commands whose work belongs to classes that are not written yet: they do nothing until then.
-void MainFrame::OnModifyHeading(wxCommandEvent&) {}
-void MainFrame::ShowPageSpacingDialog(wxCommandEvent&) {}
+void MainFrame::OnModifyHeading(wxCommandEvent&)
+{
+    viewer->ModifyHeading();
+}
+
+void MainFrame::ShowPageSpacingDialog(wxCommandEvent&)
+{
+    // The window is a child of this one: it goes when the main window goes, never before.
+    if (!spacer)
+        spacer = new SpacingDialog(this, viewer);
+    if (spacer->IsShown() || !worksheet || !topicChooser)
+        return;
+    spacer->SetDocument(worksheet);
+    spacer->SetTopicChooser(topicChooser);
+    spacer->SetValue(worksheet->GetVerticalSpacing());
+    spacer->Show();
+}
+

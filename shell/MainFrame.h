@@ -11,6 +11,7 @@
 class Document;
 class PreferencesDialog;
 class PrintingCommands;
+class SpacingDialog;
 class Question;
 class RecordReader;
 class TopicChooser;
@@ -74,6 +75,8 @@ public:
     TopicChooser* GetTopicPanel() const { return topicChooser; }
     // NULL until Preferences is first used.
     PreferencesDialog* GetPreferencesDialog() const { return preferencesDialog; }
+    // NULL until Document Spacing is first used; hidden while not in use.
+    SpacingDialog* GetSpacingDialog() const { return spacer; }
     bool IsPanelShown() const { return panelShown; }
     bool IsToolbarShown() const { return toolbarShown; }
     bool IsVerticalView() const { return verticalView; }
@@ -162,6 +165,7 @@ private:
     Viewer* viewer = nullptr;
     TopicChooser* topicChooser = nullptr;
     PreferencesDialog* preferencesDialog = nullptr;
+    SpacingDialog* spacer = nullptr;
     bool panelShown = true;
     bool toolbarShown = true;
     bool verticalView = false;

@@ -2,6 +2,18 @@
 
 #include <wx/intl.h>
 
+#include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/ArithmeticDialog.h"
+#include "kinds/basic/DecimalDialog.h"
+#include "kinds/basic/DecimalOperation.h"
+#include "kinds/basic/FactoringIntegers.h"
+#include "kinds/basic/FactorizationDialog.h"
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/FractionOperationDialog.h"
+#include "kinds/basic/MixedNumbers.h"
+#include "kinds/basic/MixedNumbersDialog.h"
+#include "kinds/basic/StatComputation.h"
+#include "kinds/basic/StatComputationDialog.h"
 #include "model/CrosswordClueSource.h"
 #include "model/Document.h"
 #include "model/Label.h"
@@ -247,6 +259,132 @@ void TopicList::HandleNewInstructions()
     document->Add(new Label(text, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL),
                             wxSize(770, 30)));
     ModifyDocument();
+}
+
+namespace
+{
+// The options dialogs of the generated math kinds are run alike: preset, first samples, and on
+// OK the directions and the chosen number of new questions, recorded as one change.
+template <typename Dialog, typename Preset, typename Make>
+void RunMathDialog(TopicList& list, Preset preset, Make make)
+{
+    Document* document = list.GetDocument();
+    if (!document)
+        return;
+    Dialog dialog(&list);
+    preset(dialog);
+    dialog.GenerateSample();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const int count = dialog.GetNumQuestions();
+    document->AddDirections(dialog.GetDirections());
+    for (int i = 0; i < count; ++i)
+        document->Add(make(dialog));
+    list.ModifyDocument();
+}
+
+// Checks the operation button of the code (0 addition to 3 division).
+template <typename Dialog>
+void PresetOperation(Dialog& dialog, int operation)
+{
+    switch (operation)
+    {
+    case 0: dialog.SetIsAddition(true); break;
+    case 1: dialog.SetIsSubtraction(true); break;
+    case 2: dialog.SetIsMultiplication(true); break;
+    case 3: dialog.SetIsDivision(true); break;
+    default: break;
+    }
+}
+}
+
+void TopicList::HandleIntegerChoice(int operation, wxString const& directions)
+{
+    RunMathDialog<ArithmeticDialog>(
+        *this,
+        [&](ArithmeticDialog& dialog) {
+            PresetOperation(dialog, operation);
+            dialog.SetDirections(directions);
+        },
+        [](ArithmeticDialog& dialog) {
+            return new Arithmetic(dialog.GetOperation(), dialog.GetMaxNum(), dialog.GetMinNum(), dialog.IsRemainder(),
+                                  dialog.IsNegative());
+        });
+}
+
+void TopicList::HandleDecimalChoice(int operation, wxString const& directions)
+{
+    RunMathDialog<DecimalDialog>(
+        *this,
+        [&](DecimalDialog& dialog) {
+            PresetOperation(dialog, operation);
+            dialog.SetDirections(directions);
+        },
+        [](DecimalDialog& dialog) {
+            return new DecimalOperation(dialog.GetOperation(), dialog.GetMaxNum(), dialog.GetMinNum(),
+                                        dialog.GetMaxNumMantissa(), dialog.GetMinNumMantissa());
+        });
+}
+
+void TopicList::HandleFractionOperationChoice(int operation, wxString const& directions)
+{
+    RunMathDialog<FractionOperationDialog>(
+        *this,
+        [&](FractionOperationDialog& dialog) {
+            PresetOperation(dialog, operation);
+            dialog.SetDirections(directions);
+        },
+        [](FractionOperationDialog& dialog) {
+            return new FractionOperation(dialog.GetOperation(), dialog.GetMaxNumTop(), dialog.GetMinNumTop(),
+                                         dialog.GetMaxNumBottom(), dialog.GetMinNumBottom(), dialog.IsThree(),
+                                         dialog.IsLikeDenominators());
+        });
+}
+
+void TopicList::HandleFactoringIntegers(int exercise, wxString const& directions)
+{
+    RunMathDialog<FactorizationDialog>(
+        *this,
+        [&](FactorizationDialog& dialog) {
+            if (exercise == 0)
+                dialog.SetIsFactorTree(true);
+            else if (exercise == 1)
+                dialog.SetIsGCF(true);
+            else if (exercise == 2)
+                dialog.SetIsLCM(true);
+            dialog.SetDirections(directions);
+        },
+        [](FactorizationDialog& dialog) {
+            return new FactoringIntegers(dialog.GetExercise(), dialog.GetMaxNum(), dialog.GetMinNum(),
+                                         dialog.GetIsThreeNum());
+        });
+}
+
+void TopicList::HandleFractionsBasic(int exercise, wxString const& directions)
+{
+    RunMathDialog<MixedNumbersDialog>(
+        *this,
+        [&](MixedNumbersDialog& dialog) {
+            dialog.SetDirections(directions);
+            dialog.SetExercise(exercise);
+        },
+        [](MixedNumbersDialog& dialog) {
+            return new MixedNumbers(dialog.GetExercise(), dialog.GetMinNum(), dialog.GetMaxNum());
+        });
+}
+
+void TopicList::HandleStatComputation()
+{
+    RunMathDialog<StatComputationDialog>(
+        *this,
+        [](StatComputationDialog& dialog) {
+            dialog.SetDirections("For each set of data, compute the indicated statistics.");
+        },
+        [](StatComputationDialog& dialog) {
+            return new StatComputation(dialog.GetNumDataPoints(), dialog.GetMinNum(), dialog.GetMaxNum(),
+                                       dialog.IsMean(), dialog.IsMedian(), dialog.IsMode(), dialog.IsRange(),
+                                       dialog.IsNegative(), dialog.IsInOrder());
+        });
 }
 
 void TopicList::OnDClick(wxListEvent& event)

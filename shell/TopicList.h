@@ -45,8 +45,15 @@ public:
     void InsertGeneral(int& row, wxString const& text);
     void InsertSpecific(int& row, wxString const& text);
 
-    // The handlers the rows' routes run.
+    // The handlers the rows' routes run. The math handlers take the row's operation or exercise
+    // code and its directions.
     void HandleNewInstructions();
+    void HandleIntegerChoice(int operation, wxString const& directions);
+    void HandleDecimalChoice(int operation, wxString const& directions);
+    void HandleFractionOperationChoice(int operation, wxString const& directions);
+    void HandleFactoringIntegers(int exercise, wxString const& directions);
+    void HandleFractionsBasic(int exercise, wxString const& directions);
+    void HandleStatComputation();
 
     // Refreshes the info box's counts after a change; the document type stays.
     void UpdateInfoPanel();

@@ -17,6 +17,36 @@ void RouteInstructions(TopicList& list, TopicRow const&)
     list.HandleNewInstructions();
 }
 
+void RouteIntegers(TopicList& list, TopicRow const& row)
+{
+    list.HandleIntegerChoice(row.code, row.preset);
+}
+
+void RouteDecimals(TopicList& list, TopicRow const& row)
+{
+    list.HandleDecimalChoice(row.code, row.preset);
+}
+
+void RouteFractionOperations(TopicList& list, TopicRow const& row)
+{
+    list.HandleFractionOperationChoice(row.code, row.preset);
+}
+
+void RouteFactoring(TopicList& list, TopicRow const& row)
+{
+    list.HandleFactoringIntegers(row.code, row.preset);
+}
+
+void RouteFractionsBasic(TopicList& list, TopicRow const& row)
+{
+    list.HandleFractionsBasic(row.code, row.preset);
+}
+
+void RouteStatistics(TopicList& list, TopicRow const&)
+{
+    list.HandleStatComputation();
+}
+
 const std::vector<TopicRow>& TestRows()
 {
     static const std::vector<TopicRow> rows = {
@@ -46,38 +76,38 @@ const std::vector<TopicRow>& MathRows()
         {TOPIC_ROW_ITEM, "Graphing Linear Equations", nullptr, -1, "Graph each equation."},
         {TOPIC_ROW_TOPIC, "Statistics and Data Analysis", nullptr, -1, ""},
         {TOPIC_ROW_GROUP, "Computation", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "Computing Mean, Median, Mode, & Range", nullptr, -1,
+        {TOPIC_ROW_ITEM, "Computing Mean, Median, Mode, & Range", RouteStatistics, -1,
          "For each set of data, compute the indicated statistics."},
         {TOPIC_ROW_TOPIC, "Basic Math", nullptr, -1, ""},
         {TOPIC_ROW_GROUP, "Fractions - Basics", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "Mixed Numbers", nullptr, 0, "Convert each mixed number to a fraction."},
-        {TOPIC_ROW_ITEM, "Reduce Fractions", nullptr, 2, "Reduce each fraction completely."},
-        {TOPIC_ROW_ITEM, "Equivalent Fractions", nullptr, 3,
+        {TOPIC_ROW_ITEM, "Mixed Numbers", RouteFractionsBasic, 0, "Convert each mixed number to a fraction."},
+        {TOPIC_ROW_ITEM, "Reduce Fractions", RouteFractionsBasic, 2, "Reduce each fraction completely."},
+        {TOPIC_ROW_ITEM, "Equivalent Fractions", RouteFractionsBasic, 3,
          "For each question, rewrite the fractions so they have a common denominator."},
-        {TOPIC_ROW_ITEM, "Compare Fractions", nullptr, 4,
+        {TOPIC_ROW_ITEM, "Compare Fractions", RouteFractionsBasic, 4,
          "Write whether the first fraction is less than <, greather than >, or equal to =, the second fraction."},
         {TOPIC_ROW_GROUP, "Fractions - Operations", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "Adding Fractions", nullptr, 0, kAdd},
-        {TOPIC_ROW_ITEM, "Subtracting Fractions", nullptr, 1, kSubtract},
-        {TOPIC_ROW_ITEM, "Multiplying Fractions", nullptr, 2, kMultiply},
-        {TOPIC_ROW_ITEM, "Dividing Fractions", nullptr, 3, kDivide},
+        {TOPIC_ROW_ITEM, "Adding Fractions", RouteFractionOperations, 0, kAdd},
+        {TOPIC_ROW_ITEM, "Subtracting Fractions", RouteFractionOperations, 1, kSubtract},
+        {TOPIC_ROW_ITEM, "Multiplying Fractions", RouteFractionOperations, 2, kMultiply},
+        {TOPIC_ROW_ITEM, "Dividing Fractions", RouteFractionOperations, 3, kDivide},
         {TOPIC_ROW_GROUP, "Integers", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "Adding Integers", nullptr, 0, kAdd},
-        {TOPIC_ROW_ITEM, "Subtracting Integers", nullptr, 1, kSubtract},
-        {TOPIC_ROW_ITEM, "Multiplying Integers", nullptr, 2, kMultiply},
-        {TOPIC_ROW_ITEM, "Dividing Integers", nullptr, 3, kDivide},
+        {TOPIC_ROW_ITEM, "Adding Integers", RouteIntegers, 0, kAdd},
+        {TOPIC_ROW_ITEM, "Subtracting Integers", RouteIntegers, 1, kSubtract},
+        {TOPIC_ROW_ITEM, "Multiplying Integers", RouteIntegers, 2, kMultiply},
+        {TOPIC_ROW_ITEM, "Dividing Integers", RouteIntegers, 3, kDivide},
         {TOPIC_ROW_GROUP, "Factoring Integers", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "Prime Factorization (Factoring Trees)", nullptr, 0,
+        {TOPIC_ROW_ITEM, "Prime Factorization (Factoring Trees)", RouteFactoring, 0,
          "Create a factor tree for each number. If the number is prime, write PRIME."},
-        {TOPIC_ROW_ITEM, "Greatest Common Factor", nullptr, 1,
+        {TOPIC_ROW_ITEM, "Greatest Common Factor", RouteFactoring, 1,
          "Find the greatest common factor for each set of numbers."},
-        {TOPIC_ROW_ITEM, "Least Common Multiple", nullptr, 2,
+        {TOPIC_ROW_ITEM, "Least Common Multiple", RouteFactoring, 2,
          "Find the least common multiple for each set of numbers."},
         {TOPIC_ROW_GROUP, "Decimal Numbers", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "Adding Decimals", nullptr, 0, kAdd},
-        {TOPIC_ROW_ITEM, "Subtracting Decimals", nullptr, 1, kSubtract},
-        {TOPIC_ROW_ITEM, "Multiplying Decimals", nullptr, 2, kMultiply},
-        {TOPIC_ROW_ITEM, "Dividing Decimals", nullptr, 3, kDivide},
+        {TOPIC_ROW_ITEM, "Adding Decimals", RouteDecimals, 0, kAdd},
+        {TOPIC_ROW_ITEM, "Subtracting Decimals", RouteDecimals, 1, kSubtract},
+        {TOPIC_ROW_ITEM, "Multiplying Decimals", RouteDecimals, 2, kMultiply},
+        {TOPIC_ROW_ITEM, "Dividing Decimals", RouteDecimals, 3, kDivide},
     };
     return rows;
 }

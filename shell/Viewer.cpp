@@ -1,10 +1,23 @@
 #include "shell/Viewer.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include <wx/accel.h>
 #include <wx/dcbuffer.h>
+#include <wx/menu.h>
 
 #include "model/DocumentBase.h"
+#include "model/Heading.h"
+#include "model/Image.h"
 #include "model/Page.h"
+#include "model/Question.h"
+#include "model/QuestionCell.h"
+#include "shell/HeadingDialog.h"
+#include "shell/MainFrame.h"
 #include "shell/PageViewGeometry.h"
+#include "shell/ViewerCommandId.h"
 #include "shell/WindowBackground.h"
 
 wxIMPLEMENT_CLASS(Viewer, ViewerBase);
@@ -13,24 +26,144 @@ namespace
 {
 const wxColour kBandColour(150, 150, 150);
 const wxColour kOutlineColour(0, 0, 255);
+
+// The smallest and largest outline a resize gives, and how far it reaches below the page.
+constexpr int kMinResize = 5;
+constexpr int kMaxResizeWidth = 800;
+constexpr int kMaxResizeHeight = 1000;
+
+wxString Translated(const char* text)
+{
+    return wxGetTranslation(wxString::FromUTF8(text));
 }
 
-Viewer::Viewer(wxWindow* parent, MainFrame* frame) : ViewerBase(parent), mainFrame(frame)
+bool IsSelectableKind(const Question* item)
+{
+    return item && item->GetQuestionType() >= QT_IMAGE;
+}
+
+// Labels and questions: what has an editor and can be given more or less room.
+bool IsEditableKind(const Question* item)
+{
+    return item && item->GetQuestionType() >= QT_LABEL;
+}
+
+// Every cell of the document, in page and cell order, with its page.
+template <typename Visit>
+void ForEachCell(DocumentBase* document, Visit visit)
+{
+    if (!document)
+        return;
+    for (int i = 1; i <= document->GetNumPages(); ++i)
+    {
+        Page* page = document->GetPage(i);
+        for (int c = 1; c <= page->GetNumCells(); ++c)
+            visit(*page, *page->GetCell(c));
+    }
+}
+}
+
+Viewer::Viewer(wxWindow* parent, MainFrame* frame)
+    : ViewerBase(parent), mainFrame(frame), changeRecorder(frame)
 {
     // Everything, background included, is painted in one buffered pass.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &Viewer::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &Viewer::OnEraseBackground, this);
     Bind(wxEVT_SIZE, &Viewer::OnSize, this);
+    Bind(wxEVT_LEFT_DOWN, &Viewer::OnLeftClick, this);
+    Bind(wxEVT_RIGHT_DOWN, &Viewer::OnRightClick, this);
+    Bind(wxEVT_LEFT_UP, &Viewer::OnLeftUp, this);
+    Bind(wxEVT_LEFT_DCLICK, &Viewer::OnLeftDoubleClick, this);
+    Bind(wxEVT_MOTION, &Viewer::MouseMotion, this);
+    Bind(wxEVT_MENU, &Viewer::RegenerateGroup, this, ID_VIEWER_REGENERATE_GROUP);
+    Bind(wxEVT_MENU, &Viewer::DeleteGroup, this, ID_VIEWER_REMOVE_GROUP);
+    Bind(wxEVT_MENU, &Viewer::EditQuestion, this, ID_VIEWER_EDIT);
+    Bind(wxEVT_MENU, &Viewer::RegenerateGroup, this, ID_VIEWER_REGENERATE);
+    Bind(wxEVT_MENU, &Viewer::DeleteGroup, this, ID_VIEWER_REMOVE);
+    Bind(wxEVT_MENU, &Viewer::OnMoveImage, this, ID_VIEWER_MOVE_IMAGE);
+    Bind(wxEVT_MENU, &Viewer::OnResizeImage, this, ID_VIEWER_RESIZE_IMAGE);
+    Bind(wxEVT_MENU, &Viewer::ShowQuestionAnswer, this, ID_VIEWER_SHOW_ANSWER);
+    Bind(wxEVT_MENU, &Viewer::OnIncreaseQuestionSpace, this, ID_VIEWER_MORE_SPACE);
+    Bind(wxEVT_MENU, &Viewer::OnDecreaseQuestionSpace, this, ID_VIEWER_LESS_SPACE);
+    BuildMenus();
+    BindKeys();
+}
+
+Viewer::~Viewer() = default;
+
+void Viewer::BuildMenus()
+{
+    imageMenu = std::make_unique<wxMenu>();
+    imageMenu->Append(ID_VIEWER_MOVE_IMAGE, Translated("Move Image"));
+    imageMenu->Append(ID_VIEWER_RESIZE_IMAGE, Translated("Resize Image"));
+    imageMenu->AppendSeparator();
+    imageMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Image\tdelete"));
+
+    labelMenu = std::make_unique<wxMenu>();
+    labelMenu->Append(ID_VIEWER_EDIT, Translated("Edit Text"));
+    labelMenu->AppendSeparator();
+    labelMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Text"));
+
+    questionMenu = std::make_unique<wxMenu>();
+    questionMenu->Append(ID_VIEWER_EDIT, Translated("Edit Question\tPress e"));
+    questionMenu->Append(ID_VIEWER_REGENERATE, Translated("Regenerate Question\tPress r"));
+    questionMenu->Append(ID_VIEWER_SHOW_ANSWER, Translated("Show/Hide Answer\tPress a"));
+    questionMenu->AppendSeparator();
+    questionMenu->Append(ID_VIEWER_MORE_SPACE, Translated("Increase Vertical Spacing\tPress +"));
+    questionMenu->Append(ID_VIEWER_LESS_SPACE, Translated("Decrease Vertical Spacing\tPress -"));
+    questionMenu->AppendSeparator();
+    questionMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Question\tdelete"));
+
+    groupMenu = std::make_unique<wxMenu>();
+    groupMenu->Append(ID_VIEWER_REGENERATE_GROUP, Translated("Regenerate Selected Questions"));
+    groupMenu->AppendSeparator();
+    groupMenu->Append(ID_VIEWER_REMOVE_GROUP, Translated("Remove Selected"));
+}
+
+void Viewer::BindKeys()
+{
+    // "+" is typed with Shift on most keyboards, and the keypad has its own plus, minus and
+    // delete keys: each answers as the plain key does.
+    std::vector<wxAcceleratorEntry> keys = {
+        {wxACCEL_NORMAL, 'r', ID_VIEWER_REGENERATE},
+        {wxACCEL_NORMAL, 'e', ID_VIEWER_EDIT},
+        {wxACCEL_NORMAL, WXK_DELETE, ID_VIEWER_REMOVE},
+        {wxACCEL_NORMAL, 'a', ID_VIEWER_SHOW_ANSWER},
+        {wxACCEL_NORMAL, '+', ID_VIEWER_MORE_SPACE},
+        {wxACCEL_NORMAL, '-', ID_VIEWER_LESS_SPACE},
+        {wxACCEL_SHIFT, '+', ID_VIEWER_MORE_SPACE},
+        {wxACCEL_SHIFT, '=', ID_VIEWER_MORE_SPACE},
+        {wxACCEL_NORMAL, WXK_NUMPAD_ADD, ID_VIEWER_MORE_SPACE},
+        {wxACCEL_NORMAL, WXK_NUMPAD_SUBTRACT, ID_VIEWER_LESS_SPACE},
+        {wxACCEL_NORMAL, WXK_NUMPAD_DELETE, ID_VIEWER_REMOVE},
+    };
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
 
 void Viewer::SetDocument(DocumentBase* shown)
 {
-    // Every layout deletes the cells it replaces, and a new document always comes laid out anew:
-    // the cell selected last is gone. The selection itself lives on in the items.
-    interaction.selectedCell = nullptr;
     ViewerBase::SetDocument(shown);
     PlacePages();
+    // The new layout may no longer hold the item chosen last (an undo, a regenerate, a removal):
+    // then nothing is chosen, and no move or resize can act on another item.
+    if (interaction.selectedItem && !SelectedCell())
+    {
+        interaction.selectedItem = nullptr;
+        EndPictureStates();
+    }
+}
+
+QuestionCell* Viewer::SelectedCell() const
+{
+    if (!interaction.selectedItem)
+        return nullptr;
+    QuestionCell* found = nullptr;
+    ForEachCell(document, [&](Page&, QuestionCell& cell) {
+        if (!found && cell.GetQuestion() == interaction.selectedItem)
+            found = &cell;
+    });
+    return found;
 }
 
 void Viewer::OnSize(wxSizeEvent& event)
@@ -116,4 +249,459 @@ void Viewer::DrawFrame(wxDC& dc, int x1, int y1, int x2, int y2)
     dc.DrawLine(x2, y1, x2, y2);
     dc.DrawLine(x2, y2, x1, y2);
     dc.DrawLine(x1, y2, x1, y1);
+}
+
+wxPoint Viewer::CanvasPoint(const wxMouseEvent& event) const
+{
+    return CalcUnscrolledPosition(event.GetPosition());
+}
+
+void Viewer::RecordChange()
+{
+    if (changeRecorder)
+        changeRecorder->UpdateViewAndCreateBackup();
+}
+
+void Viewer::EndPictureStates()
+{
+    interaction.moving = false;
+    interaction.resizing = false;
+}
+
+void Viewer::StartSelection(const wxPoint& p)
+{
+    interaction.selectedItem = nullptr;
+    interaction.numSelections = 0;
+    interaction.leftDown = true;
+    ForEachCell(document, [&](Page& page, QuestionCell& cell) {
+        if (!interaction.selectedItem && IsSelectableKind(cell.GetQuestion()) &&
+            cell.CheckIsSelected(p.x, p.y, page.GetX(), page.GetY()))
+        {
+            cell.SetIsSelected(true);
+            interaction.selectedItem = cell.GetQuestion();
+            interaction.numSelections = 1;
+        }
+        else
+            cell.SetIsSelected(false);
+    });
+    Refresh();
+    if (!interaction.selectedItem)
+    {
+        interaction.bandActive = true;
+        interaction.bandX1 = interaction.bandX2 = p.x;
+        interaction.bandY1 = interaction.bandY2 = p.y;
+    }
+    SetFocus();
+}
+
+void Viewer::OnLeftClick(wxMouseEvent& event)
+{
+    if (!document)
+    {
+        SetFocus();
+        return;
+    }
+    if (interaction.moving)
+    {
+        CommitMove();
+        return;
+    }
+    if (interaction.resizing)
+    {
+        CommitResize();
+        return;
+    }
+    StartSelection(CanvasPoint(event));
+}
+
+void Viewer::MouseMotion(wxMouseEvent& event)
+{
+    if (!document)
+        return;
+    const wxPoint p = CanvasPoint(event);
+    if (interaction.moving || interaction.resizing)
+    {
+        QuestionCell* cell = SelectedCell();
+        if (!cell)
+            return;
+        if (interaction.moving)
+        {
+            interaction.outlineLeft = p.x;
+            interaction.outlineTop = p.y;
+            interaction.outlineRight = p.x + cell->GetWidth();
+            interaction.outlineBottom = p.y + cell->GetHeight();
+        }
+        else
+        {
+            const int left = interaction.outlineLeft;
+            const int top = interaction.outlineTop;
+            const int pageBottom = PageViewGeometry::PageTop(cell->GetPage()) + Page::kHeight;
+            interaction.outlineRight = std::clamp(p.x, left + kMinResize, left + kMaxResizeWidth);
+            interaction.outlineBottom =
+                std::min(std::clamp(p.y, top + kMinResize, top + kMaxResizeHeight), pageBottom);
+        }
+        Refresh();
+        return;
+    }
+    if (interaction.bandActive && interaction.leftDown && interaction.numSelections == 0)
+    {
+        interaction.bandX2 = p.x;
+        interaction.bandY2 = p.y;
+        Refresh();
+    }
+}
+
+void Viewer::OnLeftUp(wxMouseEvent&)
+{
+    interaction.leftDown = false;
+    interaction.resizing = false;
+    if (!document)
+        return;
+    interaction.numSelections = 0;
+    if (!interaction.bandActive)
+        return;
+    const int x1 = std::min(interaction.bandX1, interaction.bandX2);
+    const int y1 = std::min(interaction.bandY1, interaction.bandY2);
+    const wxRect band(x1, y1, std::abs(interaction.bandX2 - interaction.bandX1) + 1,
+                      std::abs(interaction.bandY2 - interaction.bandY1) + 1);
+    ForEachCell(document, [&](Page& page, QuestionCell& cell) {
+        if (IsSelectableKind(cell.GetQuestion()) && cell.IsInside(band, page.GetX(), page.GetY()))
+        {
+            cell.SetIsSelected(true);
+            ++interaction.numSelections;
+        }
+    });
+    interaction.bandActive = false;
+    interaction.bandX1 = interaction.bandY1 = interaction.bandX2 = interaction.bandY2 = 0;
+    Refresh();
+}
+
+void Viewer::ShowMenu(wxMenu& menu, const wxPoint& at)
+{
+    PopupMenu(&menu, at);
+}
+
+void Viewer::OnRightClick(wxMouseEvent& event)
+{
+    if (!document)
+        return;
+    if (interaction.numSelections >= 2)
+    {
+        ShowMenu(*groupMenu, event.GetPosition());
+        interaction.numSelections = 0;
+        return;
+    }
+    // A move or resize in progress is abandoned without change.
+    EndPictureStates();
+    StartSelection(CanvasPoint(event));
+    interaction.leftDown = false;
+    Question* item = interaction.selectedItem;
+    if (!item)
+    {
+        interaction.numSelections = 0;
+        return;
+    }
+    if (item->GetQuestionType() == QT_LABEL)
+    {
+        labelMenu->Enable(ID_VIEWER_REMOVE, item->CanDelete());
+        ShowMenu(*labelMenu, event.GetPosition());
+    }
+    else if (item->GetQuestionType() == QT_IMAGE)
+        ShowMenu(*imageMenu, event.GetPosition());
+    else
+    {
+        questionMenu->Enable(ID_VIEWER_REGENERATE, item->CanRegenerate());
+        ShowMenu(*questionMenu, event.GetPosition());
+    }
+    interaction.numSelections = 0;
+}
+
+void Viewer::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    if (!document || document->GetNumPages() < 1)
+        return;
+    const wxPoint p = CanvasPoint(event);
+    Page* first = document->GetPage(1);
+    QuestionCell* heading = first->GetHeadingCell();
+    if (heading && heading->CheckIsSelected(p.x, p.y, first->GetX(), first->GetY()))
+    {
+        ModifyHeading();
+        Scroll(0, 0);
+        SetFocus();
+        return;
+    }
+    Question* item = interaction.selectedItem;
+    if (!item || !SelectedCell())
+        return;
+    if (IsEditableKind(item))
+    {
+        wxCommandEvent edit(wxEVT_MENU, ID_VIEWER_EDIT);
+        EditQuestion(edit);
+    }
+    else if (item->GetQuestionType() == QT_IMAGE)
+    {
+        wxCommandEvent move(wxEVT_MENU, ID_VIEWER_MOVE_IMAGE);
+        OnMoveImage(move);
+    }
+}
+
+bool Viewer::SelectedPictureRect(wxRect& rect) const
+{
+    QuestionCell* cell = SelectedCell();
+    if (!cell || cell->GetQuestion()->GetQuestionType() != QT_IMAGE)
+        return false;
+    Page* page = document->GetPage(cell->GetPage());
+    if (!page)
+        return false;
+    rect = wxRect(page->GetX() + cell->GetX(), page->GetY() + cell->GetY(), cell->GetWidth(), cell->GetHeight());
+    return true;
+}
+
+void Viewer::OnMoveImage(wxCommandEvent&)
+{
+    // The outline starts on the picture itself, so a press before any motion leaves it in place.
+    wxRect rect;
+    if (!SelectedPictureRect(rect))
+        return;
+    interaction.moving = true;
+    interaction.outlineLeft = rect.GetLeft();
+    interaction.outlineTop = rect.GetTop();
+    interaction.outlineRight = rect.GetLeft() + rect.GetWidth();
+    interaction.outlineBottom = rect.GetTop() + rect.GetHeight();
+    Refresh();
+}
+
+void Viewer::OnResizeImage(wxCommandEvent&)
+{
+    wxRect rect;
+    if (!SelectedPictureRect(rect))
+        return;
+    interaction.resizing = true;
+    interaction.outlineLeft = rect.GetLeft();
+    interaction.outlineTop = rect.GetTop();
+    interaction.outlineRight = rect.GetLeft() + rect.GetWidth();
+    interaction.outlineBottom = rect.GetTop() + rect.GetHeight();
+    Refresh();
+}
+
+void Viewer::CommitMove()
+{
+    wxRect rect;
+    const bool found = SelectedPictureRect(rect);
+    interaction.moving = false;
+    if (!found)
+    {
+        // The picture went (an undo, say) while it was being moved: nothing to move.
+        Refresh();
+        SetFocus();
+        return;
+    }
+    QuestionCell* cell = SelectedCell();
+    Image* old = static_cast<Image*>(cell->GetQuestion());
+    const bool unmoved = rect.GetLeft() == interaction.outlineLeft && rect.GetTop() == interaction.outlineTop;
+    cell->SetIsSelected(false);
+    interaction.selectedItem = nullptr;
+    if (!unmoved)
+    {
+        const int bottom = interaction.outlineTop + old->GetHeight();
+        int pageNumber = 1;
+        while (pageNumber < document->GetNumPages() && PageViewGeometry::PageTop(pageNumber + 1) < bottom)
+            ++pageNumber;
+        Image* moved = new Image;
+        moved->SetImage(old->GetImage());
+        moved->SetPosition(interaction.outlineLeft - document->GetPage(cell->GetPage())->GetX(),
+                           interaction.outlineTop - PageViewGeometry::PageTop(pageNumber));
+        moved->SetPageOn(pageNumber);
+        document->RemoveImage(old);
+        document->Add(moved);
+        RecordChange();
+    }
+    CompleteRefresh();
+    SetFocus();
+}
+
+void Viewer::CommitResize()
+{
+    wxRect rect;
+    const bool found = SelectedPictureRect(rect);
+    interaction.resizing = false;
+    if (!found)
+    {
+        Refresh();
+        SetFocus();
+        return;
+    }
+    Image* old = static_cast<Image*>(SelectedCell()->GetQuestion());
+    interaction.selectedItem = nullptr;
+    // A picture is never smaller than one pixel either way, whatever the outline says.
+    const wxSize size(std::max(interaction.outlineRight - interaction.outlineLeft, 1),
+                      std::max(interaction.outlineBottom - interaction.outlineTop, 1));
+    if (size != rect.GetSize())
+    {
+        Image* resized = new Image;
+        resized->SetImage(old->GetImage());
+        resized->Rescale(size);
+        resized->SetPosition(old->GetX(), old->GetY());
+        resized->SetPageOn(old->GetPageOn());
+        document->RemoveImage(old);
+        document->Add(resized);
+        RecordChange();
+    }
+    Refresh();
+    SetFocus();
+}
+
+void Viewer::EditQuestion(wxCommandEvent&)
+{
+    QuestionCell* cell = SelectedCell();
+    if (!cell || !IsEditableKind(cell->GetQuestion()))
+        return;
+    Question* old = cell->GetQuestion();
+    // The dialog is modal: no other command can relay the pages out while it is shown.
+    const bool replaced = cell->ShowEditDialog(nullptr);
+    if (replaced)
+        document->ReplaceQuestion(old, cell->GetQuestion());
+    cell->SetIsSelected(false);
+    interaction.selectedItem = nullptr;
+    if (replaced)
+        RecordChange();
+    else
+        document->SetLayout();
+    Refresh();
+}
+
+void Viewer::RegenerateGroup(wxCommandEvent&)
+{
+    if (!document)
+        return;
+    std::vector<Question*> chosen;
+    ForEachCell(document, [&](Page&, QuestionCell& cell) {
+        if (cell.IsSelected() && IsSelectableKind(cell.GetQuestion()) && cell.GetQuestion()->CanRegenerate())
+            chosen.push_back(cell.GetQuestion());
+    });
+    bool replaced = false;
+    for (Question* old : chosen)
+    {
+        Question* fresh = old->Regenerate(false);
+        if (!fresh || fresh == old)
+            continue;
+        // Room the user gave the item stays with its new content.
+        fresh->SetHeight(old->GetHeight());
+        document->ReplaceQuestion(old, fresh);
+        replaced = true;
+    }
+    if (replaced)
+        RecordChange();
+    Refresh();
+}
+
+void Viewer::DeleteGroup(wxCommandEvent&)
+{
+    if (!document)
+        return;
+    std::vector<Question*> chosen;
+    ForEachCell(document, [&](Page&, QuestionCell& cell) {
+        if (cell.IsSelected() && IsSelectableKind(cell.GetQuestion()) && cell.GetQuestion()->CanDelete())
+            chosen.push_back(cell.GetQuestion());
+    });
+    for (Question* item : chosen)
+        document->Remove(item);
+    // Labels removed by the clean-up are a change too: left without a new layout they would stay
+    // on the pages as cells whose list positions now belong to other items.
+    const bool cleaned = document->GetProjID() == PROJECT_MATH && RemoveEmptyDirections();
+    if (!chosen.empty() || cleaned)
+        RecordChange();
+    CompleteRefresh();
+}
+
+bool Viewer::RemoveEmptyDirections()
+{
+    bool removed = false;
+    int i = 2;
+    while (i <= document->GetNumCells())
+    {
+        Question* item = document->GetQuestion(i);
+        Question* next = document->GetQuestion(i + 1);
+        if (item->GetQuestionType() == QT_LABEL && (!next || next->GetQuestionType() == QT_LABEL))
+        {
+            document->RemoveQuestion(item);
+            removed = true;
+        }
+        else
+            ++i;
+    }
+    return removed;
+}
+
+void Viewer::ShowQuestionAnswer(wxCommandEvent&)
+{
+    if (QuestionCell* cell = SelectedCell())
+        cell->GetQuestion()->SetShowAnswer(!cell->GetQuestion()->GetShowAnswer());
+    Refresh();
+}
+
+void Viewer::OnIncreaseQuestionSpace(wxCommandEvent&)
+{
+    QuestionCell* cell = SelectedCell();
+    if (!cell || !IsEditableKind(cell->GetQuestion()))
+        return;
+    cell->GetQuestion()->IncreaseCanvasHeight();
+    RecordChange();
+}
+
+void Viewer::OnDecreaseQuestionSpace(wxCommandEvent&)
+{
+    QuestionCell* cell = SelectedCell();
+    if (!cell || !IsEditableKind(cell->GetQuestion()))
+        return;
+    cell->GetQuestion()->DecreaseCanvasHeight();
+    RecordChange();
+}
+
+void Viewer::ModifyHeading()
+{
+    if (!document || document->GetNumPages() < 1)
+        return;
+    QuestionCell* cell = document->GetPage(1)->GetHeadingCell();
+    if (!cell)
+        return;
+    Heading* heading = static_cast<Heading*>(cell->GetQuestion());
+    wxWindow* parent = mainFrame ? static_cast<wxWindow*>(mainFrame) : wxGetTopLevelParent(this);
+    HeadingDialog dialog(parent);
+    dialog.SetTitle(heading->GetTitle());
+    dialog.SetCourse(heading->GetCourse());
+    dialog.SetVersion(heading->GetVersion());
+    dialog.SetShowVersion(heading->GetShowVersion());
+    dialog.SetShowNameLine(heading->GetShowNameLine());
+    dialog.SetShowDate(heading->GetShowDate());
+    // The calendar opens at the stored due date, so confirming another change keeps it.
+    dialog.SetDateDue(heading->GetDate());
+    dialog.UpdatePreview();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString title = dialog.GetTitle();
+    title.Trim(true);
+    wxString course = dialog.GetCourse();
+    course.Trim(true);
+    wxString date = dialog.GetDateDue();
+    date.Trim(true);
+    const int version = dialog.GetVersionNumber();
+    const bool changed = title != heading->GetTitle() || course != heading->GetCourse() ||
+                         dialog.ShowDate() != heading->GetShowDate() ||
+                         dialog.ShowVersion() != heading->GetShowVersion() ||
+                         dialog.GetShowNameLine() != heading->GetShowNameLine() || date != heading->GetDate() ||
+                         version != heading->GetVersion();
+    if (!changed)
+        return;
+    heading->SetTitle(title);
+    heading->SetCourse(course);
+    heading->SetDate(date);
+    heading->SetShowVersion(dialog.ShowVersion());
+    heading->SetShowNameLine(dialog.GetShowNameLine());
+    heading->SetShowDate(dialog.ShowDate());
+    heading->SetVersion(version);
+    document->SetVersion(version);
+    CompleteRefresh();
+    RecordChange();
+    document->SetIsSaved(false);
 }

@@ -1,28 +1,75 @@
 #pragma once
 
+#include <memory>
+
 #include "shell/ViewerBase.h"
 #include "shell/ViewerInteraction.h"
 
+class ChangeRecorder;
 class MainFrame;
+class Page;
+class Question;
+class QuestionCell;
+class wxCommandEvent;
 class wxEraseEvent;
+class wxMenu;
+class wxMouseEvent;
 class wxPaintEvent;
 class wxSizeEvent;
 
 // The page view: the document's pages one below the other on a grey canvas, centred, each with
-// a shadow, at one page pixel per screen pixel.
+// a shadow, at one page pixel per screen pixel. Items are selected by click or rubber band and
+// edited, regenerated, removed or given more room through popup menus and keys; pictures are
+// moved and resized with an outline; a double click on the heading edits it.
 class Viewer : public ViewerBase
 {
 public:
     Viewer(wxWindow* parent, MainFrame* frame);
+    ~Viewer() override;
 
     // Paints the visible part of the canvas on dc, which must be prepared for the scroll position.
     void Render(wxDC& dc);
     void Draw(wxDC& dc) override;
-    // Also places the pages, so hit tests work before the first paint.
+    // Also places the pages, so hit tests work before the first paint, and finds the selected
+    // item again in the new layout.
     void SetDocument(DocumentBase* shown) override;
 
     MainFrame* GetMainFrame() const { return mainFrame; }
     ViewerInteraction& Interaction() { return interaction; }
+    // Who takes the undo copy after a change: the main window unless another is given.
+    void SetChangeRecorder(ChangeRecorder* recorder) { changeRecorder = recorder; }
+
+    // The heading edit: the heading dialog preset from the heading; OK writes it back.
+    void ModifyHeading();
+
+    // Mouse handlers.
+    void OnLeftClick(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void MouseMotion(wxMouseEvent& event);
+    void OnRightClick(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+
+    // Command handlers (popup menus and keys).
+    void EditQuestion(wxCommandEvent& event);
+    void RegenerateGroup(wxCommandEvent& event);
+    void DeleteGroup(wxCommandEvent& event);
+    void OnMoveImage(wxCommandEvent& event);
+    void OnResizeImage(wxCommandEvent& event);
+    void ShowQuestionAnswer(wxCommandEvent& event);
+    void OnIncreaseQuestionSpace(wxCommandEvent& event);
+    void OnDecreaseQuestionSpace(wxCommandEvent& event);
+
+    // The cell that holds the selected item in the current layout, or NULL.
+    QuestionCell* SelectedCell() const;
+
+    wxMenu* GetImageMenu() const { return imageMenu.get(); }
+    wxMenu* GetLabelMenu() const { return labelMenu.get(); }
+    wxMenu* GetQuestionMenu() const { return questionMenu.get(); }
+    wxMenu* GetGroupMenu() const { return groupMenu.get(); }
+
+protected:
+    // Shows a popup menu at the pointer; its command runs before this returns.
+    virtual void ShowMenu(wxMenu& menu, const wxPoint& at);
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -36,8 +83,30 @@ private:
     // Draws four lines between two corners with the pen already selected.
     static void DrawFrame(wxDC& dc, int x1, int y1, int x2, int y2);
 
+    void BuildMenus();
+    void BindKeys();
+    // The pointer in canvas pixels.
+    wxPoint CanvasPoint(const wxMouseEvent& event) const;
+    // Selects the first selectable item under p and deselects every other cell; starts a band
+    // when there is none.
+    void StartSelection(const wxPoint& p);
+    void CommitMove();
+    void CommitResize();
+    // The selected picture's rectangle on the canvas; false when no picture is selected.
+    bool SelectedPictureRect(wxRect& rect) const;
+    // Ends moving and resizing, for instance when the picture is gone.
+    void EndPictureStates();
+    // Directions that direct nothing any more go; true when any went.
+    bool RemoveEmptyDirections();
+    void RecordChange();
+
     MainFrame* mainFrame;
+    ChangeRecorder* changeRecorder;
     ViewerInteraction interaction;
+    std::unique_ptr<wxMenu> imageMenu;
+    std::unique_ptr<wxMenu> labelMenu;
+    std::unique_ptr<wxMenu> questionMenu;
+    std::unique_ptr<wxMenu> groupMenu;
 
     wxDECLARE_CLASS(Viewer);
 };

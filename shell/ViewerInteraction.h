@@ -1,6 +1,6 @@
 #pragma once
 
-class QuestionCell;
+class Question;
 
 // What the mouse is doing in the page view: the rubber band, the outline of a picture being
 // moved or resized, and the current selection. The mouse handlers change it; painting reads it.
@@ -22,8 +22,9 @@ struct ViewerInteraction
     bool bandActive = false;
     bool resizing = false;
     bool moving = false;
-    // The one cell selected by a click, or NULL.
-    QuestionCell* selectedCell = nullptr;
+    // The item chosen by the last click, or NULL. Kept as the item, not its cell: every layout
+    // replaces the cells, and after an undo another item may stand where this one stood.
+    Question* selectedItem = nullptr;
     // Cells selected by the last press or rubber band.
     int numSelections = 0;
 };

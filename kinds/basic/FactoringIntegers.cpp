@@ -2,8 +2,105 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <wx/dc.h>
+#include <wx/pen.h>
+#include <wx/textdlg.h>
 
+#include "kinds/basic/EditDialogParts.h"
+#include "kinds/basic/FactorIntegerEditDialog.h"
 #include "kinds/basic/FactorTree.h"
+#include "model/NumberParser.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(FactoringIntegers, Question);
+
+namespace
+{
+const int kWidth = 160;
+const int kReadWidth = 175;
+const int kLeeway = 80;
+const int kFactorTreeHeight = 175;
+const int kCommonFactorHeight = 85;
+
+int HeightFor(int exercise)
+{
+    return exercise == EXERCISE_PRIME_FACTORING ? kFactorTreeHeight : kCommonFactorHeight;
+}
+
+// Typed numbers may start with blanks; anything after the digits fails.
+bool ParseTyped(const wxString& text, int& value)
+{
+    return NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(text), value);
+}
+}
+
+FactoringIntegers::FactoringIntegers(int exercise, int max, int min, bool threeNumbers)
+    : exercise(exercise), max(max), min(min)
+{
+    questionType = QT_FACTORING;
+    width = kWidth;
+    height = HeightFor(exercise);
+    leeway = kLeeway;
+    pageOn = 0;
+    isSelectable = true;
+    ChooseNumbers(threeNumbers);
+}
+
+FactoringIntegers::FactoringIntegers()
+{
+    questionType = QT_FACTORING;
+    width = kReadWidth;
+    height = kFactorTreeHeight;
+    leeway = kLeeway;
+    pageOn = 0;
+}
+
+int FactoringIntegers::DrawNumber() const
+{
+    return RandomSource::Next() % (max - min) + min + 1;
+}
+
+void FactoringIntegers::ChooseNumbers(bool threeNumbers)
+{
+    // A prime first number survives one draw in five: most factor trees should branch.
+    for (;;)
+    {
+        firstNum = DrawNumber();
+        std::unique_ptr<FactorTree> tree(PrimeFactorization(firstNum));
+        if (tree->GetChild1() || RandomSource::Next() % 5 == 0)
+            break;
+    }
+
+    // Two numbers sharing a factor of at least 4 make a worthwhile common factor; neither may
+    // divide the other. A prime first number shares none, hence the limit on that rule.
+    int common = 0;
+    for (int draws = 1;; ++draws)
+    {
+        secondNum = DrawNumber();
+        common = ComputeGCF(firstNum, secondNum, 0);
+        if (secondNum == firstNum || common == firstNum || common == secondNum)
+            continue;
+        if (common < 4 && draws <= kSharedFactorDraws)
+            continue;
+        break;
+    }
+
+    thirdNum = 0;
+    if (!threeNumbers)
+        return;
+    for (int draws = 1;; ++draws)
+    {
+        thirdNum = DrawNumber();
+        if (thirdNum == secondNum || thirdNum == firstNum)
+            continue;
+        if (ComputeGCF(secondNum, thirdNum, 0) != common && draws <= kSharedFactorDraws)
+            continue;
+        break;
+    }
+}
 
 int FactoringIntegers::ComputeGCF(int a, int b, int c)
 {
@@ -61,4 +158,152 @@ FactorTree* FactoringIntegers::PrimeFactorization(int n)
     FactorTree* child1 = PrimeFactorization(factors[0]);
     FactorTree* child2 = PrimeFactorization(factors[1]);
     return new FactorTree(n, child1, child2);
+}
+
+void FactoringIntegers::Print(wxDC& dc, int px, int py)
+{
+    Draw(dc, 1.0, px, py);
+}
+
+void FactoringIntegers::Draw(wxDC& dc, double scale, int px, int py)
+{
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
+    DrawQuestionNumber(dc, scale, px, py);
+    if (exercise == EXERCISE_PRIME_FACTORING)
+        DrawPrimeFactoring(dc, px, py);
+    else
+        DrawCommonFactorOrMultiple(dc, px, py);
+}
+
+void FactoringIntegers::DrawPrimeFactoring(wxDC& dc, int px, int py)
+{
+    const wxString number = wxString::Format("%d", firstNum);
+    dc.DrawText(number, px + 45, py + 20);
+    // Numbers below 2 have no prime factorization: calling them prime would be a wrong answer.
+    if (!showAnswer || firstNum < 2)
+        return;
+    std::unique_ptr<FactorTree> tree(PrimeFactorization(firstNum));
+    dc.SetTextForeground(wxColour(255, 0, 0));
+    dc.SetPen(*wxRED_PEN);
+    dc.SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    if (tree->GetChild1() && tree->GetChild2())
+    {
+        dc.DrawText(number, px + 135 - 3 * static_cast<int>(number.length()), py + 20);
+        dc.DrawLine(px + 135, py + 36, px + 120, py + 45);
+        DrawFactorTree(dc, tree->GetChild1(), px + 119, py + 50);
+        dc.DrawLine(px + 135, py + 36, px + 150, py + 45);
+        DrawFactorTree(dc, tree->GetChild2(), px + 152, py + 50);
+    }
+    else
+    {
+        dc.DrawText("PRIME", px + 35, py + 50);
+    }
+}
+
+void FactoringIntegers::DrawFactorTree(wxDC& dc, FactorTree* node, int px, int py)
+{
+    if (!node)
+        return;
+    dc.DrawText(wxString::Format("%d", node->GetNumber()), px - 5, py);
+    if (node->GetChild1())
+    {
+        dc.DrawLine(px, py + 16, px - 14, py + 25);
+        DrawFactorTree(dc, node->GetChild1(), px - 14, py + 30);
+    }
+    if (node->GetChild2())
+    {
+        dc.DrawLine(px, py + 16, px + 14, py + 25);
+        DrawFactorTree(dc, node->GetChild2(), px + 18, py + 30);
+    }
+}
+
+void FactoringIntegers::DrawCommonFactorOrMultiple(wxDC& dc, int px, int py)
+{
+    const wxString first = wxString::Format("%d", firstNum);
+    const wxString second = wxString::Format("%d", secondNum);
+    const int firstWidth = dc.GetTextExtent(first).x;
+    dc.DrawText(first, px + 35, py + 20);
+    dc.DrawText(second, px + 50 + firstWidth, py + 20);
+    // Every third number but 0 takes part in the answer, so a negative one (only ever typed or
+    // read) is shown too.
+    if (thirdNum != 0)
+        dc.DrawText(wxString::Format("%d", thirdNum),
+                    px + 65 + firstWidth + dc.GetTextExtent(second).x, py + 20);
+    if (!showAnswer || (exercise != EXERCISE_GCF && exercise != EXERCISE_LCM))
+        return;
+    const int answer = exercise == EXERCISE_GCF ? ComputeGCF(firstNum, secondNum, thirdNum)
+                                                : ComputeLCM(firstNum, secondNum, thirdNum);
+    dc.SetTextForeground(wxColour(255, 0, 0));
+    dc.DrawText(wxString::Format("%d", answer), px + 70, py + 50);
+}
+
+bool FactoringIntegers::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    file.WriteInt32(firstNum);
+    file.WriteInt32(secondNum);
+    file.WriteInt32(thirdNum);
+    file.WriteInt32(exercise);
+    return true;
+}
+
+bool FactoringIntegers::Read(RecordReader& file)
+{
+    std::int32_t first, second, third, kind;
+    if (!ReadBase(file) || !file.ReadInt32(first) || !file.ReadInt32(second) ||
+        !file.ReadInt32(third) || !file.ReadInt32(kind))
+        return false;
+    firstNum = first;
+    secondNum = second;
+    thirdNum = third;
+    exercise = kind;
+    return true;
+}
+
+Question* FactoringIntegers::Regenerate(bool deleteOld)
+{
+    Question* fresh = new FactoringIntegers(exercise, max, min, thirdNum > 0);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
+
+Question* FactoringIntegers::ShowEditDialog(wxWindow* parent)
+{
+    if (exercise == EXERCISE_PRIME_FACTORING)
+        return EditFactoredNumber();
+    return EditNumbers(parent);
+}
+
+Question* FactoringIntegers::EditFactoredNumber()
+{
+    const wxString answer = wxGetTextFromUser("Enter a new number: ", "Edit Number",
+                                              wxString::Format("%d", firstNum), nullptr,
+                                              wxDefaultCoord, wxDefaultCoord, true);
+    int value = 0;
+    if (answer.empty() || !ParseTyped(answer, value))
+        return this;
+    auto* edited = new FactoringIntegers(exercise, max, min, thirdNum > 0);
+    edited->SetFirstNum(value);
+    return edited;
+}
+
+Question* FactoringIntegers::EditNumbers(wxWindow* parent)
+{
+    FactorIntegerEditDialog dialog(parent, EditDialogParts::kDialogId, _("Edit Numbers"),
+                                   wxDefaultPosition, wxSize(400, 300),
+                                   wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxCLIP_CHILDREN);
+    dialog.SetFirstNumber(firstNum);
+    dialog.SetSecondNumber(secondNum);
+    dialog.SetThirdNumber(thirdNum);
+    int first = 0, second = 0, third = 0;
+    if (dialog.ShowModal() != wxID_OK || !ParseTyped(dialog.GetFirstNumber(), first) ||
+        !ParseTyped(dialog.GetSecondNumber(), second) || !ParseTyped(dialog.GetThirdNumber(), third))
+        return this;
+    auto* edited = new FactoringIntegers(exercise, max, min, thirdNum > 0);
+    edited->SetFirstNum(first);
+    edited->SetSecondNum(second);
+    edited->SetThirdNum(third);
+    return edited;
 }

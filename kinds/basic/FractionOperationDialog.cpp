@@ -11,6 +11,8 @@
 #include "kinds/basic/SizeChoice.h"
 #include "model/QuestionPreview.h"
 
+wxIMPLEMENT_CLASS(FractionOperationDialog, QuestionDialog);
+
 wxBEGIN_EVENT_TABLE(FractionOperationDialog, QuestionDialog)
     EVT_RADIOBUTTON(FractionOperationDialog::kOperationId, FractionOperationDialog::OnNewOperation)
     EVT_RADIOBUTTON(FractionOperationDialog::kSizeId, FractionOperationDialog::OnNewOperation)

@@ -50,5 +50,6 @@ private:
     wxRadioButton* numeratorSizes[3] = {};
     wxRadioButton* denominatorSizes[3] = {};
 
+    wxDECLARE_CLASS(FractionOperationDialog);
     wxDECLARE_EVENT_TABLE();
 };

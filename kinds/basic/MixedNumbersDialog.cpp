@@ -9,6 +9,8 @@
 #include "kinds/basic/SizeChoice.h"
 #include "model/QuestionPreview.h"
 
+wxIMPLEMENT_CLASS(MixedNumbersDialog, QuestionDialog);
+
 wxBEGIN_EVENT_TABLE(MixedNumbersDialog, QuestionDialog)
     EVT_RADIOBUTTON(MixedNumbersDialog::kSizeId, MixedNumbersDialog::OnNewOperation)
     EVT_RADIOBUTTON(MixedNumbersDialog::kExerciseId, MixedNumbersDialog::OnNewOperation)

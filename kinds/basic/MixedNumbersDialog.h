@@ -34,5 +34,6 @@ private:
     wxRadioButton* exercises[5] = {};
     wxRadioButton* sizes[3] = {};
 
+    wxDECLARE_CLASS(MixedNumbersDialog);
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,7 +7,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
+#include "model/RandomSource.h"
 #include "model/Heading.h"
 #include "model/Page.h"
 #include "model/QuestionCell.h"
@@ -24,13 +26,15 @@ protected:
 
     void SetUp() override
     {
+        RandomSource::Seed(3);
         document.SetProjID(PROJECT_MATH);
         document.AddHeading("Fractions", "Math 7", "Friday, March 6, 2026", 2, true, true);
-        for (int block = 0; block < 3; ++block)
+        for (int block = 0; block < 4; ++block)
         {
-            document.Add(pool.Make<ItemDoubles::Item>(pool, QT_LABEL, 770, 30));
-            for (int i = 0; i < 9; ++i)
-                document.Add(pool.Make<ItemDoubles::Item>(pool, QT_ARITHMETIC, 200, 200));
+            const char* directions[] = {"Add.", "Subtract.", "Multiply.", "Divide."};
+            document.AddDirections(directions[block]);
+            for (int i = 0; i < 30; ++i)
+                document.Add(pool.Make<Arithmetic>(block, block < 2 ? 999 : 99, 10, false, false));
         }
         document.SetLayout();
     }
@@ -70,7 +74,7 @@ protected:
 TEST_F(DrawingTest, ThreePagesAtFullAndHalfSize)
 {
     ASSERT_EQ(3, document.GetNumPages());
-    EXPECT_EQ(27, document.GetNumQuestions());
+    EXPECT_EQ(120, document.GetNumQuestions());
     // Nothing reaches into the bottom margin, where the page number stands.
     for (int i = 1; i <= document.GetNumCells(); ++i)
     {
@@ -103,10 +107,46 @@ TEST_F(DrawingTest, ThreePagesAtFullAndHalfSize)
                 const Question* item = page->GetCell(c)->GetQuestion();
                 if (item->GetQuestionType() != QT_ARITHMETIC)
                     continue;
-                EXPECT_GT(DarkPixels(image, at(item->GetX() + 6, item->GetY() + 20, 30, 18)), 0)
+                EXPECT_GT(DarkPixels(image, at(item->GetX(), item->GetY() + 20, 30, 18)), 0)
                     << "question " << item->GetQuestionNumber();
             }
         }
+    }
+}
+
+// Clues that run onto a second page get the Down and Across header there.
+TEST(CrosswordDrawingTest, ContinuationPageShowsTheColumnHeader)
+{
+    ItemDoubles::Pool pool;
+    Document document("crossword.swd", 1);
+    document.SetProjID(PROJECT_CROSSWORD);
+    document.AddHeading("Animals", "Science 4", "", 1, true, false);
+    std::vector<ItemDoubles::Crossword::Word> words;
+    for (int n = 1; n <= 60; ++n)
+        words.push_back({n, n % 2 == 0, wxString::Format("w%d", n), wxString::Format("the clue of word %d", n)});
+    document.AddCrossword(pool.Make<ItemDoubles::Crossword>(pool, words));
+    document.SetLayout();
+    ASSERT_EQ(2, document.GetNumPages());
+    ASSERT_TRUE(document.GetPage(2)->GetDrawDownAcross());
+
+    for (int number = 1; number <= 2; ++number)
+    {
+        Page* page = document.GetPage(number);
+        wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            page->Draw(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        image.SaveFile(TestSupport::LookDir() + wxString::Format("/crossword-page%d.png", number), wxBITMAP_TYPE_PNG);
+        int header = 0;
+        for (int x = 25; x < 800; ++x)
+            for (int y = 20; y < 40; ++y)
+                header += image.GetRed(x, y) < 128 ? 1 : 0;
+        if (number == 2)
+            EXPECT_GT(header, 0);
     }
 }
 }

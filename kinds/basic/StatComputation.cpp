@@ -1,0 +1,347 @@
+#include "kinds/basic/StatComputation.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <wx/dc.h>
+#include <wx/pen.h>
+#include <wx/textdlg.h>
+#include <wx/tokenzr.h>
+
+#include "kinds/basic/EditDialogParts.h"
+#include "model/NumberParser.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "model/TextMeasure.h"
+
+wxIMPLEMENT_CLASS(StatComputation, Question);
+
+namespace
+{
+const int kWidth = 370;
+// A line of values breaks after the text that passes this column.
+const int kLineEnd = 350;
+const int kFirstColumn = 35;
+
+enum Statistic
+{
+    STAT_MEAN,
+    STAT_MEDIAN,
+    STAT_MODE,
+    STAT_RANGE
+};
+
+const char* const kLabels[] = {"MEAN = ", "MEDIAN = ", "MODE = ", "RANGE = "};
+// The space below each statistic's line.
+const int kLineSteps[] = {40, 40, 40, 20};
+}
+
+StatComputation::StatComputation(int count, int min, int max, bool mean, bool median, bool mode,
+                                 bool range, bool negative, bool inOrder)
+    : StatComputation(min, max, mean, median, mode, range, negative, inOrder)
+{
+    numDataPoints = count;
+    GenerateNumbers();
+    height = CalculateHeight();
+}
+
+StatComputation::StatComputation(int min, int max, bool mean, bool median, bool mode, bool range,
+                                 bool negative, bool inOrder)
+    : StatComputation()
+{
+    SetOptions(min, max, mean, median, mode, range, negative, inOrder);
+}
+
+StatComputation::StatComputation()
+{
+    questionType = QT_STATISTICS;
+    width = kWidth;
+}
+
+void StatComputation::SetOptions(int min, int max, bool mean, bool median, bool mode, bool range,
+                                 bool negative, bool inOrder)
+{
+    minNum = min;
+    maxNum = max;
+    isMean = mean;
+    isMedian = median;
+    isMode = mode;
+    isRange = range;
+    isNegative = negative;
+    isInOrder = inOrder;
+}
+
+bool StatComputation::CanGenerate(int count, int min, int max)
+{
+    return count >= 1 && count <= kMaxDataPoints &&
+           static_cast<std::int64_t>(max) - min >= count;
+}
+
+int StatComputation::DrawValue() const
+{
+    // 64 bits: a stored range may pass the 32-bit limits.
+    const std::int64_t range = static_cast<std::int64_t>(maxNum) - minNum;
+    return static_cast<int>(RandomSource::Next() % range + minNum + 1);
+}
+
+void StatComputation::AddNumber(int value)
+{
+    sortedNumbers.insert(value);
+    numbers.push_back(value);
+}
+
+void StatComputation::GenerateNumbers()
+{
+    sortedNumbers.clear();
+    numbers.clear();
+    // Options that would never finish (only from code that bypasses the reader's check) give
+    // an empty list instead of a hang.
+    if (!CanGenerate(numDataPoints, minNum, maxNum))
+    {
+        numDataPoints = 0;
+        return;
+    }
+    int value = DrawValue();
+    for (int i = 0; i < numDataPoints; ++i)
+    {
+        // About one value in five repeats the one added before it: that gives the list a mode.
+        if (RandomSource::Next() % 5 == 0)
+        {
+            sortedNumbers.insert(value);
+            continue;
+        }
+        do
+            value = DrawValue();
+        while (sortedNumbers.count(value) > 0);
+        if (isNegative && RandomSource::Next() % 4 == 0)
+            value = -value;
+        sortedNumbers.insert(value);
+    }
+    numbers.assign(sortedNumbers.begin(), sortedNumbers.end());
+    if (!isInOrder)
+        for (size_t i = 1; i < numbers.size(); ++i)
+            std::swap(numbers[i], numbers[RandomSource::Next() % (i + 1)]);
+}
+
+void StatComputation::SetNumbers(const std::vector<int>& values)
+{
+    sortedNumbers.clear();
+    numbers.clear();
+    for (int value : values)
+        AddNumber(value);
+    numDataPoints = static_cast<int>(numbers.size());
+    height = CalculateHeight();
+}
+
+int StatComputation::CalculateHeight()
+{
+    return DrawContent(TextMeasure::Context(font), 1.0, 0, 0) + 10;
+}
+
+double StatComputation::ComputeMean() const
+{
+    if (sortedNumbers.empty())
+        return 0;
+    std::int64_t sum = 0;
+    for (int value : sortedNumbers)
+        sum += value;
+    return static_cast<double>(sum) / static_cast<double>(sortedNumbers.size());
+}
+
+double StatComputation::ComputeMedian() const
+{
+    const size_t n = sortedNumbers.size();
+    if (n == 0)
+        return 0;
+    auto middle = std::next(sortedNumbers.begin(), static_cast<long>(n / 2));
+    if (n % 2 == 1)
+        return *middle;
+    const std::int64_t upper = *middle;
+    const std::int64_t lower = *std::prev(middle);
+    return static_cast<double>(lower + upper) / 2.0;
+}
+
+double StatComputation::ComputeMode() const
+{
+    int mode = 0;
+    size_t best = 1;
+    for (auto run = sortedNumbers.begin(); run != sortedNumbers.end();)
+    {
+        const size_t length = sortedNumbers.count(*run);
+        if (length > best)
+        {
+            best = length;
+            mode = *run;
+        }
+        run = sortedNumbers.upper_bound(*run);
+    }
+    return mode;
+}
+
+bool StatComputation::HasMode() const
+{
+    for (auto run = sortedNumbers.begin(); run != sortedNumbers.end();
+         run = sortedNumbers.upper_bound(*run))
+        if (sortedNumbers.count(*run) > 1)
+            return true;
+    return false;
+}
+
+double StatComputation::ComputeRange() const
+{
+    if (sortedNumbers.empty())
+        return 0;
+    return static_cast<double>(static_cast<std::int64_t>(*sortedNumbers.rbegin()) -
+                               *sortedNumbers.begin());
+}
+
+wxString StatComputation::AnswerText(int statistic) const
+{
+    switch (statistic)
+    {
+    case STAT_MEAN:
+        return NumberParser::FormatFixed(ComputeMean(), 1);
+    case STAT_MEDIAN:
+        return NumberParser::FormatFixed(ComputeMedian(), 1);
+    case STAT_MODE:
+        // A list whose most repeated value is 0 has the mode 0.0; "None" means no value repeats.
+        return HasMode() ? NumberParser::FormatFixed(ComputeMode(), 1) : wxString("None");
+    default:
+        return NumberParser::FormatFixed(ComputeRange(), 1);
+    }
+}
+
+void StatComputation::Draw(wxDC& dc, double scale, int px, int py)
+{
+    DrawContent(dc, scale, px, py);
+}
+
+int StatComputation::DrawContent(wxDC& dc, double scale, int px, int py)
+{
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
+    DrawQuestionNumber(dc, scale, px, py);
+
+    int column = kFirstColumn;
+    int line = 20;
+    bool firstOnLine = true;
+    for (int value : numbers)
+    {
+        const wxString text = wxString::Format(firstOnLine ? "%d" : ", %d", value);
+        dc.DrawText(text, px + column, py + line);
+        column += dc.GetTextExtent(text).x + 5;
+        firstOnLine = false;
+        if (column > kLineEnd)
+        {
+            line += 30;
+            column = kFirstColumn;
+            firstOnLine = true;
+        }
+    }
+
+    dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    int lineY = line + 50;
+    const bool asked[] = {isMean, isMedian, isMode, isRange};
+    for (int statistic = STAT_MEAN; statistic <= STAT_RANGE; ++statistic)
+    {
+        if (!asked[statistic])
+            continue;
+        const wxString label = kLabels[statistic];
+        dc.DrawText(label, px + kFirstColumn, py + lineY);
+        if (showAnswer)
+        {
+            dc.SetTextForeground(wxColour(255, 0, 0));
+            dc.DrawText(AnswerText(statistic), px + kFirstColumn + dc.GetTextExtent(label).x,
+                        py + lineY);
+            dc.SetTextForeground(*wxBLACK);
+        }
+        lineY += kLineSteps[statistic];
+    }
+    return lineY;
+}
+
+bool StatComputation::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    file.WriteInt32(numDataPoints);
+    file.WriteInt32(minNum);
+    file.WriteInt32(maxNum);
+    file.WriteBool(isMean);
+    file.WriteBool(isMedian);
+    file.WriteBool(isMode);
+    file.WriteBool(isRange);
+    file.WriteBool(isNegative);
+    file.WriteBool(isInOrder);
+    for (int value : numbers)
+        file.WriteInt32(value);
+    return true;
+}
+
+bool StatComputation::Read(RecordReader& file)
+{
+    std::int32_t count, min, max;
+    bool mean, median, mode, range, negative, inOrder;
+    if (!ReadBase(file) || !file.ReadInt32(count) || !file.ReadInt32(min) ||
+        !file.ReadInt32(max) || !file.ReadBool(mean) || !file.ReadBool(median) ||
+        !file.ReadBool(mode) || !file.ReadBool(range) || !file.ReadBool(negative) ||
+        !file.ReadBool(inOrder))
+        return false;
+    if (!CanGenerate(count, min, max))
+        return false;
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i)
+    {
+        std::int32_t value;
+        if (!file.ReadInt32(value))
+            return false;
+        values.push_back(value);
+    }
+    numDataPoints = count;
+    SetOptions(min, max, mean, median, mode, range, negative, inOrder);
+    sortedNumbers.clear();
+    numbers.clear();
+    for (int value : values)
+        AddNumber(value);
+    return true;
+}
+
+Question* StatComputation::Regenerate(bool deleteOld)
+{
+    Question* fresh = new StatComputation(numDataPoints, minNum, maxNum, isMean, isMedian, isMode,
+                                          isRange, isNegative, isInOrder);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
+
+Question* StatComputation::ShowEditDialog(wxWindow*)
+{
+    wxString shown;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        shown += wxString::Format(i == 0 ? "%d" : ", %d", numbers[i]);
+    wxString answer = wxGetTextFromUser(
+        "When editing the data points, sepearate each data point with a comma (,).\n"
+        "Enter a maximum of 30 data points.",
+        "Edit Numbers", shown, nullptr, wxDefaultCoord, wxDefaultCoord, true);
+    answer.Replace(" ", "");
+    if (answer.empty())
+        return this;
+
+    std::vector<int> values;
+    wxStringTokenizer pieces(answer, ",", wxTOKEN_RET_EMPTY_ALL);
+    while (pieces.HasMoreTokens())
+    {
+        int value = 0;
+        if (!NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(pieces.GetNextToken()),
+                                    value))
+            return this;
+        values.push_back(value);
+        if (values.size() > static_cast<size_t>(kMaxDataPoints))
+            return this;
+    }
+    auto* edited = new StatComputation(minNum, maxNum, isMean, isMedian, isMode, isRange,
+                                       isNegative, isInOrder);
+    edited->SetNumbers(values);
+    return edited;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "model/Question.h"
+
+// A list of integers with the mean, median, mode and range asked for below it.
+class StatComputation : public Question
+{
+public:
+    // The most values a question holds, typed or generated.
+    static constexpr int kMaxDataPoints = 30;
+
+    // Draws count values from min + 1 to max (some negated when negative is set), each value new
+    // except for about one in five, which repeats the one added before it.
+    StatComputation(int count, int min, int max, bool mean, bool median, bool mode, bool range,
+                    bool negative, bool inOrder);
+    // The same options without values: SetNumbers gives them.
+    StatComputation(int min, int max, bool mean, bool median, bool mode, bool range, bool negative,
+                    bool inOrder);
+    // An empty question for the document reader.
+    StatComputation();
+
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    // Refuses a record whose options could not be generated again: a count outside 1 to 30, or a
+    // range holding fewer values than the count (generation would never end).
+    bool Read(RecordReader& file) override;
+    Question* Regenerate(bool deleteOld) override;
+    Question* ShowEditDialog(wxWindow* parent) override;
+
+    // The values, shown in the given order; sets the height.
+    void SetNumbers(const std::vector<int>& values);
+    // The height the question needs, measured by drawing it.
+    int CalculateHeight();
+
+    double ComputeMean() const;
+    double ComputeMedian() const;
+    // The smallest of the most repeated values; 0 when no value repeats (see HasMode).
+    double ComputeMode() const;
+    double ComputeRange() const;
+    // Whether some value repeats; otherwise the mode is shown as "None".
+    bool HasMode() const;
+
+    const std::vector<int>& GetNumbers() const { return numbers; }
+    int GetNumDataPoints() const { return numDataPoints; }
+    int GetMinNum() const { return minNum; }
+    int GetMaxNum() const { return maxNum; }
+    bool IsMean() const { return isMean; }
+    bool IsMedian() const { return isMedian; }
+    bool IsMode() const { return isMode; }
+    bool IsRange() const { return isRange; }
+    bool IsNegative() const { return isNegative; }
+    bool IsInOrder() const { return isInOrder; }
+
+    // Whether generation with these options ends: a count from 1 to 30 and at least that many
+    // values in the range.
+    static bool CanGenerate(int count, int min, int max);
+
+private:
+    void SetOptions(int min, int max, bool mean, bool median, bool mode, bool range, bool negative,
+                    bool inOrder);
+    void GenerateNumbers();
+    int DrawValue() const;
+    void AddNumber(int value);
+    // Draws the question and returns the height of its content.
+    int DrawContent(wxDC& dc, double scale, int x, int y);
+    wxString AnswerText(int statistic) const;
+
+    std::multiset<int> sortedNumbers;
+    std::vector<int> numbers;
+    int numDataPoints = 0;
+    int minNum = 0;
+    int maxNum = 0;
+    bool isNegative = false;
+    bool isMean = false;
+    bool isMedian = false;
+    bool isRange = false;
+    bool isMode = false;
+    bool isInOrder = false;
+
+    wxDECLARE_CLASS(StatComputation);
+};

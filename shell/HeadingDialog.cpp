@@ -1,0 +1,270 @@
+#include "shell/HeadingDialog.h"
+
+#include <wx/button.h>
+#include <wx/calctrl.h>
+#include <wx/checkbox.h>
+#include <wx/display.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/DialogKeys.h"
+#include "model/NumberParser.h"
+#include "shell/DueDateText.h"
+#include "shell/HeadingPreview.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(HeadingDialog, wxDialog);
+
+namespace
+{
+const wxSize kDialogSize(800, 450);
+const wxSize kNarrowDialogSize(600, 100);
+constexpr int kNarrowScreen = 800;
+const wxPoint kPreviewPosition(20, 35);
+constexpr int kPreviewMargin = 50;
+constexpr int kPreviewHeight = 100;
+const wxSize kVersionSize(50, 20);
+constexpr int kMaxVersion = 100;
+constexpr int kBorder = 5;
+constexpr int kVersionLabelBorder = 8;
+
+wxString Translated(const char* text)
+{
+    return wxGetTranslation(wxString::FromUTF8(text));
+}
+
+// The date a heading's text names, when the text is exactly what DueDateText writes for it.
+// The wording is only ever produced in one place, so each month is tried against it.
+bool ReadDueDate(const wxString& text, wxDateTime& date)
+{
+    const int lastComma = text.Find(',', true);
+    if (lastComma == wxNOT_FOUND)
+        return false;
+    const wxString beforeYear = text.Left(static_cast<size_t>(lastComma));
+    const int blank = beforeYear.Find(' ', true);
+    int year = 0;
+    int day = 0;
+    if (blank == wxNOT_FOUND || !NumberParser::ParseInt(text.Mid(static_cast<size_t>(lastComma) + 2), year) ||
+        !NumberParser::ParseInt(beforeYear.Mid(static_cast<size_t>(blank) + 1), day) || year < 1 || day < 1)
+        return false;
+    for (int m = wxDateTime::Jan; m <= wxDateTime::Dec; ++m)
+    {
+        const auto month = static_cast<wxDateTime::Month>(m);
+        if (day > wxDateTime::GetNumberOfDays(month, year))
+            continue;
+        const wxDateTime candidate(static_cast<wxDateTime::wxDateTime_t>(day), month, year);
+        if (candidate.IsValid() && DueDateText(candidate) == text)
+        {
+            date = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+}
+
+HeadingDialog::HeadingDialog(wxWindow* parent)
+{
+    Create(parent, wxID_ANY, Translated("Modify Heading"), wxDefaultPosition, kDialogSize,
+           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    if (wxDisplay(this).GetGeometry().GetWidth() <= kNarrowScreen)
+        SetSize(kNarrowDialogSize);
+    const int previewWidth = GetSize().x - kPreviewMargin;
+
+    wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
+
+    wxPanel* previewPanel = new wxPanel(this);
+    wxStaticBoxSizer* previewBox = new wxStaticBoxSizer(wxVERTICAL, previewPanel, Translated("Heading Preview"));
+    preview = new HeadingPreview(previewBox->GetStaticBox(), kPreviewPosition, wxSize(previewWidth, kPreviewHeight));
+    previewBox->Add(preview, wxSizerFlags().Border(wxALL, kBorder));
+    previewPanel->SetSizer(previewBox);
+
+    wxPanel* propertiesPanel = new wxPanel(this);
+    wxStaticBoxSizer* propertiesBox =
+        new wxStaticBoxSizer(wxHORIZONTAL, propertiesPanel, Translated("Heading Properties"));
+    wxWindow* propertiesParent = propertiesBox->GetStaticBox();
+
+    wxPanel* fieldsPanel = new wxPanel(propertiesParent);
+    wxBoxSizer* fields = new wxBoxSizer(wxVERTICAL);
+    fields->Add(new wxStaticText(fieldsPanel, wxID_ANY, Translated("Heading Label: ")),
+                wxSizerFlags().Border(wxALL, kBorder));
+    courseField = new wxTextCtrl(fieldsPanel, wxID_ANY);
+    courseField->SetMaxLength(kFieldLength);
+    fields->Add(courseField, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    fields->Add(new wxStaticText(fieldsPanel, wxID_ANY, Translated("Project Name: ")),
+                wxSizerFlags().Border(wxALL, kBorder));
+    titleField = new wxTextCtrl(fieldsPanel, wxID_ANY);
+    titleField->SetMaxLength(kFieldLength);
+    fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kBorder));
+
+    wxPanel* optionsPanel = new wxPanel(fieldsPanel);
+    wxStaticBoxSizer* optionsBox = new wxStaticBoxSizer(wxHORIZONTAL, optionsPanel, Translated("Other Options"));
+    wxWindow* optionsParent = optionsBox->GetStaticBox();
+    showNameBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show name line"));
+    showDateBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show date"));
+    showVersionBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show version number"));
+    optionsBox->Add(showNameBox, wxSizerFlags().Border(wxALL, kBorder));
+    optionsBox->Add(showDateBox, wxSizerFlags().Border(wxALL, kBorder));
+    optionsBox->Add(showVersionBox, wxSizerFlags().Border(wxALL, kBorder));
+    wxPanel* versionPanel = new wxPanel(optionsParent);
+    wxBoxSizer* versionRow = new wxBoxSizer(wxHORIZONTAL);
+    versionRow->Add(new wxStaticText(versionPanel, wxID_ANY, Translated("Version Number: ")),
+                    wxSizerFlags().Border(wxTOP, kVersionLabelBorder));
+    versionControl = new wxSpinCtrl(versionPanel, kVersionId, wxEmptyString, wxDefaultPosition, kVersionSize,
+                                    wxSP_ARROW_KEYS, 0, kMaxVersion, 1);
+    versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kBorder));
+    versionPanel->SetSizer(versionRow);
+    optionsBox->Add(versionPanel, wxSizerFlags().Border(wxALL, kBorder));
+    optionsPanel->SetSizer(optionsBox);
+    fields->Add(optionsPanel, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    fieldsPanel->SetSizer(fields);
+    propertiesBox->Add(fieldsPanel, wxSizerFlags(1).Expand().Border(wxALL, kBorder));
+
+    wxPanel* datePanel = new wxPanel(propertiesParent);
+    wxStaticBoxSizer* dateBox = new wxStaticBoxSizer(wxVERTICAL, datePanel, Translated("Date"));
+    calendar = new wxCalendarCtrl(dateBox->GetStaticBox(), wxID_ANY, wxDateTime::Today(), wxDefaultPosition,
+                                  wxDefaultSize, wxCAL_SHOW_HOLIDAYS | wxCAL_SUNDAY_FIRST);
+    dateBox->Add(calendar, wxSizerFlags().Border(wxALL, kBorder));
+    datePanel->SetSizer(dateBox);
+    propertiesBox->Add(datePanel, wxSizerFlags().Border(wxALL, kBorder));
+    propertiesPanel->SetSizer(propertiesBox);
+
+    wxPanel* buttonPanel = new wxPanel(this);
+    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
+    okButton = new wxButton(buttonPanel, kOkId, Translated("OK"));
+    cancelButton = new wxButton(buttonPanel, kCancelId, Translated("Cancel"));
+    buttons->Add(okButton, wxSizerFlags().Border(wxALL, kBorder));
+    buttons->Add(cancelButton, wxSizerFlags().Border(wxALL, kBorder));
+    buttonPanel->SetSizer(buttons);
+    okButton->SetDefault();
+
+    top->Add(previewPanel, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    top->Add(propertiesPanel, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    top->Add(buttonPanel, wxSizerFlags().Right().Border(wxALL, kBorder));
+    SetSizer(top);
+
+    Bind(wxEVT_BUTTON, &HeadingDialog::OnOk, this, kOkId);
+    Bind(wxEVT_BUTTON, &HeadingDialog::OnCancel, this, kCancelId);
+    Bind(wxEVT_TEXT, &HeadingDialog::OnHeadingChange, this);
+    Bind(wxEVT_SPINCTRL, &HeadingDialog::OnHeadingChange, this);
+    Bind(wxEVT_CHECKBOX, &HeadingDialog::OnHeadingChange, this);
+    Bind(wxEVT_CALENDAR_SEL_CHANGED, &HeadingDialog::OnDateChange, this);
+    DialogKeys::CancelWith(*this, kCancelId);
+
+    SetTitle("Assignment");
+    showNameBox->SetValue(true);
+    showDateBox->SetValue(true);
+    showVersionBox->SetValue(true);
+    Fit();
+    Centre(wxBOTH);
+}
+
+wxString HeadingDialog::GetTitle() const
+{
+    return titleField ? titleField->GetValue() : wxDialog::GetTitle();
+}
+
+void HeadingDialog::SetTitle(wxString const& title)
+{
+    // The toolkit sets the caption through this while the window is made, before the field is.
+    if (!titleField)
+    {
+        wxDialog::SetTitle(title);
+        return;
+    }
+    titleField->SetValue(title);
+}
+
+wxString HeadingDialog::GetCourse() const
+{
+    return courseField->GetValue();
+}
+
+void HeadingDialog::SetCourse(wxString const& course)
+{
+    courseField->SetValue(course);
+}
+
+wxString HeadingDialog::GetDateDue() const
+{
+    return DueDateText(calendar->GetDate());
+}
+
+void HeadingDialog::SetDateDue(wxString const& text)
+{
+    wxDateTime date;
+    if (ReadDueDate(text, date))
+        calendar->SetDate(date);
+}
+
+int HeadingDialog::GetVersionNumber() const
+{
+    return versionControl->GetValue();
+}
+
+void HeadingDialog::SetVersion(int version)
+{
+    versionControl->SetValue(version);
+}
+
+bool HeadingDialog::ShowVersion() const
+{
+    return showVersionBox->GetValue();
+}
+
+void HeadingDialog::SetShowVersion(bool show)
+{
+    showVersionBox->SetValue(show);
+}
+
+bool HeadingDialog::GetShowNameLine() const
+{
+    return showNameBox->GetValue();
+}
+
+void HeadingDialog::SetShowNameLine(bool show)
+{
+    showNameBox->SetValue(show);
+}
+
+bool HeadingDialog::ShowDate() const
+{
+    return showDateBox->GetValue();
+}
+
+void HeadingDialog::SetShowDate(bool show)
+{
+    showDateBox->SetValue(show);
+}
+
+void HeadingDialog::UpdatePreview()
+{
+    // Text events can come while the window is still being built.
+    if (!preview || !showDateBox || !versionControl || !courseField)
+        return;
+    preview->Update(GetCourse(), GetTitle(), GetDateDue(), GetVersionNumber(), ShowVersion(), GetShowNameLine(),
+                    ShowDate());
+}
+
+void HeadingDialog::OnOk(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void HeadingDialog::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}
+
+void HeadingDialog::OnHeadingChange(wxCommandEvent&)
+{
+    UpdatePreview();
+}
+
+void HeadingDialog::OnDateChange(wxCalendarEvent&)
+{
+    UpdatePreview();
+}

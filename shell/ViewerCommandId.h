@@ -1,0 +1,16 @@
+#pragma once
+
+// The page view's own commands: its popup menu entries and its keys.
+enum ViewerCommandId
+{
+    ID_VIEWER_REGENERATE_GROUP = 15433,
+    ID_VIEWER_REMOVE_GROUP = 15434,
+    ID_VIEWER_EDIT = 15435,
+    ID_VIEWER_REGENERATE = 15436,
+    ID_VIEWER_REMOVE = 15437,
+    ID_VIEWER_MOVE_IMAGE = 15438,
+    ID_VIEWER_RESIZE_IMAGE = 15439,
+    ID_VIEWER_SHOW_ANSWER = 15440,
+    ID_VIEWER_MORE_SPACE = 15442,
+    ID_VIEWER_LESS_SPACE = 15443
+};

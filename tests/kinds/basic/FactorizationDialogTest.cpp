@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <memory>
+
+#include "kinds/basic/DialogControls.h"
+#include "kinds/basic/FactoringIntegers.h"
+#include "kinds/basic/FactorizationDialog.h"
+#include "model/QuestionPreview.h"
+#include "model/RandomSource.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+using DialogControls::Find;
+
+const FactoringIntegers& Sample(const FactorizationDialog& dialog, size_t i)
+{
+    return static_cast<const FactoringIntegers&>(*dialog.GetSamples().at(i));
+}
+
+struct Opened
+{
+    explicit Opened(void (FactorizationDialog::*preset)(bool))
+        : dialog(std::make_unique<FactorizationDialog>(wxTheApp->GetTopWindow()))
+    {
+        RandomSource::Seed(17);
+        (dialog.get()->*preset)(true);
+        dialog->SetDirections("Find the least common multiple.");
+        dialog->GenerateSample();
+    }
+    std::unique_ptr<FactorizationDialog> dialog;
+};
+
+TEST(FactorizationDialogTest, OpensForTheLcmTopic)
+{
+    Opened opened(&FactorizationDialog::SetIsLCM);
+    FactorizationDialog& d = *opened.dialog;
+    EXPECT_EQ("Prime Factorization, GCF, and LCM", d.GetTitle());
+    EXPECT_TRUE(d.IsLCM());
+    EXPECT_FALSE(d.IsGCF());
+    EXPECT_FALSE(d.IsFactorTree());
+    EXPECT_FALSE(d.GetIsThreeNum());
+    EXPECT_TRUE(Find<wxRadioButton>(&d, "Two")->GetValue());
+    EXPECT_EQ(EXERCISE_LCM, d.GetExercise());
+    EXPECT_EQ(10, d.GetMinNum());
+    EXPECT_EQ(99, d.GetMaxNum());
+    ASSERT_EQ(4u, d.GetSamples().size());
+    for (size_t i = 0; i < 4; ++i)
+    {
+        const FactoringIntegers& q = Sample(d, i);
+        EXPECT_EQ(EXERCISE_LCM, q.GetExercise());
+        EXPECT_TRUE(q.GetShowAnswer());
+        EXPECT_EQ(0, q.GetThirdNum());
+        for (int n : {q.GetFirstNum(), q.GetSecondNum()})
+        {
+            EXPECT_GE(n, 11);
+            EXPECT_LE(n, 99);
+        }
+    }
+    EXPECT_EQ(4u, d.GetPreview()->GetNumPlaced());
+
+    // The presets of the other topics.
+    Opened tree(&FactorizationDialog::SetIsFactorTree);
+    EXPECT_EQ(EXERCISE_PRIME_FACTORING, tree.dialog->GetExercise());
+    Opened gcf(&FactorizationDialog::SetIsGCF);
+    EXPECT_EQ(EXERCISE_GCF, gcf.dialog->GetExercise());
+    EXPECT_FALSE(gcf.dialog->IsFactorTree());
+}
+
+TEST(FactorizationDialogTest, EveryOptionRebuildsTheSamples)
+{
+    Opened opened(&FactorizationDialog::SetIsGCF);
+    FactorizationDialog& d = *opened.dialog;
+    auto firstNumbers = [&d]() {
+        std::vector<int> numbers;
+        for (size_t i = 0; i < d.GetSamples().size(); ++i)
+            numbers.push_back(Sample(d, i).GetFirstNum());
+        return numbers;
+    };
+
+    std::vector<int> before = firstNumbers();
+    DialogControls::Select(Find<wxRadioButton>(&d, "Three"));
+    EXPECT_EQ(199, d.GetMinNum());
+    EXPECT_EQ(999, d.GetMaxNum());
+    ASSERT_EQ(4u, d.GetSamples().size());
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_GE(Sample(d, i).GetFirstNum(), 200);
+
+    DialogControls::Set(Find<wxCheckBox>(&d, "Use 3 numbers in GCF and LCM questions."), true);
+    EXPECT_TRUE(d.GetIsThreeNum());
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_GT(Sample(d, i).GetThirdNum(), 0);
+
+    before = firstNumbers();
+    DialogControls::Press(Find<wxButton>(&d, "Regenerate"));
+    ASSERT_EQ(4u, d.GetSamples().size());
+    EXPECT_NE(before, firstNumbers());
+
+    DialogControls::Select(Find<wxRadioButton>(&d, "Finding the LCM"));
+    EXPECT_EQ(EXERCISE_LCM, d.GetExercise());
+    EXPECT_EQ(EXERCISE_LCM, Sample(d, 0).GetExercise());
+    EXPECT_EQ(4u, d.GetPreview()->GetNumPlaced());
+}
+
+// The samples leave out three-digit numbers with four factors 2 (their trees are too tall for
+// the preview); the questions themselves do not.
+TEST(FactorizationDialogTest, TallTreesStayOutOfTheSamples)
+{
+    Opened opened(&FactorizationDialog::SetIsFactorTree);
+    FactorizationDialog& d = *opened.dialog;
+    DialogControls::Select(Find<wxRadioButton>(&d, "Three"));
+    // Ticking the box while factoring: the samples still show no third number.
+    DialogControls::Set(Find<wxCheckBox>(&d, "Use 3 numbers in GCF and LCM questions."), true);
+    for (int round = 0; round < 100; ++round)
+    {
+        DialogControls::Press(Find<wxButton>(&d, "Regenerate"));
+        ASSERT_EQ(4u, d.GetSamples().size());
+        for (size_t i = 0; i < 4; ++i)
+            ASSERT_NE(0, Sample(d, i).GetFirstNum() % 16) << Sample(d, i).GetFirstNum();
+    }
+    bool divisible = false;
+    for (int seed = 1; seed < 2000 && !divisible; ++seed)
+    {
+        RandomSource::Seed(seed);
+        divisible = FactoringIntegers(d.GetExercise(), d.GetMaxNum(), d.GetMinNum(), false).GetFirstNum() % 16 == 0;
+    }
+    EXPECT_TRUE(divisible);
+}
+
+TEST(FactorizationDialogTest, PictureOfTheSamples)
+{
+    for (auto preset : {&FactorizationDialog::SetIsFactorTree, &FactorizationDialog::SetIsGCF})
+    {
+        Opened opened(preset);
+        const wxSize size = opened.dialog->GetPreview()->GetSize();
+        wxBitmap bitmap(size, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            opened.dialog->GetPreview()->Render(dc);
+        }
+        const wxString name = preset == &FactorizationDialog::SetIsGCF ? "gcf" : "tree";
+        EXPECT_TRUE(bitmap.SaveFile(TestSupport::LookDir() + "/factorization_dialog_" + name + ".png",
+                                    wxBITMAP_TYPE_PNG));
+    }
+}
+}

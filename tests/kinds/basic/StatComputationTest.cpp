@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/testing.h>
+#include <wx/textdlg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kinds/basic/KindRecordTest.h"
+#include "kinds/basic/StatComputation.h"
+#include "kinds/basic/TypedPromptAnswer.h"
+#include "model/FixedMetricsDC.h"
+#include "model/NumberParser.h"
+#include "model/RandomSource.h"
+#include "model/RecordWriter.h"
+#include "model/TextMeasure.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+std::string Options(Question& question)
+{
+    auto& q = static_cast<StatComputation&>(question);
+    return wxString::Format("%d %d %d %d%d%d%d%d%d", q.GetNumDataPoints(), q.GetMinNum(), q.GetMaxNum(),
+                            q.IsMean(), q.IsMedian(), q.IsMode(), q.IsRange(), q.IsNegative(), q.IsInOrder())
+        .ToStdString();
+}
+
+// Everything is stored: a question read back keeps all its options.
+const KindRecordCase kStatisticsCases[] = {
+    {"Small", [] { return new StatComputation(5, 1, 35, true, false, true, true, false, false); }, &Options,
+     &Options},
+    {"LargeNegativeInOrder",
+     [] { return new StatComputation(30, 50, 1000, true, true, false, true, true, true); }, &Options, &Options},
+};
+INSTANTIATE_TEST_SUITE_P(Statistics, KindRecordTest, ::testing::ValuesIn(kStatisticsCases),
+                         KindRecordTest::CaseName);
+
+// The answer texts a question draws, by label.
+std::map<std::string, std::string> Answers(StatComputation& q)
+{
+    FixedMetricsDC dc(10, 16);
+    q.SetShowAnswer(true);
+    q.Draw(dc, 1.0, 0, 0);
+    std::map<std::string, std::string> answers;
+    const auto& texts = dc.GetDrawnTexts();
+    for (size_t i = 0; i + 1 < texts.size(); ++i)
+        if (texts[i].text.EndsWith(" = "))
+            answers[texts[i].text.ToStdString()] = texts[i + 1].text.ToStdString();
+    return answers;
+}
+
+StatComputation WithValues(const std::vector<int>& values)
+{
+    StatComputation q(1, 35, true, true, true, true, false, false);
+    q.SetNumbers(values);
+    return q;
+}
+
+TEST(StatComputationTest, WorkedExamples)
+{
+    const struct
+    {
+        std::vector<int> values;
+        const char *mean, *median, *mode, *range;
+    } cases[] = {
+        {{3, 3, 5, 7}, "4.5", "4.0", "3.0", "4.0"},
+        {{7, 5, 3, 3}, "4.5", "4.0", "3.0", "4.0"},
+        {{2, 4, 6}, "4.0", "4.0", "None", "4.0"},
+        {{5, 5, 9, 9}, "7.0", "7.0", "5.0", "4.0"},
+        {{0, 4, 4}, "2.7", "4.0", "4.0", "4.0"},
+        // The most repeated value is 0: that is a mode, not "no mode".
+        {{0, 0, 4}, "1.3", "0.0", "0.0", "4.0"},
+        {{7}, "7.0", "7.0", "None", "0.0"},
+        // The middle of an even count is exact.
+        {{3, 4}, "3.5", "3.5", "None", "1.0"},
+        {{-3, 2, -3, 9, 9, 9}, "3.8", "5.5", "9.0", "12.0"},
+        // Sums and differences beyond 32 bits.
+        {{2147483647, 2147483647, 1}, "1431655765.0", "2147483647.0", "2147483647.0", "2147483646.0"},
+        {{2147483647, 2147483646}, "2147483646.5", "2147483646.5", "None", "1.0"},
+        {{-2147483647, 2147483647}, "0.0", "0.0", "None", "4294967294.0"},
+    };
+    for (const auto& c : cases)
+    {
+        StatComputation q = WithValues(c.values);
+        const auto answers = Answers(q);
+        EXPECT_EQ(c.mean, answers.at("MEAN = ")) << ::testing::PrintToString(c.values);
+        EXPECT_EQ(c.median, answers.at("MEDIAN = ")) << ::testing::PrintToString(c.values);
+        EXPECT_EQ(c.mode, answers.at("MODE = ")) << ::testing::PrintToString(c.values);
+        EXPECT_EQ(c.range, answers.at("RANGE = ")) << ::testing::PrintToString(c.values);
+    }
+}
+
+TEST(StatComputationTest, DrawsInTheFixedOrder)
+{
+    // Values are r % 34 + 2. A first candidate 2; a repeat of it; a new value: 2 is taken, 5 is
+    // new and negated (a draw divisible by 4); a repeat of -5; then the shuffle's two draws.
+    TestSupport::ScriptedRandom script({0, 5, 1, 0, 3, 4, 10, 0, 0});
+    StatComputation q(3, 1, 35, true, true, true, true, true, false);
+    EXPECT_EQ((std::vector<int>{2, -5, -5}), q.GetNumbers());
+    EXPECT_EQ(9u, script.Used());
+}
+
+// Over generated questions: the values come from the range (or its negation), there are as many
+// as asked, in order when asked, and the statistics match a computation made here.
+TEST(StatComputationTest, GeneratedQuestionsMatchAnIndependentComputation)
+{
+    const struct
+    {
+        int count, min, max;
+        bool negative, inOrder;
+    } options[] = {{5, 1, 35, false, false}, {30, 1, 35, true, false}, {12, 10, 100, false, true},
+                   {30, 50, 1000, true, true}, {2, 10, 100, true, false}};
+    for (const auto& o : options)
+        for (int seed = 1; seed <= 200; ++seed)
+        {
+            RandomSource::Seed(seed);
+            StatComputation q(o.count, o.min, o.max, true, true, true, true, o.negative, o.inOrder);
+            std::vector<int> values = q.GetNumbers();
+            ASSERT_EQ(static_cast<size_t>(o.count), values.size());
+            for (int v : values)
+            {
+                ASSERT_TRUE(o.negative || v > 0) << v;
+                ASSERT_GT(std::abs(v), o.min);
+                ASSERT_LE(std::abs(v), o.max);
+            }
+            if (o.inOrder)
+                ASSERT_TRUE(std::is_sorted(values.begin(), values.end()));
+
+            std::sort(values.begin(), values.end());
+            double sum = 0;
+            for (int v : values)
+                sum += v;
+            const size_t n = values.size();
+            const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+            std::map<int, int> counts;
+            for (int v : values)
+                ++counts[v];
+            int mode = 0, best = 1;
+            for (const auto& entry : counts)
+                if (entry.second > best)
+                {
+                    best = entry.second;
+                    mode = entry.first;
+                }
+            ASSERT_DOUBLE_EQ(sum / n, q.ComputeMean());
+            ASSERT_DOUBLE_EQ(median, q.ComputeMedian());
+            ASSERT_EQ(best > 1, q.HasMode());
+            ASSERT_DOUBLE_EQ(mode, q.ComputeMode());
+            ASSERT_DOUBLE_EQ(values.back() - values.front(), q.ComputeRange());
+        }
+}
+
+struct Text
+{
+    std::string text;
+    int x, y;
+};
+
+TEST(StatComputationTest, LayoutAndHeight)
+{
+    TextMeasure::FixedMetrics fixed(10, 16);
+    // Five values on one line and all four statistics: 20 + 50 + 40 + 40 + 40 + 20, plus 10.
+    StatComputation all(1, 35, true, true, true, true, false, false);
+    all.SetNumbers({12, 5, 30, 7, 7});
+    EXPECT_EQ(220, all.GetHeight());
+    EXPECT_EQ(220, all.CalculateHeight());
+
+    // Only the mode: its line 50 below the values, the content ending 40 below it.
+    StatComputation mode(1, 35, false, false, true, false, false, false);
+    mode.SetNumbers({12, 5, 30});
+    EXPECT_EQ(20 + 50 + 40 + 10, mode.GetHeight());
+
+    FixedMetricsDC dc(10, 16);
+    mode.SetQuestionNumber(2);
+    mode.Draw(dc, 1.0, 100, 300);
+    std::vector<std::string> drawn;
+    for (const auto& t : dc.GetDrawnTexts())
+        drawn.push_back(wxString::Format("%s@%d,%d", t.text, t.x, t.y).ToStdString());
+    EXPECT_EQ((std::vector<std::string>{"2) @100,320", "12@135,320", ", 5@160,320", ", 30@195,320",
+                                        "MODE = @135,370"}),
+              drawn);
+}
+
+TEST(StatComputationTest, LongListsWrapAfterTheTextPassingTheLineEnd)
+{
+    TextMeasure::FixedMetrics fixed(10, 16);
+    std::vector<int> values;
+    for (int i = 0; i < 30; ++i)
+        values.push_back(100 + i);
+    StatComputation q(50, 1000, true, true, true, true, false, false);
+    q.SetNumbers(values);
+    FixedMetricsDC dc(10, 16);
+    q.Draw(dc, 1.0, 0, 0);
+    // "100" ends at 35 + 30 + 5 = 70; each ", 1xx" adds 55: the sixth text ends at 345, the
+    // seventh passes 350 and ends the line, so seven values stand on a line.
+    std::vector<int> lineOf;
+    for (const auto& t : dc.GetDrawnTexts())
+        if (t.text.Contains("1") && !t.text.Contains(")") && !t.text.Contains("="))
+            lineOf.push_back(t.y);
+    ASSERT_EQ(30u, lineOf.size());
+    for (size_t i = 0; i < lineOf.size(); ++i)
+        EXPECT_EQ(20 + 30 * static_cast<int>(i / 7), lineOf[i]) << i;
+    EXPECT_EQ(20 + 4 * 30 + 50 + 140 + 10, q.GetHeight());
+}
+
+std::vector<unsigned char> HandMadeRecord(int count, int min, int max, int values)
+{
+    StatComputation q(1, 35, true, true, true, true, false, false);
+    q.SetNumbers({3});
+    std::vector<unsigned char> record = SaveRecord(q);
+    // Replace everything after the record head's font description.
+    const auto end = std::find(record.begin() + 24, record.end(), 0x01);
+    record.erase(end + 1, record.end());
+    RecordWriter fields;
+    for (int v : {count, min, max, 1, 1, 1, 1, 0, 0})
+        fields.WriteInt32(v);
+    for (int i = 0; i < values; ++i)
+        fields.WriteInt32(min + 1 + i);
+    record.insert(record.end(), fields.GetBytes().begin(), fields.GetBytes().end());
+    return record;
+}
+
+TEST(StatComputationTest, RecordsThatCouldNotRegenerateAreRefused)
+{
+    const struct
+    {
+        int count, min, max, values;
+        bool accepted;
+    } cases[] = {
+        {5, 1, 35, 5, true},     {30, 1, 35, 30, true},  {1, 1, 2, 1, true},
+        {0, 1, 35, 0, false},    {-1, 1, 35, 0, false},  {31, 1, 35, 31, false},
+        {5, 35, 35, 5, false},   {5, 35, 1, 5, false},   {5, 1, 5, 5, false},
+        {1000000, 1, 35, 0, false}, {5, -2147483647 - 1, 2147483647, 5, true},
+    };
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<Question> read =
+            ReadRecord(HandMadeRecord(c.count, c.min, c.max, c.values));
+        EXPECT_EQ(c.accepted, read != nullptr) << c.count << " " << c.min << " " << c.max;
+        if (!read)
+            continue;
+        // What is accepted regenerates without hanging, with values from the range.
+        RandomSource::Seed(3);
+        std::unique_ptr<Question> fresh(read->Regenerate(false));
+        auto& q = static_cast<StatComputation&>(*fresh);
+        EXPECT_EQ(static_cast<size_t>(c.count), q.GetNumbers().size());
+        for (int v : q.GetNumbers())
+        {
+            EXPECT_GT(v, c.min);
+            EXPECT_LE(v, c.max);
+        }
+    }
+}
+
+std::string Numbered(int count)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += (i > 1 ? "," : "") + std::to_string(i);
+    return text;
+}
+
+TEST(StatComputationTest, EditingTheValues)
+{
+    const struct
+    {
+        std::string typed;
+        int id;
+        bool changed;
+        std::vector<int> expected;
+    } cases[] = {
+        {"1, 2,3", wxID_OK, true, {1, 2, 3}},
+        {" 8 , -4 ,8 ", wxID_OK, true, {8, -4, 8}},
+        {"7", wxID_OK, true, {7}},
+        {"1,,2", wxID_OK, false, {}},
+        {"1,2,", wxID_OK, false, {}},
+        {",1,2", wxID_OK, false, {}},
+        {"1;2", wxID_OK, false, {}},
+        {"1,2x", wxID_OK, false, {}},
+        {"   ", wxID_OK, false, {}},
+        {"1,2,3", wxID_CANCEL, false, {}},
+        {Numbered(31), wxID_OK, false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        TextMeasure::FixedMetrics fixed(10, 16);
+        StatComputation q(1, 35, true, false, true, false, true, true);
+        q.SetNumbers({9, 3, 5});
+        Question* result = nullptr;
+        wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Numbers", "9, 3, 5", c.typed, c.id));
+        if (!c.changed)
+        {
+            EXPECT_EQ(&q, result) << c.typed;
+            continue;
+        }
+        ASSERT_NE(&q, result) << c.typed;
+        std::unique_ptr<Question> owned(result);
+        auto& edited = static_cast<StatComputation&>(*result);
+        // The typed order stays, even with the values asked in order.
+        EXPECT_EQ(c.expected, edited.GetNumbers());
+        EXPECT_EQ(static_cast<int>(c.expected.size()), edited.GetNumDataPoints());
+        EXPECT_EQ(Options(q).substr(1), Options(edited).substr(1));
+        EXPECT_EQ(20 + 50 + 40 + 40 + 10, edited.GetHeight());
+    }
+
+    // Thirty values are taken, and a shortened list regenerates with its own count.
+    StatComputation q(1, 35, true, true, true, true, false, false);
+    q.SetNumbers({9, 3, 5});
+    Question* result = nullptr;
+    wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Numbers", "9, 3, 5", Numbered(30)));
+    std::unique_ptr<Question> owned(result);
+    ASSERT_NE(&q, result);
+    EXPECT_EQ(30u, static_cast<StatComputation*>(result)->GetNumbers().size());
+    std::unique_ptr<Question> fresh(q.Regenerate(false));
+    EXPECT_EQ(3u, static_cast<StatComputation&>(*fresh).GetNumbers().size());
+}
+
+TEST(StatComputationTest, PicturesOfQuestionsWithAnswers)
+{
+    std::vector<std::unique_ptr<StatComputation>> questions;
+    RandomSource::Seed(11);
+    questions.push_back(std::make_unique<StatComputation>(5, 1, 35, true, true, true, true, false, false));
+    questions.push_back(std::make_unique<StatComputation>(30, 50, 1000, true, true, true, true, true, false));
+    questions.push_back(std::make_unique<StatComputation>(12, 10, 100, false, true, true, false, false, true));
+    auto worked = std::make_unique<StatComputation>(1, 35, true, true, true, true, false, false);
+    worked->SetNumbers({0, 0, 4});
+    questions.push_back(std::move(worked));
+    int total = 0;
+    for (const auto& q : questions)
+        total += q->GetHeight() + 10;
+    wxBitmap bitmap(400, total, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        int y = 0, number = 1;
+        for (const auto& q : questions)
+        {
+            q->SetQuestionNumber(number++);
+            q->SetShowAnswer(true);
+            dc.SetFont(q->GetFont());
+            dc.SetPen(*wxLIGHT_GREY_PEN);
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.DrawRectangle(0, y, q->GetWidth(), q->GetHeight());
+            q->Draw(dc, 1.0, 0, y);
+            y += q->GetHeight() + 10;
+        }
+    }
+    EXPECT_TRUE(bitmap.SaveFile(TestSupport::LookDir() + "/statistics.png", wxBITMAP_TYPE_PNG));
+}
+}

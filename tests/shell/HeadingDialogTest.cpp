@@ -1,0 +1,182 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/calctrl.h>
+#include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include "shell/DueDateText.h"
+#include "shell/HeadingDialog.h"
+#include "shell/HeadingPreview.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+struct Dialog
+{
+    Dialog() : dialog(new HeadingDialog(wxTheApp->GetTopWindow())) {}
+    ~Dialog() { dialog->Destroy(); }
+    HeadingDialog* dialog;
+};
+
+void Send(wxWindow* control, wxEventType type)
+{
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    control->ProcessWindowEvent(event);
+}
+}
+
+TEST(HeadingDialogTest, StartsAsANewHeadingWithItsOwnCaption)
+{
+    Dialog d;
+    EXPECT_EQ("Assignment", d.dialog->GetTitle());
+    EXPECT_EQ("", d.dialog->GetCourse());
+    EXPECT_TRUE(d.dialog->ShowDate());
+    EXPECT_TRUE(d.dialog->ShowVersion());
+    EXPECT_TRUE(d.dialog->GetShowNameLine());
+    EXPECT_EQ(1, d.dialog->GetVersionNumber());
+    EXPECT_EQ(DueDateText(wxDateTime::Today()), d.dialog->GetDateDue());
+    // SetTitle fills the field; the caption stays.
+    d.dialog->SetTitle("Quiz");
+    EXPECT_EQ("Modify Heading", d.dialog->wxDialog::GetTitle());
+    EXPECT_EQ("Quiz", d.dialog->GetTitle());
+}
+
+TEST(HeadingDialogTest, PreviewFollowsEveryChange)
+{
+    Dialog d;
+    HeadingDialog* dialog = d.dialog;
+    HeadingPreview* preview = dialog->GetPreview();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        std::function<bool()> seen;
+    };
+    const std::vector<Case> cases = {
+        {"typing the heading label", [&] { dialog->GetCourseField()->SetValue("Room 12"); },
+         [&] { return preview->GetCourse() == "Room 12"; }},
+        {"typing the project name", [&] { dialog->GetTitleField()->SetValue("Spelling"); },
+         [&] { return preview->GetTitle() == "Spelling"; }},
+        {"the name line box",
+         [&] {
+             dialog->GetShowNameBox()->SetValue(false);
+             Send(dialog->GetShowNameBox(), wxEVT_CHECKBOX);
+         },
+         [&] { return !preview->GetShowNameLine(); }},
+        {"the date box",
+         [&] {
+             dialog->GetShowDateBox()->SetValue(false);
+             Send(dialog->GetShowDateBox(), wxEVT_CHECKBOX);
+         },
+         [&] { return !preview->GetShowDate(); }},
+        {"the version box",
+         [&] {
+             dialog->GetShowVersionBox()->SetValue(false);
+             Send(dialog->GetShowVersionBox(), wxEVT_CHECKBOX);
+         },
+         [&] { return !preview->GetShowVersion(); }},
+        {"the version arrows",
+         [&] {
+             dialog->GetVersionControl()->SetValue(4);
+             Send(dialog->GetVersionControl(), wxEVT_SPINCTRL);
+         },
+         [&] { return preview->GetVersion() == 4; }},
+        {"another day",
+         [&] {
+             dialog->GetCalendar()->SetDate(wxDateTime(1, wxDateTime::May, 2008));
+             wxCalendarEvent picked(dialog->GetCalendar(), dialog->GetCalendar()->GetDate(),
+                                    wxEVT_CALENDAR_SEL_CHANGED);
+             dialog->GetCalendar()->ProcessWindowEvent(picked);
+         },
+         [&] { return preview->GetDate() == "Thursday, May 1, 2008"; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.seen());
+        c.change();
+        EXPECT_TRUE(c.seen());
+    }
+}
+
+TEST(HeadingDialogTest, FieldsTakeAtMostSeventyFiveCharacters)
+{
+    Dialog d;
+    d.dialog->GetTitleField()->SetValue(wxString('x', 75));
+    d.dialog->GetTitleField()->SetInsertionPointEnd();
+    d.dialog->GetTitleField()->WriteText("y");
+    EXPECT_EQ(wxString('x', 75), d.dialog->GetTitle());
+    d.dialog->GetCourseField()->SetValue(wxString('x', 75));
+    d.dialog->GetCourseField()->SetInsertionPointEnd();
+    d.dialog->GetCourseField()->WriteText("y");
+    EXPECT_EQ(wxString('x', 75), d.dialog->GetCourse());
+}
+
+TEST(HeadingDialogTest, OkCancelEscapeAndCloseBoxEndTheDialog)
+{
+    {
+        Dialog d;
+        TestSupport::ClickButton(d.dialog, HeadingDialog::kOkId);
+        EXPECT_EQ(wxID_OK, d.dialog->GetReturnCode());
+    }
+    {
+        Dialog d;
+        TestSupport::ClickButton(d.dialog, HeadingDialog::kCancelId);
+        EXPECT_EQ(wxID_CANCEL, d.dialog->GetReturnCode());
+    }
+    {
+        Dialog d;
+        TestSupport::PressEscape(d.dialog);
+        EXPECT_EQ(wxID_CANCEL, d.dialog->GetReturnCode());
+    }
+    {
+        Dialog d;
+        d.dialog->Close();
+        EXPECT_EQ(wxID_CANCEL, d.dialog->GetReturnCode());
+    }
+}
+
+TEST(HeadingPreviewTest, DrawsOnlyWhatIsSwitchedOn)
+{
+    Dialog d;
+    HeadingPreview* preview = d.dialog->GetPreview();
+    auto paint = [&](bool on) {
+        preview->Update("Grade 5", "Fractions", "Thursday, May 1, 2008", 2, on, on, on);
+        wxBitmap bitmap(preview->GetClientSize(), 24);
+        {
+            wxMemoryDC dc(bitmap);
+            preview->Render(dc);
+        }
+        wxImage image = bitmap.ConvertToImage();
+        image.SaveFile(TestSupport::LookDir() + (on ? "/heading-preview-on.png" : "/heading-preview-off.png"),
+                       wxBITMAP_TYPE_PNG);
+        return image;
+    };
+    const int w = preview->GetClientSize().x;
+    auto dark = [](const wxImage& image, int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (image.GetRed(x, y) < 128)
+                    return true;
+        return false;
+    };
+    const wxImage on = paint(true);
+    const wxImage off = paint(false);
+    // The name line, the version mark and the date sit at the right.
+    EXPECT_TRUE(dark(on, w - 300, 30, w - 25, 31));
+    EXPECT_FALSE(dark(off, w - 300, 30, w - 25, 31));
+    EXPECT_TRUE(dark(on, w - 25, 1, w - 1, 10));
+    EXPECT_FALSE(dark(off, w - 25, 1, w - 1, 10));
+    EXPECT_TRUE(dark(on, w - 310, 75, w - 100, 95));
+    EXPECT_FALSE(dark(off, w - 310, 75, w - 100, 95));
+    // The label and the project name stay.
+    EXPECT_TRUE(dark(off, 10, 15, 60, 30));
+    EXPECT_TRUE(dark(off, 10, 75, 60, 95));
+}

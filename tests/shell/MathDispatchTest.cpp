@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <wx/slider.h>
+#include <wx/testing.h>
+
+#include "model/Label.h"
+#include "model/QuestionDialog.h"
+#include "model/TextFormatCode.h"
+#include "shell/TopicTable.h"
+#include "tests/shell/TopicListFixture.h"
+
+namespace
+{
+// Answers whichever options dialog opens: checks its preset directions, chooses the number of
+// questions and confirms (or cancels).
+struct AnswerOptions : wxExpectModalBase<QuestionDialog, AnswerOptions>
+{
+    AnswerOptions(wxString const& directions, int count, int id) : directions(directions), count(count), id(id) {}
+    int OnInvoked(QuestionDialog* dialog) const override
+    {
+        EXPECT_EQ(directions, dialog->GetDirections());
+        EXPECT_FALSE(dialog->GetSamples().empty()) << "the first samples are built before showing";
+        dialog->GetNumberSlider()->SetValue(count);
+        return id;
+    }
+    wxString directions;
+    int count;
+    int id;
+};
+
+class MathDispatchTest : public TopicListFixture
+{
+protected:
+    void SetUp() override
+    {
+        TopicListFixture::SetUp();
+        document = NewDocument(PROJECT_MATH);
+        list->SetDocument(document);
+        list->Set(PROJECT_MATH);
+        recorder.document = document;
+    }
+
+    long RowOf(const char* label)
+    {
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            if (list->GetItemText(i) == "    " + wxString(label))
+                return i;
+        ADD_FAILURE() << label << " is not in the list";
+        return -1;
+    }
+
+    Document* document = nullptr;
+};
+
+struct Case
+{
+    const char* label;
+    int type;
+    const char* directions;
+};
+
+const Case kCases[] = {
+    {"Adding Integers", QT_ARITHMETIC, "Add."},
+    {"Dividing Integers", QT_ARITHMETIC, "Divide."},
+    {"Subtracting Decimals", QT_DECIMAL, "Subtract."},
+    {"Multiplying Decimals", QT_DECIMAL, "Multiply."},
+    {"Adding Fractions", QT_FRACTION, "Add."},
+    {"Dividing Fractions", QT_FRACTION, "Divide."},
+    {"Mixed Numbers", QT_MIXEDNUMBERS, "Convert each mixed number to a fraction."},
+    {"Compare Fractions", QT_MIXEDNUMBERS,
+     "Write whether the first fraction is less than <, greather than >, or equal to =, the second fraction."},
+    {"Prime Factorization (Factoring Trees)", QT_FACTORING,
+     "Create a factor tree for each number. If the number is prime, write PRIME."},
+    {"Least Common Multiple", QT_FACTORING, "Find the least common multiple for each set of numbers."},
+    {"Computing Mean, Median, Mode, & Range", QT_STATISTICS,
+     "For each set of data, compute the indicated statistics."},
+};
+}
+
+TEST_F(MathDispatchTest, OkAddsTheDirectionsAndTheChosenQuestionsAsOneChange)
+{
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.label);
+        const int before = document->GetNumCells();
+        const int copies = recorder.copies;
+        const long row = RowOf(c.label);
+        wxTEST_DIALOG(Activate(row), AnswerOptions(c.directions, 3, wxID_OK));
+        ASSERT_EQ(before + 4, document->GetNumCells());
+        EXPECT_EQ(copies + 1, recorder.copies);
+        auto* label = wxDynamicCast(document->GetQuestion(before + 1), Label);
+        ASSERT_NE(nullptr, label);
+        EXPECT_EQ(wxString(c.directions), TextFormatCode::Strip(label->GetText()));
+        for (int i = before + 2; i <= before + 4; ++i)
+            EXPECT_EQ(c.type, document->GetQuestion(i)->GetQuestionType());
+    }
+}
+
+TEST_F(MathDispatchTest, CancelAddsNothing)
+{
+    const int before = document->GetNumCells();
+    wxTEST_DIALOG(Activate(RowOf("Reduce Fractions")),
+                  AnswerOptions("Reduce each fraction completely.", 5, wxID_CANCEL));
+    EXPECT_EQ(before, document->GetNumCells());
+    EXPECT_EQ(0, recorder.copies);
+}
+
+TEST_F(MathDispatchTest, TheSameDirectionsAreNotRepeated)
+{
+    wxTEST_DIALOG(Activate(RowOf("Adding Integers")), AnswerOptions("Add.", 2, wxID_OK));
+    wxTEST_DIALOG(Activate(RowOf("Adding Integers")), AnswerOptions("Add.", 2, wxID_OK));
+    int labels = 0;
+    for (int i = 1; i <= document->GetNumCells(); ++i)
+        labels += document->GetQuestion(i)->GetQuestionType() == QT_LABEL;
+    EXPECT_EQ(1, labels);
+    EXPECT_EQ(6, document->GetNumCells());
+}
