@@ -17,3 +17,16 @@ extern const char reload_svg[];
 extern const char showanswer_svg[];
 extern const char update_svg[];
 extern const char view_fullscreen_svg[];
+
+// Pictures of the start-up, the start prompt and the New Project dialog, each drawn at the size
+// it is shown: the splash 558 by 336, the banner 300 by 64, the prompt's choices 32 by 32 and the
+// project kinds 64 by 64.
+extern const char splash_svg[];
+extern const char welcome_svg[];
+extern const char new32_svg[];
+extern const char fileopen32_svg[];
+extern const char quit32_svg[];
+extern const char testquiz_svg[];
+extern const char math_svg[];
+extern const char crossword_svg[];
+extern const char wordsearch_svg[];

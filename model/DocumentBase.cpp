@@ -49,6 +49,13 @@ DocumentBase::~DocumentBase()
         delete page;
 }
 
+void DocumentBase::ForgetItems()
+{
+    questions.clear();
+    images.clear();
+    numQuestions = 0;
+}
+
 void DocumentBase::SetIsSaved(bool isSaved)
 {
     saved = isSaved;

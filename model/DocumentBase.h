@@ -61,6 +61,9 @@ public:
     void ReplaceQuestion(Question* old, Question* replacement);
     void RemoveAllQuestions();
     void RemoveAllImages();
+    // Lets go of every item and picture without touching them: an undo copy about to be released
+    // must not reset the answer flags of the items it shares with the live document.
+    void ForgetItems();
     void AddPage();
     void RemoveLastPage();
 

@@ -1,21 +1,35 @@
 #include "shell/MainFrame.h"
 
+#include <wx/aboutdlg.h>
 #include <wx/accel.h>
+#include <wx/bmpbndl.h>
 #include <wx/dcbuffer.h>
+#include <wx/filename.h>
+#include <wx/generic/aboutdlgg.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
 
 #include "images/SlatewiseArtProvider.h"
 #include "model/Document.h"
+#include "model/ErrorMessage.h"
+#include "model/Heading.h"
+#include "model/Image.h"
+#include "platform/FilePrompt.h"
+#include "platform/WebBrowser.h"
+#include "shell/AppInfo.h"
 #include "shell/DocumentReader.h"
 #include "shell/FrameCommandId.h"
 #include "shell/FrameCommandTable.h"
 #include "shell/KindFactory.h"
+#include "shell/NewWorksheetDialog.h"
+#include "shell/PictureFile.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/PrintingCommands.h"
 #include "shell/SpacingDialog.h"
 #include "shell/TopicChooser.h"
+#include "shell/Updater.h"
 #include "shell/Viewer.h"
 #include "shell/WindowBackground.h"
 
@@ -29,9 +43,22 @@ constexpr int kToolSeparation = 10;
 const wxSize kToolPictureSize(32, 32);
 const wxSize kMenuPictureSize(16, 16);
 
+// Where the pictures of an inserted image start on the first page, in page pixels.
+constexpr int kInsertedImageX = 0;
+constexpr int kInsertedImageY = 120;
+const char kDocumentFolder[] = "//My Documents//Slatewise Documents";
+const char kPictureFolder[] = "//My Documents/My Pictures";
+const char kDocumentWildcard[] = "Slatewise Document (*.swd)|*.swd";
+const char kHelpPage[] = "/Help/help.html";
+
 wxString Translated(const char* text)
 {
     return wxGetTranslation(wxString::FromUTF8(text));
+}
+
+wxString PlainTitle()
+{
+    return wxString(AppInfo::kProductName) + " " + AppInfo::kVersion;
 }
 }
 
@@ -70,10 +97,13 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     Bind(wxEVT_TOOL_ENTER, &MainFrame::OnLeaveToolBar, this, ID_TOOLBAR);
     Bind(wxEVT_PAINT, &MainFrame::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &MainFrame::OnEraseBackground, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnWindowClose, this);
+    programFolder = FilePrompt::ProgramFolder();
 }
 
 MainFrame::~MainFrame()
 {
+    history.Clear();
     delete worksheet;
 }
 
@@ -293,10 +323,333 @@ void MainFrame::OnPreferences(wxCommandEvent&)
 
 void MainFrame::UpdateViewAndCreateBackup()
 {
-    if (worksheet)
-        worksheet->SetLayout();
+    if (!worksheet || !topicChooser)
+        return;
+    history.Record(*worksheet);
+    ShowDocument();
+}
+
+void MainFrame::ShowDocument()
+{
     viewer->SetDocument(worksheet);
     topicChooser->SetDocument(worksheet);
+    ShowHistoryStates();
+}
+
+void MainFrame::ShowHistoryStates()
+{
+    const UndoHistory::CommandStates states = history.States(*worksheet);
+    EnableUndo(states.undo);
+    EnableRedo(states.redo);
+    EnableSave(states.save);
+    // Whenever the document has questions, whatever brought it there (a change, an undo, a redo).
+    const bool hasQuestions = worksheet->GetNumQuestions() > 0;
+    EnableShuffle(hasQuestions);
+    EnableRegen(hasQuestions);
+}
+
+void MainFrame::OnNew(wxCommandEvent&)
+{
+    if (worksheet && !OnClose())
+        return;
+    CreateNewDocument();
+}
+
+void MainFrame::CreateNewDocument()
+{
+    NewWorksheetDialog dialog(this);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    viewer->Scroll(0, 0);
+    worksheet = new Document("", dialog.GetVersion());
+    worksheet->SetProjID(dialog.GetCourseID());
+    worksheet->SetParentFrame(this);
+    worksheet->AddHeading(dialog.GetTitle(), dialog.GetCourse(), dialog.GetDate(), dialog.GetVersion(),
+                          dialog.ShowName(), dialog.ShowDate());
+    viewer->SetFocus();
+    worksheet->SetIsSaved(false);
+    UpdateViewAndCreateBackup();
+    EnableGeneralMenus(true);
+    ShowHistoryStates();
+}
+
+void MainFrame::OnOpen(wxCommandEvent&)
+{
+    const wxString path = PromptForFile();
+    if (path.empty())
+        return;
+    if (worksheet && !OnClose())
+        return;
+    OpenFile(path);
+}
+
+wxString MainFrame::PromptForFile()
+{
+    return FilePrompt::Open(this, _("Open"), FilePrompt::UserFolder(kDocumentFolder), kDocumentWildcard);
+}
+
+bool MainFrame::OpenFile(const wxString& path)
+{
+    worksheet = new Document();
+    worksheet->SetParentFrame(this);
+    if (!ReadDocument(path))
+    {
+        ErrorMessage::Show(_("Invalid file format"), _("Error"));
+        delete worksheet;
+        worksheet = nullptr;
+        viewer->SetDocument(nullptr);
+        return false;
+    }
+    currentPath = path;
+    // The file's own name, whatever name is stored inside it.
+    worksheet->SetName(wxFileName(path).GetFullName());
+    worksheet->SetIsSaved(true);
+    UpdateViewAndCreateBackup();
+    EnableGeneralMenus(true);
+    ShowHistoryStates();
+    viewer->Scroll(0, 0);
+    return true;
+}
+
+void MainFrame::OnSave(wxCommandEvent&)
+{
+    SaveOpenDocument();
+}
+
+void MainFrame::OnSaveAs(wxCommandEvent&)
+{
+    SaveDocumentAs();
+}
+
+bool MainFrame::SaveOpenDocument()
+{
+    if (!worksheet)
+        return false;
+    if (worksheet->GetName().empty())
+        return SaveDocumentAs();
+    return SaveCurrentDocument(currentPath, worksheet->GetName());
+}
+
+bool MainFrame::SaveDocumentAs()
+{
+    if (!worksheet)
+        return false;
+    const wxString path = FilePrompt::Save(this, _("Save As"), FilePrompt::UserFolder(kDocumentFolder),
+                                           DefaultFileName(), kDocumentWildcard);
+    if (path.empty())
+        return false;
+    // The path and the name change only once the file is on disk.
+    if (!SaveCurrentDocument(path, wxFileName(path).GetFullName()))
+        return false;
+    currentPath = path;
+    return true;
+}
+
+wxString MainFrame::DefaultFileName() const
+{
+    const Heading* heading = worksheet ? worksheet->GetHeading() : nullptr;
+    if (!heading)
+        return wxString();
+    wxString name = heading->GetCourse() + "-" + heading->GetTitle();
+    name.Replace("\\", "-");
+    name.Replace("/", "-");
+    return name;
+}
+
+bool MainFrame::SaveCurrentDocument(const wxString& path, const wxString& name)
+{
+    wxString reason;
+    if (!worksheet->Save(path, &reason))
+    {
+        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), path, reason), _("Error"), this);
+        return false;
+    }
+    worksheet->SetName(name);
+    // Again, so the title carries the new name.
+    worksheet->SetIsSaved(true);
+    history.MarkSaved(name);
+    EnableSave(false);
+    return true;
+}
+
+int MainFrame::VerifyClose()
+{
+    wxMessageDialog question(this, _("Open document is not saved. Would you like to save it?"),
+                             _("Save open document?"), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    return question.ShowModal();
+}
+
+void MainFrame::OnCloseAFile(wxCommandEvent&)
+{
+    OnClose();
+}
+
+bool MainFrame::OnClose()
+{
+    if (!worksheet)
+        return false;
+    if (!worksheet->IsSaved())
+    {
+        const int answer = VerifyClose();
+        if (answer == wxID_NO)
+        {
+            CloseCurrentFile();
+            return true;
+        }
+        if (answer == wxID_YES)
+            SaveOpenDocument();
+    }
+    if (!worksheet->IsSaved())
+        return false;
+    CloseCurrentFile();
+    return true;
+}
+
+void MainFrame::CloseCurrentFile()
+{
+    // A live print preview draws the document it was opened on: it goes first.
+    printing->ClosePreview();
+    // The spacing window holds the document it was given.
+    if (spacer)
+        spacer->Hide();
+    delete worksheet;
+    worksheet = nullptr;
+    viewer->SetDocument(nullptr);
+    topicChooser->SetDocument(nullptr);
+    history.Clear();
+    EnableGeneralMenus(false);
+    MarkAnswersShown(false);
+    DisableActiveDocMenus();
+    SetTitle(PlainTitle());
+}
+
+void MainFrame::OnUndo(wxCommandEvent&)
+{
+    if (worksheet && topicChooser && history.Undo(*worksheet))
+        ShowDocument();
+}
+
+void MainFrame::OnRedo(wxCommandEvent&)
+{
+    if (worksheet && topicChooser && history.Redo(*worksheet))
+        ShowDocument();
+}
+
+void MainFrame::OnShowAnswers(wxCommandEvent&)
+{
+    if (!worksheet || !viewer)
+        return;
+    const bool show = !worksheet->IsShowingAnswers();
+    worksheet->ShowAnswers(show);
+    MarkAnswersShown(show);
+    viewer->Refresh();
+}
+
+void MainFrame::MarkAnswersShown(bool shown)
+{
+    MenuItem(ID_SHOW_ANSWERS)->Check(shown);
+    if (wxToolBar* bar = GetToolBar())
+        bar->SetToolShortHelp(ID_SHOW_ANSWERS, Translated(shown ? "Hide Answers" : "Show Answers"));
+}
+
+void MainFrame::RegenerateWorksheet(wxCommandEvent&)
+{
+    if (!worksheet || !topicChooser || !MenuItem(ID_REGENERATE)->IsEnabled() || worksheet->GetNumQuestions() <= 0)
+        return;
+    worksheet->Regenerate();
+    UpdateViewAndCreateBackup();
+}
+
+void MainFrame::ShuffleWorksheet(wxCommandEvent&)
+{
+    if (!worksheet || !topicChooser || !MenuItem(ID_SHUFFLE)->IsEnabled() || worksheet->GetNumQuestions() <= 0)
+        return;
+    worksheet->Shuffle();
+    UpdateViewAndCreateBackup();
+}
+
+void MainFrame::OnInsertImage(wxCommandEvent&)
+{
+    if (!worksheet)
+        return;
+    const wxString path = FilePrompt::Open(this, _("Open Image"), FilePrompt::UserFolder(kPictureFolder),
+                                           PictureFile::kWildcard, true);
+    if (path.empty())
+        return;
+    InsertPicture(path);
+    viewer->Scroll(0, 0);
+}
+
+void MainFrame::InsertPicture(const wxString& path)
+{
+    const wxBitmapType format = PictureFile::FormatOf(wxFileName(path).GetFullName());
+    wxImage picture;
+    // A file the reader cannot decode is refused like an unknown kind: an empty picture would
+    // only leave a blank item on the page.
+    if (format == wxBITMAP_TYPE_INVALID || !PictureFile::Load(path, format, picture))
+    {
+        ErrorMessage::Show(_("Image file not supported"), _("Error"));
+        return;
+    }
+    Image* image = new Image(picture);
+    image->SetPosition(kInsertedImageX, kInsertedImageY);
+    worksheet->Add(image);
+    UpdateViewAndCreateBackup();
+}
+
+void MainFrame::OnWindowClose(wxCloseEvent&)
+{
+    if (worksheet && !worksheet->IsSaved())
+    {
+        const int answer = VerifyClose();
+        if (answer == wxID_CANCEL)
+            return;
+        if (answer == wxID_YES && !SaveOpenDocument())
+            return;
+    }
+    if (worksheet)
+        CloseCurrentFile();
+    Updater(programFolder).Start(Updater::Exiting);
+    Destroy();
+}
+
+void MainFrame::OnUpdate(wxCommandEvent&)
+{
+    wxMenuItem* item = MenuItem(ID_CHECK_UPDATES);
+    // Its tool comes back enabled with a rebuilt toolbar; the menu item is what counts.
+    if (item && !item->IsEnabled())
+        return;
+    const Updater updater(programFolder);
+    updater.Start(Updater::CheckNow);
+    if (!updater.InstallerReady())
+        return;
+    const int answer = wxMessageBox(_("Update complete. The update will take effect the next time\nyou run "
+                                      "Slatewise. Would you like to restart it now?"),
+                                    _("Updater"), wxYES_NO | wxICON_QUESTION);
+    EnableCommand(ID_CHECK_UPDATES, false);
+    if (answer == wxYES && (!worksheet || OnClose()))
+        updater.Start(Updater::Install);
+}
+
+wxString MainFrame::HelpPagePath() const
+{
+    return programFolder + kHelpPage;
+}
+
+void MainFrame::OnHelp(wxCommandEvent&)
+{
+    WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(HelpPagePath())));
+    Iconize(true);
+}
+
+void MainFrame::OnAbout(wxCommandEvent&)
+{
+    wxAboutDialogInfo info;
+    info.SetName(AppInfo::kProductName);
+    info.SetVersion(AppInfo::kVersion);
+    info.SetIcon(SlatewiseArtProvider::MainIcon().GetIcon(wxSize(64, 64)));
+    wxGenericAboutDialog about(info, this);
+    about.ShowModal();
 }
 
 void MainFrame::OnPrint(wxCommandEvent&)
@@ -331,7 +684,7 @@ void MainFrame::MultiPrinting()
 
 void MainFrame::OnQuit(wxCommandEvent&)
 {
-    Close();
+    Close(true);
 }
 
 void MainFrame::OnMenuClose(wxMenuEvent& event)
@@ -382,18 +735,3 @@ void MainFrame::ShowPageSpacingDialog(wxCommandEvent&)
     spacer->Show();
 }
 
-// Commands whose work belongs to classes that are not written yet: they do nothing until then.
-void MainFrame::OnNew(wxCommandEvent&) {}
-void MainFrame::OnOpen(wxCommandEvent&) {}
-void MainFrame::OnSave(wxCommandEvent&) {}
-void MainFrame::OnSaveAs(wxCommandEvent&) {}
-void MainFrame::OnCloseAFile(wxCommandEvent&) {}
-void MainFrame::OnUndo(wxCommandEvent&) {}
-void MainFrame::OnRedo(wxCommandEvent&) {}
-void MainFrame::OnInsertImage(wxCommandEvent&) {}
-void MainFrame::OnShowAnswers(wxCommandEvent&) {}
-void MainFrame::RegenerateWorksheet(wxCommandEvent&) {}
-void MainFrame::ShuffleWorksheet(wxCommandEvent&) {}
-void MainFrame::OnHelp(wxCommandEvent&) {}
-void MainFrame::OnAbout(wxCommandEvent&) {}
-void MainFrame::OnUpdate(wxCommandEvent&) {}

@@ -6,6 +6,7 @@
 
 #include "model/QuestionType.h"
 #include "shell/ChangeRecorder.h"
+#include "shell/UndoHistory.h"
 
 class Document;
 class PreferencesDialog;
@@ -16,6 +17,7 @@ class RecordReader;
 class TopicChooser;
 class Viewer;
 class wxDC;
+class wxCloseEvent;
 class wxEraseEvent;
 class wxMenuEvent;
 class wxMenuItem;
@@ -41,9 +43,32 @@ public:
     Document* GetDocument() const { return worksheet; }
     void SetDocument(Document* document) { worksheet = document; }
 
-    // After every change to the open document: lays it out again and hands it to the page view
-    // and the topic panel.
+    // After every change to the open document: records an undo copy, lays the document out
+    // again and hands it to the page view and the topic panel. New and Open call it once on the
+    // fresh document to store its first copy.
     void UpdateViewAndCreateBackup() override;
+    const UndoHistory& GetHistory() const { return history; }
+
+    // The document's life: each answers whether it happened.
+    void CreateNewDocument();
+    // The Open dialog; the chosen file's path or "".
+    wxString PromptForFile();
+    // Opens the document file; on failure tells the user and leaves no document open.
+    bool OpenFile(const wxString& path);
+    // Writes the open document; on failure tells the user why, and the document stays unsaved.
+    bool SaveCurrentDocument(const wxString& path, const wxString& name);
+    // Asks the save question for an unsaved document; true when no document is open afterwards.
+    bool OnClose();
+    void CloseCurrentFile();
+    // The save question; the button pressed (wxID_YES, wxID_NO or wxID_CANCEL).
+    int VerifyClose();
+    const wxString& GetCurrentPath() const { return currentPath; }
+
+    // Where the updater and the help page are looked for: the program's folder unless a test
+    // gives another.
+    void SetProgramFolder(const wxString& folder) { programFolder = folder; }
+    // The help page's file, shipped beside the program.
+    wxString HelpPagePath() const;
 
     Viewer* GetViewer() const { return viewer; }
     wxSplitterWindow* GetSplitter() const { return splitter; }
@@ -103,6 +128,8 @@ public:
     void OnAbout(wxCommandEvent& event);
     void OnUpdate(wxCommandEvent& event);
     void OnFullScreen(wxCommandEvent& event);
+    // The exit path: close box, File Exit and the start prompt's Quit.
+    void OnWindowClose(wxCloseEvent& event);
 
     // The window's texts in the status bar.
     static const char* const kWelcomeText;
@@ -119,8 +146,21 @@ private:
     void EnableTool(int id, bool enable);
     void EnableCommand(int id, bool enable);
     void SplitPanes();
+    // Save to the document's file, or through Save As when it has none; true when it is on disk.
+    bool SaveOpenDocument();
+    bool SaveDocumentAs();
+    wxString DefaultFileName() const;
+    // Hands the open document to both views and sets the commands from the history.
+    void ShowDocument();
+    void ShowHistoryStates();
+    void MarkAnswersShown(bool shown);
+    void InsertPicture(const wxString& path);
 
     Document* worksheet = nullptr;
+    UndoHistory history;
+    // Set by Open and Save As, kept across Close.
+    wxString currentPath;
+    wxString programFolder;
     wxSplitterWindow* splitter = nullptr;
     Viewer* viewer = nullptr;
     TopicChooser* topicChooser = nullptr;

@@ -1,20 +1,103 @@
 #include "shell/WorksheetCreator.h"
 
-#include <wx/image.h>
+#include <string>
+#include <vector>
 
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/splash.h>
+#include <wx/sysopt.h>
+
+#include "images/StartPictures.h"
 #include "model/RandomSource.h"
+#include "platform/StartupPause.h"
 #include "shell/AppInfo.h"
 #include "shell/MainFrame.h"
+#include "shell/StartPrompt.h"
+
+namespace
+{
+const wxCmdLineEntryDesc g_files[] = {
+    {wxCMD_LINE_PARAM, nullptr, nullptr, "input file", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL},
+    wxCMD_LINE_DESC_END};
+
+constexpr int kSplashTimeout = 3500;
+constexpr int kStartupWaitSeconds = 3;
+const wxPoint kFramePosition(25, 25);
+const wxSize kFrameSize(1024, 768);
+}
+
+wxString WorksheetCreator::DocumentPath(const wxArrayString& arguments)
+{
+    std::vector<std::wstring> words;
+    for (const wxString& argument : arguments)
+        words.push_back(argument.ToStdWstring());
+    std::vector<wchar_t*> argv;
+    for (std::wstring& word : words)
+        argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+
+    wxCmdLineParser parser(g_files);
+    parser.SetCmdLine(static_cast<int>(words.size()), argv.data());
+    // Whatever else the line holds, a document named first is still opened.
+    parser.Parse(false);
+    if (parser.GetParamCount() == 0)
+        return wxString();
+    wxFileName path(parser.GetParam(0));
+    path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG);
+    return path.GetFullPath();
+}
 
 bool WorksheetCreator::OnInit()
 {
-    if (!wxApp::OnInit())
-        return false;
+    // The toolkit's own command-line handling would refuse the document's path.
     wxInitAllImageHandlers();
+    const wxString path = DocumentPath(argv.GetArguments());
     RandomSource::SeedFromClock();
-    frame = new MainFrame(wxString(AppInfo::kProductName) + " " + AppInfo::kVersion, wxPoint(25, 25),
-                          wxSize(1024, 768));
+    wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
+
+    auto* splash = new wxSplashScreen(StartPictures::Splash(),
+                                      wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, kSplashTimeout, nullptr,
+                                      wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxSTAY_ON_TOP);
+    const wxString title = wxString(AppInfo::kProductName) + wxGetTranslation(" ") + AppInfo::kVersion;
+    frame = new MainFrame(title, kFramePosition, kFrameSize, path);
+    StartupPause::Current().Wait(kStartupWaitSeconds);
+    splash->Destroy();
+
+    // Shown before any document exists: questions measure their texts once they are built.
     SetTopWindow(frame);
+    frame->Maximize();
     frame->Show();
+    Begin(*frame, path);
     return true;
+}
+
+void WorksheetCreator::Begin(MainFrame& frame, const wxString& path)
+{
+    if (!path.empty())
+    {
+        frame.OpenFile(path);
+        return;
+    }
+    int answer;
+    int command;
+    {
+        StartPrompt prompt(&frame);
+        answer = prompt.ShowModal();
+        command = prompt.GetCommand();
+    }
+    if (answer != wxID_OK)
+    {
+        frame.Close(true);
+        return;
+    }
+    if (command == START_OPEN_PROJECT)
+    {
+        const wxString chosen = frame.PromptForFile();
+        if (!chosen.empty())
+            frame.OpenFile(chosen);
+        return;
+    }
+    frame.CreateNewDocument();
 }

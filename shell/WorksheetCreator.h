@@ -3,12 +3,20 @@
 #include <wx/app.h>
 
 class MainFrame;
+class wxArrayString;
 
-// The application object: start-up and shut-down.
+// The application object: start-up. Shut-down is the main window's close handler.
 class WorksheetCreator : public wxApp
 {
 public:
     bool OnInit() override;
+
+    // The document named on the command line (the process's arguments, the program first),
+    // made absolute against the current folder; "" when none was given.
+    static wxString DocumentPath(const wxArrayString& arguments);
+    // After the main window is shown: opens the document, or asks with the start prompt what
+    // to do. Quitting there closes the window, which ends the program.
+    static void Begin(MainFrame& frame, const wxString& path);
 
 private:
     MainFrame* frame = nullptr;

@@ -1,0 +1,104 @@
+// Recording a change: every change to a worksheet stores a full copy of it in the undo history.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+#include "model/Document.h"
+#include "model/Question.h"
+#include "shell/UndoHistory.h"
+
+namespace
+{
+// A question as the history sees it, carrying as much content of its own as asked for.
+class ContentQuestion : public Question
+{
+public:
+    ContentQuestion(int type, int w, int h, size_t contentBytes) : content(contentBytes, 'x')
+    {
+        questionType = type;
+        width = w;
+        height = h;
+    }
+
+private:
+    std::vector<char> content;
+};
+
+struct Worksheet
+{
+    Worksheet(int count, size_t contentBytes) : document("bench.swd", 1)
+    {
+        document.SetProjID(PROJECT_MATH);
+        document.AddHeading("Review", "Math 7", "", 1, true, true);
+        for (int i = 0; i < count; ++i)
+        {
+            if (i % 11 == 0)
+                items.push_back(std::make_unique<ContentQuestion>(QT_LABEL, 770, 45, contentBytes));
+            else
+                items.push_back(std::make_unique<ContentQuestion>(QT_ARITHMETIC, 150 + 50 * (i % 5),
+                                                                  120 + 40 * (i % 4), contentBytes));
+            document.Add(items.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<Question>> items;
+    Document document;
+};
+
+// The whole of recording a change in a 300-item worksheet: the copy and the layout that follows.
+// The history is emptied now and then (untimed) so it does not grow without end.
+void RecordChange(benchmark::State& state)
+{
+    Worksheet sheet(300, 16);
+    UndoHistory history;
+    history.Record(sheet.document);
+    for (auto _ : state)
+    {
+        history.Record(sheet.document);
+        if (history.Size() >= 1000)
+        {
+            state.PauseTiming();
+            history.Clear();
+            history.Record(sheet.document);
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(RecordChange)->Unit(benchmark::kMicrosecond);
+
+// The copy alone, without the layout.
+void CopyDocument(benchmark::State& state)
+{
+    Worksheet sheet(300, 16);
+    sheet.document.SetLayout();
+    for (auto _ : state)
+    {
+        Document copy(&sheet.document);
+        benchmark::DoNotOptimize(copy.GetNumCells());
+        copy.ForgetItems();
+    }
+}
+BENCHMARK(CopyDocument)->Unit(benchmark::kMicrosecond);
+
+// Heap bytes one undo copy holds, for worksheets of range(0) items each carrying range(1) bytes
+// of content: proportional to the items, not to their content.
+void MemoryPerCopy(benchmark::State& state)
+{
+    Worksheet sheet(static_cast<int>(state.range(0)), static_cast<size_t>(state.range(1)));
+    constexpr int kCopies = 50;
+    double perCopy = 0;
+    for (auto _ : state)
+    {
+        UndoHistory history;
+        history.Record(sheet.document);
+        const size_t before = mallinfo2().uordblks;
+        for (int i = 0; i < kCopies; ++i)
+            history.Record(sheet.document);
+        const size_t after = mallinfo2().uordblks;
+        perCopy = static_cast<double>(after - before) / kCopies;
+    }
+    state.counters["bytes_per_copy"] = perCopy;
+    state.counters["bytes_per_item"] = perCopy / static_cast<double>(state.range(0));
+}
+BENCHMARK(MemoryPerCopy)->Args({30, 16})->Args({300, 16})->Args({300, 65536})->Iterations(3)->Unit(benchmark::kMillisecond);
+}

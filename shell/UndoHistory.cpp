@@ -1,0 +1,90 @@
+#include "shell/UndoHistory.h"
+
+#include "model/Document.h"
+#include "model/Heading.h"
+
+UndoHistory::~UndoHistory()
+{
+    Clear();
+}
+
+void UndoHistory::Record(Document& live)
+{
+    if (!copies.empty())
+    {
+        DropAfter(position);
+        live.SetIsSaved(false);
+    }
+    // Taken before the layout: the copy keeps no pages, only the items.
+    Document* copy = new Document(&live);
+    live.SetLayout();
+    copies.push_back(copy);
+    position = copies.size() - 1;
+}
+
+bool UndoHistory::Undo(Document& live)
+{
+    if (!CanUndo())
+        return false;
+    --position;
+    live.Restore(copies[position]);
+    return true;
+}
+
+bool UndoHistory::Redo(Document& live)
+{
+    if (!CanRedo())
+        return false;
+    ++position;
+    live.Restore(copies[position]);
+    return true;
+}
+
+void UndoHistory::MarkSaved(const wxString& name)
+{
+    // The base's flag alone: a copy must not retitle the main window.
+    for (Document* copy : copies)
+    {
+        copy->SetName(name);
+        copy->DocumentBase::SetIsSaved(false);
+    }
+    if (!copies.empty())
+        copies[position]->DocumentBase::SetIsSaved(true);
+}
+
+void UndoHistory::Clear()
+{
+    DropAfter(0);
+    if (!copies.empty())
+        Release(copies.front());
+    copies.clear();
+    position = 0;
+}
+
+UndoHistory::CommandStates UndoHistory::States(const Document& live) const
+{
+    CommandStates states;
+    states.undo = CanUndo();
+    states.redo = CanRedo();
+    states.save = !live.IsSaved();
+    return states;
+}
+
+void UndoHistory::DropAfter(size_t last)
+{
+    while (copies.size() > last + 1)
+    {
+        Release(copies.back());
+        copies.pop_back();
+    }
+}
+
+// A copy's destructor would reset the answer flags of every item it holds, and those items are
+// the live document's: the copy forgets them first and takes only its own heading along.
+void UndoHistory::Release(Document* copy)
+{
+    Heading* heading = copy->GetHeading();
+    copy->ForgetItems();
+    delete heading;
+    delete copy;
+}

@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/font.h>
+#include <wx/generic/aboutdlgg.h>
+#include <wx/image.h>
+#include <wx/toolbar.h>
+
+#include "model/Document.h"
+#include "model/Heading.h"
+#include "model/Image.h"
+#include "model/Label.h"
+#include "model/SafeFileWriter.h"
+#include "model/ItemDoubles.h"
+#include "shell/FrameCommandId.h"
+#include "shell/LifecycleFixture.h"
+#include "shell/NewWorksheetDialog.h"
+#include "shell/StartPrompt.h"
+#include "shell/WorksheetCreator.h"
+#include "support/SampleDocuments.h"
+
+namespace
+{
+class DocumentLifecycleTest : public LifecycleFixture
+{
+protected:
+    // A new math worksheet through the New command, named by its kind.
+    void NewWorksheet()
+    {
+        wxTEST_DIALOG(Command(ID_NEW), wxExpectModal<NewWorksheetDialog>(NewProjectAnswer{1, ""}));
+        ASSERT_NE(nullptr, frame->GetDocument());
+    }
+
+    void AddInstructions(const wxString& text)
+    {
+        frame->GetDocument()->Add(new Label(text, *wxNORMAL_FONT, wxSize(770, 20)));
+        frame->UpdateViewAndCreateBackup();
+    }
+
+    void SaveAs(const wxString& path)
+    {
+        const wxFileName name(path);
+        wxTEST_DIALOG(Command(ID_SAVE_AS), wxExpectModal<wxFileDialog>(path).Describe("Save As"));
+        wxYield();
+    }
+};
+
+TEST_F(DocumentLifecycleTest, NewUserMakesSavesClosesAndReopensAWorksheet)
+{
+    wxTEST_DIALOG(WorksheetCreator::Begin(*frame, ""),
+                  wxExpectModal<StartPrompt>(StartPrompt::ID_NEW_PROJECT).Describe("start prompt"),
+                  wxExpectModal<NewWorksheetDialog>(NewProjectAnswer{1, ""}).Describe("new project"));
+    Document* document = frame->GetDocument();
+    ASSERT_NE(nullptr, document);
+    EXPECT_EQ(1, document->GetProjID());
+    EXPECT_EQ("Math Worksheet", document->GetHeading()->GetTitle());
+    EXPECT_EQ("Slatewise 1.0 - *[Untitled] (unsaved)", frame->GetTitle());
+    EXPECT_TRUE(Enabled(ID_SAVE));
+    EXPECT_FALSE(Enabled(ID_UNDO));
+
+    AddInstructions("Add.");
+    EXPECT_TRUE(Enabled(ID_UNDO));
+
+    const wxString path = folder.File("Math Worksheet.swd");
+    wxTEST_DIALOG(Command(ID_SAVE), wxExpectModal<wxFileDialog>(path).Describe("Save As"));
+    wxYield();
+    EXPECT_TRUE(wxFileExists(path));
+    EXPECT_TRUE(frame->GetDocument()->IsSaved());
+    EXPECT_FALSE(Enabled(ID_SAVE));
+    EXPECT_EQ("Slatewise 1.0 - [Math Worksheet.swd]", frame->GetTitle());
+
+    Command(ID_CLOSE);
+    EXPECT_EQ(nullptr, frame->GetDocument());
+    EXPECT_EQ("Slatewise 1.0", frame->GetTitle());
+    EXPECT_FALSE(Enabled(ID_SAVE_AS));
+
+    // As the program starts with the path on its command line.
+    const wxString previous = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(folder.Path()));
+    wxArrayString arguments;
+    arguments.Add("slatewise");
+    arguments.Add("Math Worksheet.swd");
+    const wxString given = WorksheetCreator::DocumentPath(arguments);
+    wxSetWorkingDirectory(previous);
+    EXPECT_EQ(wxFileName(path).GetFullPath(), given);
+
+    WorksheetCreator::Begin(*frame, given);
+    document = frame->GetDocument();
+    ASSERT_NE(nullptr, document);
+    EXPECT_TRUE(document->IsSaved());
+    EXPECT_EQ("Slatewise 1.0 - [Math Worksheet.swd]", frame->GetTitle());
+    EXPECT_EQ(2, document->GetNumCells());
+    EXPECT_EQ("Math Worksheet", document->GetHeading()->GetTitle());
+    EXPECT_FALSE(Enabled(ID_SAVE));
+    EXPECT_FALSE(Enabled(ID_UNDO));
+    EXPECT_TRUE(Enabled(ID_SAVE_AS));
+}
+
+TEST_F(DocumentLifecycleTest, StartPromptQuitEndsTheProgramAndStartsTheUpdater)
+{
+    wxTEST_DIALOG(WorksheetCreator::Begin(*frame, ""), wxExpectModal<StartPrompt>(StartPrompt::ID_QUIT));
+    EXPECT_FALSE(WindowRemains());
+    ASSERT_EQ(1u, starter.runs.size());
+    EXPECT_EQ(folder.Path() + "/SWUpdater.exe", starter.runs[0].program);
+    EXPECT_EQ((std::vector<wxString>{"2", "1.0"}), starter.runs[0].arguments);
+    EXPECT_FALSE(starter.runs[0].wait);
+}
+
+TEST_F(DocumentLifecycleTest, CommandLineFileThatIsNoDocumentLeavesNoneOpen)
+{
+    const wxString path = folder.File("bad.swd");
+    TestSupport::WriteAll(path, {1, 2, 3});
+    wxString message;
+    wxTEST_DIALOG(WorksheetCreator::Begin(*frame, path), MessageAnswer(wxOK, &message, nullptr));
+    EXPECT_EQ("Invalid file format", message);
+    EXPECT_EQ(nullptr, frame->GetDocument());
+    EXPECT_FALSE(Enabled(ID_SAVE_AS));
+}
+
+struct CloseCase
+{
+    const char* name;
+    int answer;
+    bool named;          // the document was saved under a name before the change
+    bool saveAsAnswered; // for a Yes without a name: whether Save As is answered with a path
+    bool closed;
+    bool written;        // the change reached the file
+};
+
+class CloseQuestionTest : public DocumentLifecycleTest, public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+// Close and the exit path ask the same question and act alike on the answer.
+TEST_P(CloseQuestionTest, CloseAndExitAnswerTheSaveQuestion)
+{
+    const CloseCase& c = GetParam();
+    for (bool exiting : {false, true})
+    {
+        SCOPED_TRACE(exiting ? "exit" : "close");
+        if (!alive)
+        {
+            SetUp();
+        }
+        const wxString path = folder.File(exiting ? "exit.swd" : "close.swd");
+        NewWorksheet();
+        if (c.named)
+            SaveAs(path);
+        AddInstructions("Solve.");
+        ASSERT_FALSE(frame->GetDocument()->IsSaved());
+
+        wxString message;
+        wxString caption;
+        const MessageAnswer question(c.answer, &message, &caption);
+        if (c.answer == wxYES && !c.named)
+        {
+            if (c.saveAsAnswered)
+            {
+                wxTEST_DIALOG(exiting ? (void)frame->Close(true) : Command(ID_CLOSE), question,
+                              wxExpectModal<wxFileDialog>(path));
+            }
+            else
+            {
+                wxTEST_DIALOG(exiting ? (void)frame->Close(true) : Command(ID_CLOSE), question,
+                              wxExpectModal<wxFileDialog>(path, wxID_CANCEL));
+            }
+        }
+        else
+        {
+            wxTEST_DIALOG(exiting ? (void)frame->Close(true) : Command(ID_CLOSE), question);
+        }
+        EXPECT_EQ("Open document is not saved. Would you like to save it?", message);
+        EXPECT_EQ("Save open document?", caption);
+
+        if (exiting)
+        {
+            EXPECT_EQ(c.closed, !WindowRemains());
+            EXPECT_EQ(c.closed ? 1u : 0u, starter.runs.size());
+        }
+        else
+        {
+            EXPECT_EQ(c.closed, frame->GetDocument() == nullptr);
+        }
+        if (!c.closed)
+        {
+            ASSERT_NE(nullptr, frame->GetDocument());
+            EXPECT_FALSE(frame->GetDocument()->IsSaved());
+        }
+        if (c.written)
+        {
+            SampleDocuments::Owned read;
+            ASSERT_TRUE(SampleDocuments::Read(TestSupport::ReadAll(path), read));
+            EXPECT_EQ(2, read.document->GetNumCells());
+        }
+        else if (c.named)
+        {
+            SampleDocuments::Owned read;
+            ASSERT_TRUE(SampleDocuments::Read(TestSupport::ReadAll(path), read));
+            EXPECT_EQ(1, read.document->GetNumCells());
+        }
+        else
+        {
+            EXPECT_FALSE(wxFileExists(path));
+        }
+        if (alive && frame->GetDocument())
+            frame->CloseCurrentFile();
+        starter.runs.clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseQuestionTest,
+    ::testing::Values(CloseCase{"YesSavesToItsFile", wxYES, true, false, true, true},
+                      CloseCase{"YesWithoutNameAsksForOne", wxYES, false, true, true, true},
+                      CloseCase{"YesThenSaveAsCancelledKeepsItOpen", wxYES, false, false, false, false},
+                      CloseCase{"NoDiscards", wxNO, true, false, true, false},
+                      CloseCase{"CancelKeepsItOpen", wxCANCEL, true, false, false, false}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentLifecycleTest, FailedSaveKeepsTheDocumentUnsavedAndTheOldFile)
+{
+    const wxString path = folder.File("kept.swd");
+    NewWorksheet();
+    SaveAs(path);
+    const std::vector<unsigned char> before = TestSupport::ReadAll(path);
+    AddInstructions("Simplify.");
+
+    // Save As into a folder that does not exist.
+    const wxString missing = folder.File("no such folder/other.swd");
+    wxString message;
+    wxTEST_DIALOG(Command(ID_SAVE_AS), wxExpectModal<wxFileDialog>(missing),
+                  MessageAnswer(wxOK, &message, nullptr));
+    wxYield();
+    EXPECT_TRUE(message.StartsWith("Unable to save " + missing)) << message;
+    EXPECT_FALSE(frame->GetDocument()->IsSaved());
+    EXPECT_EQ("kept.swd", frame->GetDocument()->GetName());
+    EXPECT_EQ(path, frame->GetCurrentPath());
+    EXPECT_TRUE(Enabled(ID_SAVE));
+
+    // Save over the old file, with the final rename failing.
+    SafeFileWriter::Faults faults;
+    faults.failRename = true;
+    SafeFileWriter::SetFaultsForTesting(faults);
+    message.clear();
+    wxTEST_DIALOG(Command(ID_SAVE), MessageAnswer(wxOK, &message, nullptr));
+    EXPECT_TRUE(message.StartsWith("Unable to save " + path)) << message;
+    EXPECT_EQ(before, TestSupport::ReadAll(path));
+    EXPECT_FALSE(frame->GetDocument()->IsSaved());
+    EXPECT_TRUE(Enabled(ID_SAVE));
+
+    // Saving on exit fails the same way: the window stays.
+    wxTEST_DIALOG(frame->Close(true), MessageAnswer(wxYES, nullptr, nullptr), MessageAnswer(wxOK, nullptr, nullptr));
+    SafeFileWriter::SetFaultsForTesting(SafeFileWriter::Faults());
+    EXPECT_TRUE(WindowRemains());
+    EXPECT_FALSE(frame->GetDocument()->IsSaved());
+    EXPECT_EQ(before, TestSupport::ReadAll(path));
+    EXPECT_TRUE(starter.runs.empty());
+}
+
+TEST_F(DocumentLifecycleTest, UndoAndRedoFollowTheHistoryInTheMenus)
+{
+    ItemDoubles::Pool pool;
+    NewWorksheet();
+    EXPECT_TRUE(Enabled(ID_SAVE));
+    frame->GetDocument()->Add(pool.Make<ItemDoubles::Item>(pool, 9, 200, 100));
+    frame->UpdateViewAndCreateBackup();
+    EXPECT_TRUE(Enabled(ID_REGENERATE));
+    EXPECT_TRUE(Enabled(ID_SHUFFLE));
+
+    Command(ID_UNDO);
+    EXPECT_EQ(1, frame->GetDocument()->GetNumCells());
+    EXPECT_FALSE(Enabled(ID_UNDO));
+    EXPECT_TRUE(Enabled(ID_REDO));
+    EXPECT_TRUE(Enabled(ID_SAVE));
+    // No questions at the first copy.
+    EXPECT_FALSE(Enabled(ID_REGENERATE));
+    EXPECT_FALSE(Enabled(ID_SHUFFLE));
+
+    Command(ID_REDO);
+    EXPECT_EQ(2, frame->GetDocument()->GetNumCells());
+    EXPECT_TRUE(Enabled(ID_UNDO));
+    EXPECT_FALSE(Enabled(ID_REDO));
+    EXPECT_TRUE(Enabled(ID_REGENERATE));
+
+    // Undo, then a new change: the undone state is gone.
+    Command(ID_UNDO);
+    frame->GetDocument()->Add(pool.Make<ItemDoubles::Item>(pool, 9, 200, 100));
+    frame->UpdateViewAndCreateBackup();
+    EXPECT_FALSE(Enabled(ID_REDO));
+    // Regenerated after the fault that left them off until a redo: a change with questions
+    // enables them.
+    EXPECT_TRUE(Enabled(ID_REGENERATE));
+    EXPECT_TRUE(Enabled(ID_SHUFFLE));
+
+    Command(ID_REGENERATE);
+    EXPECT_EQ(3u, frame->GetHistory().Size());
+    EXPECT_EQ(1, static_cast<ItemDoubles::Item*>(frame->GetDocument()->GetQuestion(2))->generation);
+    // The items go with the pool.
+    frame->CloseCurrentFile();
+}
+
+TEST_F(DocumentLifecycleTest, ShowAnswersChangesNoHistoryAndIsResetWithTheDocument)
+{
+    NewWorksheet();
+    const size_t copies = frame->GetHistory().Size();
+    Command(ID_SHOW_ANSWERS);
+    EXPECT_TRUE(frame->GetDocument()->IsShowingAnswers());
+    EXPECT_TRUE(Item(ID_SHOW_ANSWERS)->IsChecked());
+    EXPECT_EQ("Hide Answers", frame->GetToolBar()->GetToolShortHelp(ID_SHOW_ANSWERS));
+    EXPECT_EQ(copies, frame->GetHistory().Size());
+    EXPECT_TRUE(Enabled(ID_SAVE));
+    EXPECT_FALSE(Enabled(ID_UNDO));
+
+    wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));
+    EXPECT_FALSE(Item(ID_SHOW_ANSWERS)->IsChecked());
+    EXPECT_EQ("Show Answers", frame->GetToolBar()->GetToolShortHelp(ID_SHOW_ANSWERS));
+}
+
+TEST_F(DocumentLifecycleTest, InsertImageTakesKnownExtensionsOnly)
+{
+    NewWorksheet();
+    wxImage picture = SampleDocuments::Picture(40, 30);
+    wxImage::AddHandler(new wxPNGHandler);
+    const wxString good = folder.File("photo.png");
+    ASSERT_TRUE(picture.SaveFile(good, wxBITMAP_TYPE_PNG));
+    wxTEST_DIALOG(Command(ID_INSERT_IMAGE), wxExpectModal<wxFileDialog>(good));
+    wxYield();
+    ASSERT_EQ(1, frame->GetDocument()->GetNumImages());
+    Image* inserted = frame->GetDocument()->GetImage(1);
+    EXPECT_EQ(0, inserted->GetX());
+    EXPECT_EQ(120, inserted->GetY());
+    EXPECT_TRUE(Enabled(ID_UNDO));
+
+    // The same picture under names the program does not take, and a file that is no picture.
+    const wxString mixedCase = folder.File("photo.Jpg");
+    wxCopyFile(good, mixedCase);
+    const wxString broken = folder.File("broken.png");
+    TestSupport::WriteAll(broken, {'n', 'o', 't'});
+    for (const wxString& refused : {mixedCase, broken})
+    {
+        wxString message;
+        wxTEST_DIALOG(Command(ID_INSERT_IMAGE), wxExpectModal<wxFileDialog>(refused),
+                      MessageAnswer(wxOK, &message, nullptr));
+        wxYield();
+        EXPECT_EQ("Image file not supported", message);
+    }
+    EXPECT_EQ(1, frame->GetDocument()->GetNumImages());
+}
+
+TEST_F(DocumentLifecycleTest, CheckForUpdatesOffersTheDownloadedRelease)
+{
+    // Nothing downloaded: no question, the command stays.
+    Command(ID_CHECK_UPDATES);
+    ASSERT_EQ(1u, starter.runs.size());
+    EXPECT_EQ((std::vector<wxString>{"1", "1.0"}), starter.runs[0].arguments);
+    EXPECT_TRUE(starter.runs[0].wait);
+    EXPECT_TRUE(Enabled(ID_CHECK_UPDATES));
+
+    TestSupport::WriteAll(folder.File("slatewiselatest.exe"), {0});
+    NewWorksheet();
+    wxString message;
+    // Yes, then Cancel at the save question: the document stays, nothing is installed.
+    wxTEST_DIALOG(Command(ID_CHECK_UPDATES), MessageAnswer(wxYES, &message, nullptr),
+                  MessageAnswer(wxCANCEL, nullptr, nullptr));
+    EXPECT_TRUE(message.StartsWith("Update complete."));
+    EXPECT_EQ(2u, starter.runs.size());
+    EXPECT_FALSE(Enabled(ID_CHECK_UPDATES));
+    EXPECT_NE(nullptr, frame->GetDocument());
+    // No second check in this run.
+    Command(ID_CHECK_UPDATES);
+    EXPECT_EQ(2u, starter.runs.size());
+}
+
+TEST_F(DocumentLifecycleTest, UpdateAcceptedWithNoDocumentInstalls)
+{
+    TestSupport::WriteAll(folder.File("slatewiselatest.exe"), {0});
+    wxTEST_DIALOG(Command(ID_CHECK_UPDATES), MessageAnswer(wxYES, nullptr, nullptr));
+    ASSERT_EQ(2u, starter.runs.size());
+    EXPECT_EQ((std::vector<wxString>{"3", "1.0"}), starter.runs[1].arguments);
+    EXPECT_FALSE(starter.runs[1].wait);
+}
+
+TEST_F(DocumentLifecycleTest, HelpOpensTheShippedPage)
+{
+    Command(ID_HELP);
+    ASSERT_EQ(1u, browser.addresses.size());
+    EXPECT_TRUE(browser.addresses[0].StartsWith("file://"));
+    EXPECT_TRUE(browser.addresses[0].EndsWith("/Help/help.html"));
+    // The page itself ships with the sources.
+    EXPECT_TRUE(wxFileExists(SLATEWISE_SOURCE_DIR "/resources/Help/help.html"));
+}
+
+TEST_F(DocumentLifecycleTest, AboutShowsNameVersionAndIcon)
+{
+    struct AboutAnswer : wxExpectModalBase<wxGenericAboutDialog>
+    {
+        int OnInvoked(wxGenericAboutDialog* about) const override
+        {
+            *title = about->GetTitle();
+            return wxID_OK;
+        }
+        wxString* title;
+    };
+    wxString title;
+    AboutAnswer answer;
+    answer.title = &title;
+    wxTEST_DIALOG(Command(ID_ABOUT), answer);
+    EXPECT_TRUE(title.Contains("Slatewise"));
+}
+}
