@@ -1,9 +1,13 @@
 // The test program: starts the toolkit under Xvfb, turns toolkit asserts into test failures,
 // answers any dialog a test did not expect with Cancel, and sends log messages to stderr, so
 // nothing ever waits for a click.
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -66,10 +70,30 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
+// Under a loaded Xvfb a connection is now and then refused for a moment. The toolkit cannot be
+// started twice in one process, so the test program starts itself again, a few times at most.
+void StartAgainAfterAPause(const std::vector<std::string>& originalArguments)
+{
+    const char* const counterName = "SLATEWISE_TEST_DISPLAY_TRIES";
+    const char* previous = getenv(counterName);
+    const int tries = previous ? atoi(previous) : 0;
+    if (tries >= 4)
+        return;
+    setenv(counterName, std::to_string(tries + 1).c_str(), 1);
+    sleep(1 + tries);
+    std::vector<char*> arguments;
+    for (const std::string& argument : originalArguments)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    fprintf(stderr, "The display refused the connection; starting again (try %d)\n", tries + 2);
+    execv("/proc/self/exe", arguments.data());
+}
+
 }
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> originalArguments(argv, argv + argc);
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (as ctest does to find them) needs no display.
     if (GTEST_FLAG_GET(list_tests))
@@ -79,6 +103,7 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv))
     {
+        StartAgainAfterAPause(originalArguments);
         fprintf(stderr, "Cannot start the toolkit (is there a display?)\n");
         return 2;
     }
