@@ -5,8 +5,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include "model/Document.h"
@@ -17,6 +15,7 @@
 #include "puzzles/WordSearch.h"
 #include "puzzles/WordSearchGrid.h"
 #include "shell/PreferencesData.h"
+#include "support/PageImage.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
@@ -54,27 +53,7 @@ WordSearch& PuzzleOf(Document& document)
     return *puzzle;
 }
 
-std::vector<wxImage> DrawPages(Document& document)
-{
-    std::vector<wxImage> pages;
-    for (int number = 1; number <= document.GetNumPages(); ++number)
-    {
-        Page* page = document.GetPage(number);
-        wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            page->SetX(0);
-            page->SetY(0);
-            page->Draw(dc);
-        }
-        pages.push_back(bitmap.ConvertToImage());
-    }
-    return pages;
-}
-
-// Rows of the picture holding dark (letter or frame) pixels, within a band of columns.
+// Whether the area holds dark (letter or frame) pixels.
 bool HasInk(const wxImage& image, wxRect area)
 {
     for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
@@ -177,15 +156,15 @@ TEST(WordSearchDocumentTest, LayoutCentresThePuzzleAndPutsTheBankBelowIt)
     {
         document.ShowAnswers(answers);
         document.SetLayout();
-        const std::vector<wxImage> pages = DrawPages(document);
-        ASSERT_EQ(1u, pages.size());
-        pages[0].SaveFile(TestSupport::LookDir() + (answers ? "/wordsearch-page-answers.png" : "/wordsearch-page.png"),
+        ASSERT_EQ(1, document.GetNumPages());
+        const wxImage page = PageImage(document, 1);
+        page.SaveFile(TestSupport::LookDir() + (answers ? "/wordsearch-page-answers.png" : "/wordsearch-page.png"),
                           wxBITMAP_TYPE_PNG);
         // Letters in the grid's first and last cells, the word bank below it.
-        EXPECT_TRUE(HasInk(pages[0], wxRect(puzzle.GetX() + 3, puzzle.GetY() + 3, 20, 20)));
-        EXPECT_TRUE(HasInk(pages[0], wxRect(puzzle.GetX() + puzzle.GetWidth() - 23,
+        EXPECT_TRUE(HasInk(page, wxRect(puzzle.GetX() + 3, puzzle.GetY() + 3, 20, 20)));
+        EXPECT_TRUE(HasInk(page, wxRect(puzzle.GetX() + puzzle.GetWidth() - 23,
                                             puzzle.GetY() + puzzle.GetHeight() - 23, 20, 20)));
-        EXPECT_TRUE(HasInk(pages[0], wxRect(bank->GetX(), bank->GetY() + 10, 80, 15)));
+        EXPECT_TRUE(HasInk(page, wxRect(bank->GetX(), bank->GetY() + 10, 80, 15)));
     }
 }
 

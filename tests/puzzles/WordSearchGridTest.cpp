@@ -299,13 +299,16 @@ TEST(WordSearchGridTest, StoredFieldsAreTakenAsTheyStand)
 {
     // One placement with no direction at all, then a 1 by 2 grid: a highlighted empty cell and a
     // highlighted 'K'.
+    auto placementWithoutDirection = [](RecordWriter& out) {
+        out.WriteInt32(1);
+        out.WriteInt32(0);
+        out.WriteInt32(1);
+        for (int flag = 0; flag < 6; ++flag)
+            out.WriteInt32(0);
+        out.WriteText("lower");
+    };
     RecordWriter writer;
-    writer.WriteInt32(1);
-    writer.WriteInt32(0);
-    writer.WriteInt32(1);
-    for (int flag = 0; flag < 6; ++flag)
-        writer.WriteInt32(0);
-    writer.WriteText("lower");
+    placementWithoutDirection(writer);
     writer.WriteInt32(1);
     writer.WriteBytes("\0", 1);
     writer.WriteInt32(7);
@@ -323,12 +326,7 @@ TEST(WordSearchGridTest, StoredFieldsAreTakenAsTheyStand)
 
     // Written again as read, bar the normalised flags.
     RecordWriter expected;
-    expected.WriteInt32(1);
-    expected.WriteInt32(0);
-    expected.WriteInt32(1);
-    for (int flag = 0; flag < 6; ++flag)
-        expected.WriteInt32(0);
-    expected.WriteText("lower");
+    placementWithoutDirection(expected);
     expected.WriteInt32(0);
     expected.WriteBytes("\0", 1);
     expected.WriteInt32(1);
