@@ -55,10 +55,9 @@ private:
     bool isFilled = false;
     // The letter was written by a hidden word, not by the random fill.
     bool isHighlighted = false;
+    // Column and row; a cell is always one by one.
     int x = 0;
     int y = 0;
-    int w = 1;
-    int h = 1;
     char letter = 0;
 
     wxDECLARE_DYNAMIC_CLASS(WordSearchCell);
