@@ -12,6 +12,7 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
+#include "puzzles/CrosswordPuzzle.h"
 
 namespace
 {
@@ -31,6 +32,7 @@ Question* Make()
 const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
+    {QT_CROSSWORD, &Make<CrosswordPuzzle>},
     {QT_IMAGE, &Make<Image>},
     {QT_LABEL, &Make<Label>},
     {QT_ARITHMETIC, &Make<Arithmetic>},
