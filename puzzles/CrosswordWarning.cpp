@@ -36,6 +36,9 @@ CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString
         list->SetItemData(row, row);
         ++row;
     }
+    // Room for both columns whole; at the toolkit's default dialog size the message and the
+    // reasons were cut off, and the dialog cannot be resized.
+    list->SetMinSize(FromDIP(wxSize(420, 150)));
     box->Add(list, wxSizerFlags(1).Expand().Border(wxALL, 3));
     content->SetSizer(box);
 
@@ -46,7 +49,7 @@ CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(content, wxSizerFlags(1).Expand().Border(wxALL, 3));
     sizer->Add(buttons, wxSizerFlags(0).Right().Border(wxALL, 3));
-    SetSizer(sizer);
+    SetSizerAndFit(sizer);
     DialogKeys::CancelWith(*this, wxID_NONE);
 }
 

@@ -2,6 +2,7 @@
 // its pages as the teacher sees and prints them.
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -93,6 +94,18 @@ std::pair<std::vector<wxString>, std::vector<wxString>> DocumentClues(Document& 
     return {d, a};
 }
 
+// Regenerates the document, the holder keeping the new items it brings.
+void Regenerate(Owned& owned)
+{
+    std::set<Question*> before;
+    for (int i = 1; i <= owned.document->GetNumCells(); ++i)
+        before.insert(owned.document->GetQuestion(i));
+    owned.document->Regenerate();
+    for (int i = 1; i <= owned.document->GetNumCells(); ++i)
+        if (!before.count(owned.document->GetQuestion(i)))
+            owned.Keep(owned.document->GetQuestion(i));
+}
+
 wxImage DrawPage(Document& document, int number)
 {
     Page* page = document.GetPage(number);
@@ -164,10 +177,7 @@ TEST(CrosswordDocumentTest, RegeneratingMakesANewPuzzleWithMatchingClues)
     Document& document = *owned.document;
     Question* old = document.GetQuestion(2);
     RandomSource::Seed(99);
-    document.Regenerate();
-    for (int i = 1; i <= document.GetNumCells(); ++i)
-        if (document.GetQuestion(i) != old)
-            owned.Keep(document.GetQuestion(i));
+    Regenerate(owned);
     auto* fresh = dynamic_cast<CrosswordPuzzle*>(document.GetQuestion(2));
     ASSERT_NE(nullptr, fresh);
     EXPECT_NE(old, fresh);
@@ -178,11 +188,7 @@ TEST(CrosswordDocumentTest, RegeneratingMakesANewPuzzleWithMatchingClues)
     // A regenerated puzzle read back from its file regenerates too.
     Owned back;
     ASSERT_TRUE(SampleDocuments::Read(SampleDocuments::FileBytes(document), back));
-    Question* read = back.document->GetQuestion(2);
-    back.document->Regenerate();
-    for (int i = 1; i <= back.document->GetNumCells(); ++i)
-        if (back.document->GetQuestion(i) != read)
-            back.Keep(back.document->GetQuestion(i));
+    Regenerate(back);
     auto* again = dynamic_cast<CrosswordPuzzle*>(back.document->GetQuestion(2));
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(ExpectedClues(*again), DocumentClues(*back.document));

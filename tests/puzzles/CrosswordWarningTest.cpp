@@ -117,9 +117,15 @@ TEST(CrosswordWarningTest, LooksAsTheUserSeesIt)
         dc.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
     }
     ASSERT_TRUE(shot.ConvertToImage().SaveFile(TestSupport::LookDir() + "/crossword-warning.png", wxBITMAP_TYPE_PNG));
-    // The OK button lies inside the dialog.
+    // The OK button, the whole message and both columns lie inside the dialog.
     auto* ok = dialog->FindWindow(8998);
     const wxRect okRect(ok->GetScreenPosition(), ok->GetSize());
     EXPECT_TRUE(wxRect(origin, size).Contains(okRect));
+    for (wxWindow* child : dialog->GetChildren())
+        for (wxWindow* inner : child->GetChildren())
+            for (wxWindow* leaf : inner->GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(leaf))
+                    EXPECT_LE(text->GetBestSize().x, text->GetSize().x);
+    EXPECT_GE(dialog->GetList()->GetClientSize().x, 400);
     dialog->Hide();
 }
