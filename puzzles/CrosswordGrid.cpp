@@ -58,35 +58,24 @@ CrosswordCell* CrosswordGrid::GetCell(int x, int y) const
 
 bool CrosswordGrid::FillAcross(const wxString& word, int x, int y)
 {
-    const int n = static_cast<int>(word.length());
-    if (n == 0 || x + n > width)
-        return false;
-    for (int i = 0; i < n; ++i)
-    {
-        CrosswordCell* cell = GetCell(x + i, y);
-        if (!cell)
-            return false;
-        const char letter = LetterOf(word, static_cast<size_t>(i));
-        if (cell->GetIsFilled() && !cell->IsAMatch(letter))
-            return false;
-        if (cell->GetIsFilled())
-            cell->SetIsMatched(true);
-        else
-            cell->SetLetter(letter);
-    }
-    GetCell(x, y)->SetIsFirstAcross(true);
-    GetCell(x + n - 1, y)->SetIsLastAcross(true);
-    return true;
+    return Fill(word, x, y, false);
 }
 
 bool CrosswordGrid::FillDown(const wxString& word, int x, int y)
 {
+    return Fill(word, x, y, true);
+}
+
+bool CrosswordGrid::Fill(const wxString& word, int x, int y, bool isDown)
+{
     const int n = static_cast<int>(word.length());
-    if (n == 0 || y + n > height)
+    if (n == 0 || (isDown ? y + n > height : x + n > width))
         return false;
+    const int dx = isDown ? 0 : 1;
+    const int dy = isDown ? 1 : 0;
     for (int i = 0; i < n; ++i)
     {
-        CrosswordCell* cell = GetCell(x, y + i);
+        CrosswordCell* cell = GetCell(x + dx * i, y + dy * i);
         if (!cell)
             return false;
         const char letter = LetterOf(word, static_cast<size_t>(i));
@@ -97,64 +86,62 @@ bool CrosswordGrid::FillDown(const wxString& word, int x, int y)
         else
             cell->SetLetter(letter);
     }
-    GetCell(x, y)->SetIsFirstDown(true);
-    GetCell(x, y + n - 1)->SetIsLastDown(true);
+    CrosswordCell* first = GetCell(x, y);
+    CrosswordCell* last = GetCell(x + dx * (n - 1), y + dy * (n - 1));
+    if (isDown)
+    {
+        first->SetIsFirstDown(true);
+        last->SetIsLastDown(true);
+    }
+    else
+    {
+        first->SetIsFirstAcross(true);
+        last->SetIsLastAcross(true);
+    }
     return true;
 }
 
 int CrosswordGrid::ValueAcross(const wxString& word, int x, int y, int total, const LetterCounts& counts) const
 {
+    return Value(word, x, y, false, total, counts);
+}
+
+int CrosswordGrid::ValueDown(const wxString& word, int x, int y, int total, const LetterCounts& counts) const
+{
+    return Value(word, x, y, true, total, counts);
+}
+
+int CrosswordGrid::Value(const wxString& word, int x, int y, bool isDown, int total, const LetterCounts& counts) const
+{
     const int n = static_cast<int>(word.length());
+    // Along the word, and across it (the side before and the side after).
+    const int dx = isDown ? 0 : 1;
+    const int dy = isDown ? 1 : 0;
+    const int sx = dy;
+    const int sy = dx;
     int sum = 0;
     bool crosses = false;
     for (int i = 0; i < n; ++i)
     {
-        const CrosswordCell* cell = GetCell(x + i, y);
+        const int cx = x + dx * i;
+        const int cy = y + dy * i;
+        const CrosswordCell* cell = GetCell(cx, cy);
         if (!cell)
             return -1;
         const char letter = LetterOf(word, static_cast<size_t>(i));
         const bool holdsLetter = cell->IsAMatch(letter);
         // A crossing followed by another filled cell would run into a second word.
-        if (holdsLetter && IsFilled(GetCell(x + i + 1, y)))
+        if (holdsLetter && IsFilled(GetCell(cx + dx, cy + dy)))
             return -1;
-        // A new letter may not stand beside a word across its own direction.
-        if (const CrosswordCell* above = GetCell(x + i, y - 1))
-            if (above->GetIsLastDown() || (above->GetIsFilled() && !holdsLetter))
+        // A new letter may not stand beside a word across its own direction, nor a crossing
+        // right after the end or before the start of a word running the other way.
+        if (const CrosswordCell* before = GetCell(cx - sx, cy - sy))
+            if ((isDown ? before->GetIsLastAcross() : before->GetIsLastDown()) ||
+                (before->GetIsFilled() && !holdsLetter))
                 return -1;
-        if (const CrosswordCell* below = GetCell(x + i, y + 1))
-            if (below->GetIsFirstDown() || (below->GetIsFilled() && !holdsLetter))
-                return -1;
-        const int value = cell->GetCellValue(letter, total, counts);
-        if (value < 0)
-            return -1;
-        if (value > 0)
-            crosses = true;
-        sum += value;
-    }
-    if (IsFilled(GetCell(x + n, y)) || IsFilled(GetCell(x - 1, y)) || !crosses)
-        return -1;
-    return sum;
-}
-
-int CrosswordGrid::ValueDown(const wxString& word, int x, int y, int total, const LetterCounts& counts) const
-{
-    const int n = static_cast<int>(word.length());
-    int sum = 0;
-    bool crosses = false;
-    for (int i = 0; i < n; ++i)
-    {
-        const CrosswordCell* cell = GetCell(x, y + i);
-        if (!cell)
-            return -1;
-        const char letter = LetterOf(word, static_cast<size_t>(i));
-        const bool holdsLetter = cell->IsAMatch(letter);
-        if (holdsLetter && IsFilled(GetCell(x, y + i + 1)))
-            return -1;
-        if (const CrosswordCell* left = GetCell(x - 1, y + i))
-            if (left->GetIsLastAcross() || (left->GetIsFilled() && !holdsLetter))
-                return -1;
-        if (const CrosswordCell* right = GetCell(x + 1, y + i))
-            if (right->GetIsFirstAcross() || (right->GetIsFilled() && !holdsLetter))
+        if (const CrosswordCell* after = GetCell(cx + sx, cy + sy))
+            if ((isDown ? after->GetIsFirstAcross() : after->GetIsFirstDown()) ||
+                (after->GetIsFilled() && !holdsLetter))
                 return -1;
         const int value = cell->GetCellValue(letter, total, counts);
         if (value < 0)
@@ -163,7 +150,7 @@ int CrosswordGrid::ValueDown(const wxString& word, int x, int y, int total, cons
             crosses = true;
         sum += value;
     }
-    if (IsFilled(GetCell(x, y + n)) || IsFilled(GetCell(x, y - 1)) || !crosses)
+    if (IsFilled(GetCell(x + dx * n, y + dy * n)) || IsFilled(GetCell(x - dx, y - dy)) || !crosses)
         return -1;
     return sum;
 }

@@ -74,6 +74,8 @@ public:
     bool Read(RecordReader& file);
 
 private:
+    bool Fill(const wxString& word, int x, int y, bool isDown);
+    int Value(const wxString& word, int x, int y, bool isDown, int total, const LetterCounts& counts) const;
     void ClearCell(int x, int y);
 
     CWPlacementMap placements;

@@ -106,21 +106,6 @@ void Regenerate(Owned& owned)
             owned.Keep(owned.document->GetQuestion(i));
 }
 
-wxImage DrawPage(Document& document, int number)
-{
-    Page* page = document.GetPage(number);
-    wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        page->SetX(0);
-        page->SetY(0);
-        page->Draw(dc);
-    }
-    return bitmap.ConvertToImage();
-}
-
 int RedPixels(const wxImage& image)
 {
     int red = 0;
@@ -215,14 +200,14 @@ TEST(CrosswordDocumentTest, PagesShowTheGridAndItsLettersOnlyWithAnswers)
     Document& document = *owned.document;
     ASSERT_GE(document.GetNumPages(), 1);
     document.ShowAnswers(false);
-    const wxImage puzzle = DrawPage(document, 1);
+    const wxImage puzzle = SampleDocuments::PageImage(document, 1);
     document.ShowAnswers(true);
-    const wxImage answers = DrawPage(document, 1);
+    const wxImage answers = SampleDocuments::PageImage(document, 1);
     const wxString dir = TestSupport::LookDir();
     ASSERT_TRUE(puzzle.SaveFile(dir + "/crossword-puzzle.png", wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(answers.SaveFile(dir + "/crossword-answers.png", wxBITMAP_TYPE_PNG));
     for (int number = 2; number <= document.GetNumPages(); ++number)
-        ASSERT_TRUE(DrawPage(document, number).SaveFile(dir + wxString::Format("/crossword-answers-%d.png", number),
+        ASSERT_TRUE(SampleDocuments::PageImage(document, number).SaveFile(dir + wxString::Format("/crossword-answers-%d.png", number),
                                                        wxBITMAP_TYPE_PNG));
     EXPECT_EQ(0, RedPixels(puzzle));
     EXPECT_GT(RedPixels(answers), 100);
@@ -232,7 +217,7 @@ TEST(CrosswordDocumentTest, PagesShowTheGridAndItsLettersOnlyWithAnswers)
     RandomSource::Seed(4);
     crossword->SetGiveHints(true);
     document.ShowAnswers(false);
-    const wxImage hinted = DrawPage(document, 1);
+    const wxImage hinted = SampleDocuments::PageImage(document, 1);
     ASSERT_TRUE(hinted.SaveFile(dir + "/crossword-hints.png", wxBITMAP_TYPE_PNG));
     EXPECT_GT(RedPixels(hinted), 0);
     EXPECT_LT(RedPixels(hinted), RedPixels(answers));
