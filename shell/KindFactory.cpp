@@ -13,6 +13,8 @@
 #include "model/Label.h"
 #include "model/Question.h"
 #include "puzzles/CrosswordPuzzle.h"
+#include "puzzles/WordBank.h"
+#include "puzzles/WordSearch.h"
 
 namespace
 {
@@ -33,6 +35,8 @@ const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
     {QT_CROSSWORD, &Make<CrosswordPuzzle>},
+    {QT_WORDSEARCH, &Make<WordSearch>},
+    {QT_WORDBANK, &Make<WordBank>},
     {QT_IMAGE, &Make<Image>},
     {QT_LABEL, &Make<Label>},
     {QT_ARITHMETIC, &Make<Arithmetic>},

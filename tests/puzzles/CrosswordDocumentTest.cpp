@@ -16,6 +16,7 @@
 #include "model/RandomSource.h"
 #include "puzzles/CrosswordGrid.h"
 #include "puzzles/CrosswordPuzzle.h"
+#include "support/PageImage.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 
@@ -200,14 +201,14 @@ TEST(CrosswordDocumentTest, PagesShowTheGridAndItsLettersOnlyWithAnswers)
     Document& document = *owned.document;
     ASSERT_GE(document.GetNumPages(), 1);
     document.ShowAnswers(false);
-    const wxImage puzzle = SampleDocuments::PageImage(document, 1);
+    const wxImage puzzle = PageImage(document, 1);
     document.ShowAnswers(true);
-    const wxImage answers = SampleDocuments::PageImage(document, 1);
+    const wxImage answers = PageImage(document, 1);
     const wxString dir = TestSupport::LookDir();
     ASSERT_TRUE(puzzle.SaveFile(dir + "/crossword-puzzle.png", wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(answers.SaveFile(dir + "/crossword-answers.png", wxBITMAP_TYPE_PNG));
     for (int number = 2; number <= document.GetNumPages(); ++number)
-        ASSERT_TRUE(SampleDocuments::PageImage(document, number).SaveFile(dir + wxString::Format("/crossword-answers-%d.png", number),
+        ASSERT_TRUE(PageImage(document, number).SaveFile(dir + wxString::Format("/crossword-answers-%d.png", number),
                                                        wxBITMAP_TYPE_PNG));
     EXPECT_EQ(0, RedPixels(puzzle));
     EXPECT_GT(RedPixels(answers), 100);
@@ -217,7 +218,7 @@ TEST(CrosswordDocumentTest, PagesShowTheGridAndItsLettersOnlyWithAnswers)
     RandomSource::Seed(4);
     crossword->SetGiveHints(true);
     document.ShowAnswers(false);
-    const wxImage hinted = SampleDocuments::PageImage(document, 1);
+    const wxImage hinted = PageImage(document, 1);
     ASSERT_TRUE(hinted.SaveFile(dir + "/crossword-hints.png", wxBITMAP_TYPE_PNG));
     EXPECT_GT(RedPixels(hinted), 0);
     EXPECT_LT(RedPixels(hinted), RedPixels(answers));

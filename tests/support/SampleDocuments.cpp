@@ -1,12 +1,8 @@
 #include "support/SampleDocuments.h"
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-
 #include "model/Document.h"
 #include "model/Heading.h"
 #include "model/Image.h"
-#include "model/Page.h"
 #include "model/Question.h"
 #include "model/RecordWriter.h"
 #include "shell/DocumentReader.h"
@@ -76,21 +72,6 @@ std::vector<unsigned char> FileBytes(DocumentBase& document)
     RecordWriter file;
     document.WriteTo(file);
     return file.GetBytes();
-}
-
-wxImage PageImage(Document& document, int number)
-{
-    Page* page = document.GetPage(number);
-    wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        page->SetX(0);
-        page->SetY(0);
-        page->Draw(dc);
-    }
-    return bitmap.ConvertToImage();
 }
 
 bool Read(const std::vector<unsigned char>& bytes, Owned& into)

@@ -42,10 +42,6 @@ void FillSample(Owned& owned);
 // The bytes of the document file of a document.
 std::vector<unsigned char> FileBytes(DocumentBase& document);
 
-// The page (counting from 1) of a laid-out document drawn on white at the page's own size, as
-// the page view draws it.
-wxImage PageImage(Document& document, int number);
-
 // Reads bytes into a fresh document as opening a file does; the holder owns what was read.
 bool Read(const std::vector<unsigned char>& bytes, Owned& into);
 }
