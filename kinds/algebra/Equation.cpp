@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <wx/dc.h>
 
+#include "kinds/algebra/EquationEditDialog.h"
 #include "kinds/algebra/EquationType.h"
 #include "kinds/algebra/Expression.h"
 #include "kinds/basic/FactoringIntegers.h"
@@ -209,9 +210,20 @@ Question* Equation::Regenerate(bool deleteOld)
     return fresh;
 }
 
-Question* Equation::ShowEditDialog(wxWindow*)
+Question* Equation::ShowEditDialog(wxWindow* parent)
 {
-    return this;
+    EquationEditDialog dialog(parent, questionNumber);
+    dialog.SetEquationSyntax(EquationEditDialog::Typable(equation));
+    // The answer of a generated equation is written in its own unknown: an equation of the
+    // hidden-message puzzle is in its letter, not in x.
+    dialog.SetSolution(EquationEditDialog::Typable(isCustom ? solution : Expression::CheckSyntax(AnswerText())));
+    dialog.DrawEquation();
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    const wxString text = Expression::CheckSyntax(dialog.GetEquationSyntax());
+    if (text.empty())
+        return this;
+    return new Equation(text, Expression::CheckSyntax(dialog.GetSolution()));
 }
 
 int Equation::UsableMax() const
