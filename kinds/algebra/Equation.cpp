@@ -148,6 +148,12 @@ void Equation::Draw(wxDC& dc, double scale, int x, int y)
             answerTop /= g;
             answerBottom /= g;
         }
+        // The sign goes on the numerator: the answer line cannot show a negative denominator.
+        if (answerBottom < 0)
+        {
+            answerTop = -answerTop;
+            answerBottom = -answerBottom;
+        }
         answer = answerBottom == 0 ? wxString("?") : AnswerText();
     }
     Expression(Expression::CheckSyntax(answer)).Draw(dc, scale, x + 65, y + h + 50);
