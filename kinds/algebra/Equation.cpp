@@ -45,6 +45,34 @@ int Lcm(int a, int b)
     return FactoringIntegers::ComputeLCM(a, b, 0);
 }
 
+// The two fractions p/q and u/s of the two-step fraction formats, in lowest terms.
+struct TwoFractions
+{
+    int p, q, u, s;
+};
+
+TwoFractions DrawTwoFractions()
+{
+    TwoFractions f;
+    f.p = Roll() % 10 + 2;
+    f.u = Roll() % 10 + 1;
+    f.q = f.p + Roll() % 5;
+    f.s = f.u + Roll() % 5;
+    Reduce(f.p, f.q);
+    Reduce(f.u, f.s);
+    return f;
+}
+
+// The sign of a fraction the generators write goes on its numerator.
+void SignOnTop(int& num, int& den)
+{
+    if (den < 0)
+    {
+        num = -num;
+        den = -den;
+    }
+}
+
 bool WithinAnswerRange(std::int32_t value)
 {
     return value >= -Equation::kMaxAnswerMagnitude && value <= Equation::kMaxAnswerMagnitude;
@@ -149,11 +177,7 @@ void Equation::Draw(wxDC& dc, double scale, int x, int y)
             answerBottom /= g;
         }
         // The sign goes on the numerator: the answer line cannot show a negative denominator.
-        if (answerBottom < 0)
-        {
-            answerTop = -answerTop;
-            answerBottom = -answerBottom;
-        }
+        SignOnTop(answerTop, answerBottom);
         answer = answerBottom == 0 ? wxString("?") : AnswerText();
     }
     Expression(Expression::CheckSyntax(answer)).Draw(dc, scale, x + 65, y + h + 50);
@@ -235,6 +259,20 @@ Question* Equation::ShowEditDialog(wxWindow* parent)
 int Equation::UsableMax() const
 {
     return std::clamp(maxNum, kSmallestMax, kLargestMax);
+}
+
+void Equation::ChooseWholeAnswer(int M)
+{
+    answerBottom = 1;
+    answerTop = Roll() % (2 * M) + 1;
+    NegateOnCoin();
+}
+
+void Equation::ChooseSmallFractionAnswer(int M)
+{
+    answerTop = Roll() % (M / 2) + 1;
+    NegateOnCoin();
+    answerBottom = Roll() % (M / 2) + std::abs(answerTop);
 }
 
 void Equation::NegateOnCoin()
@@ -328,9 +366,7 @@ wxString Equation::GenerateSingle1()
 wxString Equation::GenerateSingle2NoFractions()
 {
     const int M = UsableMax();
-    answerBottom = 1;
-    answerTop = Roll() % (2 * M) + 1;
-    NegateOnCoin();
+    ChooseWholeAnswer(M);
     const int sides = Roll();
     const int a = Roll() % (2 * M) + 1;
     const bool minus = Roll() % 3 == 0;
@@ -392,11 +428,7 @@ wxString Equation::GenerateSingle2Fractions()
     }
     if (minus)
         S = "-";
-    if (den < 0)
-    {
-        num = -num;
-        den = -den;
-    }
+    SignOnTop(num, den);
     const wxString& x = unknownSym;
     const wxString known = Num(n) + "/" + Num(e);
     const wxString unknownSide = order == 0 ? known + S + x : x + S + known;
@@ -407,9 +439,7 @@ wxString Equation::GenerateSingle2Fractions()
 wxString Equation::GenerateDoubleNoFractions()
 {
     const int M = UsableMax();
-    answerBottom = 1;
-    answerTop = Roll() % (2 * M) + 1;
-    NegateOnCoin();
+    ChooseWholeAnswer(M);
     const int sides = Roll();
     const int a = Roll() % M + 2;
     int c = Roll() % M + 1;
@@ -457,9 +487,7 @@ wxString Equation::GenerateDoubleNoFractions()
 wxString Equation::GenerateDoubleFractions()
 {
     const int M = UsableMax();
-    answerTop = Roll() % (M / 2) + 1;
-    NegateOnCoin();
-    answerBottom = Roll() % (M / 2) + std::abs(answerTop);
+    ChooseSmallFractionAnswer(M);
     const int sides = Roll() % 2;
     const int order = Roll() % 2;
     wxString S = "+";
@@ -469,12 +497,11 @@ wxString Equation::GenerateDoubleFractions()
     int p, u, q, s, num, den;
     for (;;)
     {
-        p = Roll() % 10 + 2;
-        u = Roll() % 10 + 1;
-        q = p + Roll() % 5;
-        s = u + Roll() % 5;
-        Reduce(p, q);
-        Reduce(u, s);
+        const TwoFractions f = DrawTwoFractions();
+        p = f.p;
+        q = f.q;
+        u = f.u;
+        s = f.s;
         const int L = Lcm(q * b, s);
         const int unknownPart = (L / (q * b)) * p * t;
         const int knownPart = (L / s) * u;
@@ -499,11 +526,7 @@ wxString Equation::GenerateDoubleFractions()
     }
     if (minus)
         S = "-";
-    if (den < 0)
-    {
-        num = -num;
-        den = -den;
-    }
+    SignOnTop(num, den);
     const wxString& x = unknownSym;
     const wxString term = "(" + Num(p) + "/" + Num(q) + ")" + x;
     const wxString known = Num(u) + "/" + Num(s);
@@ -515,9 +538,7 @@ wxString Equation::GenerateDoubleFractions()
 wxString Equation::GenerateDouble2NoFractions()
 {
     const int M = UsableMax();
-    answerBottom = 1;
-    answerTop = Roll() % (2 * M) + 1;
-    NegateOnCoin();
+    ChooseWholeAnswer(M);
     const int sides = Roll();
     const int c = Roll() % (2 * M) + 2;
     int a;
@@ -536,9 +557,7 @@ wxString Equation::GenerateDouble2NoFractions()
 wxString Equation::GenerateDouble2Fractions()
 {
     const int M = UsableMax();
-    answerTop = Roll() % (M / 2) + 1;
-    NegateOnCoin();
-    answerBottom = Roll() % (M / 2) + std::abs(answerTop);
+    ChooseSmallFractionAnswer(M);
     const int sides = Roll() % 2;
     const int order = Roll() % 2;
     wxString S = "+";
@@ -547,15 +566,14 @@ wxString Equation::GenerateDouble2Fractions()
     int p, u, q, s, num, den;
     do
     {
+        TwoFractions f;
         do
-        {
-            p = Roll() % 10 + 2;
-            u = Roll() % 10 + 1;
-            q = p + Roll() % 5;
-            s = u + Roll() % 5;
-            Reduce(p, q);
-            Reduce(u, s);
-        } while (p == u && q == s);
+            f = DrawTwoFractions();
+        while (f.p == f.u && f.q == f.s);
+        p = f.p;
+        q = f.q;
+        u = f.u;
+        s = f.s;
         const int L = Lcm(q, s);
         const int N = ((L / s) * u - (L / q) * p) * t;
         const int D = L * b;
@@ -563,11 +581,7 @@ wxString Equation::GenerateDouble2Fractions()
         num = N / g;
         den = D / g;
     } while (std::abs(num) > 2 * M || std::abs(den) > 2 * M);
-    if (den < 0)
-    {
-        num = -num;
-        den = -den;
-    }
+    SignOnTop(num, den);
     if (num < 0)
         S = "-";
     const wxString& x = unknownSym;
@@ -581,9 +595,7 @@ wxString Equation::GenerateDouble2Fractions()
 wxString Equation::GenerateMultiNoFractions()
 {
     const int M = UsableMax();
-    answerBottom = 1;
-    answerTop = Roll() % (2 * M) + 1;
-    NegateOnCoin();
+    ChooseWholeAnswer(M);
     const int sides = Roll();
     const int a = Roll() % M + 2;
     int c;

@@ -81,6 +81,10 @@ private:
     // The maximum the generators draw from.
     int UsableMax() const;
     void NegateOnCoin();
+    // ±(1 to 2M) over 1.
+    void ChooseWholeAnswer(int M);
+    // ±(1 to M/2) over a denominator from its size to M/2 - 1 above it.
+    void ChooseSmallFractionAnswer(int M);
     void Measure();
     void Parse(wxString const& text);
 

@@ -13,9 +13,9 @@
 #include "kinds/algebra/Expression.h"
 #include "model/Document.h"
 #include "model/FixedMetricsDC.h"
-#include "model/Page.h"
 #include "model/RandomSource.h"
 #include "model/TextMeasure.h"
+#include "support/PagePicture.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -191,17 +191,7 @@ TEST(EquationDrawing, AWorksheetOfEveryFormatWithAnswers)
     int redRows = 0;
     for (int number = 1; number <= document.GetNumPages(); ++number)
     {
-        Page* page = document.GetPage(number);
-        wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            page->SetX(0);
-            page->SetY(0);
-            page->Draw(dc);
-        }
-        const wxImage image = bitmap.ConvertToImage();
+        const wxImage image = PagePicture(*document.GetPage(number));
         ASSERT_TRUE(image.SaveFile(TestSupport::LookDir() + wxString::Format("/equation-worksheet-page%d.png", number),
                                    wxBITMAP_TYPE_PNG));
         for (int y = 0; y < image.GetHeight(); ++y)

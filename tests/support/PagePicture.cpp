@@ -1,0 +1,20 @@
+#include "support/PagePicture.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include "model/Page.h"
+
+wxImage PagePicture(Page& page)
+{
+    wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        page.SetX(0);
+        page.SetY(0);
+        page.Draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
