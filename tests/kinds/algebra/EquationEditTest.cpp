@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
@@ -174,4 +177,35 @@ TEST(EquationEdit, ACustomEquationShowsItsMinusSignsAsTypedAndKeepsThemMarked)
     EXPECT_EQ("3*(x-2)=12-x", answer.shownEquation);
     EXPECT_EQ(text, edited->GetEquation());
     EXPECT_EQ(custom.GetSolution(), edited->GetSolution());
+}
+
+TEST(EquationEditor, ThePreviewShowsTheTypesetEquationWithItsSolutionOrTheRawTextInGrey)
+{
+    EditorPtr editor = Open(12);
+    const struct
+    {
+        const char* equation;
+        const char* solution;
+        const char* picture;
+        bool red;
+    } cases[] = {{"(2x + 1)/3 - x^2 = 4(x - 1)", "x = -1/2", "equation-editor-typeset", true},
+                 {"3(x - 2) = 12)", "x = 6", "equation-editor-refused", false}};
+    for (const auto& c : cases)
+    {
+        editor->SetEquationSyntax(c.equation);
+        editor->SetSolution(c.solution);
+        const wxSize size = editor->GetPreview()->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            editor->GetPreview()->Render(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        ASSERT_TRUE(image.SaveFile(TestSupport::LookDir() + "/" + c.picture + ".png", wxBITMAP_TYPE_PNG));
+        bool red = false;
+        for (int y = 0; y < image.GetHeight() && !red; ++y)
+            for (int x = 0; x < image.GetWidth() && !red; ++x)
+                red = image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
+        EXPECT_EQ(c.red, red) << c.equation;
+    }
 }
