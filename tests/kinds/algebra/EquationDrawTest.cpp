@@ -15,7 +15,7 @@
 #include "model/FixedMetricsDC.h"
 #include "model/RandomSource.h"
 #include "model/TextMeasure.h"
-#include "support/PagePicture.h"
+#include "support/PageImage.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -191,7 +191,7 @@ TEST(EquationDrawing, AWorksheetOfEveryFormatWithAnswers)
     int redRows = 0;
     for (int number = 1; number <= document.GetNumPages(); ++number)
     {
-        const wxImage image = PagePicture(*document.GetPage(number));
+        const wxImage image = PageImage(document, number);
         ASSERT_TRUE(image.SaveFile(TestSupport::LookDir() + wxString::Format("/equation-worksheet-page%d.png", number),
                                    wxBITMAP_TYPE_PNG));
         for (int y = 0; y < image.GetHeight(); ++y)

@@ -14,7 +14,7 @@
 #include "model/Document.h"
 #include "model/Page.h"
 #include "model/RandomSource.h"
-#include "support/PagePicture.h"
+#include "support/PageImage.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -32,7 +32,7 @@ std::vector<wxImage> DrawWorksheet(const std::vector<std::unique_ptr<Question>>&
     document.ShowAnswers(true);
     std::vector<wxImage> pages;
     for (int number = 1; number <= document.GetNumPages(); ++number)
-        pages.push_back(PagePicture(*document.GetPage(number)));
+        pages.push_back(PageImage(document, number));
     // The document never deletes its items, and ours are deleted by the caller.
     document.RemoveAllQuestions();
     return pages;
