@@ -73,6 +73,30 @@ void SignOnTop(int& num, int& den)
     }
 }
 
+// The number side N/L of a fraction equation, reduced, and whether it keeps to the bound. A sum
+// is divided by the common factor as Euclid's steps leave it, sign and all, and its parts are held
+// to the bound as they come out; a difference is divided by the factor's size and held to the
+// bound in size.
+bool ReduceNumberSide(int N, int L, bool minus, int bound, int& num, int& den)
+{
+    const int g = minus ? std::abs(Gcf(N, L)) : Gcf(N, L);
+    num = N / g;
+    den = L / g;
+    if (minus)
+        return std::abs(num) <= bound && std::abs(den) <= bound;
+    return num <= bound && den <= bound;
+}
+
+// "first S second = num/den" (sides 0) or "num/den = first S second" (sides 1), S the sign of the
+// operation.
+wxString FractionEquationText(const wxString& first, const wxString& second, bool minus, int sides, int num, int den)
+{
+    SignOnTop(num, den);
+    const wxString withUnknown = first + (minus ? "-" : "+") + second;
+    const wxString numberSide = Num(num) + "/" + Num(den);
+    return sides == 0 ? withUnknown + "=" + numberSide : numberSide + "=" + withUnknown;
+}
+
 bool WithinAnswerRange(std::int32_t value)
 {
     return value >= -Equation::kMaxAnswerMagnitude && value <= Equation::kMaxAnswerMagnitude;
@@ -396,7 +420,6 @@ wxString Equation::GenerateSingle2Fractions()
     answerBottom = Roll() % std::abs(answerTop) + 1;
     const int sides = Roll() % 2;
     const int order = Roll() % 2;
-    wxString S = "+";
     const bool minus = Roll() % 3 == 0;
     const int t = answerTop;
     const int b = answerBottom;
@@ -407,33 +430,15 @@ wxString Equation::GenerateSingle2Fractions()
         e = Roll() % M + 1 + n;
         Reduce(n, e);
         const int L = Lcm(e, b);
-        if (!minus)
-        {
-            const int N = (L / e) * n + (L / b) * t;
-            const int g = Gcf(N, L);
-            num = N / g;
-            den = L / g;
-            if (num <= 3 * M && den <= 3 * M)
-                break;
-        }
-        else
-        {
-            const int N = order == 0 ? (L / e) * n - (L / b) * t : (L / b) * t - (L / e) * n;
-            const int g = std::abs(Gcf(N, L));
-            num = N / g;
-            den = L / g;
-            if (std::abs(num) <= 3 * M && std::abs(den) <= 3 * M)
-                break;
-        }
+        const int knownPart = (L / e) * n;
+        const int unknownPart = (L / b) * t;
+        const int N = !minus ? knownPart + unknownPart : order == 0 ? knownPart - unknownPart : unknownPart - knownPart;
+        if (ReduceNumberSide(N, L, minus, 3 * M, num, den))
+            break;
     }
-    if (minus)
-        S = "-";
-    SignOnTop(num, den);
-    const wxString& x = unknownSym;
     const wxString known = Num(n) + "/" + Num(e);
-    const wxString unknownSide = order == 0 ? known + S + x : x + S + known;
-    const wxString numberSide = Num(num) + "/" + Num(den);
-    return sides == 0 ? unknownSide + "=" + numberSide : numberSide + "=" + unknownSide;
+    return order == 0 ? FractionEquationText(known, unknownSym, minus, sides, num, den)
+                      : FractionEquationText(unknownSym, known, minus, sides, num, den);
 }
 
 wxString Equation::GenerateDoubleNoFractions()
@@ -490,7 +495,6 @@ wxString Equation::GenerateDoubleFractions()
     ChooseSmallFractionAnswer(M);
     const int sides = Roll() % 2;
     const int order = Roll() % 2;
-    wxString S = "+";
     const bool minus = Roll() % 3 == 0;
     const int t = answerTop;
     const int b = answerBottom;
@@ -505,34 +509,14 @@ wxString Equation::GenerateDoubleFractions()
         const int L = Lcm(q * b, s);
         const int unknownPart = (L / (q * b)) * p * t;
         const int knownPart = (L / s) * u;
-        if (!minus)
-        {
-            const int N = unknownPart + knownPart;
-            const int g = Gcf(N, L);
-            num = N / g;
-            den = L / g;
-            if (num <= 2 * M && den <= 2 * M)
-                break;
-        }
-        else
-        {
-            const int N = order == 0 ? unknownPart - knownPart : knownPart - unknownPart;
-            const int g = std::abs(Gcf(N, L));
-            num = N / g;
-            den = L / g;
-            if (std::abs(num) <= 2 * M && std::abs(den) <= 2 * M)
-                break;
-        }
+        const int N = !minus ? unknownPart + knownPart : order == 0 ? unknownPart - knownPart : knownPart - unknownPart;
+        if (ReduceNumberSide(N, L, minus, 2 * M, num, den))
+            break;
     }
-    if (minus)
-        S = "-";
-    SignOnTop(num, den);
-    const wxString& x = unknownSym;
-    const wxString term = "(" + Num(p) + "/" + Num(q) + ")" + x;
+    const wxString term = "(" + Num(p) + "/" + Num(q) + ")" + unknownSym;
     const wxString known = Num(u) + "/" + Num(s);
-    const wxString unknownSide = order == 0 ? term + S + known : known + S + term;
-    const wxString numberSide = Num(num) + "/" + Num(den);
-    return sides == 0 ? unknownSide + "=" + numberSide : numberSide + "=" + unknownSide;
+    return order == 0 ? FractionEquationText(term, known, minus, sides, num, den)
+                      : FractionEquationText(known, term, minus, sides, num, den);
 }
 
 wxString Equation::GenerateDouble2NoFractions()
