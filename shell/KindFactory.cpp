@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/algebra/Equation.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FactoringIntegers.h"
@@ -45,6 +46,7 @@ const KindEntry kKinds[] = {
     {QT_FRACTION, &Make<FractionOperation>},
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
     {QT_STATISTICS, &Make<StatComputation>},
+    {QT_EQUATION, &Make<Equation>},
 };
 }
 
