@@ -24,9 +24,16 @@
 #include "model/RandomSource.h"
 #include "model/TextInputBox.h"
 #include "model/WordSearchSource.h"
+#include "puzzles/CrosswordDialog.h"
+#include "puzzles/CrosswordPuzzle.h"
+#include "puzzles/CrosswordWarning.h"
+#include "puzzles/WordBank.h"
+#include "puzzles/WordSearch.h"
+#include "puzzles/WordSearchDialog.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicTable.h"
+#include "shell/Viewer.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TopicList, wxListView);
 
@@ -401,6 +408,81 @@ void TopicList::HandleEquation(int type, wxString const& directions)
             return new Equation(dialog.GetType(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsFractionAnswer(),
                                 dialog.IsNegative(), "x");
         });
+}
+
+namespace
+{
+// A word bank of every word of the list, in the list's order; the bank sorts them itself.
+WordBank* BankOf(const std::map<wxString, wxString>& words)
+{
+    auto* bank = new WordBank();
+    for (auto const& entry : words)
+        bank->AddWord(entry.first);
+    bank->CalculateSize();
+    return bank;
+}
+}
+
+void TopicList::HandleCrossword()
+{
+    if (!document)
+        return;
+    CrosswordDialog dialog(wxGetTopLevelParent(this));
+    if (CrosswordClueSource* crossword = CrosswordClueSource::From(CurrentPuzzle()))
+        dialog.SetWordList(crossword->GetWordsAndClues());
+    if (dialog.ShowModal() == wxID_OK)
+        CreateCrossword(&dialog);
+}
+
+void TopicList::HandleWordSearch()
+{
+    if (!document)
+        return;
+    WordSearchDialog dialog(wxGetTopLevelParent(this));
+    if (WordSearchSource* search = WordSearchSource::From(CurrentPuzzle()))
+        dialog.SetWordList(search->GetWords());
+    if (dialog.ShowModal() == wxID_OK)
+        CreateWordSearch(&dialog);
+}
+
+void TopicList::CreateCrossword(CrosswordDialog* dialog)
+{
+    auto* puzzle = new CrosswordPuzzle(dialog->GetWordList(), preferences.crosswordQuality,
+                                       preferences.crosswordQuality + 1000, preferences.giveHints);
+    if (!puzzle->GetImpossibleWords().empty())
+    {
+        CrosswordWarning warning(wxGetTopLevelParent(this), puzzle->GetImpossibleWords());
+        warning.ShowModal();
+    }
+    // The old puzzle goes with its clue labels and word bank.
+    document->RemoveAllQuestions();
+    document->AddCrossword(puzzle);
+    std::map<wxString, wxString> words = puzzle->GetWordsAndClues();
+    if (dialog->GetIncludeWordBank())
+        document->Add(BankOf(words));
+    SetCrosswordList(words);
+    shownPuzzle = puzzle;
+    if (viewer)
+        viewer->Scroll(0, 0);
+    ModifyDocument();
+}
+
+void TopicList::CreateWordSearch(WordSearchDialog* dialog)
+{
+    auto* search = new WordSearch(dialog->GetWordList(), preferences.wordSearchWidth, preferences.wordSearchHeight,
+                                  preferences.backwardsUpDown, preferences.backwardsDiagonal);
+    // Both found first: removing the puzzle moves its word bank into its place.
+    Question* oldPuzzle = document->GetQuestion(2);
+    Question* oldBank = document->GetQuestion(3);
+    document->RemoveQuestion(oldBank);
+    document->RemoveQuestion(oldPuzzle);
+    document->Add(search);
+    document->Add(BankOf(search->GetWords()));
+    SetWordSearchList(search->GetWords());
+    shownPuzzle = search;
+    if (viewer)
+        viewer->Scroll(0, 0);
+    ModifyDocument();
 }
 
 void TopicList::OnDClick(wxListEvent& event)

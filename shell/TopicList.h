@@ -6,10 +6,12 @@
 #include "shell/PreferencesData.h"
 
 class ChangeRecorder;
+class CrosswordDialog;
 class Document;
 class DocumentInfoPanel;
 class Question;
 class Viewer;
+class WordSearchDialog;
 
 // The list of the topic panel: what can be added to the open document. Its rows come from
 // TopicTable for the document's project kind; crossword and word-search projects show the
@@ -55,6 +57,12 @@ public:
     void HandleFractionsBasic(int exercise, wxString const& directions);
     void HandleStatComputation();
     void HandleEquation(int type, wxString const& directions);
+    // The word-list rows of puzzle projects: the editor opens with the words of the document's
+    // puzzle, and a confirmed list replaces the puzzle.
+    void HandleCrossword();
+    void HandleWordSearch();
+    void CreateCrossword(CrosswordDialog* dialog);
+    void CreateWordSearch(WordSearchDialog* dialog);
 
     // Refreshes the info box's counts after a change; the document type stays.
     void UpdateInfoPanel();

@@ -52,6 +52,16 @@ void RouteStatistics(TopicList& list, TopicRow const&)
     list.HandleStatComputation();
 }
 
+void RouteCrossword(TopicList& list, TopicRow const&)
+{
+    list.HandleCrossword();
+}
+
+void RouteWordSearch(TopicList& list, TopicRow const&)
+{
+    list.HandleWordSearch();
+}
+
 const std::vector<TopicRow>& TestRows()
 {
     static const std::vector<TopicRow> rows = {
@@ -120,7 +130,7 @@ const std::vector<TopicRow>& MathRows()
 const std::vector<TopicRow>& CrosswordRows()
 {
     static const std::vector<TopicRow> rows = {
-        {TOPIC_ROW_TOPIC, "Edit/Create Word List", nullptr, -1, ""},
+        {TOPIC_ROW_TOPIC, "Edit/Create Word List", RouteCrossword, -1, ""},
     };
     return rows;
 }
@@ -128,7 +138,7 @@ const std::vector<TopicRow>& CrosswordRows()
 const std::vector<TopicRow>& WordSearchRows()
 {
     static const std::vector<TopicRow> rows = {
-        {TOPIC_ROW_TOPIC, "Edit/Create Word List", nullptr, -1, ""},
+        {TOPIC_ROW_TOPIC, "Edit/Create Word List", RouteWordSearch, -1, ""},
     };
     return rows;
 }

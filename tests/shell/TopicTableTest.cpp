@@ -52,6 +52,16 @@ const std::map<std::string, std::string>& OpensDialog()
     return dialogs;
 }
 
+// The word-list row of a puzzle project opens the editor of its kind.
+std::string PuzzleEditor(int kind)
+{
+    if (kind == PROJECT_CROSSWORD)
+        return "CrosswordDialog";
+    if (kind == PROJECT_WORDSEARCH)
+        return "WordSearchDialog";
+    return std::string();
+}
+
 // Records the class of every modal dialog shown and cancels it.
 class DialogRecorder : public wxModalDialogHook
 {
@@ -210,7 +220,12 @@ TEST_F(TopicTableTest, EveryRowOfTheFourListsShowsAndDispatchesAsTable)
             const bool drawsSamples = wired != OpensDialog().end() && wired->second != "TextInputBox";
             if (!drawsSamples)
                 EXPECT_EQ(0, RandomSource::DrawCount()) << "every activation reseeds the generator";
-            if (wired == OpensDialog().end())
+            if (!PuzzleEditor(c.kind).empty())
+            {
+                EXPECT_NE(nullptr, row.route);
+                EXPECT_EQ(std::vector<std::string>{PuzzleEditor(c.kind)}, dialogs.shown);
+            }
+            else if (wired == OpensDialog().end())
             {
                 EXPECT_EQ(nullptr, row.route);
                 EXPECT_TRUE(dialogs.shown.empty());
