@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/algebra/GraphingLines.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FactoringIntegers.h"
@@ -39,6 +40,7 @@ const KindEntry kKinds[] = {
     {QT_FRACTION, &Make<FractionOperation>},
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
     {QT_STATISTICS, &Make<StatComputation>},
+    {QT_GRAPHING, &Make<GraphingLines>},
 };
 }
 

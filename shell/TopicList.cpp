@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+#include "kinds/algebra/GraphingLines.h"
+#include "kinds/algebra/GraphingLinesDialog.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/ArithmeticDialog.h"
 #include "kinds/basic/DecimalDialog.h"
@@ -384,6 +386,16 @@ void TopicList::HandleStatComputation()
             return new StatComputation(dialog.GetNumDataPoints(), dialog.GetMinNum(), dialog.GetMaxNum(),
                                        dialog.IsMean(), dialog.IsMedian(), dialog.IsMode(), dialog.IsRange(),
                                        dialog.IsNegative(), dialog.IsInOrder());
+        });
+}
+
+void TopicList::HandleGraphingLines()
+{
+    RunMathDialog<GraphingLinesDialog>(
+        *this, [](GraphingLinesDialog& dialog) { dialog.SetDirections("Graph each equation."); },
+        [](GraphingLinesDialog& dialog) {
+            return new GraphingLines(dialog.GetFormA(), dialog.GetMinNum(), dialog.GetMaxNum(),
+                                     dialog.IsFractions());
         });
 }
 
