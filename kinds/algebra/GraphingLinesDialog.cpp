@@ -59,16 +59,7 @@ void GraphingLinesDialog::Setup(wxWindow*)
     rowSizer->Add(optionsPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     rowPanel->SetSizer(rowSizer);
 
-    auto* sizePanel = new wxPanel(propertiesPanel);
-    auto* sizeSizer = new wxStaticBoxSizer(wxVERTICAL, sizePanel, "Number Size");
-    smallButton = new wxRadioButton(sizeSizer->GetStaticBox(), ID_SIZE, "Small", wxDefaultPosition, wxDefaultSize,
-                                    wxRB_GROUP);
-    mediumButton = new wxRadioButton(sizeSizer->GetStaticBox(), ID_SIZE, "Medium");
-    largeButton = new wxRadioButton(sizeSizer->GetStaticBox(), ID_SIZE, "Large");
-    for (wxRadioButton* button : {smallButton, mediumButton, largeButton})
-        sizeSizer->Add(button, item);
-    smallButton->SetValue(true);
-    sizePanel->SetSizer(sizeSizer);
+    wxPanel* sizePanel = SizeChoice::CreateSizeBox(propertiesPanel, ID_SIZE, sizes);
 
     propertiesSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     propertiesSizer->Add(sizePanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
@@ -87,13 +78,11 @@ int GraphingLinesDialog::GetFormA() const
 
 int GraphingLinesDialog::GetMinNum() const
 {
-    wxRadioButton* const sizes[3] = {smallButton, mediumButton, largeButton};
     return kRange[SizeChoice::FirstChecked(sizes, 3)][0];
 }
 
 int GraphingLinesDialog::GetMaxNum() const
 {
-    wxRadioButton* const sizes[3] = {smallButton, mediumButton, largeButton};
     return kRange[SizeChoice::FirstChecked(sizes, 3)][1];
 }
 

@@ -35,9 +35,8 @@ private:
     wxRadioButton* slopeInterceptButton = nullptr;
     wxRadioButton* givenButton = nullptr;
     wxCheckBox* fractionsBox = nullptr;
-    wxRadioButton* smallButton = nullptr;
-    wxRadioButton* mediumButton = nullptr;
-    wxRadioButton* largeButton = nullptr;
+    // The NumberSize group: "Small", "Medium", "Large".
+    wxRadioButton* sizes[3] = {};
 
     wxDECLARE_CLASS(GraphingLinesDialog);
     wxDECLARE_EVENT_TABLE();

@@ -4,16 +4,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/LinearEquationForm.h"
 #include "model/Document.h"
-#include "model/Page.h"
 #include "model/RandomSource.h"
 #include "support/TestSupport.h"
+#include "support/WorksheetPages.h"
 
 TEST(GraphingWorksheetLook, SixLinesInThreeFormsWithAnswers)
 {
@@ -32,26 +30,18 @@ TEST(GraphingWorksheetLook, SixLinesInThreeFormsWithAnswers)
     document.SetLayout();
     document.ShowAnswers(true);
     ASSERT_GE(document.GetNumPages(), 2);
-    for (int number = 1; number <= document.GetNumPages(); ++number)
+    const std::vector<wxImage> pages = TestSupport::DrawPages(document);
+    for (size_t number = 1; number <= pages.size(); ++number)
     {
-        Page* page = document.GetPage(number);
-        wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            page->SetX(0);
-            page->SetY(0);
-            page->Draw(dc);
-        }
-        const wxImage image = bitmap.ConvertToImage();
+        const wxImage& image = pages[number - 1];
         int red = 0;
         for (int y = 0; y < image.GetHeight(); ++y)
             for (int x = 0; x < image.GetWidth(); ++x)
                 red += image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
         EXPECT_GT(red, 100) << "page " << number << " shows no answer lines";
-        EXPECT_TRUE(image.SaveFile(TestSupport::LookDir() + wxString::Format("/graphing-worksheet-%d.png", number),
-                                   wxBITMAP_TYPE_PNG));
+        EXPECT_TRUE(image.SaveFile(
+            TestSupport::LookDir() + wxString::Format("/graphing-worksheet-%d.png", static_cast<int>(number)),
+            wxBITMAP_TYPE_PNG));
     }
     // The document never deletes its items, and ours are deleted here.
     document.RemoveAllQuestions();

@@ -12,9 +12,9 @@
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "model/Document.h"
-#include "model/Page.h"
 #include "model/RandomSource.h"
 #include "support/TestSupport.h"
+#include "support/WorksheetPages.h"
 
 namespace
 {
@@ -29,21 +29,7 @@ std::vector<wxImage> DrawWorksheet(const std::vector<std::unique_ptr<Question>>&
         document.Add(q.get());
     document.SetLayout();
     document.ShowAnswers(true);
-    std::vector<wxImage> pages;
-    for (int number = 1; number <= document.GetNumPages(); ++number)
-    {
-        Page* page = document.GetPage(number);
-        wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            page->SetX(0);
-            page->SetY(0);
-            page->Draw(dc);
-        }
-        pages.push_back(bitmap.ConvertToImage());
-    }
+    std::vector<wxImage> pages = TestSupport::DrawPages(document);
     // The document never deletes its items, and ours are deleted by the caller.
     document.RemoveAllQuestions();
     return pages;
