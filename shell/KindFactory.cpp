@@ -13,6 +13,8 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
+#include "puzzles/WordBank.h"
+#include "puzzles/WordSearch.h"
 
 namespace
 {
@@ -32,6 +34,8 @@ Question* Make()
 const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
+    {QT_WORDSEARCH, &Make<WordSearch>},
+    {QT_WORDBANK, &Make<WordBank>},
     {QT_IMAGE, &Make<Image>},
     {QT_LABEL, &Make<Label>},
     {QT_ARITHMETIC, &Make<Arithmetic>},

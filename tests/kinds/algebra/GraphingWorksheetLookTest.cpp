@@ -10,8 +10,8 @@
 #include "kinds/algebra/LinearEquationForm.h"
 #include "model/Document.h"
 #include "model/RandomSource.h"
+#include "support/PageImage.h"
 #include "support/TestSupport.h"
-#include "support/WorksheetPages.h"
 
 TEST(GraphingWorksheetLook, SixLinesInThreeFormsWithAnswers)
 {
@@ -30,17 +30,16 @@ TEST(GraphingWorksheetLook, SixLinesInThreeFormsWithAnswers)
     document.SetLayout();
     document.ShowAnswers(true);
     ASSERT_GE(document.GetNumPages(), 2);
-    const std::vector<wxImage> pages = TestSupport::DrawPages(document);
-    for (size_t number = 1; number <= pages.size(); ++number)
+    for (int number = 1; number <= document.GetNumPages(); ++number)
     {
-        const wxImage& image = pages[number - 1];
+        const wxImage image = PageImage(document, number);
         int red = 0;
         for (int y = 0; y < image.GetHeight(); ++y)
             for (int x = 0; x < image.GetWidth(); ++x)
                 red += image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
         EXPECT_GT(red, 100) << "page " << number << " shows no answer lines";
         EXPECT_TRUE(image.SaveFile(
-            TestSupport::LookDir() + wxString::Format("/graphing-worksheet-%d.png", static_cast<int>(number)),
+            TestSupport::LookDir() + wxString::Format("/graphing-worksheet-%d.png", number),
             wxBITMAP_TYPE_PNG));
     }
     // The document never deletes its items, and ours are deleted here.

@@ -12,9 +12,10 @@
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "model/Document.h"
+#include "model/Page.h"
 #include "model/RandomSource.h"
+#include "support/PageImage.h"
 #include "support/TestSupport.h"
-#include "support/WorksheetPages.h"
 
 namespace
 {
@@ -29,7 +30,9 @@ std::vector<wxImage> DrawWorksheet(const std::vector<std::unique_ptr<Question>>&
         document.Add(q.get());
     document.SetLayout();
     document.ShowAnswers(true);
-    std::vector<wxImage> pages = TestSupport::DrawPages(document);
+    std::vector<wxImage> pages;
+    for (int number = 1; number <= document.GetNumPages(); ++number)
+        pages.push_back(PageImage(document, number));
     // The document never deletes its items, and ours are deleted by the caller.
     document.RemoveAllQuestions();
     return pages;
