@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "kinds/algebra/GraphingLines.h"
+#include "kinds/algebra/Equation.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FactoringIntegers.h"
@@ -13,6 +14,7 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
+#include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
 
@@ -34,6 +36,7 @@ Question* Make()
 const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
+    {QT_CROSSWORD, &Make<CrosswordPuzzle>},
     {QT_WORDSEARCH, &Make<WordSearch>},
     {QT_WORDBANK, &Make<WordBank>},
     {QT_IMAGE, &Make<Image>},
@@ -45,6 +48,7 @@ const KindEntry kKinds[] = {
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
     {QT_STATISTICS, &Make<StatComputation>},
     {QT_GRAPHING, &Make<GraphingLines>},
+    {QT_EQUATION, &Make<Equation>},
 };
 }
 

@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationDialog.h"
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/GraphingLinesDialog.h"
 #include "kinds/basic/Arithmetic.h"
@@ -396,6 +398,20 @@ void TopicList::HandleGraphingLines()
         [](GraphingLinesDialog& dialog) {
             return new GraphingLines(dialog.GetFormA(), dialog.GetMinNum(), dialog.GetMaxNum(),
                                      dialog.IsFractions());
+        });
+}
+
+void TopicList::HandleEquation(int type, wxString const& directions)
+{
+    RunMathDialog<EquationDialog>(
+        *this,
+        [&](EquationDialog& dialog) {
+            dialog.SetType(type);
+            dialog.SetDirections(directions);
+        },
+        [](EquationDialog& dialog) {
+            return new Equation(dialog.GetType(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsFractionAnswer(),
+                                dialog.IsNegative(), "x");
         });
 }
 

@@ -45,6 +45,10 @@ const std::map<std::string, std::string>& OpensDialog()
         {"Least Common Multiple", "FactorizationDialog"},
         {"Computing Mean, Median, Mode, & Range", "StatComputationDialog"},
         {"Graphing Linear Equations", "GraphingLinesDialog"},
+        {"Ratios and Proportions", "EquationDialog"},
+        {"One-Step Equations", "EquationDialog"},
+        {"Two-Step Equations", "EquationDialog"},
+        {"Multi-Step Equations", "EquationDialog"},
     };
     return dialogs;
 }
