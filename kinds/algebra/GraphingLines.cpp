@@ -8,6 +8,7 @@
 #include <wx/dc.h>
 #include <wx/pen.h>
 
+#include "kinds/algebra/Expression.h"
 #include "kinds/algebra/GraphLineEditDialog.h"
 #include "kinds/algebra/LinearEquationForm.h"
 #include "kinds/basic/FactoringIntegers.h"
@@ -122,6 +123,23 @@ GraphingLines::GraphingLines(int formValue, int min, int max, bool allowFraction
     }
 
     equation = GenerateEquation();
+    ParseEquation();
+}
+
+GraphingLines::~GraphingLines() = default;
+
+void GraphingLines::ParseEquation()
+{
+    if (form == FORM_GIVEN)
+        expression.reset();
+    else
+        expression = std::make_unique<Expression>(Expression::CheckSyntax(equation));
+}
+
+void GraphingLines::SetEquation(const wxString& text)
+{
+    equation = text;
+    ParseEquation();
 }
 
 wxString GraphingLines::GenerateEquation()
@@ -162,6 +180,13 @@ void GraphingLines::Draw(wxDC& dc, double scale, int px, int py)
     const int gx = px + kIndent;
     if (form == FORM_GIVEN)
         DrawGivenStatement(dc, gx, py);
+    else if (expression)
+    {
+        // The typesetter may leave a smaller font behind after an exponent.
+        const wxFont font = dc.GetFont();
+        expression->Draw(dc, scale, gx, py + 20);
+        dc.SetFont(font);
+    }
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     DrawGraph(dc, gx, py + kGridTop);
@@ -271,6 +296,7 @@ bool GraphingLines::Read(RecordReader& file)
     interceptNum = v[6];
     interceptDen = v[7];
     equation = text;
+    ParseEquation();
     return true;
 }
 
@@ -302,7 +328,7 @@ Question* GraphingLines::ShowEditDialog(wxWindow* parent)
     edited->fractions = fractions;
     edited->SetSlope(sn, sd);
     edited->SetYIntercept(in, id);
-    edited->equation = edited->GenerateEquation();
+    edited->SetEquation(edited->GenerateEquation());
     return edited;
 }
 

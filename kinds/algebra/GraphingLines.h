@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <wx/string.h>
 
 #include "model/Question.h"
+
+class Expression;
 
 // A line given by a random slope and y-intercept, stated by the two numbers or as an equation in
 // standard or slope-intercept form, above an empty grid on which the student draws it. With
@@ -22,6 +25,7 @@ public:
     // A new random line; form is a LinearEquationForm. Only the maximum shapes the numbers: the
     // slope's numerator is 1 to maxNum in size, the intercept's -(maxNum - 1) to maxNum - 1.
     GraphingLines(int form, int minNum, int maxNum, bool fractions);
+    ~GraphingLines() override;
 
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
@@ -43,6 +47,8 @@ public:
     static void GraphEquation(wxDC& dc, int x, int y, int slopeNum, int slopeDen, int interceptNum,
                               int interceptDen);
 
+    // Replaces the equation text and parses it again.
+    void SetEquation(const wxString& text);
     void SetSlope(int numerator, int denominator);
     void SetYIntercept(int numerator, int denominator);
 
@@ -52,11 +58,15 @@ public:
     int GetInterceptNum() const { return interceptNum; }
     int GetInterceptDen() const { return interceptDen; }
     const wxString& GetEquation() const { return equation; }
+    // The typeset statement of the equation forms; NULL for the given form.
+    const Expression* GetExpression() const { return expression.get(); }
     int GetMinNum() const { return minNum; }
     int GetMaxNum() const { return maxNum; }
     bool IsFractions() const { return fractions; }
 
 private:
+    // Parses the equation for the equation forms; the given form states no equation.
+    void ParseEquation();
     void DrawGivenStatement(wxDC& dc, int x, int y);
 
     int form = 1;
@@ -65,6 +75,7 @@ private:
     int interceptNum = 0;
     int interceptDen = 1;
     wxString equation;
+    std::unique_ptr<Expression> expression;
     int minNum = 1;
     int maxNum = 8;
     bool fractions = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/testing.h>
@@ -132,11 +135,13 @@ TEST(GraphLineEditDialogTest, EditedEquationIsWrittenForTheNewForm)
     ASSERT_NE(nullptr, result);
     EXPECT_TRUE(result->GetEquation() == "y=(3/4)x + -2/1" || result->GetEquation() == "(3/4)x + -2/1=y")
         << result->GetEquation();
+    EXPECT_NE(nullptr, result->GetExpression());
 
     wxTEST_DIALOG(edited = q->ShowEditDialog(nullptr), wxExpectModal<GraphLineEditDialog>("3", "1", FORM_GIVEN));
     result.reset(dynamic_cast<GraphingLines*>(edited));
     ASSERT_NE(nullptr, result);
     EXPECT_EQ("", result->GetEquation());
+    EXPECT_EQ(nullptr, result->GetExpression());
 }
 
 TEST(GraphLineEditDialogTest, CancelKeepsTheQuestion)
@@ -228,4 +233,24 @@ TEST(GraphLineEditDialogTest, CancelEscapeAndCloseBoxEndWithCancel)
     dialog = Dialog();
     dialog->Close();
     EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
+}
+
+TEST(GraphLineEditDialogTest, PictureOfTheDialog)
+{
+    auto dialog = Dialog();
+    dialog->SetSlope(-3, 4);
+    dialog->SetYIntercept(2, 1);
+    dialog->Show();
+    for (int i = 0; i < 20; ++i)
+        wxYield();
+    const wxRect rect = dialog->GetScreenRect();
+    wxBitmap shot(rect.width, rect.height, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC dc(shot);
+        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    dialog->Hide();
+    EXPECT_TRUE(shot.ConvertToImage().SaveFile(TestSupport::LookDir() + "/graphing-edit-dialog.png",
+                                               wxBITMAP_TYPE_PNG));
 }

@@ -204,3 +204,40 @@ TEST(GraphingLinesDrawingTest, GivenFormWritesBothNumbers)
         EXPECT_GT(inkColumns, 3);
     }
 }
+
+TEST(GraphingLinesDrawingTest, EquationFormsTypesetTheirStatement)
+{
+    struct Case
+    {
+        const char* name;
+        int form;
+        int slopeNum, slopeDen, interceptNum, interceptDen;
+        const char* equation;
+        bool ink;
+    };
+    const Case cases[] = {
+        // Drawn as y = 3x − 5 and −6x + 2y = −10: the "/1" goes and "+ -" becomes a minus.
+        {"slope-intercept", FORM_SLOPE_INTERCEPT, 3, 1, -5, 1, "y=3x + -5/1", true},
+        {"standard", FORM_STANDARD, 3, 1, -5, 1, "-6x + 2y=-10/1", true},
+        {"fractions", FORM_SLOPE_INTERCEPT, 3, 2, -2, 3, "(3/2)x + -2/3=y", true},
+        {"standard-fraction", FORM_STANDARD, -2, 3, 2, 1, "-6/1=(-6/3)x + -3y", true},
+        // Text the normaliser refuses states nothing, and still draws its grid and answer.
+        {"refused", FORM_STANDARD, 3, 1, 1, 1, "y=3x)", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto q = Stored(c.form, c.slopeNum, c.slopeDen, c.interceptNum, c.interceptDen, c.equation);
+        ASSERT_NE(nullptr, q);
+        EXPECT_NE(nullptr, q->GetExpression());
+        const wxImage image = Render(*q, true, wxString("statement-") + c.name);
+        int ink = 0;
+        for (int x = kGx; x < 400; ++x)
+            for (int y = 15; y < 65; ++y)
+                ink += IsBlack(image, x, y);
+        EXPECT_EQ(c.ink, ink > 20) << ink;
+        EXPECT_TRUE(IsRed(image, kCx, kGy + 150 - 15 * c.interceptNum / c.interceptDen));
+        EXPECT_TRUE(IsBlack(image, kGx + 7, kGy + 15)) << "the grid";
+    }
+    EXPECT_EQ(nullptr, Stored(FORM_GIVEN, 1, 1, 0, 1)->GetExpression());
+}

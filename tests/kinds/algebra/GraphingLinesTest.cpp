@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 
+#include "kinds/algebra/Expression.h"
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/LinearEquationForm.h"
 #include "kinds/basic/KindRecordTest.h"
@@ -117,6 +118,7 @@ TEST(GraphingLinesTest, GeneratedLinesKeepTheirLimitsInEveryForm)
             }
 
             const std::string text = q.GetEquation().ToStdString();
+            ASSERT_EQ(o.form != FORM_GIVEN, q.GetExpression() != nullptr);
             switch (o.form)
             {
             case FORM_GIVEN:
@@ -266,6 +268,9 @@ TEST(GraphingLinesTest, RecordHoldsTheFieldsInTheirOrder)
     EXPECT_EQ(-2, read->GetInterceptNum());
     EXPECT_EQ(3, read->GetInterceptDen());
     EXPECT_EQ("y=(3/2)x + -2/3", read->GetEquation());
+    ASSERT_NE(nullptr, read->GetExpression());
+    // Normalised: no blanks, the "+ -" one binary minus.
+    EXPECT_EQ(Expression::CheckSyntax("y=(3/2)x + -2/3"), read->GetExpression()->GetExpression());
     EXPECT_TRUE(read->IsFractions());
 }
 
