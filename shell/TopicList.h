@@ -56,6 +56,7 @@ public:
     void HandleFactoringIntegers(int exercise, wxString const& directions);
     void HandleFractionsBasic(int exercise, wxString const& directions);
     void HandleStatComputation();
+    void HandleGraphingLines();
     void HandleEquation(int type, wxString const& directions);
     // The word-list rows of puzzle projects: the editor opens with the words of the document's
     // puzzle, and a confirmed list replaces the puzzle.
