@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/string.h>
@@ -18,6 +19,7 @@ public:
         int x;
         int y;
         wxFont font;   // the context's font when the text was drawn
+        wxColour colour;   // and its text colour
     };
 
     FixedMetricsDC(int charWidth, int lineHeight);

@@ -12,6 +12,8 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceQuestion.h"
 
 namespace
 {
@@ -39,6 +41,8 @@ const KindEntry kKinds[] = {
     {QT_FRACTION, &Make<FractionOperation>},
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
     {QT_STATISTICS, &Make<StatComputation>},
+    {QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>},
+    {QT_MATCHING, &Make<MatchingQuestion>},
 };
 }
 
