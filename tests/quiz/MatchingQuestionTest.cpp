@@ -10,6 +10,7 @@
 
 #include "kinds/basic/KindRecordTest.h"
 #include "model/FixedMetricsDC.h"
+#include "model/RandomSource.h"
 #include "model/RecordWriter.h"
 #include "model/TextFormatCode.h"
 #include "model/TextMeasure.h"
@@ -100,6 +101,8 @@ TEST(MatchingQuestion, RowsFollowTheByteOrderOfTheClues)
     std::vector<wxString> clues, letters, labels, entries;
     for (const auto& t : dc.GetDrawnTexts())
     {
+        if (t.y == 0)
+            continue;   // the number and the instructions, a character at a time
         if (t.x == 105)
             clues.push_back(t.text);
         else if (t.x == 55)
@@ -189,7 +192,8 @@ TEST(MatchingQuestion, HiddenAnswersDrawTheBlanksWithoutLetters)
     q->Draw(dc, 1.0, 0, 0);
     EXPECT_EQ("4)", dc.GetDrawnTexts().front().text);
     for (const auto& t : dc.GetDrawnTexts())
-        EXPECT_NE(55, t.x) << "a letter is drawn while answers are hidden: " << t.text;
+        if (t.y != 0)
+            EXPECT_NE(55, t.x) << "a letter is drawn while answers are hidden: " << t.text;
     q->SetShowAnswer(true);
     EXPECT_EQ(height, q->GetHeight());
 }

@@ -73,8 +73,9 @@ std::vector<FixedMetricsDC::DrawnText> DrawnRowLabels(MultipleChoiceQuestion& q)
     FixedMetricsDC dc(10, 16);
     q.Draw(dc, 1.0, 100, 200);
     std::vector<FixedMetricsDC::DrawnText> labels;
+    // The question's line is drawn a character at a time at y 200; the rows come below it.
     for (const auto& t : dc.GetDrawnTexts())
-        if (t.x == 155)
+        if (t.x == 155 && t.y > 200)
             labels.push_back(t);
     return labels;
 }
@@ -187,7 +188,7 @@ TEST(MultipleChoiceQuestion, ShownAnswerMarksOnlyTheCorrectRow)
         q->Draw(dc, 1.0, 0, 0);
         for (const auto& t : dc.GetDrawnTexts())
         {
-            if (t.x < 55)
+            if (t.y == 0)
                 continue;   // the number and the question
             const bool correctRow = t.text == wxString::Format("%c) ", 'A' + answer) ||
                                     t.text == wxString(wxUniChar('a' + answer));
