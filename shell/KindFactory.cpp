@@ -12,6 +12,8 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/TrueFalseQuestion.h"
 
 namespace
 {
@@ -39,6 +41,8 @@ const KindEntry kKinds[] = {
     {QT_FRACTION, &Make<FractionOperation>},
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
     {QT_STATISTICS, &Make<StatComputation>},
+    {QT_CUSTOM, &Make<CustomQuestion>},
+    {QT_TRUEFALSE, &Make<TrueFalseQuestion>},
 };
 }
 
