@@ -316,8 +316,9 @@ TEST_F(DatabaseDialogTest, ABankRemovalReachesTheFileOnOkAndCancelButNotOnEscape
         default: PressCloseBox(dialog); break;
         }
         EXPECT_EQ(c.way == 0 ? wxID_OK : wxID_CANCEL, dialog->GetReturnCode());
-        EXPECT_EQ(c.rewritten ? std::vector<wxString>{"Beta"} : std::vector<wxString>{"Alpha", "Beta"},
-                  FiledDescriptions());
+        const std::vector<wxString> filed =
+            c.rewritten ? std::vector<wxString>{"Beta"} : std::vector<wxString>{"Alpha", "Beta"};
+        EXPECT_EQ(filed, FiledDescriptions());
         if (c.way == 0)
             EXPECT_EQ((std::vector<wxString>{"Alpha"}), Descriptions(dialog->GetQuestionsToAdd()))
                 << "a question removed from the bank after adding it still goes to the document";
@@ -326,20 +327,30 @@ TEST_F(DatabaseDialogTest, ABankRemovalReachesTheFileOnOkAndCancelButNotOnEscape
     }
 }
 
-TEST_F(DatabaseDialogTest, ThePopupRemoveActsOnBothLists)
+TEST_F(DatabaseDialogTest, ThePopupRemoveActsOnWhicheverListHoldsTheSelection)
 {
     auto a = Open("Alpha");
     auto b = TrueFalse("Beta");
     File({a.get(), b.get()});
     OpenBank();
+    auto remove = [this] {
+        wxCommandEvent command(wxEVT_MENU, DatabaseDialog::ID_REMOVE_MENU);
+        command.SetEventObject(dialog);
+        dialog->ProcessWindowEvent(command);
+    };
     SelectRow(dialog->GetBankList(), 1);
     Click(DatabaseDialog::ID_ADD);
-    dialog->GetUseList()->Select(0);
-    wxCommandEvent remove(wxEVT_MENU, DatabaseDialog::ID_REMOVE_MENU);
-    remove.SetEventObject(dialog);
-    dialog->ProcessWindowEvent(remove);
-    EXPECT_EQ((std::vector<wxString>{"Alpha"}), Rows(dialog->GetBankList()));
-    EXPECT_EQ(0, dialog->GetUseList()->GetItemCount());
+    SelectRow(dialog->GetBankList(), 0);
+    Click(DatabaseDialog::ID_ADD);
+    // Selecting a use-list row clears the bank's selection: only the use list loses a row.
+    SelectRow(dialog->GetUseList(), 0);
+    remove();
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "Beta"}), Rows(dialog->GetBankList()));
+    EXPECT_EQ((std::vector<wxString>{"Alpha"}), Rows(dialog->GetUseList()));
+    SelectRow(dialog->GetBankList(), 0);
+    remove();
+    EXPECT_EQ((std::vector<wxString>{"Beta"}), Rows(dialog->GetBankList()));
+    EXPECT_EQ((std::vector<wxString>{"Alpha"}), Rows(dialog->GetUseList()));
 }
 
 TEST_F(DatabaseDialogTest, AQuestionTooTallForThePreviewIsListedAndAddedButNotShown)

@@ -56,7 +56,10 @@ inline wxImage DrawQuestion(Question& question, int width, int height, int x, in
 inline wxSize SaveScreenshot(wxWindow* window, const wxString& name)
 {
     window->Show();
-    for (int i = 0; i < 20; ++i)
+    window->Raise();
+    window->Refresh();
+    window->Update();
+    for (int i = 0; i < 25; ++i)
     {
         wxYield();
         wxMilliSleep(20);

@@ -9,6 +9,7 @@
 
 #include "kinds/basic/KindRecordTest.h"
 #include "model/RecordWriter.h"
+#include "model/TextBox.h"
 #include "model/TextMeasure.h"
 #include "quiz/QuizTestSupport.h"
 #include "quiz/TextQuestionDialogParts.h"
@@ -34,7 +35,7 @@ struct EditAnswer : wxExpectModalBase<TrueFalseDialog, EditAnswer>
     int OnInvoked(TrueFalseDialog* dialog) const override
     {
         EXPECT_EQ("New True/False Question", dialog->GetTitle()) << "editing keeps the creation title";
-        EXPECT_EQ(B + "The sun is a star." + EndB, dialog->GetMainText());
+        EXPECT_EQ(B + "The sun" + EndB + " is a star.", dialog->GetMainText());
         EXPECT_EQ(" Astronomy ", dialog->GetDescription());
         EXPECT_TRUE(dialog->GetAnswer());
         dialog->SetAnswer(answer);
@@ -168,7 +169,7 @@ TEST(TrueFalseQuestion, RegenerateBuildsTheSameQuestionBeforeDeletingTheOld)
 TEST(TrueFalseQuestion, EditingGivesANewQuestionAndFilesItOnlyOnOk)
 {
     TestSupport::TempWorkingDir folder;
-    TrueFalseQuestion original(B + "The sun is a star." + EndB, " Astronomy ", true);
+    TrueFalseQuestion original(B + "The sun" + EndB + " is a star.", " Astronomy ", true);
     Question* same = nullptr;
     for (int button : {int(TEXT_QUESTION_CANCEL), int(wxID_CLOSE)})
     {

@@ -41,7 +41,8 @@ struct AnswerTrueFalse : wxExpectModalBase<TrueFalseDialog, AnswerTrueFalse>
     explicit AnswerTrueFalse(int button) : button(button) {}
     int OnInvoked(TrueFalseDialog* dialog) const override
     {
-        EXPECT_EQ(B + "True or False?" + EndB, dialog->GetMainText()) << "trailing blanks are trimmed";
+        // Trimmed, the text ends in bold: no closing code then.
+        EXPECT_EQ(B + "True or False?", dialog->GetMainText());
         EXPECT_EQ("True or False?  ", dialog->GetMainTextUnformatted());
         dialog->GetQuestionBox()->GetTextCtrl()->SetInsertionPointEnd();
         dialog->GetQuestionBox()->GetTextCtrl()->WriteText("Bats are birds.");
