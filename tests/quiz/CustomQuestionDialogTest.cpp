@@ -111,18 +111,7 @@ TEST_F(CustomQuestionDialogTest, CancelEscapeAndTheCloseBoxFileNothing)
 {
     TypeQuestion("Never filed");
     TypeAnswer("no");
-    for (int way = 0; way < 3; ++way)
-    {
-        SCOPED_TRACE(way);
-        dialog->SetReturnCode(0);
-        if (way == 0)
-            TestSupport::ClickButton(dialog, TEXT_QUESTION_CANCEL);
-        else if (way == 1)
-            TestSupport::PressEscape(dialog);
-        else
-            PressCloseBox(dialog);
-        EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
-    }
+    ExpectEveryWayOutCancels(dialog, TEXT_QUESTION_CANCEL);
     EXPECT_FALSE(wxFileExists(QuestionDatabase::kFileName));
 }
 

@@ -140,12 +140,7 @@ TEST(CustomQuestion, ARecordKeepsItsStoredHeightAndWrapsAtItsStoredWidth)
 TEST(CustomQuestion, EveryCutShortRecordIsRefused)
 {
     CustomQuestion original(B + "Why?" + EndB, "Because.", "Reasons");
-    const std::vector<unsigned char> bytes = SaveRecord(original);
-    for (size_t length = 0; length < bytes.size(); ++length)
-    {
-        const std::vector<unsigned char> prefix(bytes.begin(), bytes.begin() + static_cast<long>(length));
-        EXPECT_EQ(nullptr, ReadRecord(prefix, true)) << "cut to " << length << " of " << bytes.size();
-    }
+    ExpectEveryCutShortRecordRefused(original);
 }
 
 TEST(CustomQuestion, TheAnswerIsDrawnRedBelowTheQuestionOnlyWhileShown)

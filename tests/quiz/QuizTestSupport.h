@@ -37,6 +37,26 @@ inline void PressCloseBox(wxDialog* dialog)
     dialog->ProcessWindowEvent(close);
 }
 
+// Cancel (the button of the id), Escape and the close box each end the dialog with Cancel.
+inline void ExpectEveryWayOutCancels(wxDialog* dialog, int cancelId)
+{
+    for (int way = 0; way < 3; ++way)
+    {
+        SCOPED_TRACE(way == 0 ? "Cancel" : way == 1 ? "Escape" : "close box");
+        dialog->SetReturnCode(0);
+        if (way == 0)
+            TestSupport::ClickButton(dialog, cancelId);
+        else if (way == 1)
+            TestSupport::PressEscape(dialog);
+        else
+            PressCloseBox(dialog);
+        EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
+    }
+}
+
+// The kind factory refuses the question's record cut to any shorter length.
+void ExpectEveryCutShortRecordRefused(Question& question);
+
 // The question drawn on white at (x, y) of a bitmap of the size, as a page cell draws it.
 inline wxImage DrawQuestion(Question& question, int width, int height, int x, int y, double scale = 1.0)
 {

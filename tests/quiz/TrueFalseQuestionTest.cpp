@@ -115,12 +115,7 @@ TEST(TrueFalseQuestion, RecordsReadBackAsWrittenAndAnyStoredNonZeroAnswerIsTrue)
 TEST(TrueFalseQuestion, EveryCutShortRecordIsRefused)
 {
     TrueFalseQuestion original(B + "Claim" + EndB, "Claims", false);
-    const std::vector<unsigned char> bytes = SaveRecord(original);
-    for (size_t length = 0; length < bytes.size(); ++length)
-    {
-        const std::vector<unsigned char> prefix(bytes.begin(), bytes.begin() + static_cast<long>(length));
-        EXPECT_EQ(nullptr, ReadRecord(prefix, true)) << "cut to " << length << " of " << bytes.size();
-    }
+    ExpectEveryCutShortRecordRefused(original);
 }
 
 TEST(TrueFalseQuestion, OnlyTheRightChoiceTurnsRedWhileAnswersAreShown)
@@ -242,18 +237,7 @@ TEST(TrueFalseDialog, CancelEscapeAndTheCloseBoxFileNothing)
     TestSupport::TempWorkingDir folder;
     auto* dialog = new TrueFalseDialog(wxTheApp->GetTopWindow());
     dialog->SetMainText("Never filed");
-    for (int way = 0; way < 3; ++way)
-    {
-        SCOPED_TRACE(way);
-        dialog->SetReturnCode(0);
-        if (way == 0)
-            TestSupport::ClickButton(dialog, TEXT_QUESTION_CANCEL);
-        else if (way == 1)
-            TestSupport::PressEscape(dialog);
-        else
-            PressCloseBox(dialog);
-        EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
-    }
+    ExpectEveryWayOutCancels(dialog, TEXT_QUESTION_CANCEL);
     EXPECT_FALSE(wxFileExists(QuestionDatabase::kFileName));
     dialog->SetDescription("Moons");
     const wxSize size = SaveScreenshot(dialog, "true-false-dialog.png");

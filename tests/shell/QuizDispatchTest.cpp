@@ -85,15 +85,6 @@ protected:
         recorder.document = document;
     }
 
-    long RowOf(const char* label)
-    {
-        for (long i = 0; i < list->GetItemCount(); ++i)
-            if (list->GetItemText(i) == "    " + wxString(label))
-                return i;
-        ADD_FAILURE() << label << " is not in the list";
-        return -1;
-    }
-
     TestSupport::TempWorkingDir folder;
     Document* document = nullptr;
 };
