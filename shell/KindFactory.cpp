@@ -12,8 +12,10 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
+#include "quiz/CustomQuestion.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/TrueFalseQuestion.h"
 
 namespace
 {
@@ -41,6 +43,8 @@ const KindEntry kKinds[] = {
     {QT_FRACTION, &Make<FractionOperation>},
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
     {QT_STATISTICS, &Make<StatComputation>},
+    {QT_CUSTOM, &Make<CustomQuestion>},
+    {QT_TRUEFALSE, &Make<TrueFalseQuestion>},
     {QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>},
     {QT_MATCHING, &Make<MatchingQuestion>},
 };

@@ -22,6 +22,11 @@
 #include "model/RandomSource.h"
 #include "model/TextInputBox.h"
 #include "model/WordSearchSource.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/CustomQuestionDialog.h"
+#include "quiz/DatabaseDialog.h"
+#include "quiz/TrueFalseDialog.h"
+#include "quiz/TrueFalseQuestion.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicTable.h"
@@ -258,6 +263,42 @@ void TopicList::HandleNewInstructions()
         return;
     document->Add(new Label(text, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL),
                             wxSize(770, 30)));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewCustomQuestion()
+{
+    if (!document)
+        return;
+    CustomQuestionDialog dialog(wxGetTopLevelParent(this));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // The description as typed: only the database's copy falls back to the question text.
+    document->Add(new CustomQuestion(dialog.GetMainText(), dialog.GetAnswer(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewTFQuestion(wxString const& mainText)
+{
+    if (!document)
+        return;
+    TrueFalseDialog dialog(wxGetTopLevelParent(this));
+    dialog.SetMainText(mainText);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    document->Add(new TrueFalseQuestion(dialog.GetMainText(), dialog.GetDescription(), dialog.GetAnswer()));
+    ModifyDocument();
+}
+
+void TopicList::HandleDatabaseQuestion()
+{
+    if (!document)
+        return;
+    DatabaseDialog dialog(wxGetTopLevelParent(this));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    for (Question* question : dialog.GetQuestionsToAdd())
+        document->Add(question);
     ModifyDocument();
 }
 
