@@ -9,6 +9,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "quiz/MatchingDialog.h"
 #include "quiz/TypedQuestionText.h"
 
 wxIMPLEMENT_CLASS(MatchingQuestion, Question);
@@ -202,4 +203,15 @@ Question* MatchingQuestion::Regenerate(bool deleteOld)
     if (deleteOld)
         delete this;
     return fresh;
+}
+
+Question* MatchingQuestion::ShowEditDialog(wxWindow* parent)
+{
+    MatchingDialog dialog(parent);
+    dialog.SetList(pairs);
+    dialog.SetMainText(mainText);
+    dialog.SetDescription(description);
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    return new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription());
 }

@@ -39,6 +39,8 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     Question* Regenerate(bool deleteOld) override;
+    // The dialog filled with this question: a new question on OK, this one otherwise.
+    Question* ShowEditDialog(wxWindow* parent) override;
 
     // The label of column position k: a for the first entry, b for the second.
     static wxString PositionLetter(size_t k);

@@ -7,6 +7,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "quiz/MultipleChoiceDialog.h"
 #include "quiz/TypedQuestionText.h"
 
 wxIMPLEMENT_CLASS(MultipleChoiceQuestion, Question);
@@ -141,4 +142,19 @@ Question* MultipleChoiceQuestion::Regenerate(bool deleteOld)
     if (deleteOld)
         delete this;
     return fresh;
+}
+
+Question* MultipleChoiceQuestion::ShowEditDialog(wxWindow* parent)
+{
+    MultipleChoiceDialog dialog(parent);
+    dialog.SetMainText(mainText);
+    dialog.SetChoices(answerText);
+    // The answer before the E setting, so that disabling E sees the loaded answer.
+    dialog.SetAnswer(answer);
+    dialog.SetIsE(!isE);
+    dialog.SetDescription(description);
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    return new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(), dialog.GetIsE(),
+                                      dialog.GetDescription());
 }

@@ -39,6 +39,8 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     Question* Regenerate(bool deleteOld) override;
+    // The dialog filled with this question: a new question on OK, this one otherwise.
+    Question* ShowEditDialog(wxWindow* parent) override;
 
 private:
     wxString mainText;

@@ -25,6 +25,10 @@
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/DatabaseDialog.h"
+#include "quiz/MatchingDialog.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceDialog.h"
+#include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/TrueFalseDialog.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "shell/ChangeRecorder.h"
@@ -287,6 +291,31 @@ void TopicList::HandleNewTFQuestion(wxString const& mainText)
     if (dialog.ShowModal() != wxID_OK)
         return;
     document->Add(new TrueFalseQuestion(dialog.GetMainText(), dialog.GetDescription(), dialog.GetAnswer()));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewMultipleChoiceQuestion()
+{
+    if (!document)
+        return;
+    MultipleChoiceDialog dialog(wxGetTopLevelParent(this));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // The dialog's GetIsE tells whether E is disabled, as the question's constructor takes it.
+    document->Add(new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
+                                             dialog.GetIsE(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewMatchingQuestion(wxString const& mainText)
+{
+    if (!document)
+        return;
+    MatchingDialog dialog(wxGetTopLevelParent(this));
+    dialog.SetMainText(mainText);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    document->Add(new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription()));
     ModifyDocument();
 }
 

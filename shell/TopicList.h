@@ -51,6 +51,9 @@ public:
     void HandleNewCustomQuestion();
     // The statement box starts with the row's preset text.
     void HandleNewTFQuestion(wxString const& mainText);
+    void HandleNewMultipleChoiceQuestion();
+    // The instructions box starts with the row's preset text.
+    void HandleNewMatchingQuestion(wxString const& mainText);
     // The question bank; its confirmed questions join the document, and even an empty
     // confirmation is recorded as a change.
     void HandleDatabaseQuestion();

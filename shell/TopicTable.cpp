@@ -32,6 +32,16 @@ void RouteDatabase(TopicList& list, TopicRow const&)
     list.HandleDatabaseQuestion();
 }
 
+void RouteMultipleChoice(TopicList& list, TopicRow const&)
+{
+    list.HandleNewMultipleChoiceQuestion();
+}
+
+void RouteMatching(TopicList& list, TopicRow const& row)
+{
+    list.HandleNewMatchingQuestion(row.preset);
+}
+
 void RouteIntegers(TopicList& list, TopicRow const& row)
 {
     list.HandleIntegerChoice(row.code, row.preset);
@@ -67,9 +77,9 @@ const std::vector<TopicRow>& TestRows()
     static const std::vector<TopicRow> rows = {
         {TOPIC_ROW_ITEM, "New Instructions/Directions", RouteInstructions, -1, ""},
         {TOPIC_ROW_ITEM, "New Open-Ended/Custom Question", RouteCustomQuestion, -1, ""},
-        {TOPIC_ROW_ITEM, "New Multiple Choice Question", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "New Multiple Choice Question", RouteMultipleChoice, -1, ""},
         // The bold code is a byte and a letter: two literals, as "\x02b" would be one byte.
-        {TOPIC_ROW_ITEM, "New Matching Question", nullptr, -1, "\x02" "bMatching.\x02" "/b  "},
+        {TOPIC_ROW_ITEM, "New Matching Question", RouteMatching, -1, "\x02" "bMatching.\x02" "/b  "},
         {TOPIC_ROW_ITEM, "New True/False Question", RouteTrueFalse, -1, "\x02" "bTrue or False?\x02" "/b  "},
         {TOPIC_ROW_ITEM, "Add Question from Database", RouteDatabase, -1, ""},
     };

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/image.h>
 
 #include "kinds/basic/KindRecordTest.h"
@@ -15,6 +13,7 @@
 #include "model/TextFormatCode.h"
 #include "model/TextMeasure.h"
 #include "quiz/MatchingQuestion.h"
+#include "quiz/QuizTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -266,23 +265,12 @@ TEST(MatchingQuestionLook, QuestionWithAndWithoutItsAnswers)
     std::unique_ptr<MatchingQuestion> q(
         Make(pairs, TextFormatCode::Bold("Matching.") + "  Write the letter of each capital on the line.", "Capitals"));
     q->SetQuestionNumber(5);
-    wxBitmap bitmap(820, 2 * q->GetHeight() + 60, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-        q->Draw(dc, 1.0, 20, 20);
-        q->SetShowAnswer(true);
-        q->Draw(dc, 1.0, 20, q->GetHeight() + 40);
-    }
-    wxImage image = bitmap.ConvertToImage();
-    ASSERT_TRUE(image.SaveFile(TestSupport::LookDir() + "/matching.png", wxBITMAP_TYPE_PNG));
-    int redTop = 0, redBottom = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80)
-                ++(y < q->GetHeight() + 40 ? redTop : redBottom);
-    EXPECT_EQ(0, redTop);
-    EXPECT_GT(redBottom, 0);
+    const wxImage hidden = QuizTestSupport::DrawQuestion(*q, 820, q->GetHeight() + 40, 20, 20);
+    q->SetShowAnswer(true);
+    const wxImage shown = QuizTestSupport::DrawQuestion(*q, 820, q->GetHeight() + 40, 20, 20);
+    ASSERT_TRUE(hidden.SaveFile(TestSupport::LookDir() + "/matching_hidden.png", wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(shown.SaveFile(TestSupport::LookDir() + "/matching_shown.png", wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(-1, QuizTestSupport::RowsWith(hidden, &QuizTestSupport::IsRed).first)
+        << "nothing is red while answers are hidden";
+    EXPECT_NE(-1, QuizTestSupport::RowsWith(shown, &QuizTestSupport::IsRed).first);
 }

@@ -27,6 +27,8 @@ const std::map<std::string, std::string>& OpensDialog()
         {"New Instructions/Directions", "TextInputBox"},
         {"New Open-Ended/Custom Question", "CustomQuestionDialog"},
         {"New True/False Question", "TrueFalseDialog"},
+        {"New Multiple Choice Question", "MultipleChoiceDialog"},
+        {"New Matching Question", "MatchingDialog"},
         {"Add Question from Database", "DatabaseDialog"},
         {"Adding Integers", "ArithmeticDialog"},
         {"Subtracting Integers", "ArithmeticDialog"},
@@ -56,7 +58,7 @@ const std::map<std::string, std::string>& OpensDialog()
 bool DrawsSamples(const std::string& dialog)
 {
     static const std::set<std::string> plain = {"TextInputBox", "CustomQuestionDialog", "TrueFalseDialog",
-                                                 "DatabaseDialog"};
+                                                 "DatabaseDialog", "MultipleChoiceDialog", "MatchingDialog"};
     return plain.count(dialog) == 0;
 }
 
