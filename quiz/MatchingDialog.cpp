@@ -9,8 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
 #include "model/ErrorMessage.h"
+#include "model/DialogKeys.h"
 #include "model/TextBox.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/QuestionDatabase.h"
@@ -30,15 +30,8 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-wxSizerFlags Item(int proportion = 0)
-{
-    return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
-}
-
-wxPanel* BorderlessPanel(wxWindow* parent)
-{
-    return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
-}
+using TextQuestionDialogParts::Item;
+using TextQuestionDialogParts::Panel;
 
 wxString TrimmedRight(wxString text)
 {
@@ -70,7 +63,7 @@ MatchingDialog::MatchingDialog(wxWindow* parent)
     auto* top = new wxBoxSizer(wxVERTICAL);
     descriptionBox = TextQuestionDialogParts::AddIdentification(this, top);
 
-    wxPanel* instructionsPanel = BorderlessPanel(this);
+    wxPanel* instructionsPanel = Panel(this);
     auto* instructions = new wxStaticBoxSizer(wxVERTICAL, instructionsPanel, "Question/Instructions");
     instructions->Add(new wxStaticText(instructions->GetStaticBox(), wxID_ANY,
                                        "Enter a question or instructions text here."),
@@ -81,7 +74,7 @@ MatchingDialog::MatchingDialog(wxWindow* parent)
     instructionsPanel->SetSizer(instructions);
     top->Add(instructionsPanel, Item());
 
-    wxPanel* answerPanel = BorderlessPanel(this);
+    wxPanel* answerPanel = Panel(this);
     auto* setAnswer = new wxStaticBoxSizer(wxVERTICAL, answerPanel, "Set Answer");
     wxWindow* setAnswerBox = setAnswer->GetStaticBox();
     auto* entries = new wxBoxSizer(wxHORIZONTAL);
@@ -108,13 +101,7 @@ MatchingDialog::MatchingDialog(wxWindow* parent)
     answerPanel->SetSizer(setAnswer);
     top->Add(answerPanel, Item());
 
-    wxPanel* buttons = BorderlessPanel(this);
-    auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-    buttonRow->Add(new wxButton(buttons, ID_OK, "OK"), Item());
-    buttonRow->Add(new wxButton(buttons, ID_CANCEL, "Cancel"), Item());
-    buttons->SetSizer(buttonRow);
-    top->Add(buttons, wxSizerFlags(0).Right().Border(wxALL, 5));
-    DialogKeys::CancelWith(*this, wxID_NONE);
+    TextQuestionDialogParts::AddButtons(this, top, ID_OK, ID_CANCEL);
 
     SetSizerAndFit(top);
     CentreOnParent();

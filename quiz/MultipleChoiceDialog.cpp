@@ -28,15 +28,8 @@ namespace
 constexpr int kE = 4;
 constexpr int kD = 3;
 
-wxSizerFlags Item(int proportion = 0)
-{
-    return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
-}
-
-wxPanel* BorderlessPanel(wxWindow* parent)
-{
-    return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
-}
+using TextQuestionDialogParts::Item;
+using TextQuestionDialogParts::Panel;
 }
 
 MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
@@ -47,12 +40,12 @@ MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
     descriptionBox = TextQuestionDialogParts::AddIdentification(this, top);
     questionBox = TextQuestionDialogParts::AddQuestion(this, top);
 
-    wxPanel* middle = BorderlessPanel(this);
+    wxPanel* middle = Panel(this);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
 
-    wxPanel* left = BorderlessPanel(middle);
+    wxPanel* left = Panel(middle);
     auto* settings = new wxStaticBoxSizer(wxVERTICAL, left, "Settings");
-    wxPanel* answerPanel = BorderlessPanel(settings->GetStaticBox());
+    wxPanel* answerPanel = Panel(settings->GetStaticBox());
     auto* setAnswer = new wxStaticBoxSizer(wxVERTICAL, answerPanel, "Set Answer");
     const char* const buttonLabels[] = {" A", " B", " C", " D", " E"};
     for (int k = 0; k < 5; ++k)
@@ -69,12 +62,12 @@ MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
     left->SetSizer(settings);
     columns->Add(left, Item(1));
 
-    wxPanel* right = BorderlessPanel(middle);
+    wxPanel* right = Panel(middle);
     auto* choicesBox = new wxStaticBoxSizer(wxVERTICAL, right, "Answer Choices");
     const char* const rowLabels[] = {"A)", "B)", "C)", "D)", "E)"};
     for (int k = 0; k < 5; ++k)
     {
-        wxPanel* rowPanel = BorderlessPanel(choicesBox->GetStaticBox());
+        wxPanel* rowPanel = Panel(choicesBox->GetStaticBox());
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         auto* label = new wxStaticText(rowPanel, wxID_ANY, rowLabels[k]);
         row->Add(label, wxSizerFlags(0).Border(wxTOP, 5));
@@ -90,13 +83,7 @@ MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
     middle->SetSizer(columns);
     top->Add(middle, Item());
 
-    wxPanel* buttons = BorderlessPanel(this);
-    auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-    buttonRow->Add(new wxButton(buttons, ID_OK, "OK"), Item());
-    buttonRow->Add(new wxButton(buttons, ID_CANCEL, "Cancel"), Item());
-    buttons->SetSizer(buttonRow);
-    top->Add(buttons, wxSizerFlags(0).Right().Border(wxALL, 5));
-    DialogKeys::CancelWith(*this, wxID_NONE);
+    TextQuestionDialogParts::AddButtons(this, top, ID_OK, ID_CANCEL);
 
     SetSizerAndFit(top);
     CentreOnParent();

@@ -11,19 +11,21 @@
 #include "model/DialogKeys.h"
 #include "model/TextBox.h"
 
-namespace
+namespace TextQuestionDialogParts
 {
-wxSizerFlags Item(int proportion = 0)
+wxPanel* Panel(wxWindow* parent)
+{
+    return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+}
+
+wxSizerFlags Item(int proportion)
 {
     return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
 }
-}
 
-namespace TextQuestionDialogParts
-{
 wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
 {
-    auto* panel = new wxPanel(dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    wxPanel* panel = Panel(dialog);
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, "Question Identification");
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY,
                               "Enter a short description or name for this question (optional): "),
@@ -37,7 +39,7 @@ wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
 
 TextBox* AddQuestion(wxDialog* dialog, wxSizer* top)
 {
-    auto* panel = new wxPanel(dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    wxPanel* panel = Panel(dialog);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, "Question");
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "Enter question text here."), Item());
     auto* text = new TextBox(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(500, 80));
@@ -47,12 +49,12 @@ TextBox* AddQuestion(wxDialog* dialog, wxSizer* top)
     return text;
 }
 
-void AddButtons(wxDialog* dialog, wxSizer* top)
+void AddButtons(wxDialog* dialog, wxSizer* top, int okId, int cancelId)
 {
-    auto* panel = new wxPanel(dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    wxPanel* panel = Panel(dialog);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxButton(panel, TEXT_QUESTION_OK, "OK"), Item());
-    row->Add(new wxButton(panel, TEXT_QUESTION_CANCEL, "Cancel"), Item());
+    row->Add(new wxButton(panel, okId, "OK"), Item());
+    row->Add(new wxButton(panel, cancelId, "Cancel"), Item());
     panel->SetSizer(row);
     top->Add(panel, wxSizerFlags(0).Right().Border(wxALL, 5));
     DialogKeys::CancelWith(*dialog, wxID_NONE);

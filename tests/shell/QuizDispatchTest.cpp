@@ -7,10 +7,15 @@
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/DatabaseDialog.h"
+#include "quiz/MatchingDialog.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceDialog.h"
+#include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseDialog.h"
 #include "quiz/TrueFalseQuestion.h"
+#include "quiz/QuizTestSupport.h"
 #include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
 
@@ -70,6 +75,42 @@ struct AnswerBank : wxExpectModalBase<DatabaseDialog, AnswerBank>
         return dialog->GetReturnCode();
     }
     std::vector<long> rows;
+    int button;
+};
+
+// Writes a question into the multiple-choice dialog, E disabled, and presses one of its buttons.
+struct AnswerMultipleChoice : wxExpectModalBase<MultipleChoiceDialog, AnswerMultipleChoice>
+{
+    explicit AnswerMultipleChoice(int button) : button(button) {}
+    int OnInvoked(MultipleChoiceDialog* dialog) const override
+    {
+        EXPECT_EQ(wxTheApp->GetTopWindow(), dialog->GetParent()) << "opened on the main window";
+        dialog->GetQuestionBox()->GetTextCtrl()->WriteText("Which is prime?");
+        std::vector<wxString> choices = {"4", "6", "7", "9", "10"};
+        dialog->SetChoices(choices);
+        dialog->SetAnswer(2);
+        dialog->SetIsE(true);
+        TestSupport::ClickButton(dialog, button);
+        return dialog->GetReturnCode();
+    }
+    int button;
+};
+
+// Checks the matching dialog's preset instructions, adds a pair and presses one of its buttons.
+struct AnswerMatching : wxExpectModalBase<MatchingDialog, AnswerMatching>
+{
+    explicit AnswerMatching(int button) : button(button) {}
+    int OnInvoked(MatchingDialog* dialog) const override
+    {
+        EXPECT_EQ(wxTheApp->GetTopWindow(), dialog->GetParent()) << "opened on the main window";
+        EXPECT_EQ(B + "Matching.", dialog->GetMainText());
+        EXPECT_EQ("Matching.  ", dialog->GetMainTextUnformatted());
+        dialog->GetClueBox()->SetValue("cat");
+        dialog->GetAnswerBox()->SetValue("meow");
+        TestSupport::ClickButton(dialog, MatchingDialog::ID_ADD);
+        TestSupport::ClickButton(dialog, button);
+        return dialog->GetReturnCode();
+    }
     int button;
 };
 
@@ -165,4 +206,51 @@ TEST_F(QuizDispatchTest, DatabaseRowAddsThePickedQuestionsInTheirOrder)
     }
     EXPECT_EQ(3, document->GetNumCells());
     EXPECT_EQ(2, recorder.copies) << "an empty confirmation is still recorded";
+}
+
+TEST_F(QuizDispatchTest, MultipleChoiceRowAddsTheConfirmedQuestionAsOneChange)
+{
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Multiple Choice Question")),
+                      AnswerMultipleChoice(MultipleChoiceDialog::ID_CANCEL).Describe("cancelled"));
+    }
+    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(0, recorder.copies);
+    EXPECT_TRUE(QuizTestSupport::DatabaseQuestions().empty());
+
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Multiple Choice Question")),
+                      AnswerMultipleChoice(MultipleChoiceDialog::ID_OK).Describe("confirmed"));
+    }
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* added = dynamic_cast<MultipleChoiceQuestion*>(document->GetQuestion(2));
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ("Which is prime?", added->GetMainText());
+    EXPECT_EQ(2, added->GetAnswer());
+    EXPECT_FALSE(added->GetIsE()) << "the dialog's ticked box means E is off";
+    EXPECT_EQ("", added->GetDescription()) << "only the database's copy takes the question text";
+    EXPECT_EQ(1, recorder.copies);
+    EXPECT_EQ(1u, QuizTestSupport::DatabaseQuestions().size());
+}
+
+TEST_F(QuizDispatchTest, MatchingRowPresetsItsInstructionsAndAddsTheConfirmedQuestion)
+{
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Matching Question")),
+                      AnswerMatching(MatchingDialog::ID_CANCEL).Describe("cancelled"));
+    }
+    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(0, recorder.copies);
+
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Matching Question")),
+                      AnswerMatching(MatchingDialog::ID_OK).Describe("confirmed"));
+    }
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* added = dynamic_cast<MatchingQuestion*>(document->GetQuestion(2));
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ(B + "Matching.", added->GetMainText());
+    EXPECT_EQ((MatchingQuestion::Pairs{{"cat", "meow"}}), added->GetPairs());
+    EXPECT_EQ(1, recorder.copies);
+    EXPECT_EQ(1u, QuizTestSupport::DatabaseQuestions().size());
 }
