@@ -259,6 +259,5 @@ TEST_F(MatchingDialogTest, LooksFilledIn)
     Add("France", "Paris");
     Add("Chile", "Santiago");
     Enter("Norway", "Oslo");
-    const wxSize size = QuizTestSupport::SaveScreenshot(dialog, "matching_dialog.png");
-    EXPECT_GT(size.x, 500);
+    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/matching_dialog.png"));
 }

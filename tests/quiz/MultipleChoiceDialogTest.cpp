@@ -198,6 +198,5 @@ TEST_F(MultipleChoiceDialogTest, LooksFilledIn)
     Fill("Which planet is the largest?", {"Mars", "Jupiter", "Venus", "Earth", "Pluto"});
     DialogControls::Select(dialog->GetAnswerButton(1));
     TickDisableE(true);
-    const wxSize size = QuizTestSupport::SaveScreenshot(dialog, "multiple_choice_dialog.png");
-    EXPECT_GT(size.x, 500);
+    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/multiple_choice_dialog.png"));
 }
