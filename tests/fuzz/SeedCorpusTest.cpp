@@ -22,6 +22,8 @@
 #include "model/RecordWriter.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceQuestion.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 
@@ -98,6 +100,19 @@ void WordSearchProject(Owned& owned)
     owned.Add(bank);
 }
 
+// A test with a multiple-choice question whose E is disabled but keeps its text, and a matching
+// question with a shuffled column.
+void ChoiceAndMatchingQuestions(Owned& owned)
+{
+    RandomSource::Seed(5);
+    owned.document->SetProjID(PROJECT_TEST);
+    owned.Add(new Heading());
+    std::vector<wxString> choices = {"Mars", "Jupiter", "Venus", "Earth", "kept"};
+    owned.Add(new MultipleChoiceQuestion("\x02" "bPlanets.\x02" "/b  Which is largest?", choices, 1, true, "Planets"));
+    std::map<wxString, wxString> pairs = {{"France", "Paris"}, {"Chile", "Santiago"}, {"Norway", "Oslo"}};
+    owned.Add(new MatchingQuestion("\x02" "bMatching.", pairs, "Capitals"));
+}
+
 // One entry per seed; each kind adds a document showing its records.
 const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
 {
@@ -108,6 +123,7 @@ const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
         {"two-pictures-three-questions", TwoPicturesThreeQuestions},
         {"math-kinds", MathKinds},
         {"word-search", WordSearchProject},
+        {"choice-and-matching", ChoiceAndMatchingQuestions},
     };
     return seeds;
 }
