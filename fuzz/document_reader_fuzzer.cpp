@@ -7,9 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include <wx/app.h>
-#include <wx/init.h>
-
+#include "fuzz/FuzzToolkit.h"
 #include "model/Document.h"
 #include "model/RecordWriter.h"
 #include "shell/DocumentReader.h"
@@ -27,10 +25,7 @@ std::vector<unsigned char> Written(Document& document)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Items hold fonts, which the toolkit makes only with a display (scripts/fuzz starts Xvfb).
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(*argc, *argv))
-        std::abort();
+    StartToolkitForFuzzing(argc, argv);
     return 0;
 }
 

@@ -14,6 +14,7 @@ public:
     }
 
     std::vector<FixedMetricsDC::DrawnText> drawn;
+    std::vector<FixedMetricsDC::DrawnShape> shapes;
 
     bool IsOk() const override { return true; }
     bool CanDrawBitmap() const override { return false; }
@@ -67,12 +68,27 @@ public:
     bool DoFloodFill(wxCoord, wxCoord, const wxColour&, wxFloodFillStyle) override { return false; }
     bool DoGetPixel(wxCoord, wxCoord, wxColour*) const override { return false; }
     void DoDrawPoint(wxCoord, wxCoord) override {}
-    void DoDrawLine(wxCoord, wxCoord, wxCoord, wxCoord) override {}
+    void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
+    {
+        shapes.push_back({FixedMetricsDC::DrawnShape::LINE, {wxPoint(x1, y1), wxPoint(x2, y2)}, m_brush});
+    }
     void DoDrawArc(wxCoord, wxCoord, wxCoord, wxCoord, wxCoord, wxCoord) override {}
     void DoDrawEllipticArc(wxCoord, wxCoord, wxCoord, wxCoord, double, double) override {}
     void DoDrawRectangle(wxCoord, wxCoord, wxCoord, wxCoord) override {}
     void DoDrawRoundedRectangle(wxCoord, wxCoord, wxCoord, wxCoord, double) override {}
-    void DoDrawEllipse(wxCoord, wxCoord, wxCoord, wxCoord) override {}
+    void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override
+    {
+        shapes.push_back({FixedMetricsDC::DrawnShape::ELLIPSE, {wxPoint(x, y), wxPoint(w, h)}, m_brush});
+    }
+#if wxUSE_SPLINES
+    void DoDrawSpline(const wxPointList* points) override
+    {
+        FixedMetricsDC::DrawnShape spline{FixedMetricsDC::DrawnShape::SPLINE, {}, m_brush};
+        for (const wxPoint* point : *points)
+            spline.points.push_back(*point);
+        shapes.push_back(spline);
+    }
+#endif
     void DoCrossHair(wxCoord, wxCoord) override {}
     void DoDrawIcon(const wxIcon&, wxCoord, wxCoord) override {}
     void DoDrawBitmap(const wxBitmap&, wxCoord, wxCoord, bool) override {}
@@ -108,7 +124,13 @@ const std::vector<FixedMetricsDC::DrawnText>& FixedMetricsDC::GetDrawnTexts() co
     return static_cast<const FixedMetricsDCImpl*>(GetImpl())->drawn;
 }
 
+const std::vector<FixedMetricsDC::DrawnShape>& FixedMetricsDC::GetDrawnShapes() const
+{
+    return static_cast<const FixedMetricsDCImpl*>(GetImpl())->shapes;
+}
+
 void FixedMetricsDC::ClearDrawnTexts()
 {
     static_cast<FixedMetricsDCImpl*>(GetImpl())->drawn.clear();
+    static_cast<FixedMetricsDCImpl*>(GetImpl())->shapes.clear();
 }

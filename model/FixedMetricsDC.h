@@ -3,11 +3,13 @@
 #include <vector>
 #include <wx/colour.h>
 #include <wx/dc.h>
+#include <wx/brush.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
-// A drawing context with fixed text metrics that draws nothing but remembers the texts drawn on
-// it. Every text measures charWidth per character and lineHeight high, whatever the font, so
+// A drawing context with fixed text metrics that draws nothing but remembers the texts, lines,
+// ellipses and splines drawn on it. Every text measures charWidth per character and lineHeight high, whatever the font, so
 // wrapping and layout can be checked without depending on the installed fonts. Tests get one
 // through TextMeasure::FixedMetrics, which makes every measurement of the program use it.
 class FixedMetricsDC : public wxDC
@@ -22,8 +24,22 @@ public:
         wxColour colour;   // and its text colour
     };
 
+    struct DrawnShape
+    {
+        enum Kind
+        {
+            LINE,      // points: the two ends
+            ELLIPSE,   // points: the top-left corner of the bounding box and its size
+            SPLINE     // points: the control points
+        } kind;
+        std::vector<wxPoint> points;
+        wxBrush brush;   // the context's brush when the shape was drawn
+    };
+
     FixedMetricsDC(int charWidth, int lineHeight);
 
     const std::vector<DrawnText>& GetDrawnTexts() const;
+    const std::vector<DrawnShape>& GetDrawnShapes() const;
+    // Forgets the texts and the shapes drawn so far.
     void ClearDrawnTexts();
 };

@@ -9,6 +9,7 @@
 namespace
 {
 FixedMetricsDC* fixedContext = nullptr;
+unsigned metricsVersion = 0;
 
 wxMemoryDC& RealContext()
 {
@@ -43,13 +44,20 @@ wxFont TextMeasure::DefaultFont()
     return Question::DefaultFont();
 }
 
+unsigned TextMeasure::MetricsVersion()
+{
+    return metricsVersion;
+}
+
 TextMeasure::FixedMetrics::FixedMetrics(int charWidth, int lineHeight)
     : dc(new FixedMetricsDC(charWidth, lineHeight))
 {
     fixedContext = dc.get();
+    ++metricsVersion;
 }
 
 TextMeasure::FixedMetrics::~FixedMetrics()
 {
     fixedContext = nullptr;
+    ++metricsVersion;
 }

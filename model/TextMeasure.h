@@ -32,6 +32,10 @@ public:
     // points, sans-serif, normal.
     static wxFont DefaultFont();
 
+    // Changes whenever fixed metrics are swapped in or out, so that what was measured and kept
+    // under one set of metrics is not used under another.
+    static unsigned MetricsVersion();
+
     // While alive, every text measures charWidth per character and lineHeight high, whatever its
     // font. Not nestable.
     class FixedMetrics

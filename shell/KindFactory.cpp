@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/algebra/Equation.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FactoringIntegers.h"
@@ -16,6 +17,7 @@
 #include "quiz/MatchingQuestion.h"
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/TrueFalseQuestion.h"
+#include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
 
@@ -37,6 +39,7 @@ Question* Make()
 const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
+    {QT_CROSSWORD, &Make<CrosswordPuzzle>},
     {QT_WORDSEARCH, &Make<WordSearch>},
     {QT_WORDBANK, &Make<WordBank>},
     {QT_IMAGE, &Make<Image>},
@@ -51,6 +54,7 @@ const KindEntry kKinds[] = {
     {QT_TRUEFALSE, &Make<TrueFalseQuestion>},
     {QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>},
     {QT_MATCHING, &Make<MatchingQuestion>},
+    {QT_EQUATION, &Make<Equation>},
 };
 }
 

@@ -2,6 +2,8 @@
 
 #include <wx/intl.h>
 
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationDialog.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/ArithmeticDialog.h"
 #include "kinds/basic/DecimalDialog.h"
@@ -454,6 +456,20 @@ void TopicList::HandleStatComputation()
             return new StatComputation(dialog.GetNumDataPoints(), dialog.GetMinNum(), dialog.GetMaxNum(),
                                        dialog.IsMean(), dialog.IsMedian(), dialog.IsMode(), dialog.IsRange(),
                                        dialog.IsNegative(), dialog.IsInOrder());
+        });
+}
+
+void TopicList::HandleEquation(int type, wxString const& directions)
+{
+    RunMathDialog<EquationDialog>(
+        *this,
+        [&](EquationDialog& dialog) {
+            dialog.SetType(type);
+            dialog.SetDirections(directions);
+        },
+        [](EquationDialog& dialog) {
+            return new Equation(dialog.GetType(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsFractionAnswer(),
+                                dialog.IsNegative(), "x");
         });
 }
 

@@ -63,6 +63,7 @@ public:
     void HandleFactoringIntegers(int exercise, wxString const& directions);
     void HandleFractionsBasic(int exercise, wxString const& directions);
     void HandleStatComputation();
+    void HandleEquation(int type, wxString const& directions);
 
     // Refreshes the info box's counts after a change; the document type stays.
     void UpdateInfoPanel();

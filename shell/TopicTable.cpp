@@ -67,6 +67,11 @@ void RouteFractionsBasic(TopicList& list, TopicRow const& row)
     list.HandleFractionsBasic(row.code, row.preset);
 }
 
+void RouteEquations(TopicList& list, TopicRow const& row)
+{
+    list.HandleEquation(row.code, row.preset);
+}
+
 void RouteStatistics(TopicList& list, TopicRow const&)
 {
     list.HandleStatComputation();
@@ -91,10 +96,10 @@ const std::vector<TopicRow>& MathRows()
     static const std::vector<TopicRow> rows = {
         {TOPIC_ROW_TOPIC, "Algebra", nullptr, -1, ""},
         {TOPIC_ROW_GROUP, "Equations", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "Ratios and Proportions", nullptr, 0, kSolve},
-        {TOPIC_ROW_ITEM, "One-Step Equations", nullptr, 1, kSolve},
-        {TOPIC_ROW_ITEM, "Two-Step Equations", nullptr, 3, kSolve},
-        {TOPIC_ROW_ITEM, "Multi-Step Equations", nullptr, 5, kSolve},
+        {TOPIC_ROW_ITEM, "Ratios and Proportions", RouteEquations, 0, kSolve},
+        {TOPIC_ROW_ITEM, "One-Step Equations", RouteEquations, 1, kSolve},
+        {TOPIC_ROW_ITEM, "Two-Step Equations", RouteEquations, 3, kSolve},
+        {TOPIC_ROW_ITEM, "Multi-Step Equations", RouteEquations, 5, kSolve},
         {TOPIC_ROW_ITEM, "Solving Equations--Hidden Message", nullptr, -1, ""},
         {TOPIC_ROW_ITEM, "Custom Equation", nullptr, -1, kSolve},
         {TOPIC_ROW_GROUP, "Graphing", nullptr, -1, ""},

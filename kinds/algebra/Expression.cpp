@@ -1,6 +1,12 @@
 #include "kinds/algebra/Expression.h"
 
+#include <algorithm>
 #include <string>
+#include <wx/brush.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include "model/TextMeasure.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(Expression, wxObject);
 
@@ -50,6 +56,42 @@ bool ContainsAny(const wxString& text, const char* characters)
 
 const char kTermSymbols[] = {'+', '=', BinaryMinusMarker, 0};
 const char kFactorSymbols[] = "*/^";
+
+bool IsDigitChar(wxUniChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The point size a layout routine starts from; a context without a font of its own draws in
+// the toolkit's default one.
+int PointSize(wxDC& dc)
+{
+    const wxFont font = dc.GetFont();
+    const int size = font.IsOk() ? font.GetPointSize() : TextMeasure::DefaultFont().GetPointSize();
+    return std::max(size, 1);
+}
+
+wxFont PlainFont(int pointSize)
+{
+    return wxFont(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+}
+
+// The binary minus byte is drawn as a minus sign; it reaches a leaf only inside a group that a
+// sign keeps whole, as in -(x-1).
+wxString Displayed(const wxString& text)
+{
+    wxString shown = text;
+    shown.Replace(wxString(wxUniChar(BinaryMinusMarker)), "-");
+    return shown;
+}
+
+// A bracket curve through three points, bulging towards the middle point's side.
+void DrawCurve(wxDC& dc, int xEnds, int xMiddle, int yCentre, int height)
+{
+    wxPoint points[] = {wxPoint(xEnds, yCentre - height / 2), wxPoint(xMiddle, yCentre),
+                        wxPoint(xEnds, yCentre + height / 2)};
+    dc.DrawSpline(3, points);
+}
 
 // The scan of the normaliser over the text without spaces. Edits change the text in place; each
 // step advances, re-examines the same position or moves to a position of its own.
@@ -393,4 +435,257 @@ bool Expression::SplitAtFirst(bool (*isOperator)(const char&))
         }
     }
     return false;
+}
+
+wxSize Expression::Draw(wxDC& dc, double scale, int x, int y)
+{
+    return DrawExpression(dc, scale, x, y, false);
+}
+
+wxSize Expression::DrawExpression(wxDC& dc, double scale, int x, int y, bool closeParen)
+{
+    if (NoOperations())
+        return DrawLeaf(dc, x, y, closeParen);
+    if (IsFraction())
+        return DrawFraction(dc, scale, x, y);
+    return DrawOperator(dc, scale, x, y, closeParen);
+}
+
+wxSize Expression::GetSize(wxDC& dc)
+{
+    const int ps = PointSize(dc);
+    const unsigned metrics = TextMeasure::MetricsVersion();
+    for (const CachedSize& cached : sizes)
+        if (cached.pointSize == ps && cached.metrics == metrics)
+            return cached.size;
+
+    // Sizes are asked for in the middle of drawing, and that drawing may be on the measuring
+    // context itself (an item that measures itself by drawing there): its font is given back.
+    wxDC& measuring = TextMeasure::Context(dc.GetFont());
+    const wxFont outer = measuring.GetFont();
+    measuring.SetFont(PlainFont(ps));
+    const wxSize size = DrawExpression(measuring, 1, 0, 0, false);
+    measuring.SetFont(outer);
+    sizes.push_back({ps, metrics, size});
+    return size;
+}
+
+wxSize Expression::DrawLeaf(wxDC& dc, int x, int y, bool closeParen)
+{
+    const wxString text = Displayed(expression);
+    wxSize size;
+    if (text.StartsWith("-"))
+    {
+        dc.DrawLine(x - 2, y + 10, x + 4, y + 10);
+        dc.DrawText(text.Mid(1), x + 6, y);
+        size = dc.GetTextExtent(text);
+        size.x += 6;
+    }
+    else
+    {
+        dc.DrawText(text, x, y);
+        size = dc.GetTextExtent(text);
+    }
+    // A leaf that holds a parenthesised group of its own ("-(x+1)") may be asked to close the
+    // parenthesis its parent opened before it; left open, the drawn text would be unbalanced.
+    if (closeParen)
+    {
+        dc.DrawText(")", x + size.x, y);
+        size.x += dc.GetTextExtent(")").x + 1;
+    }
+    return size;
+}
+
+wxSize Expression::DrawFraction(wxDC& dc, double scale, int x, int y)
+{
+    const Shift up = GetFractionShiftUp(dc);
+    const Shift down = GetFractionShiftDown(dc);
+    const int width = std::max(up.width, down.width);
+    const int topOffset = up.width < width ? (width - up.width) / 2 : 0;
+    const int bottomOffset = down.width < width ? (width - down.width) / 2 : 0;
+
+    Left().DrawExpression(dc, scale, x + topOffset, y, false);
+    dc.DrawLine(x - 1, y + up.distance, x + width + 1, y + up.distance);
+    const int bottomHeight = Right().DrawExpression(dc, scale, x + bottomOffset, y + up.distance + down.distance, false).y;
+    return wxSize(width + 1, up.distance + bottomHeight + down.distance);
+}
+
+wxSize Expression::DrawOperator(wxDC& dc, double scale, int x, int y, bool closeParen)
+{
+    const int ps = PointSize(dc);
+    Expression& left = Left();
+    Expression& right = Right();
+    const bool power = Is('^');
+    const bool product = Is('*');
+
+    const int level = GetOperationLevel(dc);
+    int acc = 0;
+    bool openLeft = false;
+    bool bracketed = false;
+
+    if (product && ContainsAny(left.expression, kTermSymbols) && !left.IsFactor())
+    {
+        dc.DrawText("(", x, y + level);
+        openLeft = true;
+        acc = dc.GetTextExtent("(").x + 1;
+    }
+    if (power)
+    {
+        if (!left.IsFraction() && (ContainsAny(left.expression, kTermSymbols) || ContainsAny(left.expression, kFactorSymbols)))
+        {
+            dc.DrawText("(", x + acc, y + level);
+            openLeft = true;
+            acc += dc.GetTextExtent("(").x + 1;
+        }
+        if (left.IsFraction())
+        {
+            acc += 4;
+            DrawCurve(dc, x + acc - 2, x + acc - 8, y + level + ps / 2, left.GetSize(dc).y);
+            bracketed = true;
+        }
+    }
+
+    const wxSize leftSize = left.DrawExpression(dc, scale, x + acc, y, openLeft);
+    acc += leftSize.x;
+
+    if (Is('+') || Is('='))
+    {
+        const wxString sign = wxString("   ") + GetOperation() + "   ";
+        dc.DrawText(sign, x + acc, y + level);
+        acc += dc.GetTextExtent(sign).x;
+    }
+    else if (Is(BinaryMinusMarker))
+    {
+        dc.DrawText("   ", x + acc, y + level);
+        const int space = dc.GetTextExtent("   ").x;
+        dc.DrawLine(x + acc + space, y + level + 10, x + acc + space + 12, y + level + 10);
+        acc += space + 12;
+        dc.DrawText("   ", x + acc, y + level);
+        acc += dc.GetTextExtent("   ").x;
+    }
+
+    int rightTop = level;
+    bool openRight = false;
+    int exponentSize = 0;
+    if (power)
+    {
+        if (bracketed)
+        {
+            DrawCurve(dc, x + acc + 2, x + acc + 8, y + level + ps / 2, left.GetSize(dc).y);
+            acc += 6;
+        }
+        exponentSize = std::max(ps - 3, 2);
+        dc.SetFont(PlainFont(exponentSize));
+        const int exponentHeight = right.GetSize(dc).y;
+        rightTop = bracketed ? level + ps / 2 - leftSize.y / 2 - exponentHeight + exponentSize
+                             : level - (8 * exponentHeight) / 10 + 6;
+    }
+    if (product)
+    {
+        const wxString rightText = right.expression;
+        if (!rightText.empty() && (IsDigitChar(rightText[0]) || rightText[0] == '(' || rightText[0] == ')'))
+        {
+            dc.SetBrush(wxBrush(wxColour(0, 0, 0), wxBRUSHSTYLE_SOLID));
+            dc.DrawEllipse(x + acc + 8, y + rightTop + 8, 4, 4);
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            acc += 20;
+        }
+        if (left.IsFraction())
+            acc += 5;
+        if (ContainsAny(rightText, kTermSymbols) && !right.IsFactor())
+        {
+            dc.DrawText("(", x + acc, y + rightTop - level / 2);
+            openRight = true;
+            acc += dc.GetTextExtent("(").x + 1;
+        }
+    }
+    if (right.ContainsFraction())
+        rightTop -= right.GetOperationLevel(dc);
+
+    const wxSize rightSize = right.DrawExpression(dc, scale, x + acc, y + rightTop, openRight);
+    acc += rightSize.x;
+    const int height = std::max(leftSize.y, rightSize.y);
+
+    // The parent opened a parenthesis before this node; it closes after the right operand, also
+    // when this node opened one of its own (its left operand closed that one).
+    if (closeParen)
+    {
+        dc.DrawText(")", x + acc, y + rightTop + right.GetOperationLevel(dc));
+        acc += dc.GetTextExtent(")").x + 1;
+    }
+    if (power)
+        dc.SetFont(PlainFont(exponentSize + 3));
+    return wxSize(acc, height);
+}
+
+int Expression::GetOperationLevel(wxDC& dc)
+{
+    if (NoOperations())
+        return 0;
+    const int ps = PointSize(dc);
+    if (IsFraction())
+        return GetFractionShiftUp(dc).distance - ps / 2 - 3;
+    Expression& left = Left();
+    if (left.Is('^') && left.Left().IsFraction())
+        return left.Left().GetFractionShiftUp(dc).distance - ps / 2 - 3;
+    if (left.IsFraction())
+        return left.GetFractionShiftUp(dc).distance - ps / 2 - 3;
+    return left.GetOperationLevel(dc);
+}
+
+Expression::Shift Expression::GetFractionShiftUp(wxDC& dc)
+{
+    Expression& top = Left();
+    if (top.NoOperations())
+    {
+        const wxSize extent = dc.GetTextExtent(Displayed(top.expression));
+        return {extent.x, extent.y};
+    }
+    const int width = top.GetSize(dc).x;
+    if (top.Is('^'))
+        return {width, top.Left().GetHeightForTop(dc)};
+    if (top.IsFraction())
+        return {width, top.Left().GetHeightForTop(dc) + top.Right().GetHeightForBottom(dc) +
+                           top.Right().GetHeightForTop(dc)};
+    return {width, top.GetHeightForTop(dc)};
+}
+
+Expression::Shift Expression::GetFractionShiftDown(wxDC& dc)
+{
+    Expression& bottom = Right();
+    if (bottom.NoOperations())
+        return {dc.GetTextExtent(Displayed(bottom.expression)).x, 2};
+    if (bottom.IsFraction())
+        return {bottom.GetSize(dc).x, bottom.Left().GetHeightForBottom(dc)};
+    return {bottom.GetSize(dc).x, bottom.GetHeightForBottom(dc)};
+}
+
+int Expression::GetHeightForTop(wxDC& dc)
+{
+    if (NoOperations())
+        return dc.GetTextExtent(Displayed(expression)).y;
+    if (IsFraction())
+        return Left().GetHeightForTop(dc) + Right().GetHeightForBottom(dc) + Right().GetSize(dc).y;
+    if (Is('^'))
+        return Left().GetHeightForTop(dc);
+    return std::max(Left().GetHeightForTop(dc), Right().GetHeightForTop(dc));
+}
+
+int Expression::GetHeightForBottom(wxDC& dc)
+{
+    if (NoOperations())
+        return 2;
+    if (IsFraction())
+        return Left().NoOperations() ? 8 : Left().GetHeightForBottom(dc) + 8;
+    if (Is('^'))
+    {
+        const int extra = Left().IsFraction() ? 6 : 0;
+        Expression& exponent = Right();
+        if (exponent.NoOperations())
+            return std::max(Left().GetHeightForBottom(dc), exponent.GetSize(dc).y / 2) + extra;
+        if (exponent.IsFraction())
+            return exponent.GetSize(dc).y * 85 / 100 + extra;
+        return std::max(exponent.Left().GetSize(dc).y, exponent.Right().GetSize(dc).y) - 6 + extra;
+    }
+    return std::max(Left().GetHeightForBottom(dc), Right().GetHeightForBottom(dc));
 }

@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <vector>
+#include <wx/gdicmn.h>
 #include <wx/object.h>
 #include <wx/string.h>
+
+class wxDC;
 
 // The byte that normalised equation text holds in place of every minus standing between two
 // operands; a '-' left in normalised text is a sign. Custom equations store normalised text, so
@@ -22,6 +25,13 @@ public:
     // Normalising at most doubles a text (one '*' after a character), so text from the normaliser
     // never exceeds this; longer text given to the tree directly stays one leaf.
     static constexpr int kMaxParsedLength = 2 * kMaxTypedLength;
+
+    // The width and the distance a fraction's bar lies below its top or above its denominator.
+    struct Shift
+    {
+        int width;
+        int distance;
+    };
 
     using Children = std::vector<std::unique_ptr<Expression>>;
 
@@ -53,6 +63,22 @@ public:
     bool ContainsFraction() const;
     bool IsVariable() const;
 
+    // Typesetting. Draw puts the tree's top-left corner at (x, y) in the context's current font,
+    // text colour and pen, and returns its width and height. The scale is handed on and has no
+    // other effect: a caller that wants a scaled drawing scales the context. Afterwards the
+    // brush is transparent if a product dot was drawn, and the font is a plain sans-serif one if
+    // a power was drawn; callers set their own before drawing anything else.
+    wxSize Draw(wxDC& dc, double scale, int x, int y);
+    wxSize DrawExpression(wxDC& dc, double scale, int x, int y, bool closeParen);
+    // The size the tree takes in a plain sans-serif font of dc's point size.
+    wxSize GetSize(wxDC& dc);
+
+    int GetOperationLevel(wxDC& dc);
+    Shift GetFractionShiftUp(wxDC& dc);
+    Shift GetFractionShiftDown(wxDC& dc);
+    int GetHeightForTop(wxDC& dc);
+    int GetHeightForBottom(wxDC& dc);
+
 private:
     bool ParseIntoTerms();
     bool ParseIntoDivision();
@@ -61,11 +87,27 @@ private:
     bool SplitAtFirst(bool (*isOperator)(const char&));
 
     bool Is(char operation) const;
+    Expression& Left() const { return *terms[0]; }
+    Expression& Right() const { return *terms[1]; }
+    wxSize DrawLeaf(wxDC& dc, int x, int y, bool closeParen);
+    wxSize DrawFraction(wxDC& dc, double scale, int x, int y);
+    wxSize DrawOperator(wxDC& dc, double scale, int x, int y, bool closeParen);
 
     Children terms;
     std::vector<wxString> operations;
     wxString expression;
     int length = 0;
+
+    // GetSize walks and measures the subtree again for every call, and the layout routines call
+    // it on the same subtrees over and over; the tree never changes, so each size is kept per
+    // point size (and per set of text metrics, which tests swap).
+    struct CachedSize
+    {
+        int pointSize;
+        unsigned metrics;
+        wxSize size;
+    };
+    std::vector<CachedSize> sizes;
 
     wxDECLARE_ABSTRACT_CLASS(Expression);
 };

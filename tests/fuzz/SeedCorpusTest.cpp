@@ -12,6 +12,8 @@
 
 #include "model/Document.h"
 #include "model/Heading.h"
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/Expression.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "model/Image.h"
@@ -21,6 +23,7 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "puzzles/WordBank.h"
+#include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordSearch.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/MultipleChoiceQuestion.h"
@@ -85,6 +88,20 @@ void MathKinds(Owned& owned)
     owned.Add(new DecimalOperation(3, 99, 10, 100, 10));
 }
 
+// Every equation format, an equation in another letter and a custom equation whose text holds the
+// binary-minus byte.
+void Equations(Owned& owned)
+{
+    RandomSource::Seed(15);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    owned.Add(new Label("\x02" "bSolve for the unknown.\x02" "/b", Question::DefaultFont(), wxSize(770, 20)));
+    for (int type = 0; type < 6; ++type)
+        owned.Add(new Equation(type, 1, 12, type % 2 == 0, type > 2, "x"));
+    owned.Add(new Equation(5, 1, 26, false, true, "m"));
+    owned.Add(new Equation(Expression::CheckSyntax("3(x - 2) = 12 - x"), Expression::CheckSyntax("x = 9/2")));
+}
+
 // A word-search project: heading, puzzle (one word with a clue) and word bank.
 void WordSearchProject(Owned& owned)
 {
@@ -98,6 +115,20 @@ void WordSearchProject(Owned& owned)
         bank->AddWord(entry.first);
     bank->CalculateSize();
     owned.Add(bank);
+}
+
+// A crossword project: heading, puzzle (a few words, one left out, hints on) and its clue
+// columns.
+void CrosswordProject(Owned& owned)
+{
+    RandomSource::Seed(6);
+    owned.document->SetProjID(PROJECT_CROSSWORD);
+    owned.Add(new Heading());
+    std::map<wxString, wxString> words = {{"oak", "a tree"}, {"elm", ""}, {"ash", "grey wood"}, {"fir", ""}, {"yew", ""}};
+    owned.document->AddCrossword(new CrosswordPuzzle(words, 2, 10, true));
+    for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+        owned.Keep(owned.document->GetQuestion(i));
+    owned.document->SetLayout();
 }
 
 // A test with a multiple-choice question whose E is disabled but keeps its text, and a matching
@@ -122,7 +153,9 @@ const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
         {"windows-fonts", WindowsFonts},
         {"two-pictures-three-questions", TwoPicturesThreeQuestions},
         {"math-kinds", MathKinds},
+        {"equations", Equations},
         {"word-search", WordSearchProject},
+        {"crossword", CrosswordProject},
         {"choice-and-matching", ChoiceAndMatchingQuestions},
     };
     return seeds;

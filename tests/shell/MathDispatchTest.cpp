@@ -2,6 +2,8 @@
 #include <wx/slider.h>
 #include <wx/testing.h>
 
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationDialog.h"
 #include "model/Label.h"
 #include "model/QuestionDialog.h"
 #include "model/TextFormatCode.h"
@@ -51,9 +53,13 @@ struct Case
 
 const Case kCases[] = {
     {"Adding Integers", QT_ARITHMETIC, "Add."},
+    {"Ratios and Proportions", QT_EQUATION, "Solve for the unknown."},
     {"Dividing Integers", QT_ARITHMETIC, "Divide."},
+    {"One-Step Equations", QT_EQUATION, "Solve for the unknown."},
     {"Subtracting Decimals", QT_DECIMAL, "Subtract."},
+    {"Two-Step Equations", QT_EQUATION, "Solve for the unknown."},
     {"Multiplying Decimals", QT_DECIMAL, "Multiply."},
+    {"Multi-Step Equations", QT_EQUATION, "Solve for the unknown."},
     {"Adding Fractions", QT_FRACTION, "Add."},
     {"Dividing Fractions", QT_FRACTION, "Divide."},
     {"Mixed Numbers", QT_MIXEDNUMBERS, "Convert each mixed number to a fraction."},
@@ -104,4 +110,51 @@ TEST_F(MathDispatchTest, TheSameDirectionsAreNotRepeated)
         labels += document->GetQuestion(i)->GetQuestionType() == QT_LABEL;
     EXPECT_EQ(1, labels);
     EXPECT_EQ(6, document->GetNumCells());
+}
+
+namespace
+{
+// Checks the format the row preset, then changes the options as a person would and confirms.
+struct AnswerEquationOptions : wxExpectModalBase<EquationDialog, AnswerEquationOptions>
+{
+    explicit AnswerEquationOptions(int type) : type(type) {}
+    int OnInvoked(EquationDialog* dialog) const override
+    {
+        EXPECT_EQ(type, dialog->GetType());
+        dialog->GetNumberSlider()->SetValue(4);
+        dialog->SetType(EQUATION_DOUBLE2);
+        return wxID_OK;
+    }
+    int type;
+};
+}
+
+TEST_F(MathDispatchTest, EquationRowsPresetTheirFormatAndAddEquationsOfTheChosenOne)
+{
+    const struct
+    {
+        const char* label;
+        int type;
+    } rows[] = {{"Ratios and Proportions", EQUATION_RATIO},
+                {"One-Step Equations", EQUATION_SINGLE1},
+                {"Two-Step Equations", EQUATION_DOUBLE1},
+                {"Multi-Step Equations", EQUATION_MULTI1}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        const int before = document->GetNumCells();
+        wxTEST_DIALOG(Activate(RowOf(row.label)), AnswerEquationOptions(row.type));
+        // The directions are there once, from the first row on.
+        ASSERT_EQ(before + (before == 1 ? 5 : 4), document->GetNumCells());
+        for (int i = document->GetNumCells() - 3; i <= document->GetNumCells(); ++i)
+        {
+            auto* equation = wxDynamicCast(document->GetQuestion(i), Equation);
+            ASSERT_NE(nullptr, equation);
+            EXPECT_EQ(EQUATION_DOUBLE2, equation->GetType());
+            EXPECT_EQ("x", equation->GetUnknownSym());
+            EXPECT_EQ(12, equation->GetMaxNum());
+            EXPECT_TRUE(equation->CanRegenerate());
+        }
+    }
+    EXPECT_EQ(4, recorder.copies);
 }

@@ -50,6 +50,10 @@ const std::map<std::string, std::string>& OpensDialog()
         {"Greatest Common Factor", "FactorizationDialog"},
         {"Least Common Multiple", "FactorizationDialog"},
         {"Computing Mean, Median, Mode, & Range", "StatComputationDialog"},
+        {"Ratios and Proportions", "EquationDialog"},
+        {"One-Step Equations", "EquationDialog"},
+        {"Two-Step Equations", "EquationDialog"},
+        {"Multi-Step Equations", "EquationDialog"},
     };
     return dialogs;
 }

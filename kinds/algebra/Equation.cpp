@@ -1,0 +1,597 @@
+#include "kinds/algebra/Equation.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <wx/dc.h>
+
+#include "kinds/algebra/EquationEditDialog.h"
+#include "kinds/algebra/EquationType.h"
+#include "kinds/algebra/Expression.h"
+#include "kinds/basic/FactoringIntegers.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "model/TextMeasure.h"
+
+wxIMPLEMENT_CLASS(Equation, Question);
+
+namespace
+{
+int Roll()
+{
+    return RandomSource::Next();
+}
+
+wxString Num(int value)
+{
+    return wxString::Format("%d", value);
+}
+
+// p/q in lowest terms; both are positive wherever the generators reduce.
+void Reduce(int& p, int& q)
+{
+    const int g = FactoringIntegers::ComputeGCF(p, q, 0);
+    p /= g;
+    q /= g;
+}
+
+int Gcf(int a, int b)
+{
+    return FactoringIntegers::ComputeGCF(a, b, 0);
+}
+
+int Lcm(int a, int b)
+{
+    return FactoringIntegers::ComputeLCM(a, b, 0);
+}
+
+// The two fractions p/q and u/s of the two-step fraction formats, in lowest terms.
+struct TwoFractions
+{
+    int p, q, u, s;
+};
+
+TwoFractions DrawTwoFractions()
+{
+    TwoFractions f;
+    f.p = Roll() % 10 + 2;
+    f.u = Roll() % 10 + 1;
+    f.q = f.p + Roll() % 5;
+    f.s = f.u + Roll() % 5;
+    Reduce(f.p, f.q);
+    Reduce(f.u, f.s);
+    return f;
+}
+
+// The sign of a fraction the generators write goes on its numerator.
+void SignOnTop(int& num, int& den)
+{
+    if (den < 0)
+    {
+        num = -num;
+        den = -den;
+    }
+}
+
+// The number side N/L of a fraction equation, reduced, and whether it keeps to the bound. A sum
+// is divided by the common factor as Euclid's steps leave it, sign and all, and its parts are held
+// to the bound as they come out; a difference is divided by the factor's size and held to the
+// bound in size.
+bool ReduceNumberSide(int N, int L, bool minus, int bound, int& num, int& den)
+{
+    const int g = minus ? std::abs(Gcf(N, L)) : Gcf(N, L);
+    num = N / g;
+    den = L / g;
+    if (minus)
+        return std::abs(num) <= bound && std::abs(den) <= bound;
+    return num <= bound && den <= bound;
+}
+
+// "first S second = num/den" (sides 0) or "num/den = first S second" (sides 1), S the sign of the
+// operation.
+wxString FractionEquationText(const wxString& first, const wxString& second, bool minus, int sides, int num, int den)
+{
+    SignOnTop(num, den);
+    const wxString withUnknown = first + (minus ? "-" : "+") + second;
+    const wxString numberSide = Num(num) + "/" + Num(den);
+    return sides == 0 ? withUnknown + "=" + numberSide : numberSide + "=" + withUnknown;
+}
+
+bool WithinAnswerRange(std::int32_t value)
+{
+    return value >= -Equation::kMaxAnswerMagnitude && value <= Equation::kMaxAnswerMagnitude;
+}
+}
+
+Equation::Equation()
+{
+    questionType = QT_EQUATION;
+    height = kCustomHeight;
+    width = kWidth;
+}
+
+Equation::Equation(wxString const& text, wxString const& typedSolution) : Equation()
+{
+    equation = text;
+    Parse(Expression::CheckSyntax(text));
+    solution = typedSolution;
+    unknownSym = "x";
+    answerTop = 0;
+    answerBottom = 1;
+    isCustom = true;
+    canRegenerate = false;
+}
+
+Equation::Equation(int equationType, int smallest, int largest, bool fractionAnswers, bool negativeAnswers,
+                   wxString const& symbol)
+    : Equation()
+{
+    type = equationType;
+    minNum = smallest;
+    maxNum = largest;
+    fractions = fractionAnswers;
+    negative = negativeAnswers;
+    unknownSym = symbol;
+    answerTop = 1;
+    answerBottom = 1;
+    equation = GenerateEquation(type);
+    Parse(Expression::CheckSyntax(equation));
+    Measure();
+}
+
+Equation::~Equation() = default;
+
+void Equation::Parse(wxString const& text)
+{
+    expression = std::make_unique<Expression>(text);
+}
+
+// The height a new equation needs: it is drawn once, without its answer, where nothing is seen.
+void Equation::Measure()
+{
+    const bool shown = showAnswer;
+    showAnswer = false;
+    Draw(TextMeasure::Context(TextMeasure::DefaultFont()), 1.0, 0, 0);
+    showAnswer = shown;
+    height = drawnHeight;
+}
+
+void Equation::SetEquation(wxString const& text)
+{
+    equation = text;
+    Parse(text);
+    Measure();
+}
+
+wxString Equation::AnswerText() const
+{
+    return unknownSym + "=" + Num(answerTop) + "/" + Num(answerBottom);
+}
+
+void Equation::Draw(wxDC& dc, double scale, int x, int y)
+{
+    dc.SetTextForeground(wxColour(0, 0, 0));
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    DrawQuestionNumber(dc, scale, x, y);
+    if (!format)
+    {
+        dc.SetTextForeground(wxColour(200, 200, 200));
+        dc.DrawText(equation, x + 35, y + 30);
+        drawnHeight = 50;
+        return;
+    }
+    const int h = expression ? expression->Draw(dc, scale, x + 35, y + 25).y : 0;
+    drawnHeight = h + kAnswerRoom;
+    if (!showAnswer)
+        return;
+    dc.SetTextForeground(wxColour(255, 0, 0));
+    dc.SetPen(*wxRED_PEN);
+    wxString answer;
+    if (isCustom)
+    {
+        answer = solution;
+    }
+    else
+    {
+        if (std::abs(answerBottom) > 1)
+        {
+            const int g = std::abs(Gcf(answerTop, answerBottom));
+            answerTop /= g;
+            answerBottom /= g;
+        }
+        // The sign goes on the numerator: the answer line cannot show a negative denominator.
+        SignOnTop(answerTop, answerBottom);
+        answer = answerBottom == 0 ? wxString("?") : AnswerText();
+    }
+    Expression(Expression::CheckSyntax(answer)).Draw(dc, scale, x + 65, y + h + 50);
+}
+
+bool Equation::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    for (int value : {type, answerTop, answerBottom, minNum, maxNum})
+        file.WriteInt32(value);
+    file.WriteBool(fractions);
+    file.WriteBool(negative);
+    file.WriteBool(isCustom);
+    file.WriteText(unknownSym);
+    file.WriteText(equation);
+    file.WriteText(solution);
+    return true;
+}
+
+bool Equation::Read(RecordReader& file)
+{
+    if (!ReadBase(file))
+        return false;
+    std::int32_t numbers[5];
+    for (std::int32_t& value : numbers)
+        if (!file.ReadInt32(value))
+            return false;
+    bool flags[3];
+    for (bool& flag : flags)
+        if (!file.ReadBool(flag))
+            return false;
+    wxString texts[3];
+    for (wxString& text : texts)
+        if (!file.ReadText(text))
+            return false;
+    if (!WithinAnswerRange(numbers[1]) || !WithinAnswerRange(numbers[2]))
+        return false;
+    type = numbers[0];
+    answerTop = numbers[1];
+    answerBottom = numbers[2];
+    minNum = numbers[3];
+    maxNum = numbers[4];
+    fractions = flags[0];
+    negative = flags[1];
+    isCustom = flags[2];
+    unknownSym = texts[0];
+    equation = texts[1];
+    solution = texts[2];
+    Parse(Expression::CheckSyntax(equation));
+    return true;
+}
+
+Question* Equation::Regenerate(bool deleteOld)
+{
+    if (isCustom)
+        return nullptr;
+    Question* fresh = new Equation(type, minNum, maxNum, fractions, negative, unknownSym);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
+
+Question* Equation::ShowEditDialog(wxWindow* parent)
+{
+    EquationEditDialog dialog(parent, questionNumber);
+    dialog.SetEquationSyntax(EquationEditDialog::Typable(equation));
+    // The answer of a generated equation is written in its own unknown: an equation of the
+    // hidden-message puzzle is in its letter, not in x.
+    dialog.SetSolution(EquationEditDialog::Typable(isCustom ? solution : Expression::CheckSyntax(AnswerText())));
+    dialog.DrawEquation();
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    const wxString text = Expression::CheckSyntax(dialog.GetEquationSyntax());
+    if (text.empty())
+        return this;
+    return new Equation(text, Expression::CheckSyntax(dialog.GetSolution()));
+}
+
+int Equation::UsableMax() const
+{
+    return std::clamp(maxNum, kSmallestMax, kLargestMax);
+}
+
+void Equation::ChooseWholeAnswer(int M)
+{
+    answerBottom = 1;
+    answerTop = Roll() % (2 * M) + 1;
+    NegateOnCoin();
+}
+
+void Equation::ChooseSmallFractionAnswer(int M)
+{
+    answerTop = Roll() % (M / 2) + 1;
+    NegateOnCoin();
+    answerBottom = Roll() % (M / 2) + std::abs(answerTop);
+}
+
+void Equation::NegateOnCoin()
+{
+    if (negative && Roll() % 2 == 0)
+        answerTop = -answerTop;
+}
+
+wxString Equation::GenerateEquation(int equationType)
+{
+    switch (equationType)
+    {
+    case EQUATION_RATIO:
+        return GenerateRatioEquation();
+    case EQUATION_SINGLE1:
+        return GenerateSingle1();
+    case EQUATION_SINGLE2:
+        return fractions && Roll() % 2 == 0 ? GenerateSingle2Fractions() : GenerateSingle2NoFractions();
+    case EQUATION_DOUBLE1:
+        return fractions && Roll() % 4 == 0 ? GenerateDoubleFractions() : GenerateDoubleNoFractions();
+    case EQUATION_DOUBLE2:
+        return fractions && Roll() % 4 == 0 ? GenerateDouble2Fractions() : GenerateDouble2NoFractions();
+    case EQUATION_MULTI1:
+        return GenerateMultiNoFractions();
+    default:
+        return "";
+    }
+}
+
+wxString Equation::GenerateRatioEquation()
+{
+    const int M = UsableMax();
+    answerBottom = 1;
+    answerTop = Roll() % M + 1;
+    if (fractions && Roll() % 3 == 0)
+    {
+        answerBottom = Roll() % M + answerTop + 1;
+        Reduce(answerTop, answerBottom);
+    }
+    const int k = Roll() % 4;
+    const int m = std::min(M / 2, 6);
+    const int K = Roll() % m + 2;
+    int d;
+    do
+        d = Roll() % M + 2;
+    while (d == std::abs(answerTop));
+    const int t = answerTop;
+    const int b = answerBottom;
+    const wxString& x = unknownSym;
+    switch (k)
+    {
+    case 0:
+        return x + "/" + Num(d) + " = " + Num(K * t) + "/" + Num(K * d * b);
+    case 1:
+        return Num(d) + "/" + x + " = " + Num(K * d * b) + "/" + Num(K * t);
+    case 2:
+        return Num(K * t) + "/" + Num(K * d * b) + " = " + x + "/" + Num(d);
+    default:
+        return Num(K * d * b) + "/" + Num(K * t) + " = " + Num(d) + "/" + x;
+    }
+}
+
+wxString Equation::GenerateSingle1()
+{
+    const int M = UsableMax();
+    answerBottom = 1;
+    answerTop = Roll() % (2 * M) + 2;
+    NegateOnCoin();
+    if (fractions && Roll() % 2 == 0)
+        answerBottom = Roll() % (std::abs(answerTop) / 2) + 1;
+    const int sides = Roll();
+    const int a = Roll() % M + 2;
+    const wxString& x = unknownSym;
+    int& t = answerTop;
+    const int b = answerBottom;
+    if (Roll() % 2 == 0)
+    {
+        // The product must come out whole: the answer moves away from zero until it does.
+        while ((t * a) % b != 0)
+            t += t > 0 ? 1 : -1;
+        const int c = t * a / b;
+        return sides % 2 == 0 ? Num(a) + x + " = " + Num(c) : Num(c) + " = " + Num(a) + x;
+    }
+    t = (Roll() % 4 + 2) * t;
+    while (t % (b * a) != 0)
+        t += t < 1 ? -1 : 1;
+    const int c = t / (b * a);
+    return sides % 2 == 0 ? x + "/" + Num(a) + " = " + Num(c) : Num(c) + " = " + x + "/" + Num(a);
+}
+
+wxString Equation::GenerateSingle2NoFractions()
+{
+    const int M = UsableMax();
+    ChooseWholeAnswer(M);
+    const int sides = Roll();
+    const int a = Roll() % (2 * M) + 1;
+    const bool minus = Roll() % 3 == 0;
+    const bool fEven = Roll() % 2 == 0;
+    const int t = answerTop;
+    const wxString& x = unknownSym;
+    wxString unknownSide;
+    wxString numberSide;
+    if (minus)
+    {
+        unknownSide = fEven ? Num(a) + "-" + x : x + "-" + Num(a);
+        numberSide = fEven ? Num(a - t) : Num(t - a);
+    }
+    else
+    {
+        unknownSide = fEven ? Num(a) + "+" + x : x + "+" + Num(a);
+        numberSide = Num(t + a);
+    }
+    return sides % 2 == 0 ? unknownSide + "=" + numberSide : numberSide + "=" + unknownSide;
+}
+
+wxString Equation::GenerateSingle2Fractions()
+{
+    const int M = UsableMax();
+    answerTop = Roll() % M + 2;
+    NegateOnCoin();
+    answerBottom = Roll() % std::abs(answerTop) + 1;
+    const int sides = Roll() % 2;
+    const int order = Roll() % 2;
+    const bool minus = Roll() % 3 == 0;
+    const int t = answerTop;
+    const int b = answerBottom;
+    int n, e, num, den;
+    for (;;)
+    {
+        n = Roll() % M + 2;
+        e = Roll() % M + 1 + n;
+        Reduce(n, e);
+        const int L = Lcm(e, b);
+        const int knownPart = (L / e) * n;
+        const int unknownPart = (L / b) * t;
+        const int N = !minus ? knownPart + unknownPart : order == 0 ? knownPart - unknownPart : unknownPart - knownPart;
+        if (ReduceNumberSide(N, L, minus, 3 * M, num, den))
+            break;
+    }
+    const wxString known = Num(n) + "/" + Num(e);
+    return order == 0 ? FractionEquationText(known, unknownSym, minus, sides, num, den)
+                      : FractionEquationText(unknownSym, known, minus, sides, num, den);
+}
+
+wxString Equation::GenerateDoubleNoFractions()
+{
+    const int M = UsableMax();
+    ChooseWholeAnswer(M);
+    const int sides = Roll();
+    const int a = Roll() % M + 2;
+    int c = Roll() % M + 1;
+    const int k = Roll() % 6;
+    const int t = answerTop;
+    const wxString& x = unknownSym;
+    wxString unknownSide;
+    int numberSide;
+    switch (k)
+    {
+    case 0:
+    case 1:
+        unknownSide = Roll() % 2 == 0 ? Num(a) + x + "+" + Num(c) : Num(c) + "+" + Num(a) + x;
+        numberSide = t * a + c;
+        break;
+    case 2:
+    case 3:
+        if (Roll() % 2 == 0)
+        {
+            unknownSide = Num(a) + x + "-" + Num(c);
+            numberSide = t * a - c;
+        }
+        else
+        {
+            unknownSide = Num(c) + "-" + Num(a) + x;
+            numberSide = c - t * a;
+        }
+        break;
+    case 4:
+        while ((t + c) % a != 0)
+            c = Roll() % (4 * M) + 1;
+        unknownSide = "(" + x + "+" + Num(c) + ")/" + Num(a);
+        numberSide = (t + c) / a;
+        break;
+    default:
+        while ((t - c) % a != 0)
+            c = Roll() % (4 * M) + 1;
+        unknownSide = "(" + x + "-" + Num(c) + ")/" + Num(a);
+        numberSide = (t - c) / a;
+        break;
+    }
+    return sides % 2 == 0 ? unknownSide + "=" + Num(numberSide) : Num(numberSide) + "=" + unknownSide;
+}
+
+wxString Equation::GenerateDoubleFractions()
+{
+    const int M = UsableMax();
+    ChooseSmallFractionAnswer(M);
+    const int sides = Roll() % 2;
+    const int order = Roll() % 2;
+    const bool minus = Roll() % 3 == 0;
+    const int t = answerTop;
+    const int b = answerBottom;
+    int p, u, q, s, num, den;
+    for (;;)
+    {
+        const TwoFractions f = DrawTwoFractions();
+        p = f.p;
+        q = f.q;
+        u = f.u;
+        s = f.s;
+        const int L = Lcm(q * b, s);
+        const int unknownPart = (L / (q * b)) * p * t;
+        const int knownPart = (L / s) * u;
+        const int N = !minus ? unknownPart + knownPart : order == 0 ? unknownPart - knownPart : knownPart - unknownPart;
+        if (ReduceNumberSide(N, L, minus, 2 * M, num, den))
+            break;
+    }
+    const wxString term = "(" + Num(p) + "/" + Num(q) + ")" + unknownSym;
+    const wxString known = Num(u) + "/" + Num(s);
+    return order == 0 ? FractionEquationText(term, known, minus, sides, num, den)
+                      : FractionEquationText(known, term, minus, sides, num, den);
+}
+
+wxString Equation::GenerateDouble2NoFractions()
+{
+    const int M = UsableMax();
+    ChooseWholeAnswer(M);
+    const int sides = Roll();
+    const int c = Roll() % (2 * M) + 2;
+    int a;
+    do
+        a = Roll() % M + 2;
+    while (a == c);
+    const int k = (c - a) * answerTop;
+    const wxString S = k < 0 ? "-" : "+";
+    const bool fEven = Roll() % 2 == 0;
+    const wxString& x = unknownSym;
+    const wxString left = fEven ? Num(a) + x + S + Num(std::abs(k)) : Num(k) + "+" + Num(a) + x;
+    const wxString right = Num(c) + x;
+    return sides % 2 == 0 ? left + "=" + right : right + "=" + left;
+}
+
+wxString Equation::GenerateDouble2Fractions()
+{
+    const int M = UsableMax();
+    ChooseSmallFractionAnswer(M);
+    const int sides = Roll() % 2;
+    const int order = Roll() % 2;
+    wxString S = "+";
+    const int t = answerTop;
+    const int b = answerBottom;
+    int p, u, q, s, num, den;
+    do
+    {
+        TwoFractions f;
+        do
+            f = DrawTwoFractions();
+        while (f.p == f.u && f.q == f.s);
+        p = f.p;
+        q = f.q;
+        u = f.u;
+        s = f.s;
+        const int L = Lcm(q, s);
+        const int N = ((L / s) * u - (L / q) * p) * t;
+        const int D = L * b;
+        const int g = Gcf(N, D);
+        num = N / g;
+        den = D / g;
+    } while (std::abs(num) > 2 * M || std::abs(den) > 2 * M);
+    SignOnTop(num, den);
+    if (num < 0)
+        S = "-";
+    const wxString& x = unknownSym;
+    const wxString leftTerm = "(" + Num(p) + "/" + Num(q) + ")" + x;
+    const wxString rightTerm = "(" + Num(u) + "/" + Num(s) + ")" + x;
+    const wxString withNumber = order == 0 ? leftTerm + S + Num(std::abs(num)) + "/" + Num(den)
+                                           : Num(num) + "/" + Num(den) + "+" + leftTerm;
+    return sides == 0 ? withNumber + "=" + rightTerm : rightTerm + "=" + withNumber;
+}
+
+wxString Equation::GenerateMultiNoFractions()
+{
+    const int M = UsableMax();
+    ChooseWholeAnswer(M);
+    const int sides = Roll();
+    const int a = Roll() % M + 2;
+    int c;
+    do
+        c = Roll() % M + 2;
+    while (c == a);
+    const int d = Roll() % M + 1;
+    const int e = (a - c) * answerTop + d;
+    const wxString S = e < 0 ? "-" : "+";
+    const bool fEven = Roll() % 2 == 0;
+    const wxString& x = unknownSym;
+    const wxString withE = fEven ? Num(c) + x + S + Num(std::abs(e)) : Num(e) + "+" + Num(c) + x;
+    const wxString withD = Num(a) + x + "+" + Num(d);
+    return sides % 2 == 0 ? withE + "=" + withD : withD + "=" + withE;
+}

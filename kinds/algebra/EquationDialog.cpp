@@ -1,0 +1,133 @@
+#include "kinds/algebra/EquationDialog.h"
+
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include "kinds/algebra/Equation.h"
+#include "model/QuestionPreview.h"
+
+wxIMPLEMENT_CLASS(EquationDialog, QuestionDialog);
+
+wxBEGIN_EVENT_TABLE(EquationDialog, QuestionDialog)
+    EVT_RADIOBUTTON(EquationDialog::kOptionId, EquationDialog::OnFormatChosen)
+    EVT_CHECKBOX(EquationDialog::kOptionId, EquationDialog::OnNewOperation)
+    EVT_RADIOBUTTON(EquationDialog::kSizeId, EquationDialog::OnNewOperation)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+const int kSampleCount = 3;
+}
+
+EquationDialog::EquationDialog(wxWindow* parent) : QuestionDialog(parent)
+{
+    SetTitle("Equations");
+    Setup(parent);
+}
+
+void EquationDialog::Setup(wxWindow*)
+{
+    const wxSizerFlags control = wxSizerFlags(0).Border(wxALL, 5);
+
+    auto* panelA = new wxPanel(propertiesPanel);
+    auto* rowSizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* formatPanel = new wxPanel(panelA);
+    auto* formatBox = new wxStaticBoxSizer(wxVERTICAL, formatPanel, "Equation Format");
+    for (int i = 0; i < EQUATION_TYPE_COUNT; ++i)
+    {
+        formats[i] = new wxRadioButton(formatBox->GetStaticBox(), kOptionId, EquationTypeLabel(i),
+                                       wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+        formatBox->Add(formats[i], control);
+    }
+    formatPanel->SetSizer(formatBox);
+    auto* optionPanel = new wxPanel(panelA);
+    auto* optionBox = new wxStaticBoxSizer(wxVERTICAL, optionPanel, "Options");
+    fractions = new wxCheckBox(optionBox->GetStaticBox(), kOptionId, "Fractions Allowed");
+    negative = new wxCheckBox(optionBox->GetStaticBox(), kOptionId, "Negative Answers Allowed");
+    optionBox->Add(fractions, control);
+    optionBox->Add(negative, control);
+    optionPanel->SetSizer(optionBox);
+    rowSizer->Add(formatPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    rowSizer->Add(optionPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    panelA->SetSizer(rowSizer);
+
+    auto* panelB = new wxPanel(propertiesPanel);
+    auto* sizeBox = new wxStaticBoxSizer(wxVERTICAL, panelB, "Number Size");
+    small = new wxRadioButton(sizeBox->GetStaticBox(), kSizeId, "Small", wxDefaultPosition, wxDefaultSize,
+                              wxRB_GROUP);
+    medium = new wxRadioButton(sizeBox->GetStaticBox(), kSizeId, "Medium");
+    large = new wxRadioButton(sizeBox->GetStaticBox(), kSizeId, "Large");
+    for (wxRadioButton* button : {small, medium, large})
+        sizeBox->Add(button, control);
+    small->SetValue(true);
+    panelB->SetSizer(sizeBox);
+
+    propertiesSizer->Add(panelA, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    propertiesSizer->Add(panelB, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    Fit();
+    Centre(wxBOTH);
+}
+
+void EquationDialog::SetType(int type)
+{
+    if (type < 0 || type >= EQUATION_TYPE_COUNT)
+        return;
+    formats[type]->SetValue(true);
+    formatChosen = true;
+}
+
+int EquationDialog::GetType() const
+{
+    if (!formatChosen)
+        return kNoType;
+    for (int i = 0; i < EQUATION_TYPE_COUNT; ++i)
+        if (formats[i]->GetValue())
+            return i;
+    return kNoType;
+}
+
+bool EquationDialog::IsFractionAnswer() const
+{
+    return fractions->GetValue();
+}
+
+bool EquationDialog::IsNegative() const
+{
+    return negative->GetValue();
+}
+
+int EquationDialog::GetMinNum() const
+{
+    if (small->GetValue())
+        return 1;
+    return medium->GetValue() ? 8 : 50;
+}
+
+int EquationDialog::GetMaxNum() const
+{
+    if (small->GetValue())
+        return 12;
+    return medium->GetValue() ? 49 : 99;
+}
+
+void EquationDialog::GenerateSample()
+{
+    ClearSamples();
+    for (int i = 0; i < kSampleCount; ++i)
+        AddSample(new Equation(GetType(), GetMinNum(), GetMaxNum(), IsFractionAnswer(), IsNegative(), "x"));
+    preview->Refresh(true);
+}
+
+void EquationDialog::OnNewOperation(wxCommandEvent&)
+{
+    GenerateSample();
+}
+
+void EquationDialog::OnFormatChosen(wxCommandEvent& event)
+{
+    formatChosen = true;
+    OnNewOperation(event);
+}

@@ -1,0 +1,147 @@
+#include "kinds/algebra/EquationEditDialog.h"
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/Expression.h"
+#include "model/DialogKeys.h"
+#include "model/QuestionPreview.h"
+
+wxIMPLEMENT_CLASS(EquationEditDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(EquationEditDialog, wxDialog)
+    EVT_BUTTON(EquationEditDialog::kOkId, EquationEditDialog::OnOk)
+    EVT_BUTTON(EquationEditDialog::kCancelId, EquationEditDialog::OnCancel)
+    EVT_TEXT(EquationEditDialog::kEquationId, EquationEditDialog::OnEnterText)
+    EVT_TEXT(EquationEditDialog::kSolutionId, EquationEditDialog::OnEnterText)
+wxEND_EVENT_TABLE()
+
+EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
+    : wxDialog(parent, wxID_ANY, "Equation Editor"), questionNumber(number)
+{
+    const wxSizerFlags around = wxSizerFlags(0).Expand().Border(wxALL, 5);
+    auto* dialogSizer = new wxBoxSizer(wxVERTICAL);
+    auto* mainPanel = new wxPanel(this);
+    auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+
+    auto* editPanel = new wxPanel(mainPanel);
+    auto* editBox = new wxStaticBoxSizer(wxVERTICAL, editPanel, "Edit Equation");
+    wxWindow* editParent = editBox->GetStaticBox();
+    editBox->Add(new wxStaticText(editParent, wxID_STATIC,
+                                  "Type an equation as you would enter it into a graphing calculator. Use a slash "
+                                  "(/) to denote\n"
+                                  "division and and carrot (^) to denote exponentiation. Use parentheses to group "
+                                  "operations.\n"
+                                  "See Help (under the help menu) for examples and more details."),
+                 around);
+    equationBox = new wxTextCtrl(editParent, kEquationId);
+    editBox->Add(equationBox, around);
+    auto* solutionRow = new wxPanel(editParent);
+    auto* solutionSizer = new wxBoxSizer(wxHORIZONTAL);
+    solutionSizer->Add(new wxStaticText(solutionRow, wxID_STATIC, "Enter Solution: "),
+                       wxSizerFlags(0).Expand().Border(wxLEFT, 10));
+    solutionBox = new wxTextCtrl(solutionRow, kSolutionId, "", wxDefaultPosition, FromDIP(wxSize(75, 20)));
+    solutionSizer->Add(solutionBox, around);
+    solutionRow->SetSizer(solutionSizer);
+    editBox->Add(solutionRow, wxSizerFlags(0).Right().Border(wxALL, 5));
+    editPanel->SetSizer(editBox);
+
+    auto* previewPanel = new wxPanel(mainPanel);
+    auto* previewBox = new wxStaticBoxSizer(wxVERTICAL, previewPanel, "Equation Preview");
+    preview = new QuestionPreview(previewBox->GetStaticBox(), wxSize(400, 200));
+    preview->SetScale(1.0);
+    previewBox->Add(preview, around);
+    previewPanel->SetSizer(previewBox);
+
+    mainSizer->Add(editPanel, around);
+    mainSizer->Add(previewPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    mainPanel->SetSizer(mainSizer);
+
+    auto* buttonPanel = new wxPanel(this);
+    auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
+    buttonSizer->Add(new wxButton(buttonPanel, kOkId, "OK"), around);
+    buttonSizer->Add(new wxButton(buttonPanel, kCancelId, "Cancel"), around);
+    buttonPanel->SetSizer(buttonSizer);
+
+    dialogSizer->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    dialogSizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
+    SetSizer(dialogSizer);
+    DialogKeys::CancelWith(*this, kCancelId);
+    Fit();
+    Centre(wxBOTH);
+}
+
+// The preview forgets the question before it goes.
+EquationEditDialog::~EquationEditDialog()
+{
+    preview->RemovePreviewQuestions();
+}
+
+wxString EquationEditDialog::Typable(const wxString& normalised)
+{
+    wxString text = normalised;
+    text.Replace(wxString(BinaryMinusMarker), "-");
+    return text;
+}
+
+void EquationEditDialog::SetEquationSyntax(const wxString& text)
+{
+    equationBox->SetValue(text);
+}
+
+void EquationEditDialog::SetSolution(const wxString& text)
+{
+    solutionBox->SetValue(text);
+}
+
+wxString EquationEditDialog::GetEquationSyntax() const
+{
+    return equationBox->GetValue();
+}
+
+wxString EquationEditDialog::GetSolution() const
+{
+    return solutionBox->GetValue();
+}
+
+void EquationEditDialog::DrawEquation()
+{
+    const wxString text = Expression::CheckSyntax(equationBox->GetValue());
+    const wxString solution = Expression::CheckSyntax(solutionBox->GetValue());
+    preview->RemovePreviewQuestions();
+    if (!text.empty())
+    {
+        previewed = std::make_unique<Equation>(text, solution);
+        previewed->SetFormat(true);
+        previewed->SetShowAnswer(true);
+    }
+    else
+    {
+        previewed = std::make_unique<Equation>(equationBox->GetValue(), solution);
+        previewed->SetFormat(false);
+    }
+    previewed->SetQuestionNumber(questionNumber);
+    preview->SetOffset(0, 5);
+    preview->AddPreviewQuestion(previewed.get(), false);
+    preview->Refresh(true);
+}
+
+void EquationEditDialog::OnOk(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void EquationEditDialog::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}
+
+void EquationEditDialog::OnEnterText(wxCommandEvent&)
+{
+    DrawEquation();
+}

@@ -1,0 +1,207 @@
+// What an equation shows: the typeset equation beside its number, its answer beneath in red, and
+// a worksheet of every format drawn to build-test/look/ for a person to look at.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationType.h"
+#include "kinds/algebra/Expression.h"
+#include "model/Document.h"
+#include "model/FixedMetricsDC.h"
+#include "model/RandomSource.h"
+#include "model/TextMeasure.h"
+#include "support/PageImage.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+struct Drawing
+{
+    wxImage image;
+    int redRows = 0;
+    int firstRedRow = -1;
+    int greyPixels = 0;
+};
+
+bool IsRed(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
+}
+
+// Draws the question at (0, 0) as a page cell does, in the page's 12-point font.
+Drawing DrawAlone(Equation& q, bool answers)
+{
+    wxBitmap bitmap(Equation::kWidth, 240, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(TextMeasure::DefaultFont());
+        q.SetShowAnswer(answers);
+        q.Draw(dc, 1.0, 0, 0);
+    }
+    Drawing result;
+    result.image = bitmap.ConvertToImage();
+    for (int y = 0; y < result.image.GetHeight(); ++y)
+    {
+        bool red = false;
+        for (int x = 0; x < result.image.GetWidth(); ++x)
+        {
+            red = red || IsRed(result.image, x, y);
+            const unsigned char r = result.image.GetRed(x, y);
+            result.greyPixels += r > 120 && r < 230 && r == result.image.GetGreen(x, y);
+        }
+        if (red && result.firstRedRow < 0)
+            result.firstRedRow = y;
+        result.redRows += red;
+    }
+    return result;
+}
+
+std::unique_ptr<Equation> Generated(int top, int bottom)
+{
+    RandomSource::Seed(5);
+    auto q = std::make_unique<Equation>(EQUATION_DOUBLE1, 1, 12, true, true, "x");
+    q->SetAnswerTop(top);
+    q->SetAnswerBottom(bottom);
+    return q;
+}
+}
+
+TEST(EquationDrawing, TheAnswerIsDrawnInLowestTermsAndKeptSo)
+{
+    const struct
+    {
+        int top, bottom, shownTop, shownBottom;
+    } cases[] = {{-6, 4, -3, 2}, {-3, 2, -3, 2}, {12, 4, 3, 1}, {6, -4, -3, 2}, {5, 1, 5, 1}, {7, 0, 7, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.top << "/" << c.bottom);
+        std::unique_ptr<Equation> made = Generated(c.top, c.bottom);
+        Equation& q = *made;
+        DrawAlone(q, false);
+        EXPECT_EQ(c.top, q.GetAnswerTop()) << "hidden answers stay as generated";
+        const Drawing drawn = DrawAlone(q, true);
+        EXPECT_EQ(c.shownTop, q.GetAnswerTop());
+        EXPECT_EQ(c.shownBottom, q.GetAnswerBottom());
+        EXPECT_GT(drawn.redRows, 0);
+    }
+}
+
+TEST(EquationDrawing, TheAnswerTextIsTheUnknownAndTheNumberOrAQuestionMark)
+{
+    TextMeasure::FixedMetrics fixed(10, 16);
+    FixedMetricsDC& dc = fixed.GetDC();
+    const struct
+    {
+        int top, bottom;
+        const char* shown;
+    } cases[] = {{12, 4, "3"}, {7, 0, "?"}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<Equation> made = Generated(c.top, c.bottom);
+        Equation& q = *made;
+        q.SetUnknownSym("k");
+        q.SetShowAnswer(true);
+        dc.ClearDrawnTexts();
+        q.Draw(dc, 1.0, 0, 0);
+        wxString answerLine;
+        for (const auto& text : dc.GetDrawnTexts())
+            if (text.y >= q.GetDrawnHeight() - Equation::kAnswerRoom + 50 && text.x >= 65)
+                answerLine += text.text;
+        answerLine.Replace(" ", "");
+        EXPECT_EQ(c.bottom == 0 ? wxString("?") : wxString("k=") + c.shown, answerLine);
+    }
+}
+
+TEST(EquationDrawing, AGeneratedEquationIsAsHighAsItsTypesetTextAndTheAnswerRoom)
+{
+    for (int type = 0; type < EQUATION_TYPE_COUNT; ++type)
+    {
+        RandomSource::Seed(30 + type);
+        Equation q(type, 1, 49, true, true, "x");
+        EXPECT_EQ(Equation::kWidth, q.GetWidth());
+        const int height = q.GetHeight();
+        EXPECT_GT(height, Equation::kAnswerRoom);
+        DrawAlone(q, true);
+        EXPECT_EQ(height, q.GetHeight()) << "drawing never changes the height";
+        EXPECT_EQ(height, q.GetDrawnHeight());
+    }
+    RandomSource::Seed(1);
+    Equation ratio(EQUATION_RATIO, 1, 12, false, false, "x");
+    Equation plain(EQUATION_SINGLE1, 1, 12, false, false, "x");
+    // A stacked fraction is taller than a line of text.
+    EXPECT_GT(ratio.GetHeight(), plain.GetHeight());
+}
+
+TEST(EquationDrawing, UnformattedTextIsGreyAndShowsNoAnswer)
+{
+    TextMeasure::FixedMetrics fixed(10, 16);
+    Equation raw("3(x - 2) = 12)", Expression::CheckSyntax("x = 6"));
+    raw.SetFormat(false);
+    raw.SetShowAnswer(true);
+    raw.SetQuestionNumber(3);
+    fixed.GetDC().ClearDrawnTexts();
+    raw.Draw(fixed.GetDC(), 1.0, 100, 200);
+    const auto& texts = fixed.GetDC().GetDrawnTexts();
+    ASSERT_EQ(2u, texts.size());
+    EXPECT_EQ("3) ", texts[0].text);
+    EXPECT_EQ("3(x - 2) = 12)", texts[1].text);
+    EXPECT_EQ(135, texts[1].x);
+    EXPECT_EQ(230, texts[1].y);
+    EXPECT_EQ(50, raw.GetDrawnHeight());
+    EXPECT_EQ(Equation::kCustomHeight, raw.GetHeight());
+}
+
+TEST(EquationDrawing, ACustomEquationShowsItsTypedSolutionOrNothing)
+{
+    Equation solved(Expression::CheckSyntax("2x + 1 = 9"), Expression::CheckSyntax("x = 4"));
+    EXPECT_EQ(0, DrawAlone(solved, false).redRows);
+    const Drawing shown = DrawAlone(solved, true);
+    EXPECT_GT(shown.redRows, 5);
+    EXPECT_GE(shown.firstRedRow, solved.GetDrawnHeight() - Equation::kAnswerRoom + 50);
+    Equation unsolved(Expression::CheckSyntax("2x + 1 = 9"), Expression::CheckSyntax("x = 4/"));
+    EXPECT_EQ(0, DrawAlone(unsolved, true).redRows);
+}
+
+TEST(EquationDrawing, AWorksheetOfEveryFormatWithAnswers)
+{
+    RandomSource::Seed(2026);
+    std::vector<std::unique_ptr<Question>> questions;
+    for (int type = 0; type < EQUATION_TYPE_COUNT; ++type)
+        for (bool fractions : {false, true})
+            for (int i = 0; i < 2; ++i)
+                questions.emplace_back(new Equation(type, 1, type < 3 ? 12 : 49, fractions, i == 1, "x"));
+    questions.emplace_back(new Equation(Expression::CheckSyntax("3(x - 2) = 12 - x"), Expression::CheckSyntax("x = 9/2")));
+    questions.emplace_back(new Equation(Expression::CheckSyntax("x^2 + 2x/(x+1) = 1"), ""));
+
+    Document document("equations.swd", 1);
+    document.SetProjID(PROJECT_MATH);
+    document.AddHeading("Equations", "Algebra 1", "Friday, March 13, 2026", 1, true, true);
+    document.AddDirections("Solve for the unknown.");
+    for (const auto& q : questions)
+        document.Add(q.get());
+    document.SetLayout();
+    document.ShowAnswers(true);
+    int redRows = 0;
+    for (int number = 1; number <= document.GetNumPages(); ++number)
+    {
+        const wxImage image = PageImage(document, number);
+        ASSERT_TRUE(image.SaveFile(TestSupport::LookDir() + wxString::Format("/equation-worksheet-page%d.png", number),
+                                   wxBITMAP_TYPE_PNG));
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (IsRed(image, x, y))
+                {
+                    ++redRows;
+                    break;
+                }
+    }
+    document.RemoveAllQuestions();
+    EXPECT_GT(redRows, 100);
+}

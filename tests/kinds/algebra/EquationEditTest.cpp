@@ -1,0 +1,211 @@
+// The equation editor and the equation's edit operation, driven without showing anything.
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationEditDialog.h"
+#include "kinds/algebra/Expression.h"
+#include "model/QuestionPreview.h"
+#include "model/RandomSource.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+struct Destroyer
+{
+    void operator()(wxDialog* dialog) const { dialog->Destroy(); }
+};
+using EditorPtr = std::unique_ptr<EquationEditDialog, Destroyer>;
+
+EditorPtr Open(int number)
+{
+    EditorPtr editor(new EquationEditDialog(wxTheApp->GetTopWindow(), number));
+    editor->DrawEquation();
+    return editor;
+}
+
+// Answers the editor: optionally types new texts, checks what it was opened with, and ends it.
+struct AnswerEditor : wxExpectModalBase<EquationEditDialog, AnswerEditor>
+{
+    AnswerEditor(int id, wxString equation = wxString(), wxString solution = wxString())
+        : id(id), equation(equation), solution(solution)
+    {
+    }
+    int OnInvoked(EquationEditDialog* editor) const override
+    {
+        shownEquation = editor->GetEquationSyntax();
+        shownSolution = editor->GetSolution();
+        EXPECT_NE(nullptr, editor->GetPreviewed()) << "the preview is drawn before the editor shows";
+        if (!equation.empty())
+            editor->GetEquationBox()->SetValue(equation);
+        if (!solution.empty())
+            editor->GetSolutionBox()->SetValue(solution);
+        return id;
+    }
+    int id;
+    wxString equation;
+    wxString solution;
+    mutable wxString shownEquation;
+    mutable wxString shownSolution;
+};
+
+Equation* Edited(Question* result)
+{
+    return dynamic_cast<Equation*>(result);
+}
+}
+
+TEST(EquationEditor, ANewEditorShowsAnEmptyGreyQuestionWithTheNextNumber)
+{
+    EditorPtr editor = Open(7);
+    EXPECT_EQ("Equation Editor", editor->GetTitle());
+    ASSERT_NE(nullptr, editor->GetPreviewed());
+    EXPECT_FALSE(editor->GetPreviewed()->GetFormat());
+    EXPECT_EQ(7, editor->GetPreviewed()->GetQuestionNumber());
+    EXPECT_EQ(1u, editor->GetPreview()->GetNumPlaced());
+}
+
+TEST(EquationEditor, ThePreviewFollowsEveryKeystroke)
+{
+    EditorPtr editor = Open(2);
+    editor->GetEquationBox()->SetValue("3(x - 2) = 12");
+    Equation* shown = editor->GetPreviewed();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_TRUE(shown->GetFormat());
+    EXPECT_TRUE(shown->GetShowAnswer());
+    EXPECT_EQ(Expression::CheckSyntax("3(x - 2) = 12"), shown->GetEquation());
+    EXPECT_EQ(2, shown->GetQuestionNumber());
+
+    editor->GetSolutionBox()->SetValue("x = 6");
+    EXPECT_EQ(Expression::CheckSyntax("x = 6"), editor->GetPreviewed()->GetSolution());
+
+    // One parenthesis too many: the raw text, grey, without an answer.
+    editor->GetEquationBox()->AppendText(")");
+    shown = editor->GetPreviewed();
+    EXPECT_FALSE(shown->GetFormat());
+    EXPECT_EQ("3(x - 2) = 12)", shown->GetEquation());
+    EXPECT_EQ(1u, editor->GetPreview()->GetNumPlaced());
+
+    // A solution the check refuses leaves the answer empty.
+    editor->SetEquationSyntax("2x = 4");
+    editor->SetSolution("x = 2/");
+    EXPECT_TRUE(editor->GetPreviewed()->GetFormat());
+    EXPECT_TRUE(editor->GetPreviewed()->GetSolution().empty());
+    EXPECT_EQ("2x = 4", editor->GetEquationSyntax()) << "the typed text comes back as typed";
+}
+
+TEST(EquationEditor, OkAndCancelEndTheEditorWithTheirResults)
+{
+    for (const auto& button : {std::make_pair(EquationEditDialog::kOkId, wxID_OK),
+                               std::make_pair(EquationEditDialog::kCancelId, wxID_CANCEL)})
+    {
+        EditorPtr editor = Open(1);
+        TestSupport::ClickButton(editor.get(), button.first);
+        EXPECT_EQ(button.second, editor->GetReturnCode());
+    }
+    EditorPtr editor = Open(1);
+    TestSupport::PressEscape(editor.get());
+    EXPECT_EQ(wxID_CANCEL, editor->GetReturnCode());
+}
+
+TEST(EquationEdit, ConfirmingAGeneratedEquationUnchangedGivesACustomOneWithItsAnswer)
+{
+    RandomSource::Seed(8);
+    Equation generated(3, 1, 12, false, true, "x");
+    generated.SetQuestionNumber(4);
+    AnswerEditor answer(wxID_OK);
+    Question* result = nullptr;
+    wxTEST_DIALOG(result = generated.ShowEditDialog(nullptr), answer);
+    std::unique_ptr<Equation> edited(Edited(result));
+    ASSERT_NE(nullptr, edited);
+    ASSERT_NE(&generated, edited.get());
+    EXPECT_EQ(generated.GetEquation(), answer.shownEquation);
+    EXPECT_TRUE(edited->IsCustom());
+    EXPECT_FALSE(edited->CanRegenerate());
+    EXPECT_EQ(Equation::kCustomHeight, edited->GetHeight());
+    EXPECT_EQ(Expression::CheckSyntax(generated.GetEquation()), edited->GetEquation());
+    EXPECT_EQ(Expression::CheckSyntax(wxString::Format("x=%d", generated.GetAnswerTop())), edited->GetSolution());
+}
+
+TEST(EquationEdit, TheAnswerOfAnEquationInAnotherLetterIsWrittenInThatLetter)
+{
+    RandomSource::Seed(9);
+    Equation generated(5, 1, 26, false, false, "k");
+    AnswerEditor answer(wxID_CANCEL);
+    Question* result = nullptr;
+    wxTEST_DIALOG(result = generated.ShowEditDialog(nullptr), answer);
+    EXPECT_EQ(&generated, result);
+    EXPECT_EQ(wxString::Format("k=%d", generated.GetAnswerTop()), answer.shownSolution);
+}
+
+TEST(EquationEdit, CancelOrARefusedTextKeepsTheQuestion)
+{
+    Equation custom(Expression::CheckSyntax("2x = 8"), Expression::CheckSyntax("x = 4"));
+    Question* result = nullptr;
+    wxTEST_DIALOG(result = custom.ShowEditDialog(nullptr), AnswerEditor(wxID_CANCEL, "5x = 10"));
+    EXPECT_EQ(&custom, result);
+    for (const char* refused : {"(x + 1 = 2", "x/ = 3", "   "})
+    {
+        wxTEST_DIALOG(result = custom.ShowEditDialog(nullptr), AnswerEditor(wxID_OK, refused));
+        EXPECT_EQ(&custom, result) << refused;
+    }
+    wxTEST_DIALOG(result = custom.ShowEditDialog(nullptr), AnswerEditor(wxID_OK, "5x = 10", "x = 2"));
+    std::unique_ptr<Equation> edited(Edited(result));
+    ASSERT_NE(nullptr, edited);
+    EXPECT_EQ(Expression::CheckSyntax("5x = 10"), edited->GetEquation());
+    EXPECT_EQ(Expression::CheckSyntax("x = 2"), edited->GetSolution());
+}
+
+TEST(EquationEdit, ACustomEquationShowsItsMinusSignsAsTypedAndKeepsThemMarked)
+{
+    const wxString text = Expression::CheckSyntax("3(x - 2) = 12 - x");
+    ASSERT_NE(wxNOT_FOUND, text.Find(wxString(BinaryMinusMarker)));
+    Equation custom(text, Expression::CheckSyntax("x = 4.5"));
+    AnswerEditor answer(wxID_OK);
+    Question* result = nullptr;
+    wxTEST_DIALOG(result = custom.ShowEditDialog(nullptr), answer);
+    std::unique_ptr<Equation> edited(Edited(result));
+    ASSERT_NE(nullptr, edited);
+    EXPECT_EQ(wxNOT_FOUND, answer.shownEquation.Find(wxString(BinaryMinusMarker)));
+    EXPECT_EQ("3*(x-2)=12-x", answer.shownEquation);
+    EXPECT_EQ(text, edited->GetEquation());
+    EXPECT_EQ(custom.GetSolution(), edited->GetSolution());
+}
+
+TEST(EquationEditor, ThePreviewShowsTheTypesetEquationWithItsSolutionOrTheRawTextInGrey)
+{
+    EditorPtr editor = Open(12);
+    const struct
+    {
+        const char* equation;
+        const char* solution;
+        const char* picture;
+        bool red;
+    } cases[] = {{"(2x + 1)/3 - x^2 = 4(x - 1)", "x = -1/2", "equation-editor-typeset", true},
+                 {"3(x - 2) = 12)", "x = 6", "equation-editor-refused", false}};
+    for (const auto& c : cases)
+    {
+        editor->SetEquationSyntax(c.equation);
+        editor->SetSolution(c.solution);
+        const wxSize size = editor->GetPreview()->GetClientSize();
+        wxBitmap bitmap(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            editor->GetPreview()->Render(dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        ASSERT_TRUE(image.SaveFile(TestSupport::LookDir() + "/" + c.picture + ".png", wxBITMAP_TYPE_PNG));
+        bool red = false;
+        for (int y = 0; y < image.GetHeight() && !red; ++y)
+            for (int x = 0; x < image.GetWidth() && !red; ++x)
+                red = image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
+        EXPECT_EQ(c.red, red) << c.equation;
+    }
+}
