@@ -46,9 +46,11 @@ bool IsSound(const Document& document)
     const int kind = document.GetProjID();
     if (kind < PROJECT_NONE || kind > PROJECT_WORDSEARCH)
         return false;
-    if (kind == PROJECT_CROSSWORD && KindFactory::IsKnown(QT_CROSSWORD) && TypeAt(document, 2) != QT_CROSSWORD)
+    // A puzzle project saved before its puzzle was made holds its heading alone.
+    const bool hasItems = document.GetNumCells() > 1;
+    if (hasItems && kind == PROJECT_CROSSWORD && KindFactory::IsKnown(QT_CROSSWORD) && TypeAt(document, 2) != QT_CROSSWORD)
         return false;
-    if (kind == PROJECT_WORDSEARCH && KindFactory::IsKnown(QT_WORDSEARCH) &&
+    if (hasItems && kind == PROJECT_WORDSEARCH && KindFactory::IsKnown(QT_WORDSEARCH) &&
         (TypeAt(document, 2) != QT_WORDSEARCH ||
          (KindFactory::IsKnown(QT_WORDBANK) && TypeAt(document, 3) != QT_WORDBANK)))
         return false;

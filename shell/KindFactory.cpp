@@ -14,6 +14,8 @@
 #include "model/Question.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/TrueFalseQuestion.h"
+#include "puzzles/WordBank.h"
+#include "puzzles/WordSearch.h"
 
 namespace
 {
@@ -33,6 +35,8 @@ Question* Make()
 const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
+    {QT_WORDSEARCH, &Make<WordSearch>},
+    {QT_WORDBANK, &Make<WordBank>},
     {QT_IMAGE, &Make<Image>},
     {QT_LABEL, &Make<Label>},
     {QT_ARITHMETIC, &Make<Arithmetic>},

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <wx/dir.h>
 #include <wx/filename.h>
 
@@ -19,6 +20,8 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "puzzles/WordBank.h"
+#include "puzzles/WordSearch.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 
@@ -80,6 +83,21 @@ void MathKinds(Owned& owned)
     owned.Add(new DecimalOperation(3, 99, 10, 100, 10));
 }
 
+// A word-search project: heading, puzzle (one word with a clue) and word bank.
+void WordSearchProject(Owned& owned)
+{
+    RandomSource::Seed(4);
+    owned.document->SetProjID(PROJECT_WORDSEARCH);
+    owned.Add(new Heading());
+    const std::map<wxString, wxString> words = {{"oak", ""}, {"elm", "a tree"}, {"fir", ""}, {"yew", ""}};
+    WordSearch* puzzle = owned.Add(new WordSearch(words, 10, 10, true, true));
+    auto* bank = new WordBank();
+    for (const auto& entry : puzzle->GetWords())
+        bank->AddWord(entry.first);
+    bank->CalculateSize();
+    owned.Add(bank);
+}
+
 // One entry per seed; each kind adds a document showing its records.
 const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
 {
@@ -89,6 +107,7 @@ const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
         {"windows-fonts", WindowsFonts},
         {"two-pictures-three-questions", TwoPicturesThreeQuestions},
         {"math-kinds", MathKinds},
+        {"word-search", WordSearchProject},
     };
     return seeds;
 }

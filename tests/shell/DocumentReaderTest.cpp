@@ -228,6 +228,8 @@ TEST(DocumentReaderTest, SoundEdgesAreAccepted)
     };
     const Case cases[] = {
         {"heading alone", FileMaker().Header(1, 1, 0).HeadingRecord().Done()},
+        {"crossword project before its puzzle", FileMaker().Header(PROJECT_CROSSWORD, 1, 0).HeadingRecord().Done()},
+        {"word search project before its puzzle", FileMaker().Header(PROJECT_WORDSEARCH, 1, 0).HeadingRecord().Done()},
         {"no project kind", FileMaker().Header(-1, 1, 0).HeadingRecord().Done()},
         {"test project", FileMaker().Header(0, 1, 0).HeadingRecord().Done()},
         {"vertical spacing 0", FileMaker().Header(1, 1, 0, 0).HeadingRecord().Done()},

@@ -14,6 +14,7 @@
 #include "model/Document.h"
 #include "model/Page.h"
 #include "model/RandomSource.h"
+#include "support/PageImage.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -31,19 +32,7 @@ std::vector<wxImage> DrawWorksheet(const std::vector<std::unique_ptr<Question>>&
     document.ShowAnswers(true);
     std::vector<wxImage> pages;
     for (int number = 1; number <= document.GetNumPages(); ++number)
-    {
-        Page* page = document.GetPage(number);
-        wxBitmap bitmap(Page::kWidth, Page::kHeight, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            page->SetX(0);
-            page->SetY(0);
-            page->Draw(dc);
-        }
-        pages.push_back(bitmap.ConvertToImage());
-    }
+        pages.push_back(PageImage(document, number));
     // The document never deletes its items, and ours are deleted by the caller.
     document.RemoveAllQuestions();
     return pages;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+#include <wx/string.h>
+
+#include "model/Question.h"
+
+// The puzzle's words printed under it: "Word Bank: " followed by the words in upper case and
+// alphabetical order, wrapped at 750 page pixels. It is neither selectable nor regenerable, and
+// it takes its size from its own drawing.
+class WordBank : public Question
+{
+public:
+    WordBank();
+
+    // Adds the word in upper case and keeps the words sorted; a word added twice is listed twice.
+    void AddWord(const wxString& word);
+    // Sets the width and height by drawing the bank once where nothing is seen.
+    void CalculateSize();
+    std::vector<wxString>& GetWordList() { return words; }
+
+    // Draws the bank and sets its width and height from what it drew; the scale is not used.
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    void Print(wxDC& dc, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    // Keeps the words in the stored order, as stored.
+    bool Read(RecordReader& file) override;
+
+private:
+    std::vector<wxString> words;
+
+    wxDECLARE_DYNAMIC_CLASS(WordBank);
+};

@@ -1,0 +1,175 @@
+#include "puzzles/WordSearch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "puzzles/WordSearchCell.h"
+#include "puzzles/WordSearchGrid.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(WordSearch, Question);
+
+namespace
+{
+const int kCell = WordSearchCell::kSize;
+
+int WithinLimits(int cellCount)
+{
+    return std::clamp(cellCount, 1, WordSearch::kMaxCells);
+}
+}
+
+WordSearch::WordSearch(const std::map<wxString, wxString>& words, int columns, int rows,
+                       bool backwardsUpDown, bool backwardsDiagonal)
+    : WordSearch()
+{
+    this->words = words;
+    this->backwardsUpDown = backwardsUpDown;
+    this->backwardsDiagonal = backwardsDiagonal;
+    SetCells(columns, rows);
+    GenerateWordSearch();
+}
+
+WordSearch::WordSearch()
+{
+    questionType = QT_WORDSEARCH;
+    width = 30 * kCell;
+    height = 20 * kCell;
+}
+
+WordSearch::~WordSearch() = default;
+
+void WordSearch::SetCells(int columns, int rows)
+{
+    width = kCell * WithinLimits(columns);
+    height = kCell * WithinLimits(rows);
+}
+
+void WordSearch::SetOptions(bool upDown, bool diagonal)
+{
+    backwardsUpDown = upDown;
+    backwardsDiagonal = diagonal;
+    if (grid)
+        grid->SetOptions(upDown, diagonal);
+}
+
+void WordSearch::SetSize(int columns, int rows)
+{
+    SetCells(columns, rows);
+    grid.reset();
+    GenerateWordSearch();
+}
+
+void WordSearch::GenerateWordSearch()
+{
+    std::vector<wxString> sequence;
+    for (const auto& entry : words)
+        sequence.push_back(entry.first);
+
+    long triesUsed = 0;
+    int attemptsAtLimit = 0;
+    std::unique_ptr<WordSearchGrid> best;
+    size_t bestHidden = 0;
+    for (;;)
+    {
+        grid = std::make_unique<WordSearchGrid>(width / kCell, height / kCell, backwardsUpDown,
+                                                backwardsDiagonal);
+        // Each attempt shuffles the order the previous one left.
+        for (size_t k = 1; k < sequence.size(); ++k)
+            std::swap(sequence[k], sequence[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
+        size_t hidden = 0;
+        for (const wxString& word : sequence)
+            if (triesUsed + grid->GetTriesMade() < kTryBudget && grid->PlaceWord(word))
+                ++hidden;
+        triesUsed += grid->GetTriesMade();
+        if (hidden == sequence.size())
+            break;
+        if (height / kCell < kMaxCells && triesUsed < kTryBudget)
+        {
+            height += kCell;
+            if (width / kCell < kGrowthColumns)
+                width += kCell;
+            continue;
+        }
+        // The grid cannot grow any more: keep the attempt that hid the most words, leaving the
+        // others out, rather than trying for ever.
+        if (!best || hidden > bestHidden)
+        {
+            best = std::move(grid);
+            bestHidden = hidden;
+        }
+        if (++attemptsAtLimit >= kAttemptsAtLimit || triesUsed >= kTryBudget)
+        {
+            grid = std::move(best);
+            break;
+        }
+    }
+    grid->FillHoles();
+}
+
+void WordSearch::Draw(wxDC& dc, double scale, int px, int py)
+{
+    if (!grid)
+        return;
+    grid->Draw(dc, scale, px, py);
+    if (showAnswer)
+        grid->CircleWords(dc, px, py);
+}
+
+bool WordSearch::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    file.WriteInt32(static_cast<std::int32_t>(words.size()));
+    for (const auto& entry : words)
+    {
+        file.WriteText(entry.first);
+        file.WriteText(entry.second);
+    }
+    if (grid)
+        return grid->Save(file);
+    // A puzzle that was never generated still writes a record that reads back: an empty grid.
+    return WordSearchGrid(WithinLimits(width / kCell), WithinLimits(height / kCell), backwardsUpDown,
+                          backwardsDiagonal)
+        .Save(file);
+}
+
+bool WordSearch::Read(RecordReader& file)
+{
+    std::int32_t count = 0;
+    if (!ReadBase(file))
+        return false;
+    const int columns = width / kCell;
+    const int rows = height / kCell;
+    if (columns < 1 || columns > kMaxCells || rows < 1 || rows > kMaxCells)
+        return false;
+    if (!file.ReadInt32(count))
+        return false;
+    std::map<wxString, wxString> read;
+    for (std::int32_t i = 0; i < count; ++i)
+    {
+        wxString word, clue;
+        if (!file.ReadText(word) || !file.ReadText(clue))
+            return false;
+        // A word stored twice keeps its first clue.
+        read.emplace(word, clue);
+    }
+    auto fresh = std::make_unique<WordSearchGrid>(columns, rows, backwardsUpDown, backwardsDiagonal);
+    if (!fresh->Read(file))
+        return false;
+    words = std::move(read);
+    grid = std::move(fresh);
+    return true;
+}
+
+Question* WordSearch::Regenerate(bool deleteOld)
+{
+    Question* fresh = new WordSearch(words, width / kCell, height / kCell, backwardsUpDown,
+                                     backwardsDiagonal);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
