@@ -134,6 +134,6 @@ TEST_F(CustomQuestionDialogTest, LooksAsDrawn)
     dialog->SetDescription("States of water");
     dialog->SetMainText(B + "Name" + EndB + " the three states of water.");
     dialog->SetAnswer("ice, water, steam");
-    const wxSize size = SaveScreenshot(dialog, "custom-question-dialog.png");
-    EXPECT_GT(size.x, 500);
+    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/custom-question-dialog.png"));
+    EXPECT_GT(dialog->GetSize().x, 500);
 }

@@ -393,6 +393,6 @@ TEST_F(DatabaseDialogTest, LooksAsDrawn)
     SelectRow(dialog->GetBankList(), 1);
     Click(DatabaseDialog::ID_ADD);
     SelectRow(dialog->GetBankList(), 0);
-    const wxSize size = SaveScreenshot(dialog, "question-bank.png");
-    EXPECT_GT(size.x, 500);
+    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/question-bank.png"));
+    EXPECT_GT(dialog->GetSize().x, 500);
 }

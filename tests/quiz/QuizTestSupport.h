@@ -7,9 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
-#include <wx/utils.h>
 
 #include "support/TestSupport.h"
 
@@ -70,30 +68,6 @@ inline wxImage DrawQuestion(Question& question, int width, int height, int x, in
         question.Draw(dc, scale, x, y);
     }
     return bitmap.ConvertToImage();
-}
-
-// Shows a window, lets it paint, and saves what the screen shows of it under the look folder.
-inline wxSize SaveScreenshot(wxWindow* window, const wxString& name)
-{
-    window->Show();
-    window->Raise();
-    window->Refresh();
-    window->Update();
-    for (int i = 0; i < 25; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-    const wxRect area = window->GetScreenRect();
-    wxBitmap shot(area.GetSize(), 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
-    shot.ConvertToImage().SaveFile(TestSupport::LookDir() + "/" + name, wxBITMAP_TYPE_PNG);
-    window->Hide();
-    return area.GetSize();
 }
 
 inline bool IsRed(const wxImage& image, int x, int y)

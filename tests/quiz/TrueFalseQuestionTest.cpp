@@ -240,7 +240,7 @@ TEST(TrueFalseDialog, CancelEscapeAndTheCloseBoxFileNothing)
     ExpectEveryWayOutCancels(dialog, TEXT_QUESTION_CANCEL);
     EXPECT_FALSE(wxFileExists(QuestionDatabase::kFileName));
     dialog->SetDescription("Moons");
-    const wxSize size = SaveScreenshot(dialog, "true-false-dialog.png");
-    EXPECT_GT(size.x, 500);
+    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/true-false-dialog.png"));
+    EXPECT_GT(dialog->GetSize().x, 500);
     dialog->Destroy();
 }
