@@ -55,6 +55,7 @@ public:
     void HandleFractionsBasic(int exercise, wxString const& directions);
     void HandleStatComputation();
     void HandleEquation(int type, wxString const& directions);
+    void HandleEquationPuzzle();
 
     // Refreshes the info box's counts after a change; the document type stays.
     void UpdateInfoPanel();

@@ -46,6 +46,7 @@ const std::map<std::string, std::string>& OpensDialog()
         {"Computing Mean, Median, Mode, & Range", "StatComputationDialog"},
         {"Ratios and Proportions", "EquationDialog"},
         {"One-Step Equations", "EquationDialog"},
+        {"Solving Equations--Hidden Message", "EquationPuzzleDialog"},
         {"Two-Step Equations", "EquationDialog"},
         {"Multi-Step Equations", "EquationDialog"},
     };
