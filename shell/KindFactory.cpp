@@ -13,6 +13,7 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
+#include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
 
@@ -34,6 +35,7 @@ Question* Make()
 const KindEntry kKinds[] = {
     {QT_QUESTION, &Make<Question>},
     {QT_HEADING, &Make<Heading>},
+    {QT_CROSSWORD, &Make<CrosswordPuzzle>},
     {QT_WORDSEARCH, &Make<WordSearch>},
     {QT_WORDBANK, &Make<WordBank>},
     {QT_IMAGE, &Make<Image>},

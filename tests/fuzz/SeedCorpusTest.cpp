@@ -23,6 +23,7 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "puzzles/WordBank.h"
+#include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordSearch.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
@@ -114,6 +115,20 @@ void WordSearchProject(Owned& owned)
     owned.Add(bank);
 }
 
+// A crossword project: heading, puzzle (a few words, one left out, hints on) and its clue
+// columns.
+void CrosswordProject(Owned& owned)
+{
+    RandomSource::Seed(6);
+    owned.document->SetProjID(PROJECT_CROSSWORD);
+    owned.Add(new Heading());
+    std::map<wxString, wxString> words = {{"oak", "a tree"}, {"elm", ""}, {"ash", "grey wood"}, {"fir", ""}, {"yew", ""}};
+    owned.document->AddCrossword(new CrosswordPuzzle(words, 2, 10, true));
+    for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+        owned.Keep(owned.document->GetQuestion(i));
+    owned.document->SetLayout();
+}
+
 // One entry per seed; each kind adds a document showing its records.
 const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
 {
@@ -125,6 +140,7 @@ const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
         {"math-kinds", MathKinds},
         {"equations", Equations},
         {"word-search", WordSearchProject},
+        {"crossword", CrosswordProject},
     };
     return seeds;
 }

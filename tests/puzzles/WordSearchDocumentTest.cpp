@@ -8,6 +8,7 @@
 #include <wx/image.h>
 
 #include "model/Document.h"
+#include "model/HaruPdfDocument.h"
 #include "model/Heading.h"
 #include "model/Page.h"
 #include "model/RandomSource.h"
@@ -16,6 +17,7 @@
 #include "puzzles/WordSearchGrid.h"
 #include "shell/PreferencesData.h"
 #include "support/PageImage.h"
+#include "support/PdfInspection.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
@@ -166,6 +168,34 @@ TEST(WordSearchDocumentTest, LayoutCentresThePuzzleAndPutsTheBankBelowIt)
                                             puzzle.GetY() + puzzle.GetHeight() - 23, 20, 20)));
         EXPECT_TRUE(HasInk(page, wxRect(bank->GetX(), bank->GetY() + 10, 80, 15)));
     }
+}
+
+TEST(WordSearchDocumentTest, ExportedWithAnswersShowsTheLettersOutlinesAndWordBank)
+{
+    RandomSource::Seed(35);
+    SampleDocuments::Owned owned;
+    FillWordSearch(owned, 18, 14, true, true);
+    Document& document = *owned.document;
+    document.ShowAnswers(true);
+    document.SetLayout();
+    HaruPdfDocument pdf;
+    ASSERT_TRUE(document.ExportToPDF(&pdf));
+    TestSupport::TempDir dir;
+    const wxString path = dir.File("planets.pdf");
+    wxString error;
+    ASSERT_TRUE(pdf.SaveAsFile(path, &error)) << error.ToStdString();
+
+    const std::string text = PdfInspection::Text(path);
+    for (const char* expected : {"Word Bank:", "ASTEROID", "TELESCOPE", "VENUS"})
+        EXPECT_NE(std::string::npos, text.find(expected)) << expected << " in\n" << text;
+    const wxImage page = PdfInspection::Render(path, 1, 96, "wordsearch-export");
+    int red = 0;
+    for (int y = 0; y < page.GetHeight(); ++y)
+        for (int x = 0; x < page.GetWidth(); ++x)
+            red += page.GetRed(x, y) > 200 && page.GetGreen(x, y) < 80 && page.GetBlue(x, y) < 80;
+    EXPECT_GT(red, 1000) << "the answer outlines are missing from the PDF";
+    WordSearch& puzzle = PuzzleOf(document);
+    EXPECT_TRUE(HasInk(page, wxRect(puzzle.GetX() + 3, puzzle.GetY() + 3, 20, 20)));
 }
 
 class WordSearchPreferencesTest : public TopicListFixture

@@ -3,12 +3,17 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <wx/bitmap.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/utils.h>
 
 #include "model/RandomSource.h"
 
@@ -78,6 +83,22 @@ wxString LookDir()
     if (!wxDirExists(dir))
         wxMkdir(dir);
     return dir;
+}
+
+bool SaveScreenLook(wxWindow& window, const wxString& path)
+{
+    window.Show();
+    for (int i = 0; i < 20; ++i)
+        wxYield();
+    const wxRect rect = window.GetScreenRect();
+    wxBitmap shot(rect.width, rect.height, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC dc(shot);
+        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    window.Hide();
+    return shot.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 void ClickButton(wxWindow* window, int id)

@@ -52,6 +52,10 @@ private:
 // Where the tests write pictures to look at (build-test/look).
 wxString LookDir();
 
+// Shows the window, lets it paint, saves what the screen shows of it as a PNG at path and hides
+// it again; true when the picture was written.
+bool SaveScreenLook(wxWindow& window, const wxString& path);
+
 // Sends a click of the button with the id (found anywhere inside the window), as the user's
 // click does.
 void ClickButton(wxWindow* window, int id);

@@ -8,7 +8,6 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/utils.h>
@@ -101,18 +100,6 @@ inline bool SaveLook(QuestionDialog& dialog, const wxString& name)
     }
     const bool samplesSaved =
         samples.ConvertToImage().SaveFile(TestSupport::LookDir() + "/" + name + "-samples.png", wxBITMAP_TYPE_PNG);
-    dialog.Show();
-    for (int i = 0; i < 20; ++i)
-        wxYield();
-    const wxRect rect = dialog.GetScreenRect();
-    wxBitmap shot(rect.width, rect.height, 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC dc(shot);
-        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    dialog.Hide();
-    return samplesSaved &&
-           shot.ConvertToImage().SaveFile(TestSupport::LookDir() + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    return TestSupport::SaveScreenLook(dialog, TestSupport::LookDir() + "/" + name + ".png") && samplesSaved;
 }
 }

@@ -1,0 +1,340 @@
+#include "puzzles/CrosswordGrid.h"
+
+#include <algorithm>
+#include <wx/dc.h>
+
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+
+wxIMPLEMENT_CLASS(CrosswordGrid, wxObject);
+
+namespace
+{
+int ClampSize(int value)
+{
+    return std::clamp(value, 0, CrosswordGrid::kMaxSize);
+}
+
+// Words hold single-byte letters; anything wider cannot match a stored letter.
+char LetterOf(const wxString& word, size_t i)
+{
+    const wxUniChar c = word[i];
+    return c.GetValue() < 256 ? static_cast<char>(c.GetValue()) : '?';
+}
+
+bool IsFilled(const CrosswordCell* cell)
+{
+    return cell && cell->GetIsFilled();
+}
+}
+
+CrosswordGrid::CrosswordGrid(int w, int h, bool hints)
+    : width(ClampSize(w)), height(ClampSize(h)), giveHints(hints)
+{
+    cells.reserve(static_cast<size_t>(width * height));
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            cells.push_back(std::make_unique<CrosswordCell>(x, y, hints, 0));
+}
+
+CrosswordGrid::CrosswordGrid(CrosswordGrid* other)
+    : placements(other->placements), unplacedWords(other->unplacedWords), width(other->width),
+      height(other->height), giveHints(other->giveHints)
+{
+    cells.reserve(other->cells.size());
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            cells.push_back(std::make_unique<CrosswordCell>(x, y, giveHints, other->GetCell(x, y)->GetLetter()));
+}
+
+CrosswordGrid::~CrosswordGrid() = default;
+
+CrosswordCell* CrosswordGrid::GetCell(int x, int y) const
+{
+    if (x < 0 || x >= width || y < 0 || y >= height)
+        return nullptr;
+    return cells[static_cast<size_t>(x * height + y)].get();
+}
+
+bool CrosswordGrid::FillAcross(const wxString& word, int x, int y)
+{
+    return Fill(word, x, y, false);
+}
+
+bool CrosswordGrid::FillDown(const wxString& word, int x, int y)
+{
+    return Fill(word, x, y, true);
+}
+
+bool CrosswordGrid::Fill(const wxString& word, int x, int y, bool isDown)
+{
+    const int n = static_cast<int>(word.length());
+    if (n == 0 || (isDown ? y + n > height : x + n > width))
+        return false;
+    const int dx = isDown ? 0 : 1;
+    const int dy = isDown ? 1 : 0;
+    for (int i = 0; i < n; ++i)
+    {
+        CrosswordCell* cell = GetCell(x + dx * i, y + dy * i);
+        if (!cell)
+            return false;
+        const char letter = LetterOf(word, static_cast<size_t>(i));
+        if (cell->GetIsFilled() && !cell->IsAMatch(letter))
+            return false;
+        if (cell->GetIsFilled())
+            cell->SetIsMatched(true);
+        else
+            cell->SetLetter(letter);
+    }
+    CrosswordCell* first = GetCell(x, y);
+    CrosswordCell* last = GetCell(x + dx * (n - 1), y + dy * (n - 1));
+    if (isDown)
+    {
+        first->SetIsFirstDown(true);
+        last->SetIsLastDown(true);
+    }
+    else
+    {
+        first->SetIsFirstAcross(true);
+        last->SetIsLastAcross(true);
+    }
+    return true;
+}
+
+int CrosswordGrid::ValueAcross(const wxString& word, int x, int y, int total, const LetterCounts& counts) const
+{
+    return Value(word, x, y, false, total, counts);
+}
+
+int CrosswordGrid::ValueDown(const wxString& word, int x, int y, int total, const LetterCounts& counts) const
+{
+    return Value(word, x, y, true, total, counts);
+}
+
+int CrosswordGrid::Value(const wxString& word, int x, int y, bool isDown, int total, const LetterCounts& counts) const
+{
+    const int n = static_cast<int>(word.length());
+    // Along the word, and across it (the side before and the side after).
+    const int dx = isDown ? 0 : 1;
+    const int dy = isDown ? 1 : 0;
+    const int sx = dy;
+    const int sy = dx;
+    int sum = 0;
+    bool crosses = false;
+    for (int i = 0; i < n; ++i)
+    {
+        const int cx = x + dx * i;
+        const int cy = y + dy * i;
+        const CrosswordCell* cell = GetCell(cx, cy);
+        if (!cell)
+            return -1;
+        const char letter = LetterOf(word, static_cast<size_t>(i));
+        const bool holdsLetter = cell->IsAMatch(letter);
+        // A crossing followed by another filled cell would run into a second word.
+        if (holdsLetter && IsFilled(GetCell(cx + dx, cy + dy)))
+            return -1;
+        // A new letter may not stand beside a word across its own direction, nor a crossing
+        // right after the end or before the start of a word running the other way.
+        if (const CrosswordCell* before = GetCell(cx - sx, cy - sy))
+            if ((isDown ? before->GetIsLastAcross() : before->GetIsLastDown()) ||
+                (before->GetIsFilled() && !holdsLetter))
+                return -1;
+        if (const CrosswordCell* after = GetCell(cx + sx, cy + sy))
+            if ((isDown ? after->GetIsFirstAcross() : after->GetIsFirstDown()) ||
+                (after->GetIsFilled() && !holdsLetter))
+                return -1;
+        const int value = cell->GetCellValue(letter, total, counts);
+        if (value < 0)
+            return -1;
+        if (value > 0)
+            crosses = true;
+        sum += value;
+    }
+    if (IsFilled(GetCell(x + dx * n, y + dy * n)) || IsFilled(GetCell(x - dx, y - dy)) || !crosses)
+        return -1;
+    return sum;
+}
+
+int CrosswordGrid::FillOptimal(const wxString& word, int total, const LetterCounts& counts)
+{
+    int best = -1;
+    int bestX = 0;
+    int bestY = 0;
+    bool isDown = false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const int across = ValueAcross(word, x, y, total, counts);
+            const int down = ValueDown(word, x, y, total, counts);
+            const int value = std::max(across, down);
+            if (value > best)
+            {
+                best = value;
+                bestX = x;
+                bestY = y;
+                isDown = down >= across;
+            }
+        }
+    if (best < 0)
+    {
+        unplacedWords.push_back(word);
+        return -1;
+    }
+    if (isDown)
+        FillDown(word, bestX, bestY);
+    else
+        FillAcross(word, bestX, bestY);
+    InsertNumbering(bestX, bestY, isDown, word);
+    return best;
+}
+
+void CrosswordGrid::InsertNumbering(int x, int y, bool isDown, const wxString& word)
+{
+    CWPlacement key;
+    key.x = x;
+    key.y = y;
+    key.isDown = isDown;
+    placements.emplace(key, word);
+}
+
+void CrosswordGrid::FillHoles()
+{
+    for (int x = 1; x <= width - 2; ++x)
+        for (int y = 1; y <= height - 2; ++y)
+            if (IsFilled(GetCell(x - 1, y)) && IsFilled(GetCell(x + 1, y)) && IsFilled(GetCell(x, y - 1)) &&
+                IsFilled(GetCell(x, y + 1)))
+                GetCell(x, y)->FillDark(true);
+}
+
+CWPlacementMap& CrosswordGrid::FillNumbers()
+{
+    // Numbering again gives the same numbers: the cells keep those they were given.
+    numberedPlacements.clear();
+    int counter = 1;
+    for (const auto& [key, word] : placements)
+    {
+        CWPlacement numbered = key;
+        CrosswordCell* first = GetCell(key.x, key.y);
+        if (first && first->GetNumber() == 0)
+        {
+            first->SetNumber(counter);
+            numbered.number = counter++;
+        }
+        else if (first)
+        {
+            numbered.number = first->GetNumber();
+        }
+        numberedPlacements.emplace(numbered, word);
+    }
+    return numberedPlacements;
+}
+
+int CrosswordGrid::FindHeight() const
+{
+    int lowest = 0;
+    for (int x = 0; x < width; ++x)
+        for (int y = height - 1; y > lowest; --y)
+            if (GetCell(x, y)->GetIsFilled())
+            {
+                lowest = y;
+                break;
+            }
+    return lowest + 1;
+}
+
+int CrosswordGrid::FindWidth() const
+{
+    for (int x = width - 1; x > 0; --x)
+        for (int y = 0; y < height; ++y)
+            if (GetCell(x, y)->GetIsFilled())
+                return x;
+    return 0;
+}
+
+void CrosswordGrid::SetGiveHints(bool hints)
+{
+    for (const auto& cell : cells)
+        if (cell->GetIsFilled())
+            cell->SetGiveHints(hints);
+}
+
+void CrosswordGrid::SetCell(int x, int y, char letter, int number)
+{
+    if (!GetCell(x, y))
+        return;
+    auto cell = std::make_unique<CrosswordCell>(x, y, giveHints, letter);
+    cell->SetNumber(number);
+    cells[static_cast<size_t>(x * height + y)] = std::move(cell);
+}
+
+void CrosswordGrid::Clear(const CWPlacement& placement, int length)
+{
+    if (placement.isDown)
+        ClearDown(placement.x, placement.y, length);
+    else
+        ClearAcross(placement.x, placement.y, length);
+}
+
+void CrosswordGrid::ClearAcross(int x, int y, int length)
+{
+    for (int i = 0; i < length; ++i)
+        ClearCell(x + i, y);
+}
+
+void CrosswordGrid::ClearDown(int x, int y, int length)
+{
+    for (int i = 0; i < length; ++i)
+        ClearCell(x, y + i);
+}
+
+void CrosswordGrid::ClearCell(int x, int y)
+{
+    CrosswordCell* cell = GetCell(x, y);
+    if (!cell)
+        return;
+    if (cell->GetIsMatched())
+        cell->SetIsMatched(false);
+    else
+        cell->SetLetter(0);
+}
+
+void CrosswordGrid::Draw(wxDC& dc, double scale, int x0, int y0, bool showAnswers)
+{
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            GetCell(x, y)->Draw(dc, scale, x0, y0, showAnswers);
+}
+
+bool CrosswordGrid::Save(RecordWriter& file) const
+{
+    file.WriteInt32(width);
+    file.WriteInt32(height);
+    for (const auto& cell : cells)
+        cell->Save(file);
+    return true;
+}
+
+bool CrosswordGrid::Read(RecordReader& file)
+{
+    std::int32_t w = 0;
+    std::int32_t h = 0;
+    if (!file.ReadInt32(w) || !file.ReadInt32(h))
+        return false;
+    if (w < 0 || w > kMaxSize || h < 0 || h > kMaxSize)
+        return false;
+    std::vector<std::unique_ptr<CrosswordCell>> read;
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+        {
+            auto cell = std::make_unique<CrosswordCell>(x, y, false, 0);
+            if (!cell->Read(file))
+                return false;
+            read.push_back(std::move(cell));
+        }
+    cells = std::move(read);
+    width = w;
+    height = h;
+    placements.clear();
+    numberedPlacements.clear();
+    return true;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+#include <wx/string.h>
+
+#include "model/CrosswordClueSource.h"
+#include "model/Question.h"
+#include "puzzles/CrosswordCell.h"
+
+class CrosswordGrid;
+class wxProgressDialog;
+
+// Longer words first; words of one length in byte order. The generator lays the words in this
+// order in its first attempt, so the longest word anchors the puzzle.
+struct ltstr
+{
+    bool operator()(const wxString& a, const wxString& b) const
+    {
+        if (a.length() != b.length())
+            return a.length() > b.length();
+        return a.Cmp(b) < 0;
+    }
+};
+
+// The crossword question (kind 3), generated from a word list (word -> clue) by many
+// randomised attempts, of which the best is kept. Words that cannot be used are left out and
+// listed with the reason.
+class CrosswordPuzzle : public Question, public CrosswordClueSource
+{
+public:
+    using WordList = std::map<wxString, wxString>;
+    using WorkingWords = std::map<wxString, wxString, ltstr>;
+
+    // What a puzzle read from a file regenerates with: the attempts are not stored.
+    static constexpr int kDefaultMinAttempts = 10;
+    static constexpr int kDefaultMaxAttempts = 1000;
+    static constexpr int kColumns = 34;
+    static constexpr int kShortRows = 22;
+    static constexpr int kLongRows = 40;
+    // Lists of more words than this get the long grid.
+    static constexpr size_t kShortListLimit = 30;
+    // The longest word the first attempt can centre on the grid.
+    static constexpr size_t kLongestWord = 30;
+
+    static const char* const kNoLettersReason;
+    static const char* const kNotPlacedReason;
+
+    // Generates at once, showing an application-modal progress dialog while it works.
+    CrosswordPuzzle(WordList& words, int minAttempts, int maxAttempts, bool giveHints);
+    // An empty puzzle for reading.
+    CrosswordPuzzle();
+    ~CrosswordPuzzle() override;
+
+    bool GenerateCrossword();
+    // True when another word of the working list shares a letter with the word.
+    bool CheckIfWordPossible(const wxString& word) const;
+    static LetterCounts CountLetters(const WorkingWords& words);
+
+    WordList& GetWordsAndClues() override { return wordsAndClues; }
+    WordList& GetImpossibleWords() { return impossibleWords; }
+    CWPlacementMap& GetNumberClueAssociation() override;
+    void SetGiveHints(bool hints) override;
+    bool GetGiveHints() const { return giveHints; }
+    int GetMinAttempts() const { return minAttempts; }
+    int GetMaxAttempts() const { return maxAttempts; }
+    // The attempts the last generation made.
+    int GetAttemptsMade() const { return attemptsMade; }
+    // The first word's row in every attempt.
+    int GetMiddleRow() const { return middley; }
+    CrosswordGrid* GetGrid() const { return grid.get(); }
+    const WorkingWords& GetWorkingWords() const { return workingWords; }
+    void AddWord(const wxString& word, const wxString& clue);
+    void RemoveWord(const wxString& word);
+
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    bool Read(RecordReader& file) override;
+    Question* Regenerate(bool deleteOld) override;
+
+private:
+    void SetBaseFields();
+    // Takes out the words no grid can hold: empty ones, ones longer than the first attempt can
+    // centre, and ones with other characters than 'a' to 'z' (a damaged or foreign file).
+    void LeaveOutUnusableWords();
+    void LeaveOutWordsWithoutCrossings();
+    // Moves the bar, within its range, and only until it has reached the end (the dialog hides
+    // itself there).
+    void SetProgress(int value);
+
+    int maxAttempts = kDefaultMaxAttempts;
+    int minAttempts = kDefaultMinAttempts;
+    bool giveHints = false;
+    WorkingWords workingWords;
+    WordList wordsAndClues;
+    WordList impossibleWords;
+    std::unique_ptr<CrosswordGrid> grid;
+    wxProgressDialog* progress = nullptr;
+    int progressRange = 1;
+    int middley = 7;
+    int attemptsMade = 0;
+    // Handed out for a puzzle that has no grid yet.
+    CWPlacementMap noPlacements;
+
+    wxDECLARE_DYNAMIC_CLASS(CrosswordPuzzle);
+};

@@ -1,0 +1,59 @@
+#include "puzzles/CrosswordWarning.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "model/DialogKeys.h"
+
+wxIMPLEMENT_CLASS(CrosswordWarning, wxDialog);
+
+wxBEGIN_EVENT_TABLE(CrosswordWarning, wxDialog)
+    EVT_BUTTON(CrosswordWarning::ID_OK, CrosswordWarning::OnOk)
+wxEND_EVENT_TABLE()
+
+CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString>& words)
+    : wxDialog(parent, wxID_ANY, "Unable to add words")
+{
+    auto* content = new wxPanel(this, wxID_ANY);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, content, "Unable to add words");
+    auto* text = new wxStaticText(box->GetStaticBox(), wxID_ANY,
+                                  "The following words could not be included in the puzzle.\n"
+                                  "Increasing the size of the word list may allow them to be included.");
+    box->Add(text, wxSizerFlags(0).Expand().Border(wxALL, 3));
+    list = new wxListView(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+    list->AppendColumn(_("Word"), wxLIST_FORMAT_LEFT, 100);
+    list->AppendColumn(_("Reason"), wxLIST_FORMAT_LEFT, 300);
+    long row = 0;
+    for (const auto& [word, reason] : words)
+    {
+        list->InsertItem(row, word);
+        list->SetItem(row, 1, reason);
+        list->SetItemData(row, row);
+        ++row;
+    }
+    // Room for both columns whole; at the toolkit's default dialog size the message and the
+    // reasons were cut off, and the dialog cannot be resized.
+    list->SetMinSize(FromDIP(wxSize(420, 150)));
+    box->Add(list, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    content->SetSizer(box);
+
+    // The button sits at the panel's corner; the panel takes the button's size.
+    auto* buttons = new wxPanel(this, wxID_ANY);
+    okButton = new wxButton(buttons, ID_OK, "OK", wxPoint(0, 0));
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(content, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    sizer->Add(buttons, wxSizerFlags(0).Right().Border(wxALL, 3));
+    SetSizerAndFit(sizer);
+    DialogKeys::CancelWith(*this, wxID_NONE);
+}
+
+void CrosswordWarning::OnOk(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_OK);
+}

@@ -1,0 +1,505 @@
+#include "puzzles/WordListEditor.h"
+
+#include <algorithm>
+#include <set>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/DialogKeys.h"
+#include "model/ErrorMessage.h"
+#include "platform/FilePrompt.h"
+#include "puzzles/WordListFile.h"
+
+wxIMPLEMENT_CLASS(WordListEditor, wxDialog);
+
+wxBEGIN_EVENT_TABLE(WordListEditor, wxDialog)
+    EVT_BUTTON(ID_CREATE_PUZZLE, WordListEditor::OnOk)
+    EVT_BUTTON(ID_CANCEL_LIST, WordListEditor::OnCancel)
+    EVT_BUTTON(ID_ADD_CUSTOM, WordListEditor::OnAddCustom)
+    EVT_BUTTON(ID_ADD_DATABASE, WordListEditor::OnAddDatabase)
+    EVT_LIST_ITEM_RIGHT_CLICK(ID_WORD_LIST, WordListEditor::OnRightClick)
+    EVT_LIST_ITEM_ACTIVATED(ID_DATABASE_LIST, WordListEditor::OnSelectFromDatabase)
+    EVT_TEXT(ID_CUSTOM_TEXT, WordListEditor::OnNewText)
+    EVT_BUTTON(ID_OPEN_LIST, WordListEditor::OnOpenList)
+    EVT_BUTTON(ID_SAVE_LIST, WordListEditor::OnSaveList)
+    EVT_BUTTON(ID_REMOVE_SELECTED, WordListEditor::OnRemove)
+    EVT_MENU(ID_REMOVE_MENU, WordListEditor::OnRemove)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+const wxSize kDialogSize(600, 600);
+const wxSize kSmallList(100, 100);
+const wxSize kSmallField(100, -1);
+constexpr int kPanelBorder = 5;
+constexpr int kControlBorder = 3;
+constexpr int kButtonBorder = 5;
+constexpr int kMinClueColumn = 250;
+// Named in a message about skipped lines; the rest are counted.
+constexpr size_t kMaxNamedLines = 10;
+constexpr size_t kMaxShownWord = 20;
+const char kEmptyDatabaseRow[] = "database file empty";
+const char kInvalidEntry[] = "Error: Invalid Entry";
+
+struct ColumnWidths
+{
+    int word;
+    int clue;
+};
+const ColumnWidths kWordListColumns{130, 200};
+const ColumnWidths kDatabaseColumns{115, 200};
+const ColumnWidths kWordListColumnAlone{260, 0};
+const ColumnWidths kDatabaseColumnAlone{250, 0};
+
+void Inform(wxWindow* parent, const wxString& message, const wxString& caption, long icon = wxICON_INFORMATION)
+{
+    wxMessageBox(message, caption, wxOK | icon, parent);
+}
+
+wxListView* MakeList(wxWindow* parent, int id, bool withClues, ColumnWidths widths)
+{
+    // A small starting size: the list takes what its column leaves, not what its columns want.
+    auto* list = new wxListView(parent, id, wxDefaultPosition, parent->FromDIP(kSmallList),
+                                wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VRULES);
+    // Otherwise the columns' widths become the list's least width.
+    list->SetMinSize(parent->FromDIP(kSmallList));
+    list->AppendColumn(_("Word"), wxLIST_FORMAT_LEFT, widths.word);
+    if (withClues)
+        list->AppendColumn(_("Clue"), wxLIST_FORMAT_LEFT, widths.clue);
+    return list;
+}
+
+wxString WithoutBlanks(wxString text)
+{
+    text.Replace(" ", "");
+    return text;
+}
+
+wxString TrimmedRight(wxString text)
+{
+    return text.Trim(true);
+}
+
+wxString TrimmedBoth(wxString text)
+{
+    return text.Trim(true).Trim(false);
+}
+
+// How a refused line is named to the user: its number and, where it has one, its word.
+wxString NameLine(size_t number, const wxString& line, WordListFile::WordProblem problem)
+{
+    if (problem == WordListFile::LINE_TOO_LONG || problem == WordListFile::LINE_NOT_TEXT)
+        return wxString::Format(_("line %d"), static_cast<int>(number));
+    wxString word = line.BeforeFirst('\t');
+    if (word.length() > kMaxShownWord)
+        word = word.Left(kMaxShownWord) + "...";
+    return wxString::Format(_("line %d (\"%s\")"), static_cast<int>(number), word);
+}
+
+wxString AbsolutePath(const wxString& path)
+{
+    wxFileName name(path);
+    name.MakeAbsolute();
+    return name.GetFullPath();
+}
+}
+
+WordListEditor::WordListEditor(wxWindow* parent, const Settings& chosen)
+    : wxDialog(parent, wxID_ANY, chosen.title, wxDefaultPosition, kDialogSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      settings(chosen)
+{
+    BuildWindow();
+    DialogKeys::CancelWith(*this, ID_CANCEL_LIST);
+    ReadInWordList(WordListFile::kDatabaseName, WORD_DATABASE);
+    Centre(wxBOTH | wxCENTRE_ON_SCREEN);
+}
+
+void WordListEditor::BuildWindow()
+{
+    const bool withClues = settings.withClues;
+    const wxSizerFlags control = wxSizerFlags().Border(wxALL, kControlBorder);
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    auto* mainPanel = new wxPanel(this);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    auto* customBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, _("Add Custom Word"));
+    wxWindow* custom = customBox->GetStaticBox();
+    customBox->Add(new wxStaticText(custom, wxID_ANY, settings.customWordLabel), wxSizerFlags(control).Expand());
+    customWord = new wxTextCtrl(custom, ID_CUSTOM_TEXT, wxString(), wxDefaultPosition, FromDIP(kSmallField));
+    customWord->SetMaxLength(settings.maxWordLength);
+    customBox->Add(customWord, wxSizerFlags(control).Expand());
+    if (withClues)
+    {
+        customBox->Add(new wxStaticText(custom, wxID_ANY, _("Custom clue:")), wxSizerFlags(control).Expand());
+        customClue = new wxTextCtrl(custom, ID_CUSTOM_TEXT, wxString(), wxDefaultPosition, FromDIP(kSmallField));
+        customClue->SetMaxLength(kMaxClueLength);
+        customBox->Add(customClue, wxSizerFlags(control).Expand());
+    }
+    addCustom = new wxButton(custom, ID_ADD_CUSTOM, _("Add -->"));
+    addCustom->Disable();
+    customBox->Add(addCustom, wxSizerFlags(control).Right());
+    left->Add(customBox, wxSizerFlags(0).Expand().Border(wxALL, kPanelBorder));
+
+    auto* databaseBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, _("Word Database"));
+    wxWindow* database = databaseBox->GetStaticBox();
+    databaseView = MakeList(database, ID_DATABASE_LIST, withClues,
+                            withClues ? kDatabaseColumns : kDatabaseColumnAlone);
+    databaseBox->Add(databaseView, wxSizerFlags(control).Proportion(1).Expand());
+    addDatabase = new wxButton(database, ID_ADD_DATABASE, _("Add -->"));
+    databaseBox->Add(addDatabase, wxSizerFlags(control).Right());
+    left->Add(databaseBox, wxSizerFlags(1).Expand().Border(wxALL, kPanelBorder));
+    columns->Add(left, wxSizerFlags(1).Expand().Border(wxALL, kPanelBorder));
+
+    auto* listBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, _("Word List"));
+    wxWindow* listParent = listBox->GetStaticBox();
+    auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
+    openList = new wxButton(listParent, ID_OPEN_LIST, _("Open Word List"));
+    saveList = new wxButton(listParent, ID_SAVE_LIST, _("Save Word List"));
+    fileRow->Add(openList, wxSizerFlags(control).Proportion(1).Expand());
+    fileRow->Add(saveList, wxSizerFlags(control).Proportion(1).Expand());
+    listBox->Add(fileRow, wxSizerFlags(control).Expand());
+    wordListView = MakeList(listParent, ID_WORD_LIST, withClues,
+                            withClues ? kWordListColumns : kWordListColumnAlone);
+    listBox->Add(wordListView, wxSizerFlags(control).Proportion(1).Expand());
+    auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
+    removeSelected = new wxButton(listParent, ID_REMOVE_SELECTED, _("Remove Selected"));
+    const wxSizerFlags bottom = wxSizerFlags().Expand().Border(wxALL, kButtonBorder);
+    if (withClues)
+    {
+        includeWordBank = new wxCheckBox(listParent, wxID_ANY, _("Include Word Bank"));
+        // The box takes the spare width: shares of 3 to 2 would make the sizer demand 5/2 of the
+        // button's width, more than half the dialog with the desktop's font.
+        bottomRow->Add(includeWordBank, wxSizerFlags(bottom).Proportion(1));
+        bottomRow->Add(removeSelected, bottom);
+    }
+    else
+    {
+        bottomRow->Add(removeSelected, bottom);
+    }
+    listBox->Add(bottomRow, control);
+    columns->Add(listBox, wxSizerFlags(1).Expand().Border(wxALL, kPanelBorder));
+    mainPanel->SetSizer(columns);
+    top->Add(mainPanel, wxSizerFlags(1).Expand());
+
+    auto* buttonPanel = new wxPanel(this);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    createPuzzle = new wxButton(buttonPanel, ID_CREATE_PUZZLE, _("Create Puzzle"));
+    cancel = new wxButton(buttonPanel, ID_CANCEL_LIST, _("Cancel"));
+    buttons->Add(createPuzzle, wxSizerFlags().Border(wxALL, kButtonBorder));
+    buttons->Add(cancel, wxSizerFlags().Border(wxALL, kButtonBorder));
+    buttonPanel->SetSizer(buttons);
+    top->Add(buttonPanel, wxSizerFlags(0).Right());
+
+    SetSizer(top);
+    // Wider only where the desktop's font needs more room than the design's 600 by 600.
+    const wxSize wanted = FromDIP(kDialogSize);
+    const wxSize least = GetBestSize();
+    SetSize(wxSize(std::max(wanted.x, least.x), std::max(wanted.y, least.y)));
+    Layout();
+}
+
+void WordListEditor::SetWordList(WordMap& words)
+{
+    for (auto const& entry : words)
+        AddToWordList(entry.first, entry.second);
+}
+
+bool WordListEditor::IsListed(const wxString& word) const
+{
+    for (long row = 0; row < wordListView->GetItemCount(); ++row)
+        if (wordListView->GetItemText(row).CmpNoCase(word) == 0)
+            return true;
+    return false;
+}
+
+void WordListEditor::AddToWordList(const wxString& word, const wxString& clue)
+{
+    const wxString key = WithoutBlanks(word);
+    if (IsListed(key))
+    {
+        ErrorMessage::Show(_("Cannot add ") + word + _(": currently in word list."), _("Redundant Word"), this);
+        return;
+    }
+    const long row = wordListView->InsertItem(wordListView->GetItemCount(), key);
+    if (settings.withClues)
+    {
+        wordListView->SetItem(row, 1, clue);
+        wordListView->SetColumnWidth(1, wxLIST_AUTOSIZE);
+        if (wordListView->GetColumnWidth(1) < kMinClueColumn)
+            wordListView->SetColumnWidth(1, kMinClueColumn);
+    }
+    wordList.emplace(key, clue);
+}
+
+void WordListEditor::AddToDatabase(const wxString& word, const wxString& clue)
+{
+    AddDatabaseRow(word, clue);
+    SizeDatabaseColumns();
+}
+
+void WordListEditor::AddDatabaseRow(const wxString& word, const wxString& clue)
+{
+    const wxString key = WithoutBlanks(word);
+    const long row = databaseView->InsertItem(databaseView->GetItemCount(), key);
+    if (settings.withClues)
+        databaseView->SetItem(row, 1, clue);
+    databaseWords.emplace(key, clue);
+}
+
+void WordListEditor::SizeDatabaseColumns()
+{
+    if (!settings.withClues)
+        return;
+    databaseView->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
+    databaseView->SetColumnWidth(1, wxLIST_AUTOSIZE);
+}
+
+std::vector<wxString> WordListEditor::DatabaseRows() const
+{
+    std::vector<wxString> rows;
+    for (long row = 0; row < databaseView->GetItemCount(); ++row)
+        rows.push_back(databaseView->GetItemText(row));
+    return rows;
+}
+
+void WordListEditor::ReadInWordList(const wxString& path, WordListType type)
+{
+    if (type != WORD_LIST_FILE && type != WORD_DATABASE)
+        return;
+    if (type == WORD_DATABASE && !wxFileExists(path))
+    {
+        // A missing database is no fault: the first created puzzle starts it.
+        databaseView->InsertItem(0, kEmptyDatabaseRow);
+        return;
+    }
+    std::vector<wxString> lines;
+    wxString error;
+    if (!WordListFile::ReadLines(path, lines, error))
+    {
+        const wxString what = type == WORD_DATABASE ? _("Unable to read the word database %s\n%s")
+                                                    : _("Unable to open %s\n%s");
+        ErrorMessage::Show(wxString::Format(what, AbsolutePath(path), error), _("Error"), this);
+        return;
+    }
+    if (type == WORD_DATABASE)
+        ReadDatabase(lines);
+    else
+        ReadFileIntoWordList(path, lines);
+}
+
+void WordListEditor::ReadDatabase(const std::vector<wxString>& lines)
+{
+    // The database holds the lines of both editors: word-search words have no clue, and the
+    // crossword editor passes over them without a word.
+    databaseView->DeleteAllItems();
+    for (wxString const& line : lines)
+    {
+        if (line.empty() || WordListFile::CheckLine(line, settings.maxWordLength) != WordListFile::WORD_OK)
+            continue;
+        const wxString clue = WordListFile::ParseForClue(line);
+        if (settings.withClues && clue.empty())
+            continue;
+        AddDatabaseRow(WordListFile::ParseForWord(line), clue);
+    }
+    SizeDatabaseColumns();
+}
+
+void WordListEditor::ReadFileIntoWordList(const wxString& path, const std::vector<wxString>& lines)
+{
+    std::vector<std::pair<wxString, wxString>> entries;
+    std::set<wxString> taken;
+    wxString refused;
+    size_t refusedCount = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        const wxString& line = lines[i];
+        if (line.empty())
+            continue;
+        WordListFile::WordProblem problem = WordListFile::CheckLine(line, settings.maxWordLength);
+        const wxString word = WordListFile::ParseForWord(line);
+        if (problem == WordListFile::WORD_OK && taken.count(word))
+            problem = WordListFile::WORD_LISTED;
+        if (problem != WordListFile::WORD_OK)
+        {
+            if (++refusedCount <= kMaxNamedLines)
+                refused += NameLine(i + 1, line, problem) + ": " +
+                           WordListFile::Describe(problem, settings.maxWordLength) + "\n";
+            continue;
+        }
+        taken.insert(word);
+        entries.emplace_back(word, WordListFile::ParseForClue(line));
+    }
+    if (refusedCount > kMaxNamedLines)
+        refused += wxString::Format(_("and %d more lines.\n"), static_cast<int>(refusedCount - kMaxNamedLines));
+
+    if (entries.empty())
+    {
+        // The list the user had stays: a file without a single word is no word list.
+        ErrorMessage::Show(wxString::Format(_("No words could be read from %s\n"), AbsolutePath(path)) + refused,
+                           _("Word List"), this);
+        return;
+    }
+    wordListView->DeleteAllItems();
+    wordList.clear();
+    for (auto const& entry : entries)
+        AddToWordList(entry.first, entry.second);
+
+    wxString message;
+    if (refusedCount > 0)
+        message = wxString::Format(_("Some lines of %s were not added to the word list:\n"), AbsolutePath(path)) +
+                  refused;
+    if (wordList.size() > static_cast<size_t>(kMaxWords))
+        message += wxString::Format(_("The list now holds %d words; a puzzle can take at most %d."),
+                                    static_cast<int>(wordList.size()), kMaxWords);
+    if (!message.empty())
+        ErrorMessage::Show(message, _("Word List"), this);
+}
+
+void WordListEditor::OnNewText(wxCommandEvent&)
+{
+    // The fields send their first events while the window is still being built.
+    if (!addCustom)
+        return;
+    const bool word = !TrimmedRight(customWord->GetValue()).empty();
+    const bool clue = !customClue || !TrimmedRight(customClue->GetValue()).empty();
+    addCustom->Enable(word && clue);
+}
+
+void WordListEditor::OnAddCustom(wxCommandEvent&)
+{
+    wxString word = TrimmedBoth(customWord->GetValue());
+    const wxString clue = customClue ? TrimmedBoth(customClue->GetValue()) : wxString();
+    if (word.length() < 2)
+    {
+        Inform(this, _("Words must be atleast 2 characters"), kInvalidEntry);
+        return;
+    }
+    word = WordListFile::LowerLetters(word);
+    for (wxUniChar c : word)
+        if (c != ' ' && !(c >= 'a' && c <= 'z'))
+        {
+            Inform(this, _("Words must only contain alphabetical characters."), kInvalidEntry,
+                   settings.letterRefusalIcon);
+            return;
+        }
+    // The field's limit holds only for typing; a word set by other means must keep to it too.
+    if (WithoutBlanks(word).length() > static_cast<size_t>(settings.maxWordLength))
+    {
+        Inform(this, wxString::Format(_("Words can have at most %d letters."), settings.maxWordLength),
+               kInvalidEntry);
+        return;
+    }
+    AddToWordList(word, clue);
+    customWord->Clear();
+    if (customClue)
+        customClue->Clear();
+    customWord->SetFocus();
+}
+
+void WordListEditor::OnAddDatabase(wxCommandEvent&)
+{
+    for (long row = databaseView->GetFirstSelected(); row != -1; row = databaseView->GetNextSelected(row))
+    {
+        auto found = databaseWords.find(databaseView->GetItemText(row));
+        if (found != databaseWords.end())
+        {
+            AddToWordList(found->first, found->second);
+            return;
+        }
+    }
+}
+
+void WordListEditor::OnSelectFromDatabase(wxListEvent&)
+{
+    wxCommandEvent unused;
+    OnAddDatabase(unused);
+}
+
+void WordListEditor::OnRemove(wxCommandEvent&)
+{
+    const long row = wordListView->GetFirstSelected();
+    if (row == -1)
+        return;
+    const wxString word = wordListView->GetItemText(row);
+    wordListView->DeleteItem(row);
+    wordList.erase(word);
+}
+
+void WordListEditor::OnRightClick(wxListEvent&)
+{
+    wxMenu menu;
+    menu.Append(ID_REMOVE_MENU, _("Remove"));
+    PopupMenu(&menu);
+}
+
+void WordListEditor::OnOk(wxCommandEvent&)
+{
+    const size_t count = wordList.size();
+    if (count > static_cast<size_t>(kMaxWords))
+    {
+        Inform(this, _("Due to space requirements, word lists cannot exceed 60 words."),
+               _("Error: Word List Too Long"));
+        return;
+    }
+    if (count == 0)
+    {
+        Inform(this, settings.emptyListMessage, _("Error: Empty Word List"));
+        return;
+    }
+    if (count < static_cast<size_t>(settings.minWords))
+    {
+        Inform(this, settings.tooFewMessage, _("Error: Invalid Word List"));
+        return;
+    }
+    wxString error;
+    if (!WordListFile::AppendToDatabase(WordListFile::kDatabaseName, wordList, DatabaseRows(), error))
+    {
+        // The puzzle is still made: the database only remembers words for later editors.
+        ErrorMessage::Show(wxString::Format(_("Unable to add the new words to the word database %s\n%s"),
+                                            AbsolutePath(WordListFile::kDatabaseName), error),
+                           _("Error"), this);
+    }
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void WordListEditor::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}
+
+void WordListEditor::OnOpenList(wxCommandEvent&)
+{
+    const wxString path =
+        FilePrompt::Open(this, _("Open"), FilePrompt::UserFolder(WordListFile::kFolder), WordListFile::kWildcard);
+    if (!path.empty())
+        ReadInWordList(path, WORD_LIST_FILE);
+}
+
+void WordListEditor::OnSaveList(wxCommandEvent&)
+{
+    if (wordListView->GetItemCount() == 0)
+    {
+        ErrorMessage::Show(_("Cannot save empty word list."), _("Error: Empty List"), this);
+        return;
+    }
+    const wxString path = FilePrompt::Save(this, _("Save Word List"), FilePrompt::UserFolder(WordListFile::kFolder),
+                                           WordListFile::kDefaultName, WordListFile::kWildcard);
+    if (path.empty())
+        return;
+    wxString error;
+    if (!WordListFile::Save(path, wordList, error))
+        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), path, error), _("Error"), this);
+}

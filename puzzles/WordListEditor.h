@@ -1,0 +1,124 @@
+#pragma once
+
+#include <map>
+#include <vector>
+#include <wx/dialog.h>
+
+class wxButton;
+class wxCheckBox;
+class wxListEvent;
+class wxListView;
+class wxTextCtrl;
+
+// The ids of the word-list editors' controls; both editors use the same values.
+enum WordListEditorId
+{
+    ID_CREATE_PUZZLE = 4391,
+    ID_CANCEL_LIST = 4392,
+    ID_ADD_CUSTOM = 4393,
+    ID_ADD_DATABASE = 4394,
+    ID_WORD_LIST = 4395,
+    ID_DATABASE_LIST = 4396,
+    ID_CUSTOM_TEXT = 4397,
+    ID_OPEN_LIST = 4398,
+    ID_SAVE_LIST = 4399,
+    ID_REMOVE_SELECTED = 4400,
+    ID_REMOVE_MENU = 4401
+};
+
+// The kind of file ReadInWordList reads.
+enum WordListType
+{
+    WORD_LIST_FILE = 1,   // entries go to the Word List
+    WORD_DATABASE = 2     // entries go to the Word Database list
+};
+
+// What the crossword and word-search editors share: the Word List being built (word to clue, in
+// byte order of the words), the Word Database list read from "database.swwl", the typed custom
+// word, the word list files, and "Create Puzzle", which appends the new words to the database.
+// The two editors differ only in the settings they hand to this class.
+class WordListEditor : public wxDialog
+{
+public:
+    using WordMap = std::map<wxString, wxString>;
+
+    struct Settings
+    {
+        const char* title;
+        const char* customWordLabel;
+        int maxWordLength;
+        // Crossword: clue column, clue field, "Include Word Bank" box; database lines need a clue.
+        bool withClues;
+        int minWords;
+        const char* emptyListMessage;
+        // Refusal of a list below minWords but not empty; unused when minWords is 1.
+        const char* tooFewMessage;
+        long letterRefusalIcon;
+    };
+
+    static constexpr int kMaxWords = 60;
+    static constexpr int kMaxClueLength = 100;
+
+    // Adds every entry in the map's order; a word already listed is refused with its message.
+    void SetWordList(WordMap& words);
+    // Word to clue, in byte order of the words: 1 or 2 to 60 entries after Create Puzzle.
+    WordMap& GetWordList() { return wordList; }
+
+    void AddToWordList(const wxString& word, const wxString& clue);
+    void AddToDatabase(const wxString& word, const wxString& clue);
+    // Type 1: the file's entries replace the Word List, and lines that could not be taken are
+    // named to the user. Type 2: the Word Database list shows the database's entries.
+    void ReadInWordList(const wxString& path, WordListType type);
+
+    wxListView* GetWordListView() const { return wordListView; }
+    wxListView* GetDatabaseView() const { return databaseView; }
+    wxTextCtrl* GetCustomWordField() const { return customWord; }
+    // NULL in the word-search editor.
+    wxTextCtrl* GetCustomClueField() const { return customClue; }
+    wxButton* GetAddCustomButton() const { return addCustom; }
+
+protected:
+    WordListEditor(wxWindow* parent, const Settings& settings);
+
+    wxCheckBox* includeWordBank = nullptr;
+
+private:
+    void BuildWindow();
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnAddCustom(wxCommandEvent& event);
+    void OnAddDatabase(wxCommandEvent& event);
+    void OnRightClick(wxListEvent& event);
+    void OnSelectFromDatabase(wxListEvent& event);
+    void OnNewText(wxCommandEvent& event);
+    void OnOpenList(wxCommandEvent& event);
+    void OnSaveList(wxCommandEvent& event);
+    void OnRemove(wxCommandEvent& event);
+
+    bool IsListed(const wxString& word) const;
+    void ReadFileIntoWordList(const wxString& path, const std::vector<wxString>& lines);
+    void ReadDatabase(const std::vector<wxString>& lines);
+    // AddToDatabase in two steps: sizing the columns measures every row, once per read is enough.
+    void AddDatabaseRow(const wxString& word, const wxString& clue);
+    void SizeDatabaseColumns();
+    // The texts of the Word Database list's rows.
+    std::vector<wxString> DatabaseRows() const;
+
+    Settings settings;
+    wxListView* wordListView = nullptr;
+    wxListView* databaseView = nullptr;
+    wxButton* createPuzzle = nullptr;
+    wxButton* cancel = nullptr;
+    wxButton* saveList = nullptr;
+    wxButton* openList = nullptr;
+    wxButton* addCustom = nullptr;
+    wxButton* addDatabase = nullptr;
+    wxButton* removeSelected = nullptr;
+    wxTextCtrl* customWord = nullptr;
+    wxTextCtrl* customClue = nullptr;
+    WordMap wordList;
+    WordMap databaseWords;
+
+    wxDECLARE_CLASS(WordListEditor);
+    wxDECLARE_EVENT_TABLE();
+};

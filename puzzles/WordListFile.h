@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <vector>
+#include <wx/string.h>
+
+// Word list files and the word database file share one line format: the word, a TAB and the
+// clue, one entry a line, CR LF written, CR LF, LF or CR read, empty lines skipped. The word
+// database "database.swwl" lives in the working directory and only ever grows: every created
+// puzzle appends an empty line and the words that are new to it.
+namespace WordListFile
+{
+extern const char kDatabaseName[];
+// The file dialogs' file-type text and the name Save offers.
+extern const char kWildcard[];
+extern const char kDefaultName[];
+// Below the user's folder, where the file dialogs start.
+extern const char kFolder[];
+
+// A file larger than this is no word list; reading it whole would only stall the editor.
+constexpr size_t kMaxFileBytes = 8 * 1024 * 1024;
+// No clue the editors make comes near this; a longer line is damage, not a clue.
+constexpr size_t kMaxLineLength = 1000;
+
+// Why a line of a file gives no entry.
+enum WordProblem
+{
+    WORD_OK,
+    WORD_EMPTY,         // nothing before the TAB
+    WORD_NOT_LETTERS,   // a character other than "a" to "z" (after lower-casing)
+    WORD_HAS_BLANK,
+    WORD_TOO_SHORT,     // fewer than 2 letters
+    WORD_TOO_LONG,      // more letters than the editor allows
+    LINE_TOO_LONG,
+    LINE_NOT_TEXT,      // holds a NUL byte
+    WORD_LISTED         // the same word stands on an earlier line
+};
+
+// Reads the lines of the file as text (UTF-8, or ISO-8859-1 where a line is not UTF-8); a
+// byte-order mark at the start is dropped. False with the reason when the file is missing,
+// unreadable or too large; lines is then untouched.
+bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& error);
+
+// The text with "A" to "Z" lower-cased and every other character left as it is.
+wxString LowerLetters(const wxString& text);
+// The text before the first TAB (the whole line without one), "A" to "Z" lower-cased.
+wxString ParseForWord(const wxString& line);
+// The text after the first TAB, unchanged; empty without a TAB.
+wxString ParseForClue(const wxString& line);
+// Whether a word from a file may enter an editor whose words have at most maxLength letters.
+WordProblem CheckWord(const wxString& word, int maxLength);
+// CheckWord on the line's word, after the checks on the line as a whole.
+WordProblem CheckLine(const wxString& line, int maxLength);
+// The reason shown to the user, completing "line 3 ("word"): ".
+wxString Describe(WordProblem problem, int maxLength);
+
+// Replaces the file whole by one line per entry, in the map's order.
+bool Save(const wxString& path, const std::map<wxString, wxString>& words, wxString& error);
+
+// Appends an empty line and the entries whose word is none of knownWords (letter case ignored)
+// to the database at path, creating it when missing. The bytes already there are kept as they
+// stand, line ends included; a database that cannot be read is not written at all.
+bool AppendToDatabase(const wxString& path, const std::map<wxString, wxString>& words,
+                      const std::vector<wxString>& knownWords, wxString& error);
+}

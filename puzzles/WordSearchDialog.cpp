@@ -1,0 +1,23 @@
+#include "puzzles/WordSearchDialog.h"
+
+#include <wx/msgdlg.h>
+
+wxIMPLEMENT_CLASS(WordSearchDialog, WordListEditor);
+
+namespace
+{
+const WordListEditor::Settings kWordSearch{
+    "Create a Word List",
+    "Custom word (25 characters max) :",
+    25,
+    false,
+    1,
+    "Cannot create and empty word search. Press cancel to exit word list editor.",
+    "",
+    wxICON_INFORMATION,
+};
+}
+
+WordSearchDialog::WordSearchDialog(wxWindow* parent) : WordListEditor(parent, kWordSearch)
+{
+}

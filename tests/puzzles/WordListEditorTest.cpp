@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+#include <memory>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/filedlg.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include "model/SafeFileWriter.h"
+#include "puzzles/CrosswordDialog.h"
+#include "puzzles/WordListFile.h"
+#include "puzzles/WordSearchDialog.h"
+#include "tests/puzzles/WordListEditorDriver.h"
+#include "tests/puzzles/WordListTestSupport.h"
+
+using WordMap = std::map<wxString, wxString>;
+
+namespace
+{
+enum EditorKind
+{
+    CROSSWORD,
+    WORD_SEARCH
+};
+
+std::string KindName(const ::testing::TestParamInfo<EditorKind>& info)
+{
+    return info.param == CROSSWORD ? "Crossword" : "WordSearch";
+}
+
+const char kTooLong[] = "Due to space requirements, word lists cannot exceed 60 words.";
+const char kEmptyCrossword[] = "Cannot create and empty crossword. Press cancel to exit word list editor.";
+const char kEmptyWordSearch[] = "Cannot create and empty word search. Press cancel to exit word list editor.";
+
+std::string Text(const std::vector<unsigned char>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Every editor of the suite runs in a fresh working folder, where its word database lives.
+class WordListEditorTest : public ::testing::TestWithParam<EditorKind>
+{
+protected:
+    std::unique_ptr<WordListEditor> Make()
+    {
+        if (GetParam() == CROSSWORD)
+            return std::make_unique<CrosswordDialog>(wxTheApp->GetTopWindow());
+        return std::make_unique<WordSearchDialog>(wxTheApp->GetTopWindow());
+    }
+    bool Crossword() const { return GetParam() == CROSSWORD; }
+    int MaxLetters() const { return Crossword() ? 20 : 25; }
+    // The clue a typed word gets: the word search has no clue field.
+    wxString TypedClue(const wxString& clue) const { return Crossword() ? clue : wxString(); }
+    wxString Database() const { return folder.File(WordListFile::kDatabaseName); }
+
+    WorkingFolder folder;
+};
+}
+
+TEST_P(WordListEditorTest, WithoutADatabaseTheOneRowSaysSoAndAddsNothing)
+{
+    auto editor = Make();
+    EXPECT_EQ(std::vector<wxString>{"database file empty"}, Words(editor->GetDatabaseView()));
+    editor->GetDatabaseView()->Select(0);
+    Click(*editor, ID_ADD_DATABASE);
+    ActivateDatabaseRow(*editor, 0);
+    EXPECT_TRUE(editor->GetWordList().empty());
+    EXPECT_EQ(0, editor->GetWordListView()->GetItemCount());
+}
+
+TEST_P(WordListEditorTest, ATypedWordIsTrimmedLowerCasedAndLosesItsBlanks)
+{
+    auto editor = Make();
+    Type(*editor, " Ice Cream ", " a dessert ");
+    Click(*editor, ID_ADD_CUSTOM);
+    EXPECT_EQ((WordMap{{"icecream", TypedClue("a dessert")}}), editor->GetWordList());
+    EXPECT_EQ(std::vector<wxString>{"icecream"}, Words(editor->GetWordListView()));
+    EXPECT_EQ("", editor->GetCustomWordField()->GetValue());
+    EXPECT_FALSE(editor->GetAddCustomButton()->IsEnabled());
+
+    Type(*editor, "ice cream", "again");
+    wxTEST_DIALOG(Click(*editor, ID_ADD_CUSTOM),
+                  ExpectMessageBox("Cannot add ice cream: currently in word list.", "Redundant Word", wxICON_ERROR));
+    EXPECT_EQ(1u, editor->GetWordList().size());
+    EXPECT_EQ("", editor->GetCustomWordField()->GetValue()) << "the fields are emptied after the refusal too";
+    if (Crossword())
+        EXPECT_EQ("", editor->GetCustomClueField()->GetValue());
+}
+
+TEST_P(WordListEditorTest, RefusedTypedWordsKeepTheirText)
+{
+    const long letterIcon = Crossword() ? wxICON_ERROR : wxICON_INFORMATION;
+    struct Case
+    {
+        const char* word;
+        const char* message;
+        long icon;
+    };
+    const Case cases[] = {
+        {"a", "Words must be atleast 2 characters", wxICON_INFORMATION},
+        {" b  ", "Words must be atleast 2 characters", wxICON_INFORMATION},
+        {"c4t", "Words must only contain alphabetical characters.", letterIcon},
+        {"ice-cream", "Words must only contain alphabetical characters.", letterIcon},
+        {"caf\xE9", "Words must only contain alphabetical characters.", letterIcon},
+    };
+    auto editor = Make();
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.word);
+        const wxString word(c.word, wxConvISO8859_1);
+        Type(*editor, word, "clue");
+        wxTEST_DIALOG(Click(*editor, ID_ADD_CUSTOM), ExpectMessageBox(c.message, "Error: Invalid Entry", c.icon));
+        EXPECT_EQ(word, editor->GetCustomWordField()->GetValue());
+        if (Crossword())
+            EXPECT_EQ("clue", editor->GetCustomClueField()->GetValue());
+    }
+    EXPECT_TRUE(editor->GetWordList().empty());
+}
+
+TEST_P(WordListEditorTest, WordsUpToTheEditorsLengthAreTakenAndLongerOnesRefused)
+{
+    auto editor = Make();
+    const wxString longest('q', static_cast<size_t>(MaxLetters()));
+    Type(*editor, longest, "clue");
+    Click(*editor, ID_ADD_CUSTOM);
+    EXPECT_EQ(1u, editor->GetWordList().count(longest));
+
+    // Typing stops at the field's limit; a longer text put there by other means is refused too.
+    Type(*editor, longest + "r", "clue");
+    wxTEST_DIALOG(Click(*editor, ID_ADD_CUSTOM), ExpectMessageBox("", "Error: Invalid Entry").StartsWith());
+    EXPECT_EQ(1u, editor->GetWordList().size());
+}
+
+TEST_P(WordListEditorTest, CreatePuzzleTakesTheEditorsRangeOfWords)
+{
+    struct Case
+    {
+        int words;
+        const char* message;   // nullptr: accepted
+        const char* caption;
+    };
+    std::vector<Case> cases = {
+        {0, Crossword() ? kEmptyCrossword : kEmptyWordSearch, "Error: Empty Word List"},
+        {61, kTooLong, "Error: Word List Too Long"},
+        {60, nullptr, nullptr},
+        {2, nullptr, nullptr},
+    };
+    if (Crossword())
+        cases.push_back({1, "Cannot create a crossword with only one word. Press cancel to exit word list editor.",
+                         "Error: Invalid Word List"});
+    else
+        cases.push_back({1, nullptr, nullptr});
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.words);
+        wxRemoveFile(Database());
+        auto editor = Make();
+        WordMap words = ManyWords(c.words);
+        editor->SetWordList(words);
+        if (c.message)
+        {
+            wxTEST_DIALOG(Click(*editor, ID_CREATE_PUZZLE),
+                          ExpectMessageBox(c.message, c.caption, wxICON_INFORMATION));
+            EXPECT_EQ(0, editor->GetReturnCode());
+            EXPECT_EQ(words, editor->GetWordList()) << "the dialog stays open and unchanged";
+            EXPECT_FALSE(wxFileExists(Database()));
+        }
+        else
+        {
+            Click(*editor, ID_CREATE_PUZZLE);
+            EXPECT_EQ(wxID_OK, editor->GetReturnCode());
+            EXPECT_EQ(words, editor->GetWordList());
+            EXPECT_TRUE(wxFileExists(Database()));
+        }
+    }
+}
+
+TEST_P(WordListEditorTest, CreatePuzzleAppendsTheNewWordsToTheDatabase)
+{
+    {
+        auto editor = Make();
+        WordMap words = {{"zebra", "striped"}, {"apple", "red"}};
+        editor->SetWordList(words);
+        Click(*editor, ID_CREATE_PUZZLE);
+        ASSERT_EQ(wxID_OK, editor->GetReturnCode());
+    }
+    EXPECT_EQ("\r\napple\tred\r\nzebra\tstriped\r\n", Text(TestSupport::ReadAll(Database())));
+
+    auto editor = Make();
+    EXPECT_EQ((std::vector<wxString>{"apple", "zebra"}), Words(editor->GetDatabaseView()));
+    WordMap again = {{"apple", "red"}, {"Zebra", "other clue"}, {"mango", "sweet"}};
+    editor->SetWordList(again);
+    Click(*editor, ID_CREATE_PUZZLE);
+    EXPECT_EQ("\r\napple\tred\r\nzebra\tstriped\r\n\r\nmango\tsweet\r\n", Text(TestSupport::ReadAll(Database())))
+        << "known words, letter case ignored, are not added again";
+
+    auto third = Make();
+    WordMap known = {{"apple", ""}, {"mango", ""}};
+    third->SetWordList(known);
+    Click(*third, ID_CREATE_PUZZLE);
+    EXPECT_EQ("\r\napple\tred\r\nzebra\tstriped\r\n\r\nmango\tsweet\r\n\r\n", Text(TestSupport::ReadAll(Database())))
+        << "an empty line only when no word is new";
+}
+
+TEST_P(WordListEditorTest, AFailedAppendIsReportedAndThePuzzleIsStillMade)
+{
+    TestSupport::WriteAll(Database(), {'o', 'l', 'd', '\t', 'x', '\r', '\n'});
+    auto editor = Make();
+    WordMap words = {{"cat", "a pet"}, {"dog", "barks"}};
+    editor->SetWordList(words);
+    SafeFileWriter::Faults fail;
+    fail.failRename = true;
+    SafeFileWriter::SetFaultsForTesting(fail);
+    wxString shown;
+    wxTEST_DIALOG(Click(*editor, ID_CREATE_PUZZLE),
+                  ExpectMessageBox("Unable to add the new words to the word database ", "Error", wxICON_ERROR)
+                      .StartsWith()
+                      .Into(&shown));
+    SafeFileWriter::SetFaultsForTesting(SafeFileWriter::Faults());
+    EXPECT_TRUE(shown.Contains(Database())) << shown;
+    EXPECT_EQ(wxID_OK, editor->GetReturnCode());
+    EXPECT_EQ("old\tx\r\n", Text(TestSupport::ReadAll(Database())));
+}
+
+TEST_P(WordListEditorTest, ADatabaseThatCannotBeReadIsReportedAndLeftAlone)
+{
+    TestSupport::WriteAll(Database(), std::vector<unsigned char>(WordListFile::kMaxFileBytes + 1, 'a'));
+    std::unique_ptr<WordListEditor> editor;
+    wxTEST_DIALOG(editor = Make(),
+                  ExpectMessageBox("Unable to read the word database ", "Error", wxICON_ERROR).StartsWith());
+    EXPECT_EQ(0, editor->GetDatabaseView()->GetItemCount());
+    WordMap words = {{"cat", "a pet"}, {"dog", "barks"}};
+    editor->SetWordList(words);
+    wxTEST_DIALOG(Click(*editor, ID_CREATE_PUZZLE),
+                  ExpectMessageBox("Unable to add the new words to the word database ", "Error").StartsWith());
+    EXPECT_EQ(wxID_OK, editor->GetReturnCode());
+    EXPECT_EQ(WordListFile::kMaxFileBytes + 1, TestSupport::ReadAll(Database()).size());
+}
+
+TEST_P(WordListEditorTest, CancelEscapeAndTheCloseBoxWriteNothing)
+{
+    for (int way = 0; way < 3; ++way)
+    {
+        auto editor = Make();
+        WordMap words = {{"cat", "a pet"}, {"dog", "barks"}};
+        editor->SetWordList(words);
+        if (way == 0)
+            Click(*editor, ID_CANCEL_LIST);
+        else if (way == 1)
+            TestSupport::PressEscape(editor.get());
+        else
+            editor->Close();
+        EXPECT_EQ(wxID_CANCEL, editor->GetReturnCode()) << way;
+        EXPECT_FALSE(wxFileExists(Database()));
+    }
+}
+
+TEST_P(WordListEditorTest, TheDatabaseListShowsTheAcceptedLinesInFileOrder)
+{
+    TestSupport::WriteAll(Database(), Bytes("\r\ncat\ta pet\r\ndog\t\r\n\r\ncat\tfeline\r\n"
+                                            "abcdefghijklmnopqrstu\ttwenty-one\r\ntwo words\tx\r\n"
+                                            "BIRD\tflies\r\nc4t\tx\r\n"));
+    auto editor = Make();
+    if (Crossword())
+        EXPECT_EQ((std::vector<wxString>{"cat", "cat", "bird"}), Words(editor->GetDatabaseView()));
+    else
+        EXPECT_EQ((std::vector<wxString>{"cat", "dog", "cat", "abcdefghijklmnopqrstu", "bird"}),
+                  Words(editor->GetDatabaseView()));
+
+    // The second "cat" row brings the clue of the first line.
+    editor->GetDatabaseView()->Select(Crossword() ? 1 : 2);
+    Click(*editor, ID_ADD_DATABASE);
+    EXPECT_EQ((WordMap{{"cat", "a pet"}}), editor->GetWordList());
+    EXPECT_EQ(Crossword() ? 3 : 5, editor->GetDatabaseView()->GetItemCount()) << "the database row stays";
+
+    wxTEST_DIALOG(ActivateDatabaseRow(*editor, 0),
+                  ExpectMessageBox("Cannot add cat: currently in word list.", "Redundant Word", wxICON_ERROR));
+    ActivateDatabaseRow(*editor, editor->GetDatabaseView()->GetItemCount() - 1);
+    EXPECT_EQ((WordMap{{"bird", "flies"}, {"cat", "a pet"}}), editor->GetWordList());
+}
+
+TEST_P(WordListEditorTest, RemoveTakesOutTheSelectedWordOnly)
+{
+    auto editor = Make();
+    WordMap words = {{"apple", "a"}, {"bread", "b"}, {"cheese", "c"}};
+    editor->SetWordList(words);
+    Click(*editor, ID_REMOVE_SELECTED);
+    EXPECT_EQ(3u, editor->GetWordList().size()) << "nothing selected, nothing removed";
+
+    editor->GetWordListView()->Select(1);
+    Click(*editor, ID_REMOVE_SELECTED);
+    EXPECT_EQ((WordMap{{"apple", "a"}, {"cheese", "c"}}), editor->GetWordList());
+    EXPECT_EQ((std::vector<wxString>{"apple", "cheese"}), Words(editor->GetWordListView()));
+
+    // The popup menu's "Remove".
+    editor->GetWordListView()->Select(0);
+    wxCommandEvent menu(wxEVT_MENU, ID_REMOVE_MENU);
+    editor->ProcessWindowEvent(menu);
+    EXPECT_EQ((WordMap{{"cheese", "c"}}), editor->GetWordList());
+    EXPECT_EQ(std::vector<wxString>{"cheese"}, Words(editor->GetWordListView()));
+}
+
+TEST_P(WordListEditorTest, PreloadingListsEachWordOnceInByteOrder)
+{
+    auto editor = Make();
+    WordMap words = {{"zebra", "z"}, {"apple", "a"}, {"mango", "m"}};
+    editor->SetWordList(words);
+    EXPECT_EQ((std::vector<wxString>{"apple", "mango", "zebra"}), Words(editor->GetWordListView()));
+    EXPECT_EQ(words, editor->GetWordList());
+    if (auto* crossword = dynamic_cast<CrosswordDialog*>(editor.get()))
+        EXPECT_FALSE(crossword->GetIncludeWordBank());
+}
+
+TEST_P(WordListEditorTest, SavedListsOpenAgainWithTheSameEntries)
+{
+    const wxString path = folder.File("mine.swwl");
+    WordMap words = {{"zebra", "striped"}, {"apple", ""}, {"cafe", wxString::FromUTF8("caf\xC3\xA9")}};
+    {
+        auto editor = Make();
+        editor->SetWordList(words);
+        wxTEST_DIALOG(Click(*editor, ID_SAVE_LIST), wxExpectModal<wxFileDialog>(path).Describe("Save Word List"));
+        wxYield();
+    }
+    EXPECT_EQ("apple\t\r\ncafe\tcaf\xC3\xA9\r\nzebra\tstriped\r\n", Text(TestSupport::ReadAll(path)));
+
+    auto editor = Make();
+    WordMap before = {{"old", "word"}};
+    editor->SetWordList(before);
+    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(path).Describe("Open"));
+    wxYield();
+    EXPECT_EQ(words, editor->GetWordList());
+    EXPECT_EQ((std::vector<wxString>{"apple", "cafe", "zebra"}), Words(editor->GetWordListView()));
+}
+
+TEST_P(WordListEditorTest, OpeningShowsTheFilesOrderAndNamesTheLinesLeftOut)
+{
+    const wxString path = folder.File("odd.swwl");
+    TestSupport::WriteAll(path, Bytes("\xEF\xBB\xBF" "Zebra\tstriped\r\nDOG\r\ncats\tmany\r\n\r\ncat\tone\r\n"
+                                      "dog\tagain\r\ntwo words\tx\r\nc4t\r\nabcdefghijklmnopqrstu\ttwenty-one\r\n"
+                                      "\tno word\r\n"));
+    auto editor = Make();
+    wxString shown;
+    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(path),
+                  ExpectMessageBox("Some lines of " + path + " were not added to the word list:", "Word List",
+                                   wxICON_ERROR)
+                      .StartsWith()
+                      .Into(&shown));
+    wxYield();
+    std::vector<wxString> rows = {"zebra", "dog", "cats", "cat"};
+    WordMap entries = {{"zebra", "striped"}, {"dog", ""}, {"cats", "many"}, {"cat", "one"}};
+    if (!Crossword())
+    {
+        rows.push_back("abcdefghijklmnopqrstu");
+        entries.emplace("abcdefghijklmnopqrstu", "twenty-one");
+    }
+    EXPECT_EQ(rows, Words(editor->GetWordListView()));
+    EXPECT_EQ(entries, editor->GetWordList());
+    EXPECT_TRUE(shown.Contains("line 6 (\"dog\"): the word is already in the list.")) << shown;
+    EXPECT_TRUE(shown.Contains("line 7 (\"two words\"): a word may not hold a blank.")) << shown;
+    EXPECT_TRUE(shown.Contains("line 8 (\"c4t\"): a word may hold only the letters a to z.")) << shown;
+    EXPECT_TRUE(shown.Contains("line 10 (\"\"): there is no word before the tab.")) << shown;
+    EXPECT_EQ(Crossword(), shown.Contains("line 9 (\"abcdefghijklmnopqrst...\"): a word may have at most 20 letters."))
+        << shown;
+}
+
+TEST_P(WordListEditorTest, AFileThatGivesNoWordsLeavesTheListAsItWas)
+{
+    const wxString empty = folder.File("empty.swwl");
+    const wxString junk = folder.File("junk.swwl");
+    TestSupport::WriteAll(empty, {});
+    const char junkBytes[] = "1234\r\n\x00\x01\x02\r\n";
+    TestSupport::WriteAll(junk, Bytes(std::string(junkBytes, sizeof junkBytes - 1)));
+    auto editor = Make();
+    WordMap words = {{"keep", "me"}, {"these", "too"}};
+    editor->SetWordList(words);
+
+    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(folder.File("missing.swwl")),
+                  ExpectMessageBox("Unable to open " + folder.File("missing.swwl"), "Error", wxICON_ERROR)
+                      .StartsWith());
+    wxYield();
+    for (wxString const& path : {empty, junk})
+    {
+        wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(path),
+                      ExpectMessageBox("No words could be read from " + path, "Word List").StartsWith());
+        wxYield();
+    }
+    EXPECT_EQ(words, editor->GetWordList());
+    EXPECT_EQ((std::vector<wxString>{"keep", "these"}), Words(editor->GetWordListView()));
+
+    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(empty, wxID_CANCEL));
+    wxYield();
+    EXPECT_EQ(words, editor->GetWordList());
+}
+
+TEST_P(WordListEditorTest, AListOfMoreThanSixtyWordsOpensWithAWarningAndIsRefusedOnCreate)
+{
+    const wxString path = folder.File("long.swwl");
+    std::string content;
+    for (auto const& entry : ManyWords(70))
+        content += entry.first.ToStdString() + "\t" + entry.second.ToStdString() + "\r\n";
+    TestSupport::WriteAll(path, Bytes(content));
+    auto editor = Make();
+    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(path),
+                  ExpectMessageBox("The list now holds 70 words; a puzzle can take at most 60.", "Word List"));
+    wxYield();
+    EXPECT_EQ(70u, editor->GetWordList().size());
+    wxTEST_DIALOG(Click(*editor, ID_CREATE_PUZZLE), ExpectMessageBox(kTooLong, "Error: Word List Too Long"));
+    EXPECT_EQ(0, editor->GetReturnCode());
+}
+
+TEST_P(WordListEditorTest, SavingIsRefusedForAnEmptyListAndAFailureIsReported)
+{
+    auto editor = Make();
+    wxTEST_DIALOG(Click(*editor, ID_SAVE_LIST),
+                  ExpectMessageBox("Cannot save empty word list.", "Error: Empty List", wxICON_ERROR));
+
+    WordMap words = {{"cat", "a pet"}};
+    editor->SetWordList(words);
+    const wxString path = folder.File("no such folder/list.swwl");
+    wxTEST_DIALOG(Click(*editor, ID_SAVE_LIST), wxExpectModal<wxFileDialog>(path),
+                  ExpectMessageBox("Unable to save " + path, "Error", wxICON_ERROR).StartsWith());
+    wxYield();
+    EXPECT_FALSE(wxFileExists(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, WordListEditorTest, ::testing::Values(CROSSWORD, WORD_SEARCH), KindName);

@@ -1,0 +1,231 @@
+#include "puzzles/WordListFile.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "model/SafeFileWriter.h"
+#include "support/TestSupport.h"
+#include "tests/puzzles/WordListEditorDriver.h"
+
+using namespace WordListFile;
+
+namespace
+{
+std::string Text(const std::vector<unsigned char>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<wxString> LinesOf(const std::string& content)
+{
+    TestSupport::TempDir dir;
+    const wxString path = dir.File("list.swwl");
+    TestSupport::WriteAll(path, Bytes(content));
+    std::vector<wxString> lines;
+    wxString error;
+    EXPECT_TRUE(ReadLines(path, lines, error)) << error;
+    return lines;
+}
+
+struct LinesCase
+{
+    const char* name;
+    std::string bytes;
+    std::vector<wxString> lines;
+};
+
+const std::vector<LinesCase> kLineCases = {
+    {"CR LF", "cat\ta pet\r\ndog\t\r\n", {"cat\ta pet", "dog\t"}},
+    {"LF and CR", "cat\na\rb\r\n", {"cat", "a", "b"}},
+    {"last line without an end", "cat\r\ndog", {"cat", "dog"}},
+    {"empty lines kept for the reader to skip", "\r\n\r\ncat\r\n", {"", "", "cat"}},
+    {"CR CR is two line ends", "cat\r\rdog", {"cat", "", "dog"}},
+    {"empty file", "", {}},
+    {"byte-order mark dropped", "\xEF\xBB\xBF" "cat\tpet\r\n", {"cat\tpet"}},
+    {"mark only at the start", "cat\r\n\xEF\xBB\xBF" "dog\r\n", {"cat", wxString::FromUTF8("\xEF\xBB\xBF" "dog")}},
+    {"UTF-8 clue", "cafe\tcaf\xC3\xA9\r\n", {wxString::FromUTF8("cafe\tcaf\xC3\xA9")}},
+    {"ISO-8859-1 clue of an older file", "cafe\tcaf\xE9\r\n", {wxString("cafe\tcaf") + wxUniChar(0xE9)}},
+    {"clue with a further TAB", "cat\ta\tb", {"cat\ta\tb"}},
+};
+}
+
+TEST(WordListFileTest, LinesEndAtCrLfLfOrCrAndKeepTheirText)
+{
+    for (LinesCase const& c : kLineCases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.lines, LinesOf(c.bytes));
+    }
+}
+
+TEST(WordListFileTest, WordAndClueSplitAtTheFirstTab)
+{
+    struct Case
+    {
+        wxString line, word, clue;
+    };
+    const Case cases[] = {
+        {"Cat\ta pet", "cat", "a pet"},
+        {"DOG", "dog", ""},
+        {"cat\t", "cat", ""},
+        {"cat\t a\tb ", "cat", " a\tb "},
+        {"Ice Cream\tcold", "ice cream", "cold"},
+        {"\tclue", "", "clue"},
+        {wxString("\xC9t\xC9", wxConvISO8859_1), wxString("\xC9t\xC9", wxConvISO8859_1), ""},
+    };
+    for (Case const& c : cases)
+    {
+        EXPECT_EQ(c.word, ParseForWord(c.line)) << c.line;
+        EXPECT_EQ(c.clue, ParseForClue(c.line)) << c.line;
+    }
+}
+
+TEST(WordListFileTest, LinesAreCheckedForEachEditorsWordLength)
+{
+    struct Case
+    {
+        wxString line;
+        WordProblem crossword;   // at most 20 letters
+        WordProblem wordSearch;  // at most 25 letters
+    };
+    const wxString nul = wxString("cat\tx") + wxUniChar(0) + "y";
+    const Case cases[] = {
+        {"cat\ta pet", WORD_OK, WORD_OK},
+        {"CAT\tupper case is lowered", WORD_OK, WORD_OK},
+        {"ab", WORD_OK, WORD_OK},
+        {"a\tone letter", WORD_TOO_SHORT, WORD_TOO_SHORT},
+        {"two words\tx", WORD_HAS_BLANK, WORD_HAS_BLANK},
+        {"cat \tblank before the tab", WORD_HAS_BLANK, WORD_HAS_BLANK},
+        {"c4t", WORD_NOT_LETTERS, WORD_NOT_LETTERS},
+        {"ice-cream", WORD_NOT_LETTERS, WORD_NOT_LETTERS},
+        {wxString::FromUTF8("caf\xC3\xA9"), WORD_NOT_LETTERS, WORD_NOT_LETTERS},
+        // The Kelvin sign lower-cases to "k" in the toolkit; it is no letter of a word.
+        {wxString::FromUTF8("o\xE2\x84\xAA"), WORD_NOT_LETTERS, WORD_NOT_LETTERS},
+        {"\tno word", WORD_EMPTY, WORD_EMPTY},
+        {wxString('a', 20), WORD_OK, WORD_OK},
+        {wxString('a', 21), WORD_TOO_LONG, WORD_OK},
+        {wxString('a', 25), WORD_TOO_LONG, WORD_OK},
+        {wxString('a', 26), WORD_TOO_LONG, WORD_TOO_LONG},
+        {"cat\t" + wxString('x', kMaxLineLength), LINE_TOO_LONG, LINE_TOO_LONG},
+        {nul, LINE_NOT_TEXT, LINE_NOT_TEXT},
+    };
+    for (Case const& c : cases)
+    {
+        EXPECT_EQ(c.crossword, CheckLine(c.line, 20)) << c.line.Left(40);
+        EXPECT_EQ(c.wordSearch, CheckLine(c.line, 25)) << c.line.Left(40);
+        EXPECT_FALSE(c.crossword != WORD_OK && Describe(c.crossword, 20).empty());
+    }
+}
+
+TEST(WordListFileTest, SaveWritesOneCrLfLinePerEntryInByteOrderAndReadsBack)
+{
+    TestSupport::TempDir dir;
+    const wxString path = dir.File("list.swwl");
+    std::map<wxString, wxString> words = {
+        {"zebra", "striped"},
+        {"apple", ""},
+        {"cafe", wxString::FromUTF8("caf\xC3\xA9 au lait")},
+        {"note", "two\r\nlines"},
+    };
+    wxString error;
+    ASSERT_TRUE(Save(path, words, error)) << error;
+    EXPECT_EQ("apple\t\r\ncafe\tcaf\xC3\xA9 au lait\r\nnote\ttwo lines\r\nzebra\tstriped\r\n",
+              Text(TestSupport::ReadAll(path)));
+
+    std::vector<wxString> lines;
+    ASSERT_TRUE(ReadLines(path, lines, error));
+    std::map<wxString, wxString> back;
+    for (wxString const& line : lines)
+        back.emplace(ParseForWord(line), ParseForClue(line));
+    words["note"] = "two lines";
+    EXPECT_EQ(words, back);
+}
+
+TEST(WordListFileTest, FailedReadsGiveTheReasonAndNoLines)
+{
+    TestSupport::TempDir dir;
+    const wxString big = dir.File("big.swwl");
+    TestSupport::WriteAll(big, std::vector<unsigned char>(kMaxFileBytes + 1, 'a'));
+    wxMkdir(dir.File("folder.swwl"));
+    for (wxString const& path : {dir.File("missing.swwl"), big, dir.File("folder.swwl")})
+    {
+        std::vector<wxString> lines = {"kept"};
+        wxString error;
+        EXPECT_FALSE(ReadLines(path, lines, error)) << path;
+        EXPECT_FALSE(error.empty()) << path;
+        EXPECT_EQ(std::vector<wxString>{"kept"}, lines);
+    }
+}
+
+TEST(WordListFileTest, FailedSavesLeaveTheOldFile)
+{
+    TestSupport::TempDir dir;
+    const wxString path = dir.File("list.swwl");
+    TestSupport::WriteAll(path, Bytes("old\tlist\r\n"));
+    SafeFileWriter::Faults full;
+    full.failAfterBytes = 4;
+    SafeFileWriter::SetFaultsForTesting(full);
+    wxString error;
+    EXPECT_FALSE(Save(path, {{"cat", "a pet"}, {"dog", "barks"}}, error));
+    SafeFileWriter::SetFaultsForTesting(SafeFileWriter::Faults());
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ("old\tlist\r\n", Text(TestSupport::ReadAll(path)));
+
+    EXPECT_FALSE(Save(dir.File("no/such/folder/list.swwl"), {{"cat", ""}}, error));
+}
+
+TEST(WordListFileTest, AppendAddsAnEmptyLineAndTheNewWordsKeepingWhatIsThere)
+{
+    struct Case
+    {
+        const char* name;
+        bool exists;
+        std::string before;
+        std::vector<wxString> known;
+        std::string after;
+    };
+    const std::map<wxString, wxString> words = {{"dog", "barks"}, {"cat", "a pet"}};
+    const Case cases[] = {
+        {"no database yet", false, "", {"database file empty"}, "\r\ncat\ta pet\r\ndog\tbarks\r\n"},
+        {"empty database", true, "", {}, "\r\ncat\ta pet\r\ndog\tbarks\r\n"},
+        {"known words, case ignored", true, "\r\nCat\tx\r\n", {"CAT"}, "\r\nCat\tx\r\n\r\ndog\tbarks\r\n"},
+        {"every word known", true, "\r\ncat\tx\r\ndog\t\r\n", {"cat", "dog"}, "\r\ncat\tx\r\ndog\t\r\n\r\n"},
+        {"last line without an end", true, "bird\tflies", {"bird"},
+         "bird\tflies\r\ncat\ta pet\r\ndog\tbarks\r\n"},
+        {"line ends kept as they were", true, "bird\tflies\nfish\tswims\r", {"bird", "fish"},
+         "bird\tflies\nfish\tswims\r\r\ncat\ta pet\r\ndog\tbarks\r\n"},
+        {"a known word is the whole row, not a prefix", true, "", {"cats", "do"},
+         "\r\ncat\ta pet\r\ndog\tbarks\r\n"},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir dir;
+        const wxString path = dir.File("database.swwl");
+        if (c.exists)
+            TestSupport::WriteAll(path, Bytes(c.before));
+        wxString error;
+        EXPECT_TRUE(AppendToDatabase(path, words, c.known, error)) << error;
+        EXPECT_EQ(c.after, Text(TestSupport::ReadAll(path)));
+    }
+}
+
+TEST(WordListFileTest, ADatabaseThatCannotBeReadIsNotReplaced)
+{
+    TestSupport::TempDir dir;
+    const wxString path = dir.File("database.swwl");
+    std::vector<unsigned char> big(kMaxFileBytes + 10, 'a');
+    TestSupport::WriteAll(path, big);
+    wxString error;
+    EXPECT_FALSE(AppendToDatabase(path, {{"cat", "a pet"}}, {}, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(big.size(), TestSupport::ReadAll(path).size());
+
+    TestSupport::WriteAll(path, Bytes("cat\tpet\r\n"));
+    SafeFileWriter::Faults failRename;
+    failRename.failRename = true;
+    SafeFileWriter::SetFaultsForTesting(failRename);
+    EXPECT_FALSE(AppendToDatabase(path, {{"dog", "barks"}}, {}, error));
+    SafeFileWriter::SetFaultsForTesting(SafeFileWriter::Faults());
+    EXPECT_EQ("cat\tpet\r\n", Text(TestSupport::ReadAll(path)));
+}
