@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/Equation.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
@@ -46,6 +47,7 @@ const KindEntry kKinds[] = {
     {QT_FRACTION, &Make<FractionOperation>},
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
     {QT_STATISTICS, &Make<StatComputation>},
+    {QT_GRAPHING, &Make<GraphingLines>},
     {QT_EQUATION, &Make<Equation>},
 };
 }

@@ -4,6 +4,8 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationDialog.h"
+#include "kinds/algebra/GraphingLines.h"
+#include "kinds/algebra/GraphingLinesDialog.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/ArithmeticDialog.h"
 #include "kinds/basic/DecimalDialog.h"
@@ -386,6 +388,16 @@ void TopicList::HandleStatComputation()
             return new StatComputation(dialog.GetNumDataPoints(), dialog.GetMinNum(), dialog.GetMaxNum(),
                                        dialog.IsMean(), dialog.IsMedian(), dialog.IsMode(), dialog.IsRange(),
                                        dialog.IsNegative(), dialog.IsInOrder());
+        });
+}
+
+void TopicList::HandleGraphingLines()
+{
+    RunMathDialog<GraphingLinesDialog>(
+        *this, [](GraphingLinesDialog& dialog) { dialog.SetDirections("Graph each equation."); },
+        [](GraphingLinesDialog& dialog) {
+            return new GraphingLines(dialog.GetFormA(), dialog.GetMinNum(), dialog.GetMaxNum(),
+                                     dialog.IsFractions());
         });
 }
 

@@ -54,6 +54,7 @@ public:
     void HandleFactoringIntegers(int exercise, wxString const& directions);
     void HandleFractionsBasic(int exercise, wxString const& directions);
     void HandleStatComputation();
+    void HandleGraphingLines();
     void HandleEquation(int type, wxString const& directions);
 
     // Refreshes the info box's counts after a change; the document type stays.

@@ -52,6 +52,11 @@ void RouteStatistics(TopicList& list, TopicRow const&)
     list.HandleStatComputation();
 }
 
+void RouteGraphing(TopicList& list, TopicRow const&)
+{
+    list.HandleGraphingLines();
+}
+
 const std::vector<TopicRow>& TestRows()
 {
     static const std::vector<TopicRow> rows = {
@@ -78,7 +83,7 @@ const std::vector<TopicRow>& MathRows()
         {TOPIC_ROW_ITEM, "Solving Equations--Hidden Message", nullptr, -1, ""},
         {TOPIC_ROW_ITEM, "Custom Equation", nullptr, -1, kSolve},
         {TOPIC_ROW_GROUP, "Graphing", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "Graphing Linear Equations", nullptr, -1, "Graph each equation."},
+        {TOPIC_ROW_ITEM, "Graphing Linear Equations", RouteGraphing, -1, "Graph each equation."},
         {TOPIC_ROW_TOPIC, "Statistics and Data Analysis", nullptr, -1, ""},
         {TOPIC_ROW_GROUP, "Computation", nullptr, -1, ""},
         {TOPIC_ROW_ITEM, "Computing Mean, Median, Mode, & Range", RouteStatistics, -1,

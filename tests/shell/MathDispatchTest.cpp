@@ -79,6 +79,7 @@ const Case kCases[] = {
     {"Least Common Multiple", QT_FACTORING, "Find the least common multiple for each set of numbers."},
     {"Computing Mean, Median, Mode, & Range", QT_STATISTICS,
      "For each set of data, compute the indicated statistics."},
+    {"Graphing Linear Equations", QT_GRAPHING, "Graph each equation."},
 };
 }
 

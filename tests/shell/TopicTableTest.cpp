@@ -44,6 +44,7 @@ const std::map<std::string, std::string>& OpensDialog()
         {"Greatest Common Factor", "FactorizationDialog"},
         {"Least Common Multiple", "FactorizationDialog"},
         {"Computing Mean, Median, Mode, & Range", "StatComputationDialog"},
+        {"Graphing Linear Equations", "GraphingLinesDialog"},
         {"Ratios and Proportions", "EquationDialog"},
         {"One-Step Equations", "EquationDialog"},
         {"Two-Step Equations", "EquationDialog"},
