@@ -26,6 +26,15 @@
 #include "model/RandomSource.h"
 #include "model/TextInputBox.h"
 #include "model/WordSearchSource.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/CustomQuestionDialog.h"
+#include "quiz/DatabaseDialog.h"
+#include "quiz/MatchingDialog.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceDialog.h"
+#include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/TrueFalseDialog.h"
+#include "quiz/TrueFalseQuestion.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicTable.h"
@@ -262,6 +271,67 @@ void TopicList::HandleNewInstructions()
         return;
     document->Add(new Label(text, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL),
                             wxSize(770, 30)));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewCustomQuestion()
+{
+    if (!document)
+        return;
+    CustomQuestionDialog dialog(wxGetTopLevelParent(this));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // The description as typed: only the database's copy falls back to the question text.
+    document->Add(new CustomQuestion(dialog.GetMainText(), dialog.GetAnswer(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewTFQuestion(wxString const& mainText)
+{
+    if (!document)
+        return;
+    TrueFalseDialog dialog(wxGetTopLevelParent(this));
+    dialog.SetMainText(mainText);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    document->Add(new TrueFalseQuestion(dialog.GetMainText(), dialog.GetDescription(), dialog.GetAnswer()));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewMultipleChoiceQuestion()
+{
+    if (!document)
+        return;
+    MultipleChoiceDialog dialog(wxGetTopLevelParent(this));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // The dialog's GetIsE tells whether E is disabled, as the question's constructor takes it.
+    document->Add(new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
+                                             dialog.GetIsE(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewMatchingQuestion(wxString const& mainText)
+{
+    if (!document)
+        return;
+    MatchingDialog dialog(wxGetTopLevelParent(this));
+    dialog.SetMainText(mainText);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    document->Add(new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicList::HandleDatabaseQuestion()
+{
+    if (!document)
+        return;
+    DatabaseDialog dialog(wxGetTopLevelParent(this));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    for (Question* question : dialog.GetQuestionsToAdd())
+        document->Add(question);
     ModifyDocument();
 }
 

@@ -41,15 +41,6 @@ protected:
         recorder.document = document;
     }
 
-    long RowOf(const char* label)
-    {
-        for (long i = 0; i < list->GetItemCount(); ++i)
-            if (list->GetItemText(i) == "    " + wxString(label))
-                return i;
-        ADD_FAILURE() << label << " is not in the list";
-        return -1;
-    }
-
     Document* document = nullptr;
 };
 
