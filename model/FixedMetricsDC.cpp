@@ -94,11 +94,11 @@ public:
     void DoDrawBitmap(const wxBitmap&, wxCoord, wxCoord, bool) override {}
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
     {
-        drawn.push_back({text, x, y, m_font});
+        drawn.push_back({text, x, y, m_font, m_textForegroundColour});
     }
     void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double) override
     {
-        drawn.push_back({text, x, y, m_font});
+        drawn.push_back({text, x, y, m_font, m_textForegroundColour});
     }
     bool DoBlit(wxCoord, wxCoord, wxCoord, wxCoord, wxDC*, wxCoord, wxCoord, wxRasterOperationMode,
                 bool, wxCoord, wxCoord) override

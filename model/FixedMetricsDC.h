@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+#include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/brush.h>
 #include <wx/font.h>
@@ -20,6 +21,7 @@ public:
         int x;
         int y;
         wxFont font;   // the context's font when the text was drawn
+        wxColour colour;   // and its text colour
     };
 
     struct DrawnShape

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/basic/Arithmetic.h"
@@ -14,6 +15,10 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/TrueFalseQuestion.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
@@ -48,6 +53,11 @@ const KindEntry kKinds[] = {
     {QT_FRACTION, &Make<FractionOperation>},
     {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
     {QT_STATISTICS, &Make<StatComputation>},
+    {QT_GRAPHING, &Make<GraphingLines>},
+    {QT_CUSTOM, &Make<CustomQuestion>},
+    {QT_TRUEFALSE, &Make<TrueFalseQuestion>},
+    {QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>},
+    {QT_MATCHING, &Make<MatchingQuestion>},
     {QT_EQUATION, &Make<Equation>},
 };
 }

@@ -6,6 +6,8 @@
 #include "kinds/algebra/EquationDialog.h"
 #include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/algebra/EquationPuzzleDialog.h"
+#include "kinds/algebra/GraphingLines.h"
+#include "kinds/algebra/GraphingLinesDialog.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/ArithmeticDialog.h"
 #include "kinds/basic/DecimalDialog.h"
@@ -26,6 +28,15 @@
 #include "model/RandomSource.h"
 #include "model/TextInputBox.h"
 #include "model/WordSearchSource.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/CustomQuestionDialog.h"
+#include "quiz/DatabaseDialog.h"
+#include "quiz/MatchingDialog.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceDialog.h"
+#include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/TrueFalseDialog.h"
+#include "quiz/TrueFalseQuestion.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicTable.h"
@@ -265,6 +276,67 @@ void TopicList::HandleNewInstructions()
     ModifyDocument();
 }
 
+void TopicList::HandleNewCustomQuestion()
+{
+    if (!document)
+        return;
+    CustomQuestionDialog dialog(wxGetTopLevelParent(this));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // The description as typed: only the database's copy falls back to the question text.
+    document->Add(new CustomQuestion(dialog.GetMainText(), dialog.GetAnswer(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewTFQuestion(wxString const& mainText)
+{
+    if (!document)
+        return;
+    TrueFalseDialog dialog(wxGetTopLevelParent(this));
+    dialog.SetMainText(mainText);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    document->Add(new TrueFalseQuestion(dialog.GetMainText(), dialog.GetDescription(), dialog.GetAnswer()));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewMultipleChoiceQuestion()
+{
+    if (!document)
+        return;
+    MultipleChoiceDialog dialog(wxGetTopLevelParent(this));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // The dialog's GetIsE tells whether E is disabled, as the question's constructor takes it.
+    document->Add(new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
+                                             dialog.GetIsE(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicList::HandleNewMatchingQuestion(wxString const& mainText)
+{
+    if (!document)
+        return;
+    MatchingDialog dialog(wxGetTopLevelParent(this));
+    dialog.SetMainText(mainText);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    document->Add(new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicList::HandleDatabaseQuestion()
+{
+    if (!document)
+        return;
+    DatabaseDialog dialog(wxGetTopLevelParent(this));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    for (Question* question : dialog.GetQuestionsToAdd())
+        document->Add(question);
+    ModifyDocument();
+}
+
 namespace
 {
 // The options dialogs of the generated math kinds are run alike: preset, first samples, and on
@@ -388,6 +460,16 @@ void TopicList::HandleStatComputation()
             return new StatComputation(dialog.GetNumDataPoints(), dialog.GetMinNum(), dialog.GetMaxNum(),
                                        dialog.IsMean(), dialog.IsMedian(), dialog.IsMode(), dialog.IsRange(),
                                        dialog.IsNegative(), dialog.IsInOrder());
+        });
+}
+
+void TopicList::HandleGraphingLines()
+{
+    RunMathDialog<GraphingLinesDialog>(
+        *this, [](GraphingLinesDialog& dialog) { dialog.SetDirections("Graph each equation."); },
+        [](GraphingLinesDialog& dialog) {
+            return new GraphingLines(dialog.GetFormA(), dialog.GetMinNum(), dialog.GetMaxNum(),
+                                     dialog.IsFractions());
         });
 }
 

@@ -48,12 +48,22 @@ public:
     // The handlers the rows' routes run. The math handlers take the row's operation or exercise
     // code and its directions.
     void HandleNewInstructions();
+    void HandleNewCustomQuestion();
+    // The statement box starts with the row's preset text.
+    void HandleNewTFQuestion(wxString const& mainText);
+    void HandleNewMultipleChoiceQuestion();
+    // The instructions box starts with the row's preset text.
+    void HandleNewMatchingQuestion(wxString const& mainText);
+    // The question bank; its confirmed questions join the document, and even an empty
+    // confirmation is recorded as a change.
+    void HandleDatabaseQuestion();
     void HandleIntegerChoice(int operation, wxString const& directions);
     void HandleDecimalChoice(int operation, wxString const& directions);
     void HandleFractionOperationChoice(int operation, wxString const& directions);
     void HandleFactoringIntegers(int exercise, wxString const& directions);
     void HandleFractionsBasic(int exercise, wxString const& directions);
     void HandleStatComputation();
+    void HandleGraphingLines();
     void HandleEquation(int type, wxString const& directions);
     void HandleEquationPuzzle();
 

@@ -17,6 +17,31 @@ void RouteInstructions(TopicList& list, TopicRow const&)
     list.HandleNewInstructions();
 }
 
+void RouteCustomQuestion(TopicList& list, TopicRow const&)
+{
+    list.HandleNewCustomQuestion();
+}
+
+void RouteTrueFalse(TopicList& list, TopicRow const& row)
+{
+    list.HandleNewTFQuestion(row.preset);
+}
+
+void RouteDatabase(TopicList& list, TopicRow const&)
+{
+    list.HandleDatabaseQuestion();
+}
+
+void RouteMultipleChoice(TopicList& list, TopicRow const&)
+{
+    list.HandleNewMultipleChoiceQuestion();
+}
+
+void RouteMatching(TopicList& list, TopicRow const& row)
+{
+    list.HandleNewMatchingQuestion(row.preset);
+}
+
 void RouteIntegers(TopicList& list, TopicRow const& row)
 {
     list.HandleIntegerChoice(row.code, row.preset);
@@ -57,16 +82,21 @@ void RouteStatistics(TopicList& list, TopicRow const&)
     list.HandleStatComputation();
 }
 
+void RouteGraphing(TopicList& list, TopicRow const&)
+{
+    list.HandleGraphingLines();
+}
+
 const std::vector<TopicRow>& TestRows()
 {
     static const std::vector<TopicRow> rows = {
         {TOPIC_ROW_ITEM, "New Instructions/Directions", RouteInstructions, -1, ""},
-        {TOPIC_ROW_ITEM, "New Open-Ended/Custom Question", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "New Multiple Choice Question", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "New Open-Ended/Custom Question", RouteCustomQuestion, -1, ""},
+        {TOPIC_ROW_ITEM, "New Multiple Choice Question", RouteMultipleChoice, -1, ""},
         // The bold code is a byte and a letter: two literals, as "\x02b" would be one byte.
-        {TOPIC_ROW_ITEM, "New Matching Question", nullptr, -1, "\x02" "bMatching.\x02" "/b  "},
-        {TOPIC_ROW_ITEM, "New True/False Question", nullptr, -1, "\x02" "bTrue or False?\x02" "/b  "},
-        {TOPIC_ROW_ITEM, "Add Question from Database", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "New Matching Question", RouteMatching, -1, "\x02" "bMatching.\x02" "/b  "},
+        {TOPIC_ROW_ITEM, "New True/False Question", RouteTrueFalse, -1, "\x02" "bTrue or False?\x02" "/b  "},
+        {TOPIC_ROW_ITEM, "Add Question from Database", RouteDatabase, -1, ""},
     };
     return rows;
 }
@@ -83,7 +113,7 @@ const std::vector<TopicRow>& MathRows()
         {TOPIC_ROW_ITEM, "Solving Equations--Hidden Message", RouteEquationPuzzle, -1, ""},
         {TOPIC_ROW_ITEM, "Custom Equation", nullptr, -1, kSolve},
         {TOPIC_ROW_GROUP, "Graphing", nullptr, -1, ""},
-        {TOPIC_ROW_ITEM, "Graphing Linear Equations", nullptr, -1, "Graph each equation."},
+        {TOPIC_ROW_ITEM, "Graphing Linear Equations", RouteGraphing, -1, "Graph each equation."},
         {TOPIC_ROW_TOPIC, "Statistics and Data Analysis", nullptr, -1, ""},
         {TOPIC_ROW_GROUP, "Computation", nullptr, -1, ""},
         {TOPIC_ROW_ITEM, "Computing Mean, Median, Mode, & Range", RouteStatistics, -1,

@@ -67,17 +67,7 @@ void MixedNumbersDialog::Setup()
     exerciseSizer->Add(new wxPanel(exercisePanel), wxSizerFlags(0).Expand());
     exercisePanel->SetSizer(exerciseSizer);
 
-    auto* sizePanel = new wxPanel(propertiesPanel);
-    auto* sizeBox = new wxStaticBoxSizer(wxVERTICAL, sizePanel, "Number Size");
-    const char* const labels[3] = {"Small", "Medium", "Large"};
-    for (int i = 0; i < 3; ++i)
-    {
-        sizes[i] = new wxRadioButton(sizeBox->GetStaticBox(), kSizeId, labels[i], wxDefaultPosition, wxDefaultSize,
-                                     i == 0 ? wxRB_GROUP : 0);
-        sizeBox->Add(sizes[i], wxSizerFlags().Border(wxALL, 5));
-    }
-    sizes[0]->SetValue(true);
-    sizePanel->SetSizer(sizeBox);
+    wxPanel* sizePanel = SizeChoice::CreateSizeBox(propertiesPanel, kSizeId, sizes);
 
     propertiesSizer->Add(exercisePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));

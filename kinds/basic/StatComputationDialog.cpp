@@ -8,6 +8,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "kinds/basic/SizeChoice.h"
 #include "kinds/basic/StatComputation.h"
 
 namespace
@@ -85,16 +86,7 @@ void StatComputationDialog::Setup(wxWindow*)
     rowSizer->Add(optionsPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     rowPanel->SetSizer(rowSizer);
 
-    auto* sizePanel = new wxPanel(propertiesPanel);
-    auto* sizeSizer = new wxStaticBoxSizer(wxVERTICAL, sizePanel, "Number Size");
-    smallButton = new wxRadioButton(sizePanel, kSizeId, "Small", wxDefaultPosition, wxDefaultSize,
-                                    wxRB_GROUP);
-    mediumButton = new wxRadioButton(sizePanel, kSizeId, "Medium");
-    largeButton = new wxRadioButton(sizePanel, kSizeId, "Large");
-    for (wxRadioButton* button : {smallButton, mediumButton, largeButton})
-        sizeSizer->Add(button, item);
-    smallButton->SetValue(true);
-    sizePanel->SetSizer(sizeSizer);
+    wxPanel* sizePanel = SizeChoice::CreateSizeBox(propertiesPanel, kSizeId, sizes);
 
     propertiesSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     propertiesSizer->Add(sizePanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
@@ -139,16 +131,14 @@ int StatComputationDialog::GetNumDataPoints() const
 
 int StatComputationDialog::GetMinNum() const
 {
-    if (smallButton->GetValue())
-        return kSmallMin;
-    return mediumButton->GetValue() ? kMediumMin : kLargeMin;
+    const int mins[3] = {kSmallMin, kMediumMin, kLargeMin};
+    return mins[SizeChoice::FirstChecked(sizes, 3)];
 }
 
 int StatComputationDialog::GetMaxNum() const
 {
-    if (smallButton->GetValue())
-        return kSmallMax;
-    return mediumButton->GetValue() ? kMediumMax : kLargeMax;
+    const int maxes[3] = {kSmallMax, kMediumMax, kLargeMax};
+    return maxes[SizeChoice::FirstChecked(sizes, 3)];
 }
 
 void StatComputationDialog::GenerateSample()

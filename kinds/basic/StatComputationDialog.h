@@ -41,9 +41,8 @@ private:
     wxCheckBox* meanBox = nullptr;
     wxCheckBox* negativeBox = nullptr;
     wxCheckBox* inOrderBox = nullptr;
-    wxRadioButton* smallButton = nullptr;
-    wxRadioButton* mediumButton = nullptr;
-    wxRadioButton* largeButton = nullptr;
+    // "Small", "Medium", "Large".
+    wxRadioButton* sizes[3] = {};
     wxSlider* dataPointSlider = nullptr;
     wxStaticText* dataPointLabel = nullptr;
 

@@ -25,6 +25,8 @@
 #include "puzzles/WordBank.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordSearch.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceQuestion.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 
@@ -129,6 +131,19 @@ void CrosswordProject(Owned& owned)
     owned.document->SetLayout();
 }
 
+// A test with a multiple-choice question whose E is disabled but keeps its text, and a matching
+// question with a shuffled column.
+void ChoiceAndMatchingQuestions(Owned& owned)
+{
+    RandomSource::Seed(5);
+    owned.document->SetProjID(PROJECT_TEST);
+    owned.Add(new Heading());
+    std::vector<wxString> choices = {"Mars", "Jupiter", "Venus", "Earth", "kept"};
+    owned.Add(new MultipleChoiceQuestion("\x02" "bPlanets.\x02" "/b  Which is largest?", choices, 1, true, "Planets"));
+    std::map<wxString, wxString> pairs = {{"France", "Paris"}, {"Chile", "Santiago"}, {"Norway", "Oslo"}};
+    owned.Add(new MatchingQuestion("\x02" "bMatching.", pairs, "Capitals"));
+}
+
 // One entry per seed; each kind adds a document showing its records.
 const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
 {
@@ -141,6 +156,7 @@ const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
         {"equations", Equations},
         {"word-search", WordSearchProject},
         {"crossword", CrosswordProject},
+        {"choice-and-matching", ChoiceAndMatchingQuestions},
     };
     return seeds;
 }

@@ -41,15 +41,6 @@ protected:
         recorder.document = document;
     }
 
-    long RowOf(const char* label)
-    {
-        for (long i = 0; i < list->GetItemCount(); ++i)
-            if (list->GetItemText(i) == "    " + wxString(label))
-                return i;
-        ADD_FAILURE() << label << " is not in the list";
-        return -1;
-    }
-
     Document* document = nullptr;
 };
 
@@ -79,6 +70,7 @@ const Case kCases[] = {
     {"Least Common Multiple", QT_FACTORING, "Find the least common multiple for each set of numbers."},
     {"Computing Mean, Median, Mode, & Range", QT_STATISTICS,
      "For each set of data, compute the indicated statistics."},
+    {"Graphing Linear Equations", QT_GRAPHING, "Graph each equation."},
 };
 }
 

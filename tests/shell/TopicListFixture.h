@@ -67,6 +67,16 @@ protected:
         list->ProcessWindowEvent(event);
     }
 
+    // The row of an item label, as the list shows it.
+    long RowOf(const char* label)
+    {
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            if (list->GetItemText(i) == "    " + wxString(label))
+                return i;
+        ADD_FAILURE() << label << " is not in the list";
+        return -1;
+    }
+
     CountingRecorder recorder;
     DocumentInfoPanel* info = nullptr;
     TopicList* list = nullptr;

@@ -14,6 +14,7 @@
 #include "model/QuestionType.h"
 #include "model/RandomSource.h"
 #include "shell/TopicTable.h"
+#include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
 
 namespace
@@ -24,6 +25,11 @@ const std::map<std::string, std::string>& OpensDialog()
 {
     static const std::map<std::string, std::string> dialogs = {
         {"New Instructions/Directions", "TextInputBox"},
+        {"New Open-Ended/Custom Question", "CustomQuestionDialog"},
+        {"New True/False Question", "TrueFalseDialog"},
+        {"New Multiple Choice Question", "MultipleChoiceDialog"},
+        {"New Matching Question", "MatchingDialog"},
+        {"Add Question from Database", "DatabaseDialog"},
         {"Adding Integers", "ArithmeticDialog"},
         {"Subtracting Integers", "ArithmeticDialog"},
         {"Multiplying Integers", "ArithmeticDialog"},
@@ -44,6 +50,7 @@ const std::map<std::string, std::string>& OpensDialog()
         {"Greatest Common Factor", "FactorizationDialog"},
         {"Least Common Multiple", "FactorizationDialog"},
         {"Computing Mean, Median, Mode, & Range", "StatComputationDialog"},
+        {"Graphing Linear Equations", "GraphingLinesDialog"},
         {"Ratios and Proportions", "EquationDialog"},
         {"One-Step Equations", "EquationDialog"},
         {"Solving Equations--Hidden Message", "EquationPuzzleDialog"},
@@ -51,6 +58,14 @@ const std::map<std::string, std::string>& OpensDialog()
         {"Multi-Step Equations", "EquationDialog"},
     };
     return dialogs;
+}
+
+// Whether a dialog draws sample questions when it opens; the typed-question dialogs do not.
+bool DrawsSamples(const std::string& dialog)
+{
+    static const std::set<std::string> plain = {"TextInputBox", "CustomQuestionDialog", "TrueFalseDialog",
+                                                 "DatabaseDialog", "MultipleChoiceDialog", "MatchingDialog"};
+    return plain.count(dialog) == 0;
 }
 
 // Records the class of every modal dialog shown and cancels it.
@@ -148,6 +163,8 @@ wxString ColumnHeading(wxListCtrl& list, int column)
 
 TEST_F(TopicTableTest, EveryRowOfTheFourListsShowsAndDispatchesAsTable)
 {
+    // The question bank reads its file from the working directory.
+    TestSupport::TempWorkingDir folder;
     const ListCase cases[] = {
         {PROJECT_TEST, "Add a Question", 410, true, &kTestRows},
         {PROJECT_MATH, "Add a Math Question", 410, false, &kMathRows},
@@ -208,7 +225,7 @@ TEST_F(TopicTableTest, EveryRowOfTheFourListsShowsAndDispatchesAsTable)
             auto wired = OpensDialog().find(expected.label);
             // The options dialogs draw their first samples after the reseed; the other rows
             // show that the activation itself reseeds.
-            const bool drawsSamples = wired != OpensDialog().end() && wired->second != "TextInputBox";
+            const bool drawsSamples = wired != OpensDialog().end() && DrawsSamples(wired->second);
             if (!drawsSamples)
                 EXPECT_EQ(0, RandomSource::DrawCount()) << "every activation reseeds the generator";
             if (wired == OpensDialog().end())

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <unistd.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
@@ -16,6 +18,19 @@
 #include <wx/utils.h>
 
 #include "model/RandomSource.h"
+
+namespace
+{
+std::string CurrentFolder()
+{
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string(".");
+}
+
+// The folder the tests started in: pictures to look at go below it even while a test works in
+// a temporary folder.
+const std::string kStartFolder = CurrentFolder();
+}
 
 namespace TestSupport
 {
@@ -40,6 +55,17 @@ TempDir::~TempDir()
 wxString TempDir::File(const wxString& name) const
 {
     return path + "/" + name;
+}
+
+TempWorkingDir::TempWorkingDir() : previous(wxGetCwd())
+{
+    if (!wxSetWorkingDirectory(folder.Path()))
+        throw std::runtime_error("cannot change to the temporary folder");
+}
+
+TempWorkingDir::~TempWorkingDir()
+{
+    wxSetWorkingDirectory(previous);
 }
 
 std::vector<unsigned char> ReadAll(const wxString& path)
@@ -79,7 +105,7 @@ ScriptedRandom::~ScriptedRandom()
 
 wxString LookDir()
 {
-    const wxString dir = wxGetCwd() + "/look";
+    const wxString dir = wxString::FromUTF8(kStartFolder) + "/look";
     if (!wxDirExists(dir))
         wxMkdir(dir);
     return dir;

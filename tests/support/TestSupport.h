@@ -34,6 +34,21 @@ private:
     wxString path;
 };
 
+// A fresh temporary folder made the working directory for the scope: for code that writes files
+// by a bare name (the question database), so tests never write into the source or build tree.
+class TempWorkingDir
+{
+public:
+    TempWorkingDir();
+    ~TempWorkingDir();
+    const wxString& Path() const { return folder.Path(); }
+    wxString File(const wxString& name) const { return folder.File(name); }
+
+private:
+    TempDir folder;
+    wxString previous;
+};
+
 std::vector<unsigned char> ReadAll(const wxString& path);
 void WriteAll(const wxString& path, const std::vector<unsigned char>& bytes);
 

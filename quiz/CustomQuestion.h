@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+#include <wx/string.h>
+
+#include "model/Question.h"
+
+// An open-ended test question: a question text that may hold bold runs, and a free answer drawn
+// in red below it while answers are shown. It is never regenerated; an edit builds a new one.
+class CustomQuestion : public Question
+{
+public:
+    // The empty question the kind factory reads a record into.
+    CustomQuestion();
+    // A question from its dialog; trailing white space leaves the description, and the height is
+    // measured with the answer included, shown or not.
+    CustomQuestion(wxString const& question, wxString const& answer, wxString const& description);
+
+    void SetQuestion(wxString const& text);
+    void SetAnswer(wxString const& text);
+    wxString GetQuestion() const { return question; }
+    wxString GetAnswer() const { return answer; }
+    const std::vector<wxString>& GetQuestionLines() const { return questionLines; }
+    const std::vector<wxString>& GetAnswerLines() const { return answerLines; }
+
+    // The height the constructor gives a question of these texts.
+    int CalculateHeight();
+
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    bool Read(RecordReader& file) override;
+    Question* ShowEditDialog(wxWindow* parent) override;
+
+    static constexpr int kWidth = 750;
+    // The question text and the answer start this far right of the number.
+    static constexpr int kTextIndent = 35;
+
+private:
+    wxString question;
+    wxString answer;
+    std::vector<wxString> questionLines;
+    std::vector<wxString> answerLines;
+
+    wxDECLARE_DYNAMIC_CLASS(CustomQuestion);
+};

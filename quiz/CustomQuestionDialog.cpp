@@ -1,0 +1,95 @@
+#include "quiz/CustomQuestionDialog.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/DialogKeys.h"
+#include "model/TextBox.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/QuestionDatabase.h"
+#include "quiz/TextQuestionDialogParts.h"
+#include "quiz/TypedQuestionText.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CustomQuestionDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(CustomQuestionDialog, wxDialog)
+    EVT_BUTTON(TEXT_QUESTION_OK, CustomQuestionDialog::OnOk)
+    EVT_BUTTON(TEXT_QUESTION_CANCEL, CustomQuestionDialog::OnCancel)
+wxEND_EVENT_TABLE()
+
+CustomQuestionDialog::CustomQuestionDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "New Custom Question", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    descriptionBox = TextQuestionDialogParts::AddIdentification(this, top);
+    questionBox = TextQuestionDialogParts::AddQuestion(this, top);
+
+    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, "Answer");
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "Enter answer text here."),
+             wxSizerFlags(0).Expand().Border(wxALL, 5));
+    answerBox = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(500, 80),
+                               wxTE_MULTILINE | wxTE_RICH2);
+    answerBox->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE, TypedQuestionText::ChoiceFont(false)));
+    box->Add(answerBox, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    panel->SetSizer(box);
+    top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+
+    TextQuestionDialogParts::AddButtons(this, top);
+    SetSizerAndFit(top);
+    CentreOnParent();
+}
+
+wxString CustomQuestionDialog::GetMainText()
+{
+    return questionBox->GetText();
+}
+
+wxString CustomQuestionDialog::GetMainTextUnformatted() const
+{
+    return questionBox->GetTextUnformatted();
+}
+
+void CustomQuestionDialog::SetMainText(wxString const& coded)
+{
+    questionBox->SetText(coded);
+}
+
+wxString CustomQuestionDialog::GetAnswer() const
+{
+    return answerBox->GetValue();
+}
+
+void CustomQuestionDialog::SetAnswer(wxString const& text)
+{
+    answerBox->WriteText(text);
+}
+
+wxString CustomQuestionDialog::GetDescription() const
+{
+    return descriptionBox->GetValue();
+}
+
+void CustomQuestionDialog::SetDescription(wxString const& text)
+{
+    descriptionBox->ChangeValue(text);
+}
+
+void CustomQuestionDialog::OnOk(wxCommandEvent&)
+{
+    questionBox->StyleFix();
+    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
+    CustomQuestion filed(GetMainText(), GetAnswer(), description);
+    // A failure is reported; the question still goes into the document.
+    QuestionDatabase().AppendOrReport(filed, this);
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void CustomQuestionDialog::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+#include <wx/dialog.h>
+
+#include "model/QuestionType.h"
+
+class Question;
+class QuestionPreview;
+class wxButton;
+class wxListEvent;
+class wxListView;
+class wxTextCtrl;
+
+// The question bank: lists the questions of the question database one per description, searches
+// and previews them, collects the ones to add to the document, and removes questions from the
+// database for good. "OK" and "Cancel" write the database anew with the questions kept; Escape
+// and the close box leave it as it was.
+class DatabaseDialog : public wxDialog
+{
+public:
+    enum DatabaseDialogId
+    {
+        ID_OK = 1222,
+        ID_CANCEL = 1223,
+        ID_REMOVE_USE_LIST = 1224,
+        ID_ADD = 1225,
+        ID_REMOVE_DATA_LIST = 1226,
+        ID_BANK_LIST = 1228,
+        ID_USE_LIST = 1229,
+        ID_SEARCH = 1230,
+        ID_REMOVE_MENU = 1231
+    };
+
+    DatabaseDialog() = default;
+    // Builds the dialog and reads the question database of the working directory.
+    explicit DatabaseDialog(wxWindow* parent);
+    ~DatabaseDialog() override;
+
+    // The questions collected to add, in the order of their list. They go to the caller, who puts
+    // them into the document: the dialog does not delete them.
+    std::vector<Question*> GetQuestionsToAdd();
+
+    // Reads the database into the bank; false when there is no file. An empty bank shows the
+    // placeholder row.
+    bool ReadInDataBase();
+    // Takes a question read from the database into the bank, in place of one of the same
+    // description (letter case ignored).
+    void AddToDatabaseList(Question* question, QuestionType type);
+    // Adds a bank question to the questions to add, unless one of its description is there.
+    void AddToUseList(Question* question);
+
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnRemoveUseList(wxCommandEvent& event);
+    void OnAdd(wxCommandEvent& event);
+    void OnRemoveDataList(wxCommandEvent& event);
+    void OnQuestionSelected(wxListEvent& event);
+    void OnAddFromList(wxListEvent& event);
+    void OnRightClick(wxListEvent& event);
+    void OnQuestionToAddSelected(wxListEvent& event);
+    void OnSearch(wxCommandEvent& event);
+    void OnRemove(wxCommandEvent& event);
+
+    // The type column's text for a kind id.
+    static wxString TypeText(int type);
+    // The text of the row shown while the bank is empty.
+    static const char* const kPlaceholder;
+
+    wxListView* GetBankList() const { return bankList; }
+    wxListView* GetUseList() const { return useList; }
+    QuestionPreview* GetPreview() const { return preview; }
+    wxTextCtrl* GetSearchBox() const { return searchBox; }
+    const std::vector<Question*>& GetBank() const { return bank; }
+
+private:
+    // The bank list's row of a bank question: the placeholder row, while there, comes first.
+    long BankRow(long index) const;
+    // The bank index of the selected bank row; -1 for none or the placeholder row.
+    long SelectedBankRow() const;
+    // The last selected row of the use list in list order; -1 for none.
+    long SelectedUseRow() const;
+    void Preview(Question* question);
+    void ClearPreview();
+    void ShowPlaceholder();
+    void RemoveSelectedFromBank();
+    void RemoveSelectedFromUseList();
+    void EndWith(int result);
+    // Takes a question out of the dialog's keeping (NULL when it is not kept).
+    std::unique_ptr<Question> Release(Question* question);
+    // Deletes a kept question no list shows any more.
+    void Forget(Question* question);
+
+    wxListView* bankList = nullptr;
+    wxListView* useList = nullptr;
+    QuestionPreview* preview = nullptr;
+    wxTextCtrl* searchBox = nullptr;
+    std::vector<Question*> bank;
+    std::vector<Question*> questionsToAdd;
+    // Every question read, until it is handed out.
+    std::vector<std::unique_ptr<Question>> owned;
+    bool showsPlaceholder = false;
+    // False when the file is there but could not be loaded: writing the bank would replace
+    // questions it never held.
+    bool mayRewrite = true;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(DatabaseDialog);
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,227 @@
+#include "quiz/MatchingDialog.h"
+
+#include <vector>
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/ErrorMessage.h"
+#include "model/DialogKeys.h"
+#include "model/TextBox.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/QuestionDatabase.h"
+#include "quiz/TextQuestionDialogParts.h"
+#include "quiz/TypedQuestionText.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(MatchingDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(MatchingDialog, wxDialog)
+    EVT_BUTTON(MatchingDialog::ID_OK, MatchingDialog::OnOk)
+    EVT_BUTTON(MatchingDialog::ID_CANCEL, MatchingDialog::OnCancel)
+    EVT_BUTTON(MatchingDialog::ID_ADD, MatchingDialog::OnAddToList)
+    EVT_BUTTON(MatchingDialog::ID_REMOVE, MatchingDialog::OnRemoveList)
+    EVT_TEXT(MatchingDialog::ID_ENTRY, MatchingDialog::OnNewText)
+    EVT_TEXT_ENTER(MatchingDialog::ID_ENTRY, MatchingDialog::OnEnterTextCtrl)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+using TextQuestionDialogParts::Item;
+using TextQuestionDialogParts::Panel;
+
+wxString TrimmedRight(wxString text)
+{
+    return text.Trim(true);
+}
+
+wxString TrimmedBoth(wxString text)
+{
+    return text.Trim(true).Trim(false);
+}
+
+// A one-line entry of the "Set Answer" box under its label.
+wxTextCtrl* AddEntry(wxWindow* parent, wxSizer* column, const char* label, long extraStyle)
+{
+    column->Add(new wxStaticText(parent, wxID_ANY, label), Item());
+    auto* entry = new wxTextCtrl(parent, MatchingDialog::ID_ENTRY, "", wxDefaultPosition, wxSize(250, 35),
+                                 wxTE_RICH2 | extraStyle);
+    entry->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE, TypedQuestionText::ChoiceFont(false)));
+    entry->SetMaxLength(MatchingDialog::kMaxEntryLength);
+    column->Add(entry, Item());
+    return entry;
+}
+}
+
+MatchingDialog::MatchingDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "New Matching Question", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    descriptionBox = TextQuestionDialogParts::AddIdentification(this, top);
+
+    wxPanel* instructionsPanel = Panel(this);
+    auto* instructions = new wxStaticBoxSizer(wxVERTICAL, instructionsPanel, "Question/Instructions");
+    instructions->Add(new wxStaticText(instructions->GetStaticBox(), wxID_ANY,
+                                       "Enter a question or instructions text here."),
+                      Item());
+    instructionsBox = new TextBox(instructions->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(500, 80));
+    instructionsBox->SetMaxLength(kMaxInstructionsLength);
+    instructions->Add(instructionsBox, Item(1));
+    instructionsPanel->SetSizer(instructions);
+    top->Add(instructionsPanel, Item());
+
+    wxPanel* answerPanel = Panel(this);
+    auto* setAnswer = new wxStaticBoxSizer(wxVERTICAL, answerPanel, "Set Answer");
+    wxWindow* setAnswerBox = setAnswer->GetStaticBox();
+    auto* entries = new wxBoxSizer(wxHORIZONTAL);
+    auto* clueColumn = new wxBoxSizer(wxVERTICAL);
+    clueBox = AddEntry(setAnswerBox, clueColumn, "Enter a question or clue.", 0);
+    entries->Add(clueColumn, Item());
+    auto* answerColumn = new wxBoxSizer(wxVERTICAL);
+    // Only the answer reports Enter: typing a clue and pressing it moves nowhere.
+    answerBox = AddEntry(setAnswerBox, answerColumn, "Enter matching answer.", wxTE_PROCESS_ENTER);
+    entries->Add(answerColumn, Item());
+    setAnswer->Add(entries, Item());
+    addButton = new wxButton(setAnswerBox, ID_ADD, "Add to List");
+    addButton->Disable();
+    setAnswer->Add(addButton, wxSizerFlags(0).Right().Border(wxALL, 5));
+
+    auto* listBox = new wxStaticBoxSizer(wxVERTICAL, setAnswerBox, "List of Matches");
+    matchList = new wxListCtrl(listBox->GetStaticBox(), ID_LIST, wxDefaultPosition, wxSize(500, 100),
+                               wxLC_REPORT | wxLC_HRULES);
+    matchList->InsertColumn(0, "Questions/Clues", wxLIST_FORMAT_LEFT, 245);
+    matchList->InsertColumn(1, "Matching Answers", wxLIST_FORMAT_LEFT, 250);
+    listBox->Add(matchList, Item(1));
+    setAnswer->Add(listBox, Item(1));
+    setAnswer->Add(new wxButton(setAnswerBox, ID_REMOVE, "Remove Selected"), wxSizerFlags(0).Right().Border(wxALL, 5));
+    answerPanel->SetSizer(setAnswer);
+    top->Add(answerPanel, Item());
+
+    TextQuestionDialogParts::AddButtons(this, top, ID_OK, ID_CANCEL);
+
+    SetSizerAndFit(top);
+    CentreOnParent();
+}
+
+wxString MatchingDialog::GetMainText()
+{
+    return instructionsBox->GetText();
+}
+
+wxString MatchingDialog::GetMainTextUnformatted() const
+{
+    return instructionsBox->GetTextUnformatted();
+}
+
+void MatchingDialog::SetMainText(wxString const& coded)
+{
+    instructionsBox->SetText(coded);
+}
+
+wxString MatchingDialog::GetDescription() const
+{
+    return descriptionBox->GetValue();
+}
+
+void MatchingDialog::SetDescription(wxString const& text)
+{
+    descriptionBox->ChangeValue(text);
+}
+
+void MatchingDialog::AppendRow(wxString const& clue, wxString const& answer)
+{
+    const long row = matchList->InsertItem(matchList->GetItemCount(), clue);
+    matchList->SetItem(row, 1, answer);
+}
+
+void MatchingDialog::SetList(std::map<wxString, wxString>& given)
+{
+    for (const auto& pair : given)
+    {
+        pairs.insert(pair);
+        AppendRow(pair.first, pair.second);
+    }
+}
+
+bool MatchingDialog::IsLegit(wxString const& clue, wxString const& answer)
+{
+    if (pairs.size() >= kMaxPairs)
+    {
+        ErrorMessage::Show("Matching questions are limited to 20 items.", "Message");
+        return false;
+    }
+    for (const auto& pair : pairs)
+    {
+        const wxString* taken = pair.first == clue ? &pair.first : pair.second == answer ? &pair.second : nullptr;
+        if (taken)
+        {
+            ErrorMessage::Show("Item '" + *taken + "' already in list", "Invalid Entry");
+            return false;
+        }
+    }
+    return true;
+}
+
+void MatchingDialog::AddToList()
+{
+    const wxString clue = TrimmedBoth(clueBox->GetValue());
+    const wxString answer = TrimmedBoth(answerBox->GetValue());
+    if (!IsLegit(clue, answer))
+        return;
+    AppendRow(clue, answer);
+    pairs[clue] = answer;
+    clueBox->ChangeValue("");
+    answerBox->ChangeValue("");
+    addButton->Disable();
+    clueBox->SetFocus();
+    matchList->ScrollList(0, 10000);
+}
+
+void MatchingDialog::OnAddToList(wxCommandEvent&)
+{
+    AddToList();
+}
+
+void MatchingDialog::OnEnterTextCtrl(wxCommandEvent&)
+{
+    if (addButton->IsEnabled())
+        AddToList();
+}
+
+void MatchingDialog::OnNewText(wxCommandEvent&)
+{
+    addButton->Enable(!TrimmedRight(clueBox->GetValue()).empty() && !TrimmedRight(answerBox->GetValue()).empty());
+}
+
+void MatchingDialog::OnRemoveList(wxCommandEvent&)
+{
+    std::vector<long> selected;
+    for (long row = matchList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
+         row = matchList->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        selected.push_back(row);
+    // From the bottom up, so the rows still to go keep their indexes.
+    for (auto row = selected.rbegin(); row != selected.rend(); ++row)
+    {
+        pairs.erase(matchList->GetItemText(*row, 0));
+        matchList->DeleteItem(*row);
+    }
+}
+
+void MatchingDialog::OnOk(wxCommandEvent&)
+{
+    instructionsBox->StyleFix();
+    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
+    MatchingQuestion filed(GetMainText(), pairs, description);
+    // A failure is reported; the question still goes into the document.
+    QuestionDatabase().AppendOrReport(filed, this);
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void MatchingDialog::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}

@@ -1,0 +1,217 @@
+#include "quiz/MatchingQuestion.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+#include <wx/dc.h>
+
+#include "model/Label.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "quiz/MatchingDialog.h"
+#include "quiz/TypedQuestionText.h"
+
+wxIMPLEMENT_CLASS(MatchingQuestion, Question);
+
+namespace
+{
+// Row positions are worked out in 64 bits: a stored spacing and a long list of pairs may lie
+// far apart, and drawing must not overflow on them.
+int ClampedPosition(long long value)
+{
+    return static_cast<int>(std::max<long long>(INT_MIN / 2, std::min<long long>(INT_MAX / 2, value)));
+}
+
+int MeasuredHeight(wxString const& text, int wrapWidth)
+{
+    return Label::DrawText(TypedQuestionText::MeasuringContext(), TypedQuestionText::Wrap(text, wrapWidth), 1.0,
+                           0, 0, false);
+}
+}
+
+MatchingQuestion::MatchingQuestion()
+{
+    questionType = QT_MATCHING;
+    width = 760;
+}
+
+MatchingQuestion::MatchingQuestion(wxString const& text, Pairs& newPairs, wxString const& descriptionText)
+    : MatchingQuestion()
+{
+    SetMainText(text);
+    pairs = newPairs;
+    for (const auto& pair : pairs)
+        column.push_back(pair.second);
+    for (size_t i = 1; i < column.size(); ++i)
+        std::swap(column[i], column[static_cast<size_t>(RandomSource::Next()) % (i + 1)]);
+    // A clue whose answer stands twice in the column takes the first position's letter.
+    for (size_t k = 0; k < column.size(); ++k)
+        for (const auto& pair : pairs)
+            if (pair.second == column[k] && letters.find(pair.first) == letters.end())
+                letters[pair.first] = PositionLetter(k);
+    description = descriptionText;
+
+    // The largest spacing up to 10 that keeps the question within 900 pixels. There is no lower
+    // bound: a question too tall even without spacing gets a negative one.
+    const long long fixed = RowsHeight() + 15;
+    const long long gaps = static_cast<long long>(pairs.size()) + 1;
+    long long fitted = kMaxSpacing;
+    if (fixed + fitted * gaps > kMaxHeight)
+    {
+        const long long room = kMaxHeight - fixed;
+        fitted = room >= 0 ? room / gaps : -((-room + gaps - 1) / gaps);
+    }
+    spacing = ClampedPosition(fitted);
+    height = CalculateHeight();
+}
+
+wxString MatchingQuestion::PositionLetter(size_t k)
+{
+    return wxString(wxUniChar(static_cast<unsigned>(97 + k)));
+}
+
+void MatchingQuestion::SetMainText(wxString const& text)
+{
+    mainText = text;
+    mainLines = TypedQuestionText::Wrap(mainText, width - 35);
+}
+
+wxString MatchingQuestion::GetLetter(wxString const& clue) const
+{
+    const auto found = letters.find(clue);
+    return found == letters.end() ? wxString() : found->second;
+}
+
+int MatchingQuestion::RowsHeight()
+{
+    long long total = Label::DrawText(TypedQuestionText::MeasuringContext(), mainLines, 1.0, 0, 0, true);
+    size_t k = 0;
+    for (const auto& pair : pairs)
+    {
+        const wxString entry = k < column.size() ? column[k] : wxString();
+        total += std::max(MeasuredHeight(pair.first, kClueWrapWidth), MeasuredHeight(entry, kAnswerWrapWidth));
+        ++k;
+    }
+    return ClampedPosition(total);
+}
+
+int MatchingQuestion::CalculateHeight()
+{
+    return ClampedPosition(RowsHeight() + static_cast<long long>(spacing) * (static_cast<long long>(pairs.size()) + 1) +
+                           15);
+}
+
+void MatchingQuestion::Draw(wxDC& dc, double scale, int px, int py)
+{
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetPen(*wxBLACK_PEN);
+    TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
+    long long f = Label::DrawText(dc, mainLines, scale, px + 25, py, true) + 10;
+    dc.SetFont(font.IsOk() ? font : Question::DefaultFont());
+    size_t k = 0;
+    for (const auto& pair : pairs)
+    {
+        const int top = ClampedPosition(py + f + static_cast<long long>(k + 1) * spacing);
+        dc.DrawLine(px + 45, top + 15, px + 85, top + 15);
+        if (showAnswer)
+        {
+            dc.SetTextForeground(wxColour(255, 0, 0));
+            dc.DrawText(GetLetter(pair.first), px + 55, top - 5);
+        }
+        dc.SetTextForeground(*wxBLACK);
+        const int h1 = Label::DrawText(dc, TypedQuestionText::Wrap(pair.first, kClueWrapWidth), scale, px + 105, top,
+                                       false);
+        dc.DrawText(PositionLetter(k) + ")", px + 455, top);
+        const wxString entry = k < column.size() ? column[k] : wxString();
+        const int h2 = Label::DrawText(dc, TypedQuestionText::Wrap(entry, kAnswerWrapWidth), scale, px + 485, top,
+                                       false);
+        f += std::max(h1, h2);
+        ++k;
+    }
+}
+
+bool MatchingQuestion::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    file.WriteInt32(static_cast<std::int32_t>(pairs.size()));
+    file.WriteInt32(spacing);
+    file.WriteText(mainText);
+    file.WriteText(description);
+    for (const auto& pair : pairs)
+    {
+        file.WriteText(pair.first);
+        file.WriteText(pair.second);
+    }
+    for (const auto& pair : pairs)
+    {
+        file.WriteText(pair.first);
+        file.WriteText(GetLetter(pair.first));
+    }
+    for (size_t k = 0; k < pairs.size(); ++k)
+        file.WriteText(k < column.size() ? column[k] : wxString());
+    return true;
+}
+
+bool MatchingQuestion::Read(RecordReader& file)
+{
+    std::int32_t count = 0, storedSpacing = 0;
+    wxString text, storedDescription;
+    if (!ReadBase(file) || !file.ReadInt32(count) || !file.ReadInt32(storedSpacing) || !file.ReadText(text) ||
+        !file.ReadText(storedDescription))
+        return false;
+    // Every entry takes at least its terminator, so a count is never trusted beyond the bytes
+    // that are left.
+    Pairs storedPairs, storedLetters;
+    for (std::int32_t i = 0; i < count; ++i)
+    {
+        wxString clue, answerText;
+        if (!file.ReadText(clue) || !file.ReadText(answerText))
+            return false;
+        storedPairs.insert(std::make_pair(clue, answerText));
+    }
+    for (std::int32_t i = 0; i < count; ++i)
+    {
+        wxString clue, letter;
+        if (!file.ReadText(clue) || !file.ReadText(letter))
+            return false;
+        storedLetters.insert(std::make_pair(clue, letter));
+    }
+    std::vector<wxString> storedColumn;
+    for (std::int32_t i = 0; i < count; ++i)
+    {
+        wxString entry;
+        if (!file.ReadText(entry))
+            return false;
+        storedColumn.push_back(entry);
+    }
+    // A clue stored twice keeps its first pair; the column then has entries no row shows, and
+    // they are dropped so that the record written back has one count for all three lists.
+    storedColumn.resize(storedPairs.size());
+    pairs = std::move(storedPairs);
+    letters = std::move(storedLetters);
+    column = std::move(storedColumn);
+    spacing = storedSpacing;
+    description = storedDescription;
+    SetMainText(text);
+    return true;
+}
+
+Question* MatchingQuestion::Regenerate(bool deleteOld)
+{
+    auto* fresh = new MatchingQuestion(mainText, pairs, description);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
+
+Question* MatchingQuestion::ShowEditDialog(wxWindow* parent)
+{
+    MatchingDialog dialog(parent);
+    dialog.SetList(pairs);
+    dialog.SetMainText(mainText);
+    dialog.SetDescription(description);
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    return new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription());
+}

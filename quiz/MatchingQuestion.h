@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <vector>
+#include <wx/string.h>
+
+#include "model/Question.h"
+
+// The matching exercise: under the instructions, the clues in byte order of their texts, each
+// behind a blank for a letter, and beside them the answers in a shuffled column labelled a, b,
+// c and so on. Regenerating draws a new column order.
+class MatchingQuestion : public Question
+{
+public:
+    typedef std::map<wxString, wxString> Pairs;
+
+    // The spacing every fit starts from; the fit lowers it until the question is short enough.
+    static constexpr int kMaxSpacing = 10;
+    static constexpr int kMaxHeight = 900;
+    static constexpr int kClueWrapWidth = 325;
+    static constexpr int kAnswerWrapWidth = 300;
+
+    // For the kind factory, which reads the record next.
+    MatchingQuestion();
+    MatchingQuestion(wxString const& text, Pairs& pairs, wxString const& description);
+
+    void SetMainText(wxString const& text);
+    wxString GetMainText() const { return mainText; }
+    const Pairs& GetPairs() const { return pairs; }
+    const std::vector<wxString>& GetAnswerColumn() const { return column; }
+    // The letter written on the clue's blank, empty when the clue has none.
+    wxString GetLetter(wxString const& clue) const;
+    int GetSpacing() const { return spacing; }
+    const std::vector<wxString>& GetMainLines() const { return mainLines; }
+
+    int CalculateHeight();
+
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    bool Read(RecordReader& file) override;
+    Question* Regenerate(bool deleteOld) override;
+    // The dialog filled with this question: a new question on OK, this one otherwise.
+    Question* ShowEditDialog(wxWindow* parent) override;
+
+    // The label of column position k: a for the first entry, b for the second.
+    static wxString PositionLetter(size_t k);
+
+private:
+    // The height of the rows without their spacing.
+    int RowsHeight();
+
+    wxString mainText;
+    Pairs pairs;
+    std::vector<wxString> column;
+    Pairs letters;
+    std::vector<wxString> mainLines;
+    int spacing = kMaxSpacing;
+
+    wxDECLARE_CLASS(MatchingQuestion);
+};

@@ -1,0 +1,185 @@
+#include "quiz/MultipleChoiceDialog.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/DialogKeys.h"
+#include "model/TextBox.h"
+#include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/QuestionDatabase.h"
+#include "quiz/TextQuestionDialogParts.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(MultipleChoiceDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(MultipleChoiceDialog, wxDialog)
+    EVT_BUTTON(MultipleChoiceDialog::ID_OK, MultipleChoiceDialog::OnOk)
+    EVT_BUTTON(MultipleChoiceDialog::ID_CANCEL, MultipleChoiceDialog::OnCancel)
+    EVT_CHECKBOX(MultipleChoiceDialog::ID_DISABLE_E, MultipleChoiceDialog::OnDisableE)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+constexpr int kE = 4;
+constexpr int kD = 3;
+
+using TextQuestionDialogParts::Item;
+using TextQuestionDialogParts::Panel;
+}
+
+MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "Multiple Choice Question", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    descriptionBox = TextQuestionDialogParts::AddIdentification(this, top);
+    questionBox = TextQuestionDialogParts::AddQuestion(this, top);
+
+    wxPanel* middle = Panel(this);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+
+    wxPanel* left = Panel(middle);
+    auto* settings = new wxStaticBoxSizer(wxVERTICAL, left, "Settings");
+    wxPanel* answerPanel = Panel(settings->GetStaticBox());
+    auto* setAnswer = new wxStaticBoxSizer(wxVERTICAL, answerPanel, "Set Answer");
+    const char* const buttonLabels[] = {" A", " B", " C", " D", " E"};
+    for (int k = 0; k < 5; ++k)
+    {
+        answerButtons[k] = new wxRadioButton(setAnswer->GetStaticBox(), wxID_ANY, buttonLabels[k],
+                                             wxDefaultPosition, wxDefaultSize, k == 0 ? wxRB_GROUP : 0);
+        setAnswer->Add(answerButtons[k], Item());
+    }
+    answerButtons[0]->SetValue(true);
+    answerPanel->SetSizer(setAnswer);
+    settings->Add(answerPanel, Item());
+    disableE = new wxCheckBox(settings->GetStaticBox(), ID_DISABLE_E, "Disable answer choice 'E'");
+    settings->Add(disableE, Item());
+    left->SetSizer(settings);
+    columns->Add(left, Item(1));
+
+    wxPanel* right = Panel(middle);
+    auto* choicesBox = new wxStaticBoxSizer(wxVERTICAL, right, "Answer Choices");
+    const char* const rowLabels[] = {"A)", "B)", "C)", "D)", "E)"};
+    for (int k = 0; k < 5; ++k)
+    {
+        wxPanel* rowPanel = Panel(choicesBox->GetStaticBox());
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        auto* label = new wxStaticText(rowPanel, wxID_ANY, rowLabels[k]);
+        row->Add(label, wxSizerFlags(0).Border(wxTOP, 5));
+        choiceBoxes[k] = new wxTextCtrl(rowPanel, wxID_ANY, "");
+        row->Add(choiceBoxes[k], Item(1));
+        rowPanel->SetSizer(row);
+        choicesBox->Add(rowPanel, Item(k == kE ? 0 : 1));
+        if (k == kE)
+            eLabel = label;
+    }
+    right->SetSizer(choicesBox);
+    columns->Add(right, Item(3));
+    middle->SetSizer(columns);
+    top->Add(middle, Item());
+
+    TextQuestionDialogParts::AddButtons(this, top, ID_OK, ID_CANCEL);
+
+    SetSizerAndFit(top);
+    CentreOnParent();
+}
+
+wxString MultipleChoiceDialog::GetMainText()
+{
+    return questionBox->GetText();
+}
+
+wxString MultipleChoiceDialog::GetMainTextUnformatted() const
+{
+    return questionBox->GetTextUnformatted();
+}
+
+void MultipleChoiceDialog::SetMainText(wxString const& coded)
+{
+    questionBox->SetText(coded);
+}
+
+std::vector<wxString>* MultipleChoiceDialog::GetChoices()
+{
+    choices.clear();
+    for (wxTextCtrl* box : choiceBoxes)
+        choices.push_back(box->GetValue());
+    return &choices;
+}
+
+void MultipleChoiceDialog::SetChoices(std::vector<wxString>& texts)
+{
+    for (size_t k = 0; k < 5 && k < texts.size(); ++k)
+        choiceBoxes[k]->ChangeValue(texts[k]);
+}
+
+int MultipleChoiceDialog::GetAnswer() const
+{
+    for (int k = 0; k < kE; ++k)
+        if (answerButtons[k]->GetValue())
+            return k;
+    return kE;
+}
+
+void MultipleChoiceDialog::SetAnswer(int answer)
+{
+    if (answer >= 0 && answer <= kE)
+        answerButtons[answer]->SetValue(true);
+}
+
+bool MultipleChoiceDialog::GetIsE() const
+{
+    return disableE->GetValue();
+}
+
+void MultipleChoiceDialog::SetIsE(bool disabled)
+{
+    disableE->SetValue(disabled);
+    ApplyDisableE();
+}
+
+wxString MultipleChoiceDialog::GetDescription() const
+{
+    return descriptionBox->GetValue();
+}
+
+void MultipleChoiceDialog::SetDescription(wxString const& text)
+{
+    descriptionBox->ChangeValue(text);
+}
+
+void MultipleChoiceDialog::ApplyDisableE()
+{
+    const bool disabled = disableE->GetValue();
+    // A disabled E can never be the answer.
+    if (disabled && answerButtons[kE]->GetValue())
+        answerButtons[kD]->SetValue(true);
+    answerButtons[kE]->Enable(!disabled);
+    eLabel->Enable(!disabled);
+    choiceBoxes[kE]->Enable(!disabled);
+}
+
+void MultipleChoiceDialog::OnDisableE(wxCommandEvent&)
+{
+    ApplyDisableE();
+}
+
+void MultipleChoiceDialog::OnOk(wxCommandEvent&)
+{
+    questionBox->StyleFix();
+    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
+    MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), GetIsE(), description);
+    // A failure is reported; the question still goes into the document.
+    QuestionDatabase().AppendOrReport(filed, this);
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void MultipleChoiceDialog::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}

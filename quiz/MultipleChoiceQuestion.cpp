@@ -1,0 +1,160 @@
+#include "quiz/MultipleChoiceQuestion.h"
+
+#include <utility>
+#include <wx/dc.h>
+
+#include "model/Label.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "quiz/MultipleChoiceDialog.h"
+#include "quiz/TypedQuestionText.h"
+
+wxIMPLEMENT_CLASS(MultipleChoiceQuestion, Question);
+
+namespace
+{
+const char* const kRowLabels[MultipleChoiceQuestion::kChoices] = {"A) ", "B) ", "C) ", "D) ", "E) "};
+}
+
+MultipleChoiceQuestion::MultipleChoiceQuestion() : answerText(kChoices)
+{
+    questionType = QT_MULTIPLECHOICE;
+    width = 750;
+    canRegenerate = true;
+}
+
+MultipleChoiceQuestion::MultipleChoiceQuestion(wxString const& text, std::vector<wxString>& choices, int correct,
+                                               bool disableE, wxString const& descriptionText)
+    : MultipleChoiceQuestion()
+{
+    description = descriptionText;
+    SetMainText(text);
+    SetAnswerText(choices);
+    answer = correct;
+    isE = !disableE;
+    height = CalculateHeight();
+}
+
+void MultipleChoiceQuestion::SetMainText(wxString const& text)
+{
+    mainText = text;
+    mainLines = TypedQuestionText::Wrap(mainText, width - 70);
+}
+
+void MultipleChoiceQuestion::SetAnswerText(std::vector<wxString>& choices)
+{
+    answerText = choices;
+    // Always five, so a short vector cannot leave a row without its text.
+    answerText.resize(kChoices);
+    for (int k = 0; k < kChoices; ++k)
+        choiceLines[k] = TypedQuestionText::Wrap(answerText[k], kChoiceWrapWidth);
+}
+
+wxString MultipleChoiceQuestion::GetAnswerText(int i) const
+{
+    return i >= 0 && i < kChoices ? answerText[i] : wxString();
+}
+
+int MultipleChoiceQuestion::CalculateHeight()
+{
+    // A disabled E still counts: the question keeps its size when E is switched back on.
+    int total = Label::DrawText(TypedQuestionText::MeasuringContext(), mainLines, 1.0, 0, 0, true);
+    for (const std::vector<wxString>& lines : choiceLines)
+        total += Label::DrawText(TypedQuestionText::MeasuringContext(), lines, 1.0, 0, 0, true);
+    return total + 55;
+}
+
+void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
+{
+    dc.SetTextForeground(*wxBLACK);
+    TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
+    int top = py + Label::DrawText(dc, mainLines, scale, px + 35, py, true) + 10;
+    const int rows = isE ? kChoices : kChoices - 1;
+    for (int k = 0; k < rows; ++k)
+    {
+        if (showAnswer && answer == k)
+        {
+            dc.SetTextForeground(wxColour(255, 0, 0));
+            dc.SetFont(TypedQuestionText::ChoiceFont(true));
+        }
+        else
+        {
+            dc.SetTextForeground(*wxBLACK);
+            dc.SetFont(k == 0 && font.IsOk() ? font : TypedQuestionText::ChoiceFont(false));
+        }
+        top += 6;
+        dc.DrawText(kRowLabels[k], px + 55, top);
+        top += Label::DrawText(dc, choiceLines[k], scale, px + 85, top, false);
+    }
+}
+
+bool MultipleChoiceQuestion::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    file.WriteInt32(answer);
+    file.WriteBool(isE);
+    file.WriteText(mainText);
+    file.WriteText(description);
+    for (const wxString& choice : answerText)
+        file.WriteText(choice);
+    return true;
+}
+
+bool MultipleChoiceQuestion::Read(RecordReader& file)
+{
+    std::int32_t storedAnswer = 0;
+    bool storedIsE = true;
+    wxString text, storedDescription;
+    if (!ReadBase(file) || !file.ReadInt32(storedAnswer) || !file.ReadBool(storedIsE) || !file.ReadText(text) ||
+        !file.ReadText(storedDescription))
+        return false;
+    // The program only ever stores A to E; another value leaves no correct text for a
+    // regenerate to follow, so the record is taken for a damaged one.
+    if (storedAnswer < 0 || storedAnswer >= kChoices)
+        return false;
+    std::vector<wxString> choices(kChoices);
+    for (wxString& choice : choices)
+        if (!file.ReadText(choice))
+            return false;
+    answer = storedAnswer;
+    isE = storedIsE;
+    description = storedDescription;
+    SetMainText(text);
+    SetAnswerText(choices);
+    return true;
+}
+
+Question* MultipleChoiceQuestion::Regenerate(bool deleteOld)
+{
+    const wxString correct = GetAnswerText(answer);
+    std::vector<wxString> shuffled(answerText.begin(), answerText.begin() + (isE ? kChoices : kChoices - 1));
+    for (size_t i = 1; i < shuffled.size(); ++i)
+        std::swap(shuffled[i], shuffled[static_cast<size_t>(RandomSource::Next()) % (i + 1)]);
+    int newAnswer = 0;
+    for (size_t i = 0; i < shuffled.size(); ++i)
+        if (shuffled[i] == correct)
+            newAnswer = static_cast<int>(i);
+    // A disabled E does not take part, and its old text is not kept.
+    if (!isE)
+        shuffled.push_back(wxString());
+    auto* fresh = new MultipleChoiceQuestion(mainText, shuffled, newAnswer, !isE, description);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
+
+Question* MultipleChoiceQuestion::ShowEditDialog(wxWindow* parent)
+{
+    MultipleChoiceDialog dialog(parent);
+    dialog.SetMainText(mainText);
+    dialog.SetChoices(answerText);
+    // The answer before the E setting, so that disabling E sees the loaded answer.
+    dialog.SetAnswer(answer);
+    dialog.SetIsE(!isE);
+    dialog.SetDescription(description);
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    return new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(), dialog.GetIsE(),
+                                      dialog.GetDescription());
+}

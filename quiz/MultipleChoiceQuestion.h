@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+#include <wx/string.h>
+
+#include "model/Question.h"
+
+// A question with the five answer choices A to E, of which E can be switched off, and one
+// correct choice marked when answers are shown. Regenerating shuffles the choices and follows the
+// correct one by its text.
+class MultipleChoiceQuestion : public Question
+{
+public:
+    static constexpr int kChoices = 5;
+    // Choices wrap at this fixed width whatever the question's width.
+    static constexpr int kChoiceWrapWidth = 650;
+
+    // For the kind factory, which reads the record next.
+    MultipleChoiceQuestion();
+    // disableE is the dialog's sense: true leaves choice E out. choices holds the five texts.
+    MultipleChoiceQuestion(wxString const& text, std::vector<wxString>& choices, int answer, bool disableE,
+                           wxString const& description);
+
+    void SetMainText(wxString const& text);
+    void SetAnswerText(std::vector<wxString>& choices);
+    wxString GetMainText() const { return mainText; }
+    int GetAnswer() const { return answer; }
+    void SetAnswer(int value) { answer = value; }
+    // True while choice E is in use.
+    bool GetIsE() const { return isE; }
+    void SetIsE(bool value) { isE = value; }
+    wxString GetAnswerText(int i) const;
+    const std::vector<wxString>& GetMainLines() const { return mainLines; }
+    const std::vector<wxString>& GetChoiceLines(int i) const { return choiceLines[i]; }
+
+    int CalculateHeight();
+
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    bool Read(RecordReader& file) override;
+    Question* Regenerate(bool deleteOld) override;
+    // The dialog filled with this question: a new question on OK, this one otherwise.
+    Question* ShowEditDialog(wxWindow* parent) override;
+
+private:
+    wxString mainText;
+    std::vector<wxString> answerText;
+    int answer = 0;
+    bool isE = true;
+    std::vector<wxString> mainLines;
+    std::vector<wxString> choiceLines[kChoices];
+
+    wxDECLARE_CLASS(MultipleChoiceQuestion);
+};

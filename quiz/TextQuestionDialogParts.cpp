@@ -1,0 +1,62 @@
+#include "quiz/TextQuestionDialogParts.h"
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/DialogKeys.h"
+#include "model/TextBox.h"
+
+namespace TextQuestionDialogParts
+{
+wxPanel* Panel(wxWindow* parent)
+{
+    return new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+}
+
+wxSizerFlags Item(int proportion)
+{
+    return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
+}
+
+wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
+{
+    wxPanel* panel = Panel(dialog);
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, "Question Identification");
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY,
+                              "Enter a short description or name for this question (optional): "),
+             wxSizerFlags(0).Centre().Border(wxALL, 5));
+    auto* field = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "");
+    box->Add(field, Item(1));
+    panel->SetSizer(box);
+    top->Add(panel, Item());
+    return field;
+}
+
+TextBox* AddQuestion(wxDialog* dialog, wxSizer* top)
+{
+    wxPanel* panel = Panel(dialog);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, "Question");
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "Enter question text here."), Item());
+    auto* text = new TextBox(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(500, 80));
+    box->Add(text, Item(1));
+    panel->SetSizer(box);
+    top->Add(panel, Item(1));
+    return text;
+}
+
+void AddButtons(wxDialog* dialog, wxSizer* top, int okId, int cancelId)
+{
+    wxPanel* panel = Panel(dialog);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxButton(panel, okId, "OK"), Item());
+    row->Add(new wxButton(panel, cancelId, "Cancel"), Item());
+    panel->SetSizer(row);
+    top->Add(panel, wxSizerFlags(0).Right().Border(wxALL, 5));
+    DialogKeys::CancelWith(*dialog, wxID_NONE);
+}
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <wx/sizer.h>
+
+class TextBox;
+class wxDialog;
+class wxPanel;
+class wxTextCtrl;
+class wxWindow;
+
+// The ids of the buttons of the open-ended and true/false dialogs; the multiple-choice and
+// matching dialogs have ids of their own.
+enum TextQuestionDialogId
+{
+    TEXT_QUESTION_OK = 344,
+    TEXT_QUESTION_CANCEL = 345
+};
+
+// The panels the typed-question dialogs are built from, each added to the dialog's vertical
+// sizer with a 5-pixel border.
+namespace TextQuestionDialogParts
+{
+// The borderless panel, with tab traversal, that holds each part of these dialogs.
+wxPanel* Panel(wxWindow* parent);
+// An item that expands across its sizer with a 5-pixel border.
+wxSizerFlags Item(int proportion = 0);
+
+// The "Question Identification" box with its one-line description field, which is returned.
+wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top);
+// The "Question" box with the formatted text entry, which stretches with the dialog.
+TextBox* AddQuestion(wxDialog* dialog, wxSizer* top);
+// The right-aligned "OK" and "Cancel" row. Escape and the close box end the dialog with Cancel
+// without running the Cancel button's handler.
+void AddButtons(wxDialog* dialog, wxSizer* top, int okId = TEXT_QUESTION_OK, int cancelId = TEXT_QUESTION_CANCEL);
+}

@@ -1,0 +1,95 @@
+#include "quiz/TrueFalseDialog.h"
+
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+#include "model/DialogKeys.h"
+#include "model/TextBox.h"
+#include "quiz/QuestionDatabase.h"
+#include "quiz/TextQuestionDialogParts.h"
+#include "quiz/TrueFalseQuestion.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TrueFalseDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(TrueFalseDialog, wxDialog)
+    EVT_BUTTON(TEXT_QUESTION_OK, TrueFalseDialog::OnOk)
+    EVT_BUTTON(TEXT_QUESTION_CANCEL, TrueFalseDialog::OnCancel)
+wxEND_EVENT_TABLE()
+
+TrueFalseDialog::TrueFalseDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "New True/False Question", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    descriptionBox = TextQuestionDialogParts::AddIdentification(this, top);
+    questionBox = TextQuestionDialogParts::AddQuestion(this, top);
+
+    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, "Set Answer");
+    trueButton = new wxRadioButton(box->GetStaticBox(), wxID_ANY, "True", wxDefaultPosition, wxDefaultSize,
+                                   wxRB_GROUP);
+    falseButton = new wxRadioButton(box->GetStaticBox(), wxID_ANY, "False");
+    box->Add(trueButton, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    box->Add(falseButton, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    trueButton->SetValue(true);
+    panel->SetSizer(box);
+    top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+
+    TextQuestionDialogParts::AddButtons(this, top);
+    SetSizerAndFit(top);
+    CentreOnParent();
+}
+
+wxString TrueFalseDialog::GetMainText()
+{
+    return questionBox->GetText();
+}
+
+wxString TrueFalseDialog::GetMainTextUnformatted() const
+{
+    return questionBox->GetTextUnformatted();
+}
+
+void TrueFalseDialog::SetMainText(wxString const& coded)
+{
+    questionBox->SetText(coded);
+}
+
+bool TrueFalseDialog::GetAnswer() const
+{
+    return trueButton->GetValue();
+}
+
+void TrueFalseDialog::SetAnswer(bool isTrue)
+{
+    // On GTK one button of the group is always checked: checking one unchecks the other.
+    (isTrue ? trueButton : falseButton)->SetValue(true);
+}
+
+wxString TrueFalseDialog::GetDescription() const
+{
+    return descriptionBox->GetValue();
+}
+
+void TrueFalseDialog::SetDescription(wxString const& text)
+{
+    descriptionBox->ChangeValue(text);
+}
+
+void TrueFalseDialog::OnOk(wxCommandEvent&)
+{
+    questionBox->StyleFix();
+    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
+    TrueFalseQuestion filed(GetMainText(), description, GetAnswer());
+    // A failure is reported; the question still goes into the document.
+    QuestionDatabase().AppendOrReport(filed, this);
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void TrueFalseDialog::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}

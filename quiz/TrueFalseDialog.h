@@ -1,0 +1,43 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+class TextBox;
+class wxRadioButton;
+class wxTextCtrl;
+
+// Creates and edits true/false questions: a description, the statement with bold runs and which
+// choice is right. Its OK files the question in the question database before it ends the dialog.
+class TrueFalseDialog : public wxDialog
+{
+public:
+    TrueFalseDialog() = default;
+    // Empty, with "True" selected.
+    explicit TrueFalseDialog(wxWindow* parent);
+
+    wxString GetMainText();
+    wxString GetMainTextUnformatted() const;
+    void SetMainText(wxString const& coded);
+    // Whether "True" is selected.
+    bool GetAnswer() const;
+    void SetAnswer(bool isTrue);
+    wxString GetDescription() const;
+    void SetDescription(wxString const& text);
+
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    TextBox* GetQuestionBox() const { return questionBox; }
+    wxTextCtrl* GetDescriptionBox() const { return descriptionBox; }
+    wxRadioButton* GetTrueButton() const { return trueButton; }
+    wxRadioButton* GetFalseButton() const { return falseButton; }
+
+private:
+    wxTextCtrl* descriptionBox = nullptr;
+    TextBox* questionBox = nullptr;
+    wxRadioButton* trueButton = nullptr;
+    wxRadioButton* falseButton = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(TrueFalseDialog);
+    wxDECLARE_EVENT_TABLE();
+};

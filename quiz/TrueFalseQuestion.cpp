@@ -1,0 +1,109 @@
+#include "quiz/TrueFalseQuestion.h"
+
+#include <wx/dc.h>
+
+#include "model/Label.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "quiz/TrueFalseDialog.h"
+#include "quiz/TypedQuestionText.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TrueFalseQuestion, Question);
+
+namespace
+{
+// The wrap leaves as much room as the open-ended question's, though the statement starts nearer
+// the number.
+constexpr int kWrapMargin = 35;
+}
+
+TrueFalseQuestion::TrueFalseQuestion()
+{
+    questionType = QT_TRUEFALSE;
+    width = kWidth;
+    canRegenerate = false;
+    mainLines.push_back(wxString());
+}
+
+TrueFalseQuestion::TrueFalseQuestion(wxString const& text, wxString const& newDescription, bool newAnswer)
+    : answer(newAnswer)
+{
+    description = newDescription;
+    canRegenerate = false;
+    width = kWidth;
+    questionType = QT_TRUEFALSE;
+    SetMainText(text);
+    height = CalculateHeight();
+}
+
+void TrueFalseQuestion::SetMainText(wxString const& text)
+{
+    mainText = text;
+    mainLines = TypedQuestionText::Wrap(mainText, width - kWrapMargin);
+}
+
+int TrueFalseQuestion::CalculateHeight()
+{
+    return Label::DrawText(TypedQuestionText::MeasuringContext(), mainLines, 1.0, 0, 0, true) + 60;
+}
+
+void TrueFalseQuestion::Draw(wxDC& dc, double scale, int px, int py)
+{
+    dc.SetTextForeground(*wxBLACK);
+    TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
+    const int h = Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true);
+    const struct
+    {
+        const char* text;
+        bool right;
+        int offset;
+    } choices[] = {{"A) True", answer, 16}, {"B) False", !answer, 36}};
+    for (const auto& choice : choices)
+    {
+        const bool marked = showAnswer && choice.right;
+        dc.SetTextForeground(marked ? wxColour(255, 0, 0) : *wxBLACK);
+        dc.SetFont(TypedQuestionText::ChoiceFont(marked));
+        dc.DrawText(choice.text, px + kChoiceIndent, py + h + choice.offset);
+    }
+}
+
+bool TrueFalseQuestion::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    file.WriteText(mainText);
+    file.WriteText(description);
+    file.WriteBool(answer);
+    return true;
+}
+
+bool TrueFalseQuestion::Read(RecordReader& file)
+{
+    wxString newText, newDescription;
+    bool newAnswer = true;
+    if (!ReadBase(file) || !file.ReadText(newText) || !file.ReadText(newDescription) || !file.ReadBool(newAnswer))
+        return false;
+    // The stored height stays: a question reads back as it was laid out where it was made.
+    SetMainText(newText);
+    description = newDescription;
+    answer = newAnswer;
+    return true;
+}
+
+Question* TrueFalseQuestion::Regenerate(bool deleteOld)
+{
+    Question* fresh = new TrueFalseQuestion(mainText, description, answer);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}
+
+Question* TrueFalseQuestion::ShowEditDialog(wxWindow* parent)
+{
+    TrueFalseDialog dialog(parent);
+    dialog.SetMainText(mainText);
+    dialog.SetAnswer(answer);
+    dialog.SetDescription(description);
+    if (dialog.ShowModal() != wxID_OK)
+        return this;
+    return new TrueFalseQuestion(dialog.GetMainText(), dialog.GetDescription(), dialog.GetAnswer());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+#include <wx/string.h>
+
+#include "model/Question.h"
+
+// A true/false test question: a statement that may hold bold runs, followed by the choices
+// "A) True" and "B) False", of which the right one turns red and bold while answers are shown.
+class TrueFalseQuestion : public Question
+{
+public:
+    // The empty question the kind factory reads a record into.
+    TrueFalseQuestion();
+    // Note the order: the description before the answer. The description is kept as given.
+    TrueFalseQuestion(wxString const& text, wxString const& description, bool answer);
+
+    void SetMainText(wxString const& text);
+    wxString GetMainText() const { return mainText; }
+    const std::vector<wxString>& GetMainLines() const { return mainLines; }
+    bool GetAnswer() const { return answer; }
+    void SetAnswer(bool value) { answer = value; }
+
+    // The height the constructor gives a question of this statement.
+    int CalculateHeight();
+
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    bool Read(RecordReader& file) override;
+    // The same statement, description and answer, measured anew. With deleteOld this question is
+    // deleted, after the new one has been built from it.
+    Question* Regenerate(bool deleteOld) override;
+    Question* ShowEditDialog(wxWindow* parent) override;
+
+    static constexpr int kWidth = 760;
+    // The statement starts this far right of the number, the choices a little further.
+    static constexpr int kTextIndent = 25;
+    static constexpr int kChoiceIndent = 35;
+
+private:
+    wxString mainText;
+    std::vector<wxString> mainLines;
+    bool answer = true;
+
+    wxDECLARE_DYNAMIC_CLASS(TrueFalseQuestion);
+};

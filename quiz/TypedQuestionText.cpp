@@ -1,0 +1,34 @@
+#include "quiz/TypedQuestionText.h"
+
+#include <wx/dc.h>
+
+#include "model/Label.h"
+#include "model/TextMeasure.h"
+
+namespace TypedQuestionText
+{
+wxFont WrapFont()
+{
+    return wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+}
+
+std::vector<wxString> Wrap(const wxString& text, int maxWidth)
+{
+    return Label::SetLines(text, maxWidth, WrapFont());
+}
+
+wxDC& MeasuringContext()
+{
+    return TextMeasure::Context(TextMeasure::DefaultFont());
+}
+
+wxFont ChoiceFont(bool bold)
+{
+    return wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+}
+
+void DrawNumber(wxDC& dc, int number, int x, int y)
+{
+    dc.DrawText(wxString::Format("%d)", number), x, y);
+}
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+#include <wx/font.h>
+#include <wx/string.h>
+
+class wxDC;
+
+// What the typed test questions (open-ended, true/false, multiple choice, matching) share in how
+// they wrap, measure and draw their texts.
+namespace TypedQuestionText
+{
+// Texts wrap as if bold, whatever font they are drawn in: a bold run never outgrows its line.
+wxFont WrapFont();
+// The text broken into lines no wider than maxWidth in the wrapping font.
+std::vector<wxString> Wrap(const wxString& text, int maxWidth);
+// The context heights are measured on when a question is built: the one of the program's
+// measuring service, in the font selected where the program selects none.
+wxDC& MeasuringContext();
+// The 12-point sans-serif font of answers and choices, normal or bold.
+wxFont ChoiceFont(bool bold);
+// The question number as "n)" at the question's top left, in the context's current font.
+void DrawNumber(wxDC& dc, int number, int x, int y);
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+
+#include <memory>
+
+#include "kinds/algebra/GraphingLines.h"
+#include "kinds/algebra/GraphingLinesDialog.h"
+#include "kinds/algebra/LinearEquationForm.h"
+#include "kinds/basic/DialogControls.h"
+#include "kinds/basic/OptionEvents.h"
+#include "model/QuestionDialog.h"
+#include "model/QuestionPreview.h"
+#include "model/RandomSource.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+using DialogControls::Find;
+
+// Opened as the topic list opens it.
+std::unique_ptr<GraphingLinesDialog> Open()
+{
+    RandomSource::Seed(17);
+    auto dialog = std::make_unique<GraphingLinesDialog>(wxTheApp->GetTopWindow());
+    dialog->SetDirections("Graph each equation.");
+    dialog->GenerateSample();
+    return dialog;
+}
+
+const GraphingLines& Sample(const GraphingLinesDialog& dialog)
+{
+    EXPECT_EQ(1u, dialog.GetSamples().size());
+    return dynamic_cast<const GraphingLines&>(*dialog.GetSamples().at(0));
+}
+}
+
+TEST(GraphingLinesDialogTest, OpensWithGivenFormWholeNumbersAndSmallSize)
+{
+    auto d = Open();
+    EXPECT_EQ("Graphing Linear Equations", d->GetTitle());
+    EXPECT_EQ("Graph each equation.", d->GetDirections());
+    EXPECT_EQ(FORM_GIVEN, d->GetFormA());
+    EXPECT_FALSE(d->IsFractions());
+    EXPECT_EQ(1, d->GetMinNum());
+    EXPECT_EQ(8, d->GetMaxNum());
+    const GraphingLines& sample = Sample(*d);
+    EXPECT_TRUE(sample.GetShowAnswer());
+    EXPECT_EQ(FORM_GIVEN, sample.GetForm());
+    EXPECT_EQ(8, sample.GetMaxNum());
+}
+
+TEST(GraphingLinesDialogTest, EveryOptionReplacesTheSampleAtOnce)
+{
+    auto d = Open();
+    struct Step
+    {
+        const char* label;
+        int form;
+        int min, max;
+        bool fractions;
+    };
+    const Step steps[] = {
+        {"Standard Form", FORM_STANDARD, 1, 8, false},
+        {"Medium", FORM_STANDARD, 5, 10, false},
+        {"Fractions Allowed", FORM_STANDARD, 5, 10, true},
+        {"Slope-Intercept Form", FORM_SLOPE_INTERCEPT, 5, 10, true},
+        {"Large", FORM_SLOPE_INTERCEPT, 10, 20, true},
+        {"Given the slope and y-intercept", FORM_GIVEN, 10, 20, true},
+        {"Small", FORM_GIVEN, 1, 8, true},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.label);
+        const Question* before = d->GetSamples().at(0).get();
+        if (auto* box = Find<wxCheckBox>(d.get(), step.label))
+            DialogControls::Set(box, !box->GetValue());
+        else
+            DialogControls::Select(Find<wxRadioButton>(d.get(), step.label));
+        EXPECT_EQ(step.form, d->GetFormA());
+        EXPECT_EQ(step.min, d->GetMinNum());
+        EXPECT_EQ(step.max, d->GetMaxNum());
+        EXPECT_EQ(step.fractions, d->IsFractions());
+        const GraphingLines& sample = Sample(*d);
+        EXPECT_NE(before, &sample) << "the sample was not rebuilt";
+        EXPECT_EQ(step.form, sample.GetForm());
+        EXPECT_EQ(step.min, sample.GetMinNum());
+        EXPECT_EQ(step.max, sample.GetMaxNum());
+        EXPECT_EQ(step.fractions, sample.IsFractions());
+        EXPECT_TRUE(sample.GetShowAnswer());
+    }
+}
+
+TEST(GraphingLinesDialogTest, RegenerateDrawsANewLineWithTheSameOptions)
+{
+    auto d = Open();
+    DialogControls::Select(Find<wxRadioButton>(d.get(), "Slope-Intercept Form"));
+    bool changed = false;
+    for (int i = 0; i < 10 && !changed; ++i)
+    {
+        const GraphingLines& before = Sample(*d);
+        const int slope = before.GetSlopeNum(), intercept = before.GetInterceptNum();
+        OptionEvents::Press(d.get(), QuestionDialog::kRegenerateId);
+        const GraphingLines& after = Sample(*d);
+        EXPECT_EQ(FORM_SLOPE_INTERCEPT, after.GetForm());
+        changed = after.GetSlopeNum() != slope || after.GetInterceptNum() != intercept;
+    }
+    EXPECT_TRUE(changed);
+}
+
+TEST(GraphingLinesDialogTest, PictureOfTheDialog)
+{
+    auto d = Open();
+    DialogControls::Set(Find<wxCheckBox>(d.get(), "Fractions Allowed"), true);
+    for (const char* form : {"Given the slope and y-intercept", "Standard Form", "Slope-Intercept Form"})
+    {
+        DialogControls::Select(Find<wxRadioButton>(d.get(), form));
+        const wxSize size = d->GetPreview()->GetClientSize();
+        wxBitmap samples(size.x, size.y, 24);
+        {
+            wxMemoryDC dc(samples);
+            d->GetPreview()->Render(dc);
+        }
+        wxString name = wxString("/graphing-sample-") + form + ".png";
+        name.Replace(" ", "_");
+        EXPECT_TRUE(samples.ConvertToImage().SaveFile(TestSupport::LookDir() + name, wxBITMAP_TYPE_PNG));
+    }
+    // The screen is grabbed once: a dialog shown again may still show its first picture there.
+    EXPECT_TRUE(OptionEvents::SaveLook(*d, "graphing-dialog"));
+}

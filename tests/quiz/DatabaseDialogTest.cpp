@@ -1,0 +1,398 @@
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "kinds/basic/KindRecordTest.h"
+#include "model/Label.h"
+#include "model/QuestionPreview.h"
+#include "model/RecordWriter.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/DatabaseDialog.h"
+#include "quiz/QuizTestSupport.h"
+#include "quiz/TrueFalseQuestion.h"
+#include "support/TestSupport.h"
+
+using namespace QuizTestSupport;
+using Bytes = std::vector<unsigned char>;
+
+namespace
+{
+const wxString B = wxString("\x02") + "b";
+const wxString EndB = wxString("\x02") + "/b";
+
+std::unique_ptr<Question> Open(const wxString& description, const wxString& answer = "an answer")
+{
+    return std::make_unique<CustomQuestion>("Question about " + description, answer, description);
+}
+
+std::unique_ptr<Question> TrueFalse(const wxString& description, bool answer = true)
+{
+    return std::make_unique<TrueFalseQuestion>(B + "True or False?" + EndB + "  " + description, description, answer);
+}
+
+class DatabaseDialogTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        if (dialog)
+            dialog->Destroy();
+    }
+
+    // Writes the records of the questions as the database file.
+    void File(std::initializer_list<Question*> questions, const Bytes& tail = {})
+    {
+        Bytes bytes;
+        for (Question* q : questions)
+        {
+            const Bytes record = SaveRecord(*q);
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        TestSupport::WriteAll(QuestionDatabase::kFileName, bytes);
+    }
+
+    DatabaseDialog* OpenBank()
+    {
+        dialog = new DatabaseDialog(wxTheApp->GetTopWindow());
+        return dialog;
+    }
+
+    std::vector<wxString> Rows(wxListView* list, int column = 0)
+    {
+        std::vector<wxString> rows;
+        for (long i = 0; i < list->GetItemCount(); ++i)
+            rows.push_back(list->GetItemText(i, column));
+        return rows;
+    }
+
+    std::vector<wxString> Descriptions(const std::vector<Question*>& questions)
+    {
+        std::vector<wxString> texts;
+        for (Question* q : questions)
+            texts.push_back(q->GetDescription());
+        return texts;
+    }
+
+    std::vector<wxString> FiledDescriptions()
+    {
+        std::vector<wxString> texts;
+        for (const auto& q : DatabaseQuestions())
+            texts.push_back(q->GetDescription());
+        return texts;
+    }
+
+    // A row chosen as the user's click chooses it: selected, and its selection event sent.
+    void SelectRow(wxListView* list, long row)
+    {
+        list->Select(row);
+        wxListEvent event(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+        event.SetEventObject(list);
+        event.m_itemIndex = row;
+        list->ProcessWindowEvent(event);
+    }
+
+    void Search(const wxString& text) { dialog->GetSearchBox()->SetValue(text); }
+
+    void Click(int id) { TestSupport::ClickButton(dialog, id); }
+
+    TestSupport::TempWorkingDir folder;
+    DatabaseDialog* dialog = nullptr;
+};
+}
+
+TEST_F(DatabaseDialogTest, WithoutAFileOnlyThePlaceholderShowsAndNothingActsOnIt)
+{
+    OpenBank();
+    EXPECT_EQ("Question Database", dialog->GetTitle());
+    EXPECT_EQ((std::vector<wxString>{"question database empty"}), Rows(dialog->GetBankList()));
+    SelectRow(dialog->GetBankList(), 0);
+    EXPECT_EQ(0u, dialog->GetPreview()->GetNumPlaced());
+    Click(DatabaseDialog::ID_ADD);
+    Click(DatabaseDialog::ID_REMOVE_DATA_LIST);
+    EXPECT_EQ(0, dialog->GetUseList()->GetItemCount());
+    EXPECT_EQ(1, dialog->GetBankList()->GetItemCount());
+    EXPECT_FALSE(wxFileExists(QuestionDatabase::kFileName));
+    Click(DatabaseDialog::ID_CANCEL);
+    EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
+    EXPECT_TRUE(wxFileExists(QuestionDatabase::kFileName)) << "Cancel writes the (empty) bank too";
+    EXPECT_TRUE(TestSupport::ReadAll(QuestionDatabase::kFileName).empty());
+}
+
+TEST_F(DatabaseDialogTest, AnEmptyFileShowsThePlaceholderAndStaysEmpty)
+{
+    File({});
+    OpenBank();
+    EXPECT_EQ((std::vector<wxString>{"question database empty"}), Rows(dialog->GetBankList()));
+    Click(DatabaseDialog::ID_OK);
+    EXPECT_EQ(wxID_OK, dialog->GetReturnCode());
+    EXPECT_TRUE(TestSupport::ReadAll(QuestionDatabase::kFileName).empty());
+}
+
+TEST_F(DatabaseDialogTest, OneEntryPerDescriptionLetterCaseIgnoredTheLastRecordWinning)
+{
+    auto fractions = Open("Fractions", "first");
+    auto decimals = TrueFalse("Decimals");
+    auto shouted = Open("FRACTIONS", "second");
+    auto blank1 = Open("");
+    auto unknown = std::make_unique<Label>("Instructions", Question::DefaultFont(), wxSize(770, 30));
+    auto blank2 = TrueFalse("");
+    File({fractions.get(), decimals.get(), shouted.get(), blank1.get(), unknown.get(), blank2.get()});
+    OpenBank();
+    // The label's empty description is the same key as the blank ones: the last of them wins.
+    EXPECT_EQ((std::vector<wxString>{"Decimals", "FRACTIONS", ""}), Rows(dialog->GetBankList()));
+    EXPECT_EQ((std::vector<wxString>{"True/False", "Open-Ended", "True/False"}), Rows(dialog->GetBankList(), 1));
+    ASSERT_EQ(3u, dialog->GetBank().size());
+    EXPECT_EQ("second", static_cast<CustomQuestion*>(dialog->GetBank()[1])->GetAnswer());
+
+    Click(DatabaseDialog::ID_OK);
+    EXPECT_EQ((std::vector<wxString>{"Decimals", "FRACTIONS", ""}), FiledDescriptions())
+        << "the file becomes one record per description in list order";
+}
+
+TEST_F(DatabaseDialogTest, TypeTextsByKind)
+{
+    EXPECT_EQ("Open-Ended", DatabaseDialog::TypeText(QT_CUSTOM));
+    EXPECT_EQ("True/False", DatabaseDialog::TypeText(QT_TRUEFALSE));
+    EXPECT_EQ("Multple Choice", DatabaseDialog::TypeText(QT_MULTIPLECHOICE));
+    EXPECT_EQ("Matching", DatabaseDialog::TypeText(QT_MATCHING));
+    EXPECT_EQ("Unknown", DatabaseDialog::TypeText(QT_LABEL));
+
+    auto label = std::make_unique<Label>("Instructions", Question::DefaultFont(), wxSize(770, 30));
+    File({label.get()});
+    OpenBank();
+    EXPECT_EQ((std::vector<wxString>{"Unknown"}), Rows(dialog->GetBankList(), 1))
+        << "a whole record of another kind is listed";
+}
+
+TEST_F(DatabaseDialogTest, ADamagedTailIsLeftOutQuietlyAndDroppedByTheNextRewrite)
+{
+    auto a = Open("Alpha");
+    auto b = TrueFalse("Beta");
+    const Bytes cut = SaveRecord(*Open("Gamma"));
+    File({a.get(), b.get()}, Bytes(cut.begin(), cut.end() - 3));
+    OpenBank();
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "Beta"}), Rows(dialog->GetBankList()));
+    Click(DatabaseDialog::ID_OK);
+    Bytes whole = SaveRecord(*a);
+    const Bytes second = SaveRecord(*b);
+    whole.insert(whole.end(), second.begin(), second.end());
+    EXPECT_EQ(whole, TestSupport::ReadAll(QuestionDatabase::kFileName));
+}
+
+TEST_F(DatabaseDialogTest, AFirstRecordThatCannotBeReadGivesThePlaceholder)
+{
+    File({}, {0x15, 0x00, 0x00, 0x00, 'x', 0x01});
+    OpenBank();
+    EXPECT_EQ((std::vector<wxString>{"question database empty"}), Rows(dialog->GetBankList()));
+}
+
+TEST_F(DatabaseDialogTest, AFileThatCannotBeLoadedIsReportedAndNeverReplaced)
+{
+    ASSERT_TRUE(wxMkdir(QuestionDatabase::kFileName));
+    {
+        wxTEST_DIALOG(OpenBank(), wxExpectModal<wxMessageDialog>(wxOK).Describe("the database cannot be read"));
+    }
+    EXPECT_EQ((std::vector<wxString>{"question database empty"}), Rows(dialog->GetBankList()));
+    Click(DatabaseDialog::ID_OK);
+    EXPECT_EQ(wxID_OK, dialog->GetReturnCode());
+    EXPECT_TRUE(wxFileName::DirExists(QuestionDatabase::kFileName));
+}
+
+TEST_F(DatabaseDialogTest, SearchSelectsTheFirstDescriptionBeginningWithTheTextAndPreviewsIt)
+{
+    auto a = Open("Photosynthesis");
+    auto b = TrueFalse("Planets");
+    auto c = Open("planet sizes");
+    File({a.get(), b.get(), c.get()});
+    OpenBank();
+    Search("PLAN");
+    EXPECT_EQ(1, dialog->GetBankList()->GetFirstSelected());
+    ASSERT_EQ(1u, dialog->GetPreview()->GetNumPlaced());
+    EXPECT_EQ(dialog->GetBank()[1], dialog->GetPreview()->GetPlaced(0));
+    EXPECT_TRUE(dialog->GetBank()[1]->GetShowAnswer()) << "the preview shows the answer";
+    Search("planet ");
+    EXPECT_EQ(2, dialog->GetBankList()->GetFirstSelected());
+    Search("zebra");
+    EXPECT_EQ(2, dialog->GetBankList()->GetFirstSelected()) << "no match leaves the selection";
+    Search("");
+    EXPECT_EQ(2, dialog->GetBankList()->GetFirstSelected());
+}
+
+TEST_F(DatabaseDialogTest, AddingCollectsEachDescriptionOnceInOrder)
+{
+    auto a = Open("Alpha");
+    auto b = TrueFalse("Beta");
+    auto c = Open("Gamma");
+    File({a.get(), b.get(), c.get()});
+    OpenBank();
+    SelectRow(dialog->GetBankList(), 2);
+    Click(DatabaseDialog::ID_ADD);
+    Click(DatabaseDialog::ID_ADD);
+    SelectRow(dialog->GetBankList(), 0);
+    // A double click (or Enter) on a bank row adds it too.
+    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, DatabaseDialog::ID_BANK_LIST);
+    activate.SetEventObject(dialog->GetBankList());
+    activate.m_itemIndex = 0;
+    dialog->GetBankList()->ProcessWindowEvent(activate);
+    EXPECT_EQ((std::vector<wxString>{"Gamma", "Alpha"}), Rows(dialog->GetUseList()));
+    EXPECT_EQ((std::vector<wxString>{"Open-Ended", "Open-Ended"}), Rows(dialog->GetUseList(), 1));
+    EXPECT_EQ(3u, dialog->GetBank().size()) << "added questions stay in the bank";
+
+    // Selecting a row of one list clears the other's selection and previews the row.
+    SelectRow(dialog->GetUseList(), 1);
+    EXPECT_EQ(-1, dialog->GetBankList()->GetFirstSelected());
+    ASSERT_EQ(1u, dialog->GetPreview()->GetNumPlaced());
+    EXPECT_EQ("Alpha", dialog->GetPreview()->GetPlaced(0)->GetDescription());
+    SelectRow(dialog->GetBankList(), 1);
+    EXPECT_EQ(-1, dialog->GetUseList()->GetFirstSelected());
+
+    Click(DatabaseDialog::ID_OK);
+    const std::vector<Question*> toAdd = dialog->GetQuestionsToAdd();
+    EXPECT_EQ((std::vector<wxString>{"Gamma", "Alpha"}), Descriptions(toAdd));
+    EXPECT_EQ(dialog->GetBank()[2], toAdd[0]) << "the bank's own objects are handed out";
+    dialog->Destroy();
+    dialog = nullptr;
+    // Handed out: they outlive the dialog (the address sanitizer would see them freed).
+    EXPECT_EQ("Gamma", toAdd[0]->GetDescription());
+    for (Question* q : toAdd)
+        delete q;
+}
+
+TEST_F(DatabaseDialogTest, RemoveSelectedTakesTheLastSelectedUseRowOnePerPress)
+{
+    auto a = Open("Alpha");
+    auto b = TrueFalse("Beta");
+    auto c = Open("Gamma");
+    File({a.get(), b.get(), c.get()});
+    OpenBank();
+    for (long row : {0, 1, 2})
+    {
+        SelectRow(dialog->GetBankList(), row);
+        Click(DatabaseDialog::ID_ADD);
+    }
+    dialog->GetUseList()->Select(0);
+    dialog->GetUseList()->Select(1);
+    Click(DatabaseDialog::ID_REMOVE_USE_LIST);
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), Rows(dialog->GetUseList()));
+    EXPECT_EQ(0u, dialog->GetPreview()->GetNumPlaced());
+    Click(DatabaseDialog::ID_OK);
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), Descriptions(dialog->GetQuestionsToAdd()));
+}
+
+TEST_F(DatabaseDialogTest, ABankRemovalReachesTheFileOnOkAndCancelButNotOnEscapeOrTheCloseBox)
+{
+    struct Case
+    {
+        const char* name;
+        int way;   // 0 OK, 1 Cancel, 2 Escape, 3 close box
+        bool rewritten;
+    };
+    const Case cases[] = {{"OK", 0, true}, {"Cancel", 1, true}, {"Escape", 2, false}, {"close box", 3, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto a = Open("Alpha");
+        auto b = TrueFalse("Beta");
+        File({a.get(), b.get()});
+        OpenBank();
+        SelectRow(dialog->GetBankList(), 0);
+        Click(DatabaseDialog::ID_ADD);
+        Click(DatabaseDialog::ID_REMOVE_DATA_LIST);
+        EXPECT_EQ((std::vector<wxString>{"Beta"}), Rows(dialog->GetBankList()));
+        switch (c.way)
+        {
+        case 0: Click(DatabaseDialog::ID_OK); break;
+        case 1: Click(DatabaseDialog::ID_CANCEL); break;
+        case 2: TestSupport::PressEscape(dialog); break;
+        default: PressCloseBox(dialog); break;
+        }
+        EXPECT_EQ(c.way == 0 ? wxID_OK : wxID_CANCEL, dialog->GetReturnCode());
+        const std::vector<wxString> filed =
+            c.rewritten ? std::vector<wxString>{"Beta"} : std::vector<wxString>{"Alpha", "Beta"};
+        EXPECT_EQ(filed, FiledDescriptions());
+        if (c.way == 0)
+            EXPECT_EQ((std::vector<wxString>{"Alpha"}), Descriptions(dialog->GetQuestionsToAdd()))
+                << "a question removed from the bank after adding it still goes to the document";
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
+
+TEST_F(DatabaseDialogTest, ThePopupRemoveActsOnWhicheverListHoldsTheSelection)
+{
+    auto a = Open("Alpha");
+    auto b = TrueFalse("Beta");
+    File({a.get(), b.get()});
+    OpenBank();
+    auto remove = [this] {
+        wxCommandEvent command(wxEVT_MENU, DatabaseDialog::ID_REMOVE_MENU);
+        command.SetEventObject(dialog);
+        dialog->ProcessWindowEvent(command);
+    };
+    SelectRow(dialog->GetBankList(), 1);
+    Click(DatabaseDialog::ID_ADD);
+    SelectRow(dialog->GetBankList(), 0);
+    Click(DatabaseDialog::ID_ADD);
+    // Selecting a use-list row clears the bank's selection: only the use list loses a row.
+    SelectRow(dialog->GetUseList(), 0);
+    remove();
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "Beta"}), Rows(dialog->GetBankList()));
+    EXPECT_EQ((std::vector<wxString>{"Alpha"}), Rows(dialog->GetUseList()));
+    SelectRow(dialog->GetBankList(), 0);
+    remove();
+    EXPECT_EQ((std::vector<wxString>{"Beta"}), Rows(dialog->GetBankList()));
+    EXPECT_EQ((std::vector<wxString>{"Alpha"}), Rows(dialog->GetUseList()));
+}
+
+TEST_F(DatabaseDialogTest, AQuestionTooTallForThePreviewIsListedAndAddedButNotShown)
+{
+    auto fits = Open("Fits");
+    fits->SetHeight(612);
+    auto tall = Open("Tall");
+    tall->SetHeight(613);
+    File({fits.get(), tall.get()});
+    OpenBank();
+    SelectRow(dialog->GetBankList(), 0);
+    EXPECT_EQ(1u, dialog->GetPreview()->GetNumPlaced());
+    SelectRow(dialog->GetBankList(), 1);
+    EXPECT_EQ(0u, dialog->GetPreview()->GetNumPlaced());
+    Click(DatabaseDialog::ID_ADD);
+    EXPECT_EQ((std::vector<wxString>{"Tall"}), Rows(dialog->GetUseList()));
+}
+
+TEST_F(DatabaseDialogTest, AQuestionDescribedLikeThePlaceholderIsAnOrdinaryQuestion)
+{
+    auto odd = Open("question database empty");
+    File({odd.get()});
+    OpenBank();
+    SelectRow(dialog->GetBankList(), 0);
+    EXPECT_EQ(1u, dialog->GetPreview()->GetNumPlaced());
+    Click(DatabaseDialog::ID_ADD);
+    EXPECT_EQ(1, dialog->GetUseList()->GetItemCount());
+}
+
+TEST_F(DatabaseDialogTest, LooksAsDrawn)
+{
+    auto a = std::make_unique<CustomQuestion>(B + "Explain" + EndB + " why the moon shows phases.",
+                                              "The sunlit half of the moon is seen from changing angles "
+                                              "as it orbits the earth.",
+                                              "Moon phases");
+    auto b = TrueFalse("Mars has two moons.");
+    auto c = Open("Photosynthesis");
+    File({a.get(), b.get(), c.get()});
+    OpenBank();
+    SelectRow(dialog->GetBankList(), 1);
+    Click(DatabaseDialog::ID_ADD);
+    SelectRow(dialog->GetBankList(), 0);
+    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/question-bank.png"));
+    EXPECT_GT(dialog->GetSize().x, 500);
+}

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+#include <wx/testing.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include "model/TextBox.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/CustomQuestionDialog.h"
+#include "quiz/DatabaseDialog.h"
+#include "quiz/MatchingDialog.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceDialog.h"
+#include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/QuestionDatabase.h"
+#include "quiz/TextQuestionDialogParts.h"
+#include "quiz/TrueFalseDialog.h"
+#include "quiz/TrueFalseQuestion.h"
+#include "quiz/QuizTestSupport.h"
+#include "support/TestSupport.h"
+#include "tests/shell/TopicListFixture.h"
+
+namespace
+{
+const wxString B = wxString("\x02") + "b";
+const wxString EndB = wxString("\x02") + "/b";
+
+// Fills the open-ended dialog and presses one of its buttons.
+struct AnswerCustom : wxExpectModalBase<CustomQuestionDialog, AnswerCustom>
+{
+    explicit AnswerCustom(int button) : button(button) {}
+    int OnInvoked(CustomQuestionDialog* dialog) const override
+    {
+        EXPECT_EQ(wxTheApp->GetTopWindow(), dialog->GetParent()) << "opened on the main window";
+        EXPECT_EQ("", dialog->GetMainText());
+        dialog->GetQuestionBox()->GetTextCtrl()->WriteText("Why is the sky blue?");
+        dialog->GetAnswerBox()->WriteText("Scattering.");
+        TestSupport::ClickButton(dialog, button);
+        return dialog->GetReturnCode();
+    }
+    int button;
+};
+
+// Checks the true/false dialog's preset, chooses False and presses one of its buttons.
+struct AnswerTrueFalse : wxExpectModalBase<TrueFalseDialog, AnswerTrueFalse>
+{
+    explicit AnswerTrueFalse(int button) : button(button) {}
+    int OnInvoked(TrueFalseDialog* dialog) const override
+    {
+        // Trimmed, the text ends in bold: no closing code then.
+        EXPECT_EQ(B + "True or False?", dialog->GetMainText());
+        EXPECT_EQ("True or False?  ", dialog->GetMainTextUnformatted());
+        dialog->GetQuestionBox()->GetTextCtrl()->SetInsertionPointEnd();
+        dialog->GetQuestionBox()->GetTextCtrl()->WriteText("Bats are birds.");
+        dialog->SetDescription("Bats");
+        dialog->SetAnswer(false);
+        TestSupport::ClickButton(dialog, button);
+        return dialog->GetReturnCode();
+    }
+    int button;
+};
+
+// Picks bank rows into the list of questions to add and presses a button of the bank.
+struct AnswerBank : wxExpectModalBase<DatabaseDialog, AnswerBank>
+{
+    AnswerBank(std::vector<long> rows, int button) : rows(std::move(rows)), button(button) {}
+    int OnInvoked(DatabaseDialog* dialog) const override
+    {
+        EXPECT_EQ(wxTheApp->GetTopWindow(), dialog->GetParent()) << "opened on the main window";
+        for (long row : rows)
+        {
+            dialog->GetBankList()->Select(row);
+            TestSupport::ClickButton(dialog, DatabaseDialog::ID_ADD);
+        }
+        TestSupport::ClickButton(dialog, button);
+        return dialog->GetReturnCode();
+    }
+    std::vector<long> rows;
+    int button;
+};
+
+// Writes a question into the multiple-choice dialog, E disabled, and presses one of its buttons.
+struct AnswerMultipleChoice : wxExpectModalBase<MultipleChoiceDialog, AnswerMultipleChoice>
+{
+    explicit AnswerMultipleChoice(int button) : button(button) {}
+    int OnInvoked(MultipleChoiceDialog* dialog) const override
+    {
+        EXPECT_EQ(wxTheApp->GetTopWindow(), dialog->GetParent()) << "opened on the main window";
+        dialog->GetQuestionBox()->GetTextCtrl()->WriteText("Which is prime?");
+        std::vector<wxString> choices = {"4", "6", "7", "9", "10"};
+        dialog->SetChoices(choices);
+        dialog->SetAnswer(2);
+        dialog->SetIsE(true);
+        TestSupport::ClickButton(dialog, button);
+        return dialog->GetReturnCode();
+    }
+    int button;
+};
+
+// Checks the matching dialog's preset instructions, adds a pair and presses one of its buttons.
+struct AnswerMatching : wxExpectModalBase<MatchingDialog, AnswerMatching>
+{
+    explicit AnswerMatching(int button) : button(button) {}
+    int OnInvoked(MatchingDialog* dialog) const override
+    {
+        EXPECT_EQ(wxTheApp->GetTopWindow(), dialog->GetParent()) << "opened on the main window";
+        EXPECT_EQ(B + "Matching.", dialog->GetMainText());
+        EXPECT_EQ("Matching.  ", dialog->GetMainTextUnformatted());
+        dialog->GetClueBox()->SetValue("cat");
+        dialog->GetAnswerBox()->SetValue("meow");
+        TestSupport::ClickButton(dialog, MatchingDialog::ID_ADD);
+        TestSupport::ClickButton(dialog, button);
+        return dialog->GetReturnCode();
+    }
+    int button;
+};
+
+class QuizDispatchTest : public TopicListFixture
+{
+protected:
+    void SetUp() override
+    {
+        TopicListFixture::SetUp();
+        document = NewDocument(PROJECT_TEST);
+        list->SetDocument(document);
+        list->Set(PROJECT_TEST);
+        recorder.document = document;
+    }
+
+    TestSupport::TempWorkingDir folder;
+    Document* document = nullptr;
+};
+}
+
+TEST_F(QuizDispatchTest, OpenEndedRowAddsTheConfirmedQuestionWithItsDescriptionAsTyped)
+{
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Open-Ended/Custom Question")),
+                      AnswerCustom(TEXT_QUESTION_CANCEL).Describe("cancelled"));
+    }
+    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(0, recorder.copies);
+
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Open-Ended/Custom Question")),
+                      AnswerCustom(TEXT_QUESTION_OK).Describe("confirmed"));
+    }
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* added = dynamic_cast<CustomQuestion*>(document->GetQuestion(2));
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ("Why is the sky blue?", added->GetQuestion());
+    EXPECT_EQ("Scattering.", added->GetAnswer());
+    EXPECT_EQ("", added->GetDescription()) << "only the database's copy takes the question text";
+    EXPECT_EQ(1, recorder.copies);
+    EXPECT_EQ("1", info->GetNumQuestionsText());
+}
+
+TEST_F(QuizDispatchTest, TrueFalseRowPresetsItsStatementAndAddsTheConfirmedQuestion)
+{
+    {
+        wxTEST_DIALOG(Activate(RowOf("New True/False Question")),
+                      AnswerTrueFalse(TEXT_QUESTION_CANCEL).Describe("cancelled"));
+    }
+    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(0, recorder.copies);
+
+    {
+        wxTEST_DIALOG(Activate(RowOf("New True/False Question")),
+                      AnswerTrueFalse(TEXT_QUESTION_OK).Describe("confirmed"));
+    }
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* added = dynamic_cast<TrueFalseQuestion*>(document->GetQuestion(2));
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ(B + "True or False?" + EndB + "  Bats are birds.", added->GetMainText());
+    EXPECT_EQ("Bats", added->GetDescription());
+    EXPECT_FALSE(added->GetAnswer());
+    EXPECT_EQ(1, recorder.copies);
+}
+
+TEST_F(QuizDispatchTest, DatabaseRowAddsThePickedQuestionsInTheirOrder)
+{
+    CustomQuestion first("First?", "one", "First");
+    TrueFalseQuestion second("Second.", "Second", false);
+    ASSERT_TRUE(QuestionDatabase().Rewrite({&first, &second}));
+
+    {
+        wxTEST_DIALOG(Activate(RowOf("Add Question from Database")),
+                      AnswerBank({0, 1}, DatabaseDialog::ID_CANCEL).Describe("cancelled"));
+    }
+    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(0, recorder.copies);
+
+    {
+        wxTEST_DIALOG(Activate(RowOf("Add Question from Database")),
+                      AnswerBank({1, 0}, DatabaseDialog::ID_OK).Describe("confirmed"));
+    }
+    ASSERT_EQ(3, document->GetNumCells());
+    EXPECT_EQ("Second", document->GetQuestion(2)->GetDescription());
+    EXPECT_EQ(QT_TRUEFALSE, document->GetQuestion(2)->GetQuestionType());
+    EXPECT_EQ("First", document->GetQuestion(3)->GetDescription());
+    EXPECT_EQ(first.GetHeight(), document->GetQuestion(3)->GetHeight()) << "added as its record stored it";
+    EXPECT_EQ(1, recorder.copies);
+
+    {
+        wxTEST_DIALOG(Activate(RowOf("Add Question from Database")),
+                      AnswerBank({}, DatabaseDialog::ID_OK).Describe("confirmed with nothing picked"));
+    }
+    EXPECT_EQ(3, document->GetNumCells());
+    EXPECT_EQ(2, recorder.copies) << "an empty confirmation is still recorded";
+}
+
+TEST_F(QuizDispatchTest, MultipleChoiceRowAddsTheConfirmedQuestionAsOneChange)
+{
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Multiple Choice Question")),
+                      AnswerMultipleChoice(MultipleChoiceDialog::ID_CANCEL).Describe("cancelled"));
+    }
+    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(0, recorder.copies);
+    EXPECT_TRUE(QuizTestSupport::DatabaseQuestions().empty());
+
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Multiple Choice Question")),
+                      AnswerMultipleChoice(MultipleChoiceDialog::ID_OK).Describe("confirmed"));
+    }
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* added = dynamic_cast<MultipleChoiceQuestion*>(document->GetQuestion(2));
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ("Which is prime?", added->GetMainText());
+    EXPECT_EQ(2, added->GetAnswer());
+    EXPECT_FALSE(added->GetIsE()) << "the dialog's ticked box means E is off";
+    EXPECT_EQ("", added->GetDescription()) << "only the database's copy takes the question text";
+    EXPECT_EQ(1, recorder.copies);
+    EXPECT_EQ(1u, QuizTestSupport::DatabaseQuestions().size());
+}
+
+TEST_F(QuizDispatchTest, MatchingRowPresetsItsInstructionsAndAddsTheConfirmedQuestion)
+{
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Matching Question")),
+                      AnswerMatching(MatchingDialog::ID_CANCEL).Describe("cancelled"));
+    }
+    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(0, recorder.copies);
+
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Matching Question")),
+                      AnswerMatching(MatchingDialog::ID_OK).Describe("confirmed"));
+    }
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* added = dynamic_cast<MatchingQuestion*>(document->GetQuestion(2));
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ(B + "Matching.", added->GetMainText());
+    EXPECT_EQ((MatchingQuestion::Pairs{{"cat", "meow"}}), added->GetPairs());
+    EXPECT_EQ(1, recorder.copies);
+    EXPECT_EQ(1u, QuizTestSupport::DatabaseQuestions().size());
+}
