@@ -4,6 +4,7 @@
 
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FactoringIntegers.h"
@@ -43,6 +44,7 @@ const KindEntry kKinds[] = {
     {QT_CROSSWORD, &Make<CrosswordPuzzle>},
     {QT_WORDSEARCH, &Make<WordSearch>},
     {QT_WORDBANK, &Make<WordBank>},
+    {QT_EQUATIONPUZZLE, &Make<EquationPuzzle>},
     {QT_IMAGE, &Make<Image>},
     {QT_LABEL, &Make<Label>},
     {QT_ARITHMETIC, &Make<Arithmetic>},

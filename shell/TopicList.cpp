@@ -4,6 +4,8 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationDialog.h"
+#include "kinds/algebra/EquationPuzzle.h"
+#include "kinds/algebra/EquationPuzzleDialog.h"
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/GraphingLinesDialog.h"
 #include "kinds/basic/Arithmetic.h"
@@ -564,6 +566,25 @@ void TopicList::CreateWordSearch(WordSearchDialog* dialog)
     shownPuzzle = search;
     if (viewer)
         viewer->Scroll(0, 0);
+    ModifyDocument();
+}
+
+void TopicList::HandleEquationPuzzle()
+{
+    if (!document)
+        return;
+    EquationPuzzleDialog dialog(this);
+    dialog.SetMessage("Grade eight is my favorite class!");
+    dialog.GenerateSample();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    auto* puzzle = new EquationPuzzle(dialog.GetMessage(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsRatio(),
+                                      dialog.IsSingle1(), dialog.IsSingle2(), dialog.IsDouble1(), dialog.IsDouble2(),
+                                      dialog.IsMulti1(), dialog.IsNegative());
+    document->AddDirections(dialog.GetDirections());
+    document->Add(puzzle);
+    for (int i = 0; i < puzzle->GetNumEquations(); ++i)
+        document->Add(puzzle->GetEquation(i));
     ModifyDocument();
 }
 

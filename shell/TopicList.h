@@ -73,6 +73,7 @@ public:
     void HandleWordSearch();
     void CreateCrossword(CrosswordDialog* dialog);
     void CreateWordSearch(WordSearchDialog* dialog);
+    void HandleEquationPuzzle();
 
     // Refreshes the info box's counts after a change; the document type stays.
     void UpdateInfoPanel();

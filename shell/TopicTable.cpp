@@ -72,6 +72,11 @@ void RouteEquations(TopicList& list, TopicRow const& row)
     list.HandleEquation(row.code, row.preset);
 }
 
+void RouteEquationPuzzle(TopicList& list, TopicRow const&)
+{
+    list.HandleEquationPuzzle();
+}
+
 void RouteStatistics(TopicList& list, TopicRow const&)
 {
     list.HandleStatComputation();
@@ -115,7 +120,7 @@ const std::vector<TopicRow>& MathRows()
         {TOPIC_ROW_ITEM, "One-Step Equations", RouteEquations, 1, kSolve},
         {TOPIC_ROW_ITEM, "Two-Step Equations", RouteEquations, 3, kSolve},
         {TOPIC_ROW_ITEM, "Multi-Step Equations", RouteEquations, 5, kSolve},
-        {TOPIC_ROW_ITEM, "Solving Equations--Hidden Message", nullptr, -1, ""},
+        {TOPIC_ROW_ITEM, "Solving Equations--Hidden Message", RouteEquationPuzzle, -1, ""},
         {TOPIC_ROW_ITEM, "Custom Equation", nullptr, -1, kSolve},
         {TOPIC_ROW_GROUP, "Graphing", nullptr, -1, ""},
         {TOPIC_ROW_ITEM, "Graphing Linear Equations", RouteGraphing, -1, "Graph each equation."},

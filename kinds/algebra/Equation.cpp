@@ -27,17 +27,17 @@ wxString Num(int value)
     return wxString::Format("%d", value);
 }
 
-// p/q in lowest terms; both are positive wherever the generators reduce.
-void Reduce(int& p, int& q)
-{
-    const int g = FactoringIntegers::ComputeGCF(p, q, 0);
-    p /= g;
-    q /= g;
-}
-
 int Gcf(int a, int b)
 {
     return FactoringIntegers::ComputeGCF(a, b, 0);
+}
+
+// p/q in lowest terms; both are positive wherever the generators reduce.
+void Reduce(int& p, int& q)
+{
+    const int g = Gcf(p, q);
+    p /= g;
+    q /= g;
 }
 
 int Lcm(int a, int b)

@@ -53,6 +53,7 @@ const std::map<std::string, std::string>& OpensDialog()
         {"Graphing Linear Equations", "GraphingLinesDialog"},
         {"Ratios and Proportions", "EquationDialog"},
         {"One-Step Equations", "EquationDialog"},
+        {"Solving Equations--Hidden Message", "EquationPuzzleDialog"},
         {"Two-Step Equations", "EquationDialog"},
         {"Multi-Step Equations", "EquationDialog"},
     };

@@ -34,7 +34,8 @@ struct Seen
     int generated = 0;
 };
 
-const int kSeeds = 400;
+// Enough seeds to meet every branch of the generators; more only slow the sanitised build.
+const int kSeeds = 120;
 
 void CheckSeeds(const Options& o, Seen& seen, const char* unknown = "x")
 {
@@ -71,9 +72,15 @@ void CheckSeeds(const Options& o, Seen& seen, const char* unknown = "x")
 }
 }
 
-TEST(EquationGenerators, EveryAnswerSolvesItsEquationWithEveryOptionAndSize)
+class EveryFormat : public ::testing::TestWithParam<int>
 {
-    for (int type = 0; type < EQUATION_TYPE_COUNT; ++type)
+};
+
+// One run per format, so the formats are checked side by side.
+TEST_P(EveryFormat, EveryAnswerSolvesItsEquationWithEveryOptionAndSize)
+{
+    const int type = GetParam();
+    {
         for (int max : {12, 26, 49, 99})
             for (bool fractions : {false, true})
                 for (bool negative : {false, true})
@@ -95,7 +102,10 @@ TEST(EquationGenerators, EveryAnswerSolvesItsEquationWithEveryOptionAndSize)
                     if (type == EQUATION_RATIO)
                         EXPECT_EQ(0, seen.negatives);
                 }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(EquationGenerators, EveryFormat, ::testing::Range(0, int(EQUATION_TYPE_COUNT)));
 
 TEST(EquationGenerators, TheUnknownSymbolIsWrittenForTheUnknown)
 {

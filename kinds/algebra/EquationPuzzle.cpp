@@ -1,0 +1,263 @@
+#include "kinds/algebra/EquationPuzzle.h"
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationType.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(EquationPuzzle, Question);
+
+namespace
+{
+const int kRowStart = 35;
+const int kLetterStep = 60;
+const int kSpaceStep = 30;
+const int kOtherStep = 15;
+const int kRowHeight = 50;
+// Below the rows: the title and the room under the last row.
+const int kExtraHeight = 60;
+// A range too narrow for as many different answers as the message has letters (only in a record
+// this program did not write) would make the search for a new answer go on forever: after this
+// many tries the letter's equation is drawn from the widest range instead.
+const int kTriesBeforeWidening = 500;
+const int kLetterCount = 26;
+}
+
+EquationPuzzle::EquationPuzzle()
+{
+    questionType = QT_EQUATIONPUZZLE;
+    isSelectable = false;
+}
+
+EquationPuzzle::EquationPuzzle(const wxString& text, int smallest, int largest, bool includeRatio,
+                               bool includeSingle1, bool includeSingle2, bool includeDouble1, bool includeDouble2,
+                               bool includeMulti1, bool negativeAnswers)
+    : EquationPuzzle()
+{
+    width = kWidth;
+    minNum = smallest;
+    maxNum = largest;
+    negative = negativeAnswers;
+    const bool flags[EQUATION_TYPE_COUNT] = {includeRatio,   includeSingle1, includeSingle2,
+                                             includeDouble1, includeDouble2, includeMulti1};
+    for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
+        include[g] = flags[g];
+    message = text.Lower().Trim(true).Trim(false);
+
+    wxString letters = message;
+    letters.Replace(" ", "");
+    // Without any format included no equation could ever be drawn: such a puzzle holds none.
+    bool widened = false;
+    if (AnyTypeIncluded())
+    {
+        for (wxUniChar c : letters)
+        {
+            int g;
+            do
+                g = RandomSource::Next() % EQUATION_TYPE_COUNT;
+            while (!include[g]);
+            if (!IsAlpha(c) || key.count(static_cast<char>(c.GetValue())))
+                continue;
+            const char letter = static_cast<char>(c.GetValue());
+            Equation* equation = MakeEquation(g, letter, widened);
+            usedAnswers.insert(equation->GetAnswerTop());
+            equation->SetIsSelectable(false);
+            equations.push_back(equation);
+            key[letter] = equation->GetAnswerTop();
+        }
+    }
+    for (size_t k = 1; k < equations.size(); ++k)
+        std::swap(equations[k], equations[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
+    SetLines();
+    height = kRowHeight * static_cast<int>(lines.size()) + kExtraHeight;
+}
+
+Equation* EquationPuzzle::MakeEquation(int type, char letter, bool& widened)
+{
+    const wxString symbol(letter);
+    for (int tries = 0;; ++tries)
+    {
+        widened = widened || tries >= kTriesBeforeWidening;
+        auto* equation = new Equation(type, widened ? 1 : minNum, widened ? Equation::kLargestMax : maxNum, false,
+                                      negative, symbol);
+        if (!usedAnswers.count(equation->GetAnswerTop()))
+            return equation;
+        delete equation;
+    }
+}
+
+bool EquationPuzzle::AnyTypeIncluded() const
+{
+    for (bool flag : include)
+        if (flag)
+            return true;
+    return false;
+}
+
+bool EquationPuzzle::IsLegitEquationType(int type) const
+{
+    return type >= 0 && type < EQUATION_TYPE_COUNT && include[type];
+}
+
+Question* EquationPuzzle::GetEquation(int i)
+{
+    if (i < 0 || i >= static_cast<int>(equations.size()))
+        return nullptr;
+    return equations[static_cast<size_t>(i)];
+}
+
+void EquationPuzzle::SetLines()
+{
+    lines.clear();
+    wxString rest = message;
+    for (;;)
+    {
+        int x = kRowStart;
+        size_t cut = rest.length();
+        for (size_t i = 0; i < rest.length(); ++i)
+        {
+            const wxUniChar c = rest[i];
+            if (c == ' ')
+                x += kSpaceStep;
+            else if (!IsAlpha(c))
+                x += kOtherStep;
+            else if (x <= kRowEnd)
+                x += kLetterStep;
+            else
+            {
+                cut = i;
+                break;
+            }
+        }
+        if (cut == rest.length())
+        {
+            lines.push_back(rest);
+            return;
+        }
+        const wxString head = rest.Left(cut);
+        const int space = head.Find(' ', true);
+        const size_t end = space == wxNOT_FOUND ? cut : static_cast<size_t>(space) + 1;
+        lines.push_back(rest.Left(end));
+        rest = rest.Mid(end);
+    }
+}
+
+void EquationPuzzle::Draw(wxDC& dc, double scale, int x, int y)
+{
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetFont(wxFont(static_cast<int>(14 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    dc.DrawText("Hidden Message: ", x + 35, y);
+    const wxFont numberFont(static_cast<int>(12 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                            wxFONTWEIGHT_NORMAL);
+    const wxFont letterFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    const wxFont otherFont(16, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    dc.SetFont(numberFont);
+    for (size_t i = 0; i < lines.size(); ++i)
+    {
+        const int r = y + 45 + kRowHeight * static_cast<int>(i);
+        int o = kRowStart;
+        for (wxUniChar c : lines[i])
+        {
+            if (c == ' ')
+            {
+                o += kSpaceStep;
+                continue;
+            }
+            if (IsAlpha(c))
+            {
+                const auto entry = key.find(static_cast<char>(c.GetValue()));
+                dc.DrawLine(x + o, r + 25, x + o + 50, r + 25);
+                // A letter missing from the key (a record from elsewhere) gets its blank but no number.
+                dc.DrawText(entry == key.end() ? wxString("?") : wxString::Format("%d", entry->second), x + o + 14,
+                            r + 30);
+                if (showAnswer)
+                {
+                    dc.SetFont(letterFont);
+                    dc.SetTextForeground(wxColour(255, 0, 0));
+                    dc.DrawText(wxString(c), x + o + 13, r);
+                    dc.SetTextForeground(*wxBLACK);
+                    // Every number of the puzzle is drawn in the same font, before and after a letter.
+                    dc.SetFont(numberFont);
+                }
+                o += kLetterStep;
+                continue;
+            }
+            dc.SetFont(otherFont);
+            dc.DrawText(wxString(c), x + o, r);
+            dc.SetFont(numberFont);
+            o += dc.GetTextExtent(wxString(c)).x;
+        }
+    }
+}
+
+bool EquationPuzzle::Save(RecordWriter& file)
+{
+    SaveBase(file);
+    file.WriteText(message);
+    for (bool flag : include)
+        file.WriteBool(flag);
+    file.WriteBool(negative);
+    file.WriteInt32(minNum);
+    file.WriteInt32(maxNum);
+    file.WriteInt32(static_cast<std::int32_t>(key.size()));
+    for (const auto& entry : key)
+    {
+        file.WriteBytes(&entry.first, 1);
+        file.WriteInt32(entry.second);
+    }
+    return true;
+}
+
+bool EquationPuzzle::Read(RecordReader& file)
+{
+    if (!ReadBase(file))
+        return false;
+    wxString text;
+    if (!file.ReadText(text))
+        return false;
+    for (bool& flag : include)
+        if (!file.ReadBool(flag))
+            return false;
+    std::int32_t numbers[3];
+    if (!file.ReadBool(negative))
+        return false;
+    for (std::int32_t& value : numbers)
+        if (!file.ReadInt32(value))
+            return false;
+    // The program never writes a puzzle without an included format, and such a puzzle could not
+    // be regenerated.
+    if (!AnyTypeIncluded())
+        return false;
+    minNum = numbers[0];
+    maxNum = numbers[1];
+    for (std::int32_t i = 0; i < numbers[2]; ++i)
+    {
+        char letter;
+        std::int32_t answer;
+        if (!file.ReadBytes(&letter, 1) || !file.ReadInt32(answer))
+            return false;
+        // Only letters a to z have equations; a repeated letter keeps its first answer.
+        if (!IsAlpha(letter) || i >= kLetterCount)
+            return false;
+        key.emplace(letter, answer);
+    }
+    message = text;
+    SetLines();
+    return true;
+}
+
+Question* EquationPuzzle::Regenerate(bool deleteOld)
+{
+    Question* fresh = new EquationPuzzle(message, minNum, maxNum, include[EQUATION_RATIO], include[EQUATION_SINGLE1],
+                                         include[EQUATION_SINGLE2], include[EQUATION_DOUBLE1],
+                                         include[EQUATION_DOUBLE2], include[EQUATION_MULTI1], negative);
+    if (deleteOld)
+        delete this;
+    return fresh;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+#include <wx/string.h>
+
+#include "model/HiddenMessageGroup.h"
+#include "model/Question.h"
+
+class Equation;
+
+// The hidden-message key of a math worksheet: every distinct letter of the message is the unknown
+// of a generated equation whose whole-number answer no other letter shares, and the puzzle draws
+// the message as blanks with each letter's answer under it. The equations stand in the document
+// as questions of their own right after the puzzle; the puzzle only points at the ones it made.
+class EquationPuzzle : public Question, public HiddenMessageGroup
+{
+public:
+    static constexpr int kWidth = 760;
+    // Where a row of blanks may reach before a letter starts the next row.
+    static constexpr int kRowEnd = 680;
+
+    // The empty puzzle the document reader reads into.
+    EquationPuzzle();
+    EquationPuzzle(const wxString& message, int minNum, int maxNum, bool includeRatio, bool includeSingle1,
+                   bool includeSingle2, bool includeDouble1, bool includeDouble2, bool includeMulti1,
+                   bool negative);
+
+    void Draw(wxDC& dc, double scale, int x, int y) override;
+    bool Save(RecordWriter& file) override;
+    bool Read(RecordReader& file) override;
+    // A new puzzle from the same message and options, with new equations; this puzzle's equations
+    // are left to the caller.
+    Question* Regenerate(bool deleteOld) override;
+
+    int GetNumEquations() override { return static_cast<int>(key.size()); }
+    Question* GetEquation(int i) override;
+
+    // Wraps the message into the rows of blanks.
+    void SetLines();
+    const std::vector<wxString>& GetLines() const { return lines; }
+
+    void SetMessage(const wxString& text) { message = text; }
+    wxString GetMessage() const { return message; }
+    const std::map<char, int>& GetKey() const { return key; }
+    int GetMinNum() const { return minNum; }
+    int GetMaxNum() const { return maxNum; }
+    bool IsNegative() const { return negative; }
+    // Whether equations of the EquationType may appear.
+    bool IsLegitEquationType(int type) const;
+    static bool IsAlpha(const char& c) { return c >= 'a' && c <= 'z'; }
+    static bool IsAlpha(wxUniChar c) { return c >= 'a' && c <= 'z'; }
+
+private:
+    // Builds the equation of one letter whose answer no other letter holds yet.
+    // Once a range proved too narrow, the remaining letters draw from the widest range at once.
+    Equation* MakeEquation(int type, char letter, bool& widened);
+    bool AnyTypeIncluded() const;
+
+    wxString message;
+    std::vector<Equation*> equations;
+    std::map<char, int> key;
+    std::vector<wxString> lines;
+    std::set<int> usedAnswers;
+    bool include[6] = {};
+    int minNum = 0;
+    int maxNum = 0;
+    bool negative = false;
+
+    wxDECLARE_DYNAMIC_CLASS(EquationPuzzle);
+};

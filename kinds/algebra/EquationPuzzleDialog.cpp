@@ -1,0 +1,287 @@
+#include "kinds/algebra/EquationPuzzleDialog.h"
+
+#include <algorithm>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationPuzzle.h"
+#include "kinds/algebra/EquationType.h"
+#include "model/DialogKeys.h"
+#include "model/ErrorMessage.h"
+#include "model/QuestionPreview.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(EquationPuzzleDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(EquationPuzzleDialog, wxDialog)
+    EVT_BUTTON(ID_PUZZLE_OK, EquationPuzzleDialog::OnOk)
+    EVT_BUTTON(ID_PUZZLE_CANCEL, EquationPuzzleDialog::OnCancel)
+    EVT_BUTTON(ID_PUZZLE_REGENERATE, EquationPuzzleDialog::OnNewOperation)
+    EVT_CHECKBOX(ID_PUZZLE_OPTION, EquationPuzzleDialog::OnNewOperation)
+    EVT_RADIOBUTTON(ID_PUZZLE_SIZE, EquationPuzzleDialog::OnNewOperation)
+    EVT_TEXT_ENTER(ID_PUZZLE_MESSAGE, EquationPuzzleDialog::OnNewOperation)
+wxEND_EVENT_TABLE()
+
+namespace
+{
+const int kSampleEquations = 6;
+const double kPreviewScale = 0.55;
+const char* const kCaption = "Hidden Message";
+
+struct NumberSize
+{
+    int minNum;
+    int maxNum;
+};
+const NumberSize kSmall{1, 26};
+const NumberSize kMedium{10, 49};
+const NumberSize kLarge{50, 99};
+}
+
+EquationPuzzleDialog::EquationPuzzleDialog(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "Solving Equation-Hidden Message")
+{
+    const wxSizerFlags control = wxSizerFlags(0).Border(wxALL, 5);
+    const wxSizerFlags wide = wxSizerFlags(0).Expand().Border(wxALL, 5);
+    const wxSizerFlags grow = wxSizerFlags(1).Expand().Border(wxALL, 5);
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* mainPanel = new wxPanel(this);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    auto* instructionsBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, "Instructions");
+    directionsText = new wxTextCtrl(instructionsBox->GetStaticBox(), wxID_ANY, directions);
+    acceptedDirections = directions;
+    directionsText->Bind(wxEVT_TEXT, &EquationPuzzleDialog::OnDirectionsTyped, this);
+    instructionsBox->Add(directionsText, wide);
+    left->Add(instructionsBox, wide);
+    auto* previewBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, "Question Preview");
+    regenerateButton = new wxButton(previewBox->GetStaticBox(), ID_PUZZLE_REGENERATE, "Regenerate");
+    previewBox->Add(regenerateButton, control);
+    preview = new QuestionPreview(previewBox->GetStaticBox(), wxSize(400, 400));
+    preview->SetScale(kPreviewScale);
+    previewBox->Add(preview, grow);
+    left->Add(previewBox, grow);
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    auto* messageBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, "Hidden Message");
+    messageBox->Add(new wxStaticText(messageBox->GetStaticBox(), wxID_ANY,
+                                     "Enter custom hidden message (press enter when finished): "),
+                    control);
+    messageText = new wxTextCtrl(messageBox->GetStaticBox(), ID_PUZZLE_MESSAGE, wxString(), wxDefaultPosition,
+                                 wxDefaultSize, wxTE_PROCESS_ENTER);
+    messageBox->Add(messageText, wide);
+    right->Add(messageBox, wide);
+
+    auto* propertiesBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, "Question Properties");
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* formatBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Equation Formats to Include");
+    for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
+    {
+        formatBoxes[g] = new wxCheckBox(formatBox->GetStaticBox(), ID_PUZZLE_OPTION, EquationTypeLabel(g));
+        formatBoxes[g]->SetValue(true);
+        formatBox->Add(formatBoxes[g], control);
+    }
+    ratioBox = formatBoxes[EQUATION_RATIO];
+    single1Box = formatBoxes[EQUATION_SINGLE1];
+    single2Box = formatBoxes[EQUATION_SINGLE2];
+    double1Box = formatBoxes[EQUATION_DOUBLE1];
+    double2Box = formatBoxes[EQUATION_DOUBLE2];
+    multi1Box = formatBoxes[EQUATION_MULTI1];
+    auto* optionsBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Options");
+    negativeBox = new wxCheckBox(optionsBox->GetStaticBox(), ID_PUZZLE_OPTION, "Negative Answers Allowed");
+    optionsBox->Add(negativeBox, control);
+    row->Add(formatBox, grow);
+    row->Add(optionsBox, grow);
+    propertiesBox->Add(row, grow);
+    auto* sizeBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Number Size");
+    smallButton = new wxRadioButton(sizeBox->GetStaticBox(), ID_PUZZLE_SIZE, "Small", wxDefaultPosition,
+                                    wxDefaultSize, wxRB_GROUP);
+    mediumButton = new wxRadioButton(sizeBox->GetStaticBox(), ID_PUZZLE_SIZE, "Medium");
+    largeButton = new wxRadioButton(sizeBox->GetStaticBox(), ID_PUZZLE_SIZE, "Large");
+    for (wxRadioButton* button : {smallButton, mediumButton, largeButton})
+        sizeBox->Add(button, control);
+    smallButton->SetValue(true);
+    propertiesBox->Add(sizeBox, wide);
+    right->Add(propertiesBox, grow);
+
+    columns->Add(left, grow);
+    columns->Add(right, grow);
+    mainPanel->SetSizer(columns);
+    sizer->Add(mainPanel, wxSizerFlags(1).Expand());
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    okButton = new wxButton(this, ID_PUZZLE_OK, "OK");
+    cancelButton = new wxButton(this, ID_PUZZLE_CANCEL, "Cancel");
+    buttons->Add(okButton, control);
+    buttons->Add(cancelButton, control);
+    sizer->Add(buttons, wxSizerFlags(0).Right());
+    DialogKeys::CancelWith(*this, ID_PUZZLE_CANCEL);
+
+    SetSizerAndFit(sizer);
+    Centre(wxBOTH);
+}
+
+EquationPuzzleDialog::~EquationPuzzleDialog()
+{
+    // The preview outlives this destructor for a moment (the toolkit destroys children later):
+    // it must not hold the samples deleted here.
+    ClearSample();
+}
+
+void EquationPuzzleDialog::SetMessage(const wxString& text)
+{
+    messageText->ChangeValue(text);
+}
+
+wxString EquationPuzzleDialog::GetMessage() const
+{
+    return messageText->GetValue();
+}
+
+wxString EquationPuzzleDialog::GetDirections() const
+{
+    return directionsText->GetValue();
+}
+
+bool EquationPuzzleDialog::IsRatio() const
+{
+    return ratioBox->GetValue();
+}
+
+bool EquationPuzzleDialog::IsSingle1() const
+{
+    return single1Box->GetValue();
+}
+
+bool EquationPuzzleDialog::IsSingle2() const
+{
+    return single2Box->GetValue();
+}
+
+bool EquationPuzzleDialog::IsDouble1() const
+{
+    return double1Box->GetValue();
+}
+
+bool EquationPuzzleDialog::IsDouble2() const
+{
+    return double2Box->GetValue();
+}
+
+bool EquationPuzzleDialog::IsMulti1() const
+{
+    return multi1Box->GetValue();
+}
+
+bool EquationPuzzleDialog::IsNegative() const
+{
+    return negativeBox->GetValue();
+}
+
+int EquationPuzzleDialog::GetMinNum() const
+{
+    if (mediumButton->GetValue())
+        return kMedium.minNum;
+    return largeButton->GetValue() ? kLarge.minNum : kSmall.minNum;
+}
+
+int EquationPuzzleDialog::GetMaxNum() const
+{
+    if (mediumButton->GetValue())
+        return kMedium.maxNum;
+    return largeButton->GetValue() ? kLarge.maxNum : kSmall.maxNum;
+}
+
+wxRadioButton* EquationPuzzleDialog::GetSizeButton(int i) const
+{
+    wxRadioButton* const buttons[] = {smallButton, mediumButton, largeButton};
+    return i >= 0 && i < 3 ? buttons[i] : nullptr;
+}
+
+void EquationPuzzleDialog::ClearSample()
+{
+    if (preview)
+        preview->RemovePreviewQuestions();
+    sampleEquations.clear();
+    sample.reset();
+}
+
+void EquationPuzzleDialog::GenerateSample()
+{
+    ClearSample();
+    sample = std::make_unique<EquationPuzzle>(GetMessage(), GetMinNum(), GetMaxNum(), IsRatio(), IsSingle1(),
+                                              IsSingle2(), IsDouble1(), IsDouble2(), IsMulti1(), IsNegative());
+    for (int i = 0; i < sample->GetNumEquations(); ++i)
+        sampleEquations.emplace_back(sample->GetEquation(i));
+    preview->AddPreviewQuestion(sample.get(), true);
+    const size_t shown = std::min(sampleEquations.size(), static_cast<size_t>(kSampleEquations));
+    for (size_t i = 0; i < shown; ++i)
+        preview->AddPreviewQuestion(sampleEquations[i].get(), true);
+    preview->Refresh();
+}
+
+wxString EquationPuzzleDialog::CheckMessage(const wxString& text)
+{
+    EquationPuzzle wrapped;
+    wrapped.SetMessage(wxString(text).Lower().Trim(true).Trim(false));
+    bool anyLetter = false;
+    for (wxUniChar c : wrapped.GetMessage())
+        anyLetter = anyLetter || EquationPuzzle::IsAlpha(c);
+    if (!anyLetter)
+        return "The hidden message needs at least one letter from a to z.";
+    wrapped.SetLines();
+    if (static_cast<int>(wrapped.GetLines().size()) > kMaxLines)
+        return wxString::Format("The hidden message is too long: it may fill at most %d rows of blanks.", kMaxLines);
+    return wxString();
+}
+
+void EquationPuzzleDialog::OnOk(wxCommandEvent&)
+{
+    const wxString problem = CheckMessage(GetMessage());
+    if (!problem.empty())
+    {
+        ErrorMessage::Show(problem, kCaption, this);
+        return;
+    }
+    DialogKeys::End(*this, wxID_OK);
+}
+
+void EquationPuzzleDialog::OnCancel(wxCommandEvent&)
+{
+    DialogKeys::End(*this, wxID_CANCEL);
+}
+
+void EquationPuzzleDialog::OnNewOperation(wxCommandEvent& event)
+{
+    bool anyFormat = false;
+    for (wxCheckBox* box : formatBoxes)
+        anyFormat = anyFormat || box->GetValue();
+    // Unchecking the last format would leave nothing to draw equations from.
+    if (!anyFormat)
+        if (auto* box = wxDynamicCast(event.GetEventObject(), wxCheckBox))
+            box->SetValue(true);
+    GenerateSample();
+}
+
+void EquationPuzzleDialog::OnDirectionsTyped(wxCommandEvent& event)
+{
+    const wxString typed = directionsText->GetValue();
+    // The limit stops typing only: the longer preset stays, and shortening it is always allowed.
+    if (typed.length() > kDirectionsLimit && typed.length() > acceptedDirections.length())
+    {
+        const long at = directionsText->GetInsertionPoint();
+        directionsText->ChangeValue(acceptedDirections);
+        directionsText->SetInsertionPoint(std::min<long>(at, static_cast<long>(acceptedDirections.length())));
+        return;
+    }
+    acceptedDirections = typed;
+    event.Skip();
+}

@@ -1,0 +1,83 @@
+// A hidden-message puzzle in a document: saved and read back with its equations after it, and
+// regenerated as one group.
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationPuzzle.h"
+#include "model/Document.h"
+#include "model/Heading.h"
+#include "model/Label.h"
+#include "model/QuestionType.h"
+#include "model/RandomSource.h"
+#include "tests/support/PageImage.h"
+#include "tests/support/SampleDocuments.h"
+#include "tests/support/TestSupport.h"
+
+namespace
+{
+// Heading, directions, the puzzle, its equations and a question after the group.
+EquationPuzzle* Fill(SampleDocuments::Owned& owned, const wxString& message)
+{
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    owned.document->AddDirections("Solve each equation.");
+    auto* puzzle = owned.Add(new EquationPuzzle(message, 1, 26, true, true, true, true, true, true, false));
+    for (int i = 0; i < puzzle->GetNumEquations(); ++i)
+        owned.Add(puzzle->GetEquation(i));
+    owned.Add(new Equation(3, 1, 12, false, false, "x"));
+    return puzzle;
+}
+
+// The letters of the equations that follow the puzzle at index, with their answers.
+std::map<char, int> KeyAfter(Document& document, int index, int count)
+{
+    std::map<char, int> key;
+    for (int i = index + 1; i <= index + count; ++i)
+    {
+        auto* equation = dynamic_cast<Equation*>(document.GetQuestion(i));
+        EXPECT_NE(nullptr, equation);
+        if (equation)
+            key[static_cast<char>(equation->GetUnknownSym()[0].GetValue())] = equation->GetAnswerTop();
+    }
+    return key;
+}
+}
+
+TEST(EquationPuzzleDocumentTest, ReadsBackWithItsEquationsAndRegeneratesThemAsOneGroup)
+{
+    RandomSource::Seed(17);
+    SampleDocuments::Owned owned;
+    EquationPuzzle* original = Fill(owned, "Grade eight is my favorite class!");
+    const auto bytes = SampleDocuments::FileBytes(*owned.document);
+
+    SampleDocuments::Owned back;
+    ASSERT_TRUE(SampleDocuments::Read(bytes, back));
+    Document& document = *back.document;
+    ASSERT_EQ(owned.document->GetNumCells(), document.GetNumCells());
+    auto* puzzle = dynamic_cast<EquationPuzzle*>(document.GetQuestion(3));
+    ASSERT_NE(nullptr, puzzle);
+    EXPECT_EQ(original->GetKey(), puzzle->GetKey());
+    EXPECT_EQ(16, puzzle->GetNumEquations());
+    EXPECT_EQ(nullptr, puzzle->GetEquation(0));
+    EXPECT_EQ(puzzle->GetKey(), KeyAfter(document, 3, 16));
+    EXPECT_EQ(bytes, SampleDocuments::FileBytes(document));
+
+    Question* after = document.GetQuestion(20);
+    RandomSource::Seed(99);
+    document.Regenerate();
+    auto* fresh = dynamic_cast<EquationPuzzle*>(document.GetQuestion(3));
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_NE(puzzle, fresh);
+    EXPECT_NE(puzzle->GetKey(), fresh->GetKey());
+    ASSERT_EQ(20, document.GetNumCells());
+    EXPECT_EQ(fresh->GetKey(), KeyAfter(document, 3, 16));
+    // The question after the group is regenerated on its own, as an equation of its own kind.
+    EXPECT_NE(after, document.GetQuestion(20));
+    EXPECT_EQ("x", dynamic_cast<Equation&>(*document.GetQuestion(20)).GetUnknownSym());
+
+    document.ShowAnswers(true);
+    document.SetLayout();
+    PageImage(document, 1).SaveFile(TestSupport::LookDir() + "/hidden-message-page1.png", wxBITMAP_TYPE_PNG);
+}

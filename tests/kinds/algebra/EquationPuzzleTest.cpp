@@ -1,0 +1,260 @@
+// The hidden-message puzzle: its equations spell the message, its rows, its record and its
+// drawing.
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationPuzzle.h"
+#include "kinds/basic/KindRecordTest.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+#include "tests/support/TestSupport.h"
+
+namespace
+{
+const char* const kPreset = "Grade eight is my favorite class!";
+
+// The puzzle with the equations it made, which a document would otherwise own.
+struct Built
+{
+    explicit Built(EquationPuzzle* made) : puzzle(made)
+    {
+        for (int i = 0; i < puzzle->GetNumEquations(); ++i)
+            if (Question* equation = puzzle->GetEquation(i))
+                equations.emplace_back(dynamic_cast<Equation*>(equation));
+    }
+    std::unique_ptr<EquationPuzzle> puzzle;
+    std::vector<std::unique_ptr<Equation>> equations;
+};
+
+Built Make(const wxString& message, int minNum = 1, int maxNum = 26, bool negative = false,
+           std::vector<bool> flags = {true, true, true, true, true, true})
+{
+    return Built(new EquationPuzzle(message, minNum, maxNum, flags[0], flags[1], flags[2], flags[3], flags[4],
+                                    flags[5], negative));
+}
+
+// What a student reads after solving every equation: each blank's number is looked up among the
+// equations' answers and replaced by the letter that equation solves for.
+wxString Solve(const EquationPuzzle& puzzle, const std::vector<std::unique_ptr<Equation>>& equations)
+{
+    std::map<int, wxString> letterOf;
+    for (const auto& equation : equations)
+    {
+        EXPECT_EQ(1, equation->GetAnswerBottom());
+        EXPECT_TRUE(letterOf.emplace(equation->GetAnswerTop(), equation->GetUnknownSym()).second)
+            << "two letters share the answer " << equation->GetAnswerTop();
+    }
+    wxString read;
+    for (wxUniChar c : puzzle.GetMessage())
+    {
+        if (!EquationPuzzle::IsAlpha(c))
+        {
+            read += c;
+            continue;
+        }
+        const int number = puzzle.GetKey().at(static_cast<char>(c.GetValue()));
+        read += letterOf.count(number) ? letterOf[number] : wxString("?");
+    }
+    return read;
+}
+}
+
+TEST(EquationPuzzleTest, TheEquationsSpellTheMessageInEveryRangeAndFormat)
+{
+    const struct
+    {
+        const char* message;
+        int minNum, maxNum;
+        bool negative;
+        std::vector<bool> flags;
+    } cases[] = {
+        {kPreset, 1, 26, false, {true, true, true, true, true, true}},
+        {"abcdefghijklmnopqrstuvwxyz", 1, 26, false, {true, false, false, false, false, false}},
+        {"The quick brown fox jumps over the lazy dog", 10, 49, true, {false, true, false, false, false, false}},
+        {"Pack my box with five dozen liquor jugs", 50, 99, true, {false, false, true, true, false, false}},
+        {"Sphinx of black quartz, judge my vow!", 1, 26, true, {false, false, false, false, true, true}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        RandomSource::Seed(11);
+        Built built = Make(c.message, c.minNum, c.maxNum, c.negative, c.flags);
+        const EquationPuzzle& puzzle = *built.puzzle;
+        EXPECT_EQ(wxString(c.message).Lower(), puzzle.GetMessage());
+        ASSERT_EQ(puzzle.GetKey().size(), built.equations.size());
+        for (const auto& equation : built.equations)
+        {
+            EXPECT_TRUE(puzzle.IsLegitEquationType(equation->GetType()));
+            EXPECT_FALSE(equation->GetIsSelectable());
+            EXPECT_EQ(c.negative, equation->IsNegative());
+            EXPECT_EQ(c.maxNum, equation->GetMaxNum());
+        }
+        EXPECT_EQ(puzzle.GetMessage(), Solve(puzzle, built.equations));
+        EXPECT_EQ(nullptr, built.puzzle->GetEquation(built.puzzle->GetNumEquations()));
+    }
+}
+
+TEST(EquationPuzzleTest, MessagesWrapIntoRowsOfBlanks)
+{
+    const struct
+    {
+        const char* message;
+        size_t equations;
+        std::vector<wxString> lines;
+    } cases[] = {
+        {kPreset, 16, {"grade eight ", "is my ", "favorite ", "class!"}},
+        {"", 0, {""}},
+        {"    ", 0, {""}},
+        {"abcdefghijklmnopqrstuvwxyz", 26, {"abcdefghijk", "lmnopqrstuv", "wxyz"}},
+        {"  AaA bB 42?  ", 2, {"aaa bb 42?"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.message);
+        RandomSource::Seed(3);
+        Built built = Make(c.message);
+        EXPECT_EQ(c.equations, built.equations.size());
+        EXPECT_EQ(c.lines, built.puzzle->GetLines());
+        EXPECT_EQ(50 * static_cast<int>(c.lines.size()) + 60, built.puzzle->GetHeight());
+        EXPECT_EQ(EquationPuzzle::kWidth, built.puzzle->GetWidth());
+        EXPECT_FALSE(built.puzzle->GetIsSelectable());
+        EXPECT_EQ(QT_EQUATIONPUZZLE, built.puzzle->GetQuestionType());
+    }
+}
+
+TEST(EquationPuzzleTest, AMessageWithoutLettersDrawsNoRandomNumbers)
+{
+    TestSupport::ScriptedRandom none({});
+    Built built = Make("   ");
+    EXPECT_EQ(0u, none.Used());
+    EXPECT_EQ(110, built.puzzle->GetHeight());
+}
+
+namespace
+{
+std::string PuzzleOptions(Question& question)
+{
+    auto& puzzle = dynamic_cast<EquationPuzzle&>(question);
+    std::ostringstream out;
+    out << puzzle.GetMessage().ToStdString() << '|' << puzzle.GetMinNum() << ' ' << puzzle.GetMaxNum() << ' '
+        << puzzle.IsNegative();
+    for (int g = 0; g < 6; ++g)
+        out << puzzle.IsLegitEquationType(g);
+    return out.str();
+}
+
+const KindRecordCase kPuzzleCases[] = {
+    {"Preset", [] { return Make(kPreset).puzzle.release(); }, &PuzzleOptions, &PuzzleOptions},
+    {"NegativeLargeSomeFormats",
+     [] { return Make("hello world", 50, 99, true, {false, true, false, true, false, true}).puzzle.release(); },
+     &PuzzleOptions, &PuzzleOptions},
+};
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenMessage, KindRecordTest, ::testing::ValuesIn(kPuzzleCases), KindRecordTest::CaseName);
+
+TEST(EquationPuzzleTest, ARecordKeepsTheKeyButNoEquations)
+{
+    RandomSource::Seed(5);
+    Built built = Make(kPreset);
+    std::unique_ptr<Question> read = ReadRecord(SaveRecord(*built.puzzle));
+    ASSERT_NE(nullptr, read);
+    auto& puzzle = dynamic_cast<EquationPuzzle&>(*read);
+    EXPECT_EQ(built.puzzle->GetKey(), puzzle.GetKey());
+    EXPECT_EQ(16, puzzle.GetNumEquations());
+    EXPECT_EQ(nullptr, puzzle.GetEquation(0));
+    EXPECT_EQ(built.puzzle->GetLines(), puzzle.GetLines());
+    EXPECT_EQ(260, puzzle.GetHeight());
+}
+
+namespace
+{
+// A record written field by field after the head of an empty puzzle.
+std::vector<unsigned char> Record(const wxString& message, std::vector<int> flags, int maxNum,
+                                  std::vector<std::pair<char, int>> key)
+{
+    EquationPuzzle head;
+    RecordWriter writer;
+    head.SaveBase(writer);
+    writer.WriteText(message);
+    for (int flag : flags)
+        writer.WriteInt32(flag);
+    writer.WriteInt32(0);
+    writer.WriteInt32(1);
+    writer.WriteInt32(maxNum);
+    writer.WriteInt32(static_cast<int>(key.size()));
+    for (const auto& entry : key)
+    {
+        writer.WriteBytes(&entry.first, 1);
+        writer.WriteInt32(entry.second);
+    }
+    return writer.GetBytes();
+}
+}
+
+TEST(EquationPuzzleTest, RecordsThisProgramNeverWritesAreRefused)
+{
+    EXPECT_NE(nullptr, ReadRecord(Record("ab", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'b', 4}})));
+    // No format to regenerate with.
+    EXPECT_EQ(nullptr, ReadRecord(Record("ab", {0, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'b', 4}})));
+    // Only letters a to z have equations.
+    EXPECT_EQ(nullptr, ReadRecord(Record("a!", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'!', 4}})));
+    EXPECT_EQ(nullptr, ReadRecord(Record("aB", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'B', 4}})));
+}
+
+TEST(EquationPuzzleTest, ARepeatedLetterKeepsItsFirstAnswer)
+{
+    std::unique_ptr<Question> read = ReadRecord(Record("aa", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'a', 9}}));
+    ASSERT_NE(nullptr, read);
+    EXPECT_EQ(3, dynamic_cast<EquationPuzzle&>(*read).GetKey().at('a'));
+}
+
+// A range too narrow for the letters (twelve ratio answers for 26 letters) must still end, with
+// every letter's answer its own.
+TEST(EquationPuzzleTest, ANarrowRangeFromAFileStillRegeneratesEveryLetter)
+{
+    std::unique_ptr<Question> read =
+        ReadRecord(Record("abcdefghijklmnopqrstuvwxyz", {1, 0, 0, 0, 0, 0}, 1, {}));
+    ASSERT_NE(nullptr, read);
+    RandomSource::Seed(8);
+    Built fresh(dynamic_cast<EquationPuzzle*>(read->Regenerate(false)));
+    ASSERT_EQ(26u, fresh.equations.size());
+    EXPECT_EQ(fresh.puzzle->GetMessage(), Solve(*fresh.puzzle, fresh.equations));
+}
+
+TEST(EquationPuzzleTest, DrawsBlanksNumbersAndRedLetters)
+{
+    RandomSource::Seed(21);
+    Built built = Make(kPreset);
+    EquationPuzzle& puzzle = *built.puzzle;
+    puzzle.SetShowAnswer(true);
+    wxBitmap bitmap(800, puzzle.GetHeight() + 20, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        puzzle.Draw(dc, 1.0, 10, 10);
+    }
+    wxImage image = bitmap.ConvertToImage();
+    image.SaveFile(TestSupport::LookDir() + "/hidden-message-puzzle.png", wxBITMAP_TYPE_PNG);
+    // The first blank of the first row: a black line under a red letter.
+    const int row = 10 + 45;
+    EXPECT_EQ(0, image.GetRed(10 + 35 + 25, row + 25));
+    bool red = false;
+    for (int y = row; y < row + 22; ++y)
+        for (int x = 10 + 35 + 10; x < 10 + 35 + 40; ++x)
+            red = red || (image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 60);
+    EXPECT_TRUE(red);
+    // No blank where the exclamation mark stands: row 4 has five letters and then "!".
+    const int last = 10 + 45 + 150 + 25;
+    EXPECT_EQ(255, image.GetGreen(10 + 35 + 5 * 60 + 30, last));
+}
