@@ -1,6 +1,7 @@
 #include "model/TextConversion.h"
 
 #include <cstdint>
+#include <cstring>
 #include <wx/strconv.h>
 
 namespace
@@ -43,6 +44,10 @@ std::string ToFileBytes(const wxString& text)
 
 wxString FromFileBytes(const char* bytes, size_t length)
 {
+    // A text ends at its first NUL, as it does when written: otherwise two texts that differ only
+    // after a NUL would be told apart in memory and saved as one.
+    if (const void* nul = std::memchr(bytes, '\0', length))
+        length = static_cast<size_t>(static_cast<const char*>(nul) - bytes);
     if (length == 0)
         return wxString();
     wxString text = wxString::FromUTF8(bytes, length);

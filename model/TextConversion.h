@@ -11,7 +11,7 @@ constexpr char kTerminator = '\x01';
 
 // UTF-8 bytes of the text, cut at the first NUL, with every 0x01 removed.
 std::string ToFileBytes(const wxString& text);
-// UTF-8 when the bytes are valid UTF-8, ISO-8859-1 otherwise.
+// UTF-8 when the bytes are valid UTF-8, ISO-8859-1 otherwise; cut at the first NUL.
 wxString FromFileBytes(const char* bytes, size_t length);
 inline wxString FromFileBytes(const std::string& bytes)
 {

@@ -4,8 +4,10 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationDialog.h"
+#include "kinds/algebra/EquationEditDialog.h"
 #include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/algebra/EquationPuzzleDialog.h"
+#include "kinds/algebra/Expression.h"
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/GraphingLinesDialog.h"
 #include "kinds/basic/Arithmetic.h"
@@ -585,6 +587,23 @@ void TopicList::HandleEquationPuzzle()
     document->Add(puzzle);
     for (int i = 0; i < puzzle->GetNumEquations(); ++i)
         document->Add(puzzle->GetEquation(i));
+    ModifyDocument();
+}
+
+void TopicList::HandleCustomEquation()
+{
+    if (!document)
+        return;
+    // The preview numbers the equation as it will stand: after every question already there.
+    EquationEditDialog dialog(this, document->GetNumQuestions() + 1);
+    dialog.DrawEquation();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString equation = Expression::CheckSyntax(dialog.GetEquationSyntax());
+    if (equation.empty())
+        return;
+    document->AddDirections("Solve for the unknown.");
+    document->Add(new Equation(equation, Expression::CheckSyntax(dialog.GetSolution())));
     ModifyDocument();
 }
 

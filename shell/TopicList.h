@@ -74,6 +74,7 @@ public:
     void CreateCrossword(CrosswordDialog* dialog);
     void CreateWordSearch(WordSearchDialog* dialog);
     void HandleEquationPuzzle();
+    void HandleCustomEquation();
 
     // Refreshes the info box's counts after a change; the document type stays.
     void UpdateInfoPanel();

@@ -77,6 +77,11 @@ void RouteEquationPuzzle(TopicList& list, TopicRow const&)
     list.HandleEquationPuzzle();
 }
 
+void RouteCustomEquation(TopicList& list, TopicRow const&)
+{
+    list.HandleCustomEquation();
+}
+
 void RouteStatistics(TopicList& list, TopicRow const&)
 {
     list.HandleStatComputation();
@@ -121,7 +126,7 @@ const std::vector<TopicRow>& MathRows()
         {TOPIC_ROW_ITEM, "Two-Step Equations", RouteEquations, 3, kSolve},
         {TOPIC_ROW_ITEM, "Multi-Step Equations", RouteEquations, 5, kSolve},
         {TOPIC_ROW_ITEM, "Solving Equations--Hidden Message", RouteEquationPuzzle, -1, ""},
-        {TOPIC_ROW_ITEM, "Custom Equation", nullptr, -1, kSolve},
+        {TOPIC_ROW_ITEM, "Custom Equation", RouteCustomEquation, -1, kSolve},
         {TOPIC_ROW_GROUP, "Graphing", nullptr, -1, ""},
         {TOPIC_ROW_ITEM, "Graphing Linear Equations", RouteGraphing, -1, "Graph each equation."},
         {TOPIC_ROW_TOPIC, "Statistics and Data Analysis", nullptr, -1, ""},

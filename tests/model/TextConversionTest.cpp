@@ -24,6 +24,9 @@ TEST(TextConversionTest, ReadsUtf8OrElseLatin1)
         {"Caf\xE9", wxString::FromUTF8("Caf\xC3\xA9")},
         {"\xBD of \xA3" "5", wxString::FromUTF8("\xC2\xBD of \xC2\xA3" "5")},
         {"", ""},
+        // A text ends at a NUL, as it does when written.
+        {std::string("ab\0cd", 5), "ab"},
+        {std::string("\0\xE9", 2), ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, TextConversion::FromFileBytes(c.bytes)) << c.bytes;

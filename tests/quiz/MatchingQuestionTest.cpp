@@ -251,6 +251,26 @@ TEST(MatchingQuestion, OddRecordsReadSafelyAndWriteBackARecordThatReadsTheSame)
     }
 }
 
+// Two clues that differ only after a NUL would both be saved as the text before it: they are one
+// clue as soon as they are read, so the record written back reads the same.
+TEST(MatchingQuestion, CluesThatDifferOnlyAfterANulAreOneClue)
+{
+    std::vector<unsigned char> record = HandMadeRecord(2, 10, {"Q", "D"});
+    const std::string pairsLettersColumn("x\0a\x01" "1\x01" "x\0b\x01" "2\x01"
+                                         "x\0a\x01" "a\x01" "x\0b\x01" "b\x01"
+                                         "1\x01" "2\x01", 28);
+    record.insert(record.end(), pairsLettersColumn.begin(), pairsLettersColumn.end());
+    std::unique_ptr<Question> read = ReadRecord(record);
+    ASSERT_NE(nullptr, read);
+    auto& q = dynamic_cast<MatchingQuestion&>(*read);
+    ASSERT_EQ(1u, q.GetPairs().size());
+    EXPECT_EQ("1", q.GetPairs().at("x"));
+    const std::vector<unsigned char> written = SaveRecord(q);
+    std::unique_ptr<Question> again = ReadRecord(written);
+    ASSERT_NE(nullptr, again);
+    EXPECT_EQ(written, SaveRecord(*again));
+}
+
 TEST(MatchingQuestion, HugeCountInAShortRecordIsRefused)
 {
     EXPECT_EQ(nullptr, ReadRecord(HandMadeRecord(0x7FFFFFFF, 10, {"Q", "D", "x", "1"})));

@@ -36,10 +36,7 @@ protected:
     void SetUp() override
     {
         TopicListFixture::SetUp();
-        document = NewDocument(PROJECT_MATH);
-        list->SetDocument(document);
-        list->Set(PROJECT_MATH);
-        recorder.document = document;
+        document = OpenProject(PROJECT_MATH);
         for (long i = 0; i < list->GetItemCount(); ++i)
             if (list->GetItemText(i) == "    Solving Equations--Hidden Message")
                 row = i;

@@ -35,10 +35,7 @@ protected:
     void SetUp() override
     {
         TopicListFixture::SetUp();
-        document = NewDocument(PROJECT_MATH);
-        list->SetDocument(document);
-        list->Set(PROJECT_MATH);
-        recorder.document = document;
+        document = OpenProject(PROJECT_MATH);
     }
 
     Document* document = nullptr;

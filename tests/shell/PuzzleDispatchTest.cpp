@@ -66,10 +66,7 @@ class PuzzleDispatchTest : public TopicListFixture
 protected:
     Document* Open(int kind)
     {
-        Document* document = NewDocument(kind);
-        list->SetDocument(document);
-        list->Set(kind);
-        recorder.document = document;
+        Document* document = OpenProject(kind);
         // Few attempts keep the crossword quick; the kind of puzzle made does not depend on it.
         PreferencesData preferences = list->GetPreferences();
         preferences.crosswordQuality = 10;

@@ -120,10 +120,7 @@ protected:
     void SetUp() override
     {
         TopicListFixture::SetUp();
-        document = NewDocument(PROJECT_TEST);
-        list->SetDocument(document);
-        list->Set(PROJECT_TEST);
-        recorder.document = document;
+        document = OpenProject(PROJECT_TEST);
     }
 
     TestSupport::TempWorkingDir folder;

@@ -56,6 +56,16 @@ protected:
         return document;
     }
 
+    // A fresh document of a kind, open in the list and laid out by the recorder's changes.
+    Document* OpenProject(int kind)
+    {
+        Document* document = NewDocument(kind);
+        list->SetDocument(document);
+        list->Set(kind);
+        recorder.document = document;
+        return document;
+    }
+
     // Activates a row as a double-click or Enter does.
     void Activate(long row)
     {

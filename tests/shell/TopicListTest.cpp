@@ -190,10 +190,7 @@ protected:
     void SetUp() override
     {
         TopicListTest::SetUp();
-        document = NewDocument(PROJECT_TEST);
-        list->SetDocument(document);
-        list->Set(PROJECT_TEST);
-        recorder.document = document;
+        document = OpenProject(PROJECT_TEST);
         // Stale values, to see whether the box is refreshed.
         info->SetNumQuestions(77);
         info->SetNumPages(88);

@@ -54,6 +54,7 @@ const std::map<std::string, std::string>& OpensDialog()
         {"Ratios and Proportions", "EquationDialog"},
         {"One-Step Equations", "EquationDialog"},
         {"Solving Equations--Hidden Message", "EquationPuzzleDialog"},
+        {"Custom Equation", "EquationEditDialog"},
         {"Two-Step Equations", "EquationDialog"},
         {"Multi-Step Equations", "EquationDialog"},
     };
