@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the expression engine as typed equation text: the normaliser, the tree
 // built from its result and from the raw text, and the typesetter on a memory drawing context.
 // Normalised text stays within the parsed length and never holds a division followed by an
-// operator.
+// operator or ending the text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!normalised.empty())
     {
         if (normalised.length() > size_t(Expression::kMaxParsedLength))
+            std::abort();
+        if (normalised.Last() == '/')
             std::abort();
         for (size_t i = 0; i + 1 < normalised.length(); ++i)
             if (normalised[i] == '/' && normalised[i + 1].IsAscii() &&

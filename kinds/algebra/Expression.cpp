@@ -143,6 +143,10 @@ private:
         {
             t.erase(i - 1, 2);
             --i;
+            // A division the pair stood behind is looked at again: "x/()^2" leaves "x/^2",
+            // which is as malformed as if it had been typed.
+            if (HasPrev() && Prev() == L'/')
+                --i;
         }
         else if (!HasNext() || IsKey(Next()) || Next() == L')')
             ++i;

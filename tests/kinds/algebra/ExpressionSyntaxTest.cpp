@@ -48,6 +48,8 @@ TEST(ExpressionSyntaxTest, ImplicitProductsAreWrittenOut)
         {"x^2(x)", "x^2*(x)"},
         {"(x)(y)(z)", "(x)*(y)*(z)"},
         {"2()x", "2*x"},
+        {"x/()2", "x/2"},
+        {"x/(())y", "x/y"},
     });
 }
 
@@ -120,7 +122,8 @@ TEST(ExpressionSyntaxTest, NormalisedTextStaysAsItIs)
 TEST(ExpressionSyntaxTest, MalformedTextIsRefused)
 {
     for (const char* typed : {"())", "x/-2 = 3", "x/ = 3", "x//2", "x/*2", "x/+2", "x/=2", "x/^2", "x/[M]2",
-                              "(x+1", "x)", "(x))(", ")(", "x/", "((x)", "", "   ", "(())"})
+                              "(x+1", "x)", "(x))(", ")(", "x/", "((x)", "", "   ", "(())",
+                              "12/()^2 = x^(2+y)", "x/() = 3", "x/(())"})
         EXPECT_EQ(Shown(Expression::CheckSyntax(Marked(typed))), wxString()) << "typed: \"" << typed << "\"";
 }
 
