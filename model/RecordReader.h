@@ -27,6 +27,23 @@ public:
     // The same, leaving the bytes undecoded.
     bool ReadRawText(std::string& bytes, size_t limit = kDefaultTextLimit);
     bool ReadBytes(void* out, size_t length);
+    // Every element in order; false as soon as one cannot be read.
+    template <size_t N>
+    bool ReadInt32s(std::int32_t (&values)[N])
+    {
+        for (std::int32_t& value : values)
+            if (!ReadInt32(value))
+                return false;
+        return true;
+    }
+    template <size_t N>
+    bool ReadBools(bool (&values)[N])
+    {
+        for (bool& value : values)
+            if (!ReadBool(value))
+                return false;
+        return true;
+    }
 
     size_t GetPosition() const { return pos; }
     size_t GetRemaining() const { return size - pos; }

@@ -226,13 +226,11 @@ bool Equation::Read(RecordReader& file)
     if (!ReadBase(file))
         return false;
     std::int32_t numbers[5];
-    for (std::int32_t& value : numbers)
-        if (!file.ReadInt32(value))
-            return false;
+    if (!file.ReadInt32s(numbers))
+        return false;
     bool flags[3];
-    for (bool& flag : flags)
-        if (!file.ReadBool(flag))
-            return false;
+    if (!file.ReadBools(flags))
+        return false;
     wxString texts[3];
     for (wxString& text : texts)
         if (!file.ReadText(text))

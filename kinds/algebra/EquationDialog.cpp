@@ -7,6 +7,7 @@
 #include <wx/statbox.h>
 
 #include "kinds/algebra/Equation.h"
+#include "kinds/basic/SizeChoice.h"
 #include "model/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(EquationDialog, QuestionDialog);
@@ -20,6 +21,8 @@ wxEND_EVENT_TABLE()
 namespace
 {
 const int kSampleCount = 3;
+// "Small", "Medium", "Large": the smallest and largest number of each.
+const int kRange[3][2] = {{1, 12}, {8, 49}, {50, 99}};
 }
 
 EquationDialog::EquationDialog(wxWindow* parent) : QuestionDialog(parent)
@@ -54,16 +57,7 @@ void EquationDialog::Setup(wxWindow*)
     rowSizer->Add(optionPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     panelA->SetSizer(rowSizer);
 
-    auto* panelB = new wxPanel(propertiesPanel);
-    auto* sizeBox = new wxStaticBoxSizer(wxVERTICAL, panelB, "Number Size");
-    small = new wxRadioButton(sizeBox->GetStaticBox(), kSizeId, "Small", wxDefaultPosition, wxDefaultSize,
-                              wxRB_GROUP);
-    medium = new wxRadioButton(sizeBox->GetStaticBox(), kSizeId, "Medium");
-    large = new wxRadioButton(sizeBox->GetStaticBox(), kSizeId, "Large");
-    for (wxRadioButton* button : {small, medium, large})
-        sizeBox->Add(button, control);
-    small->SetValue(true);
-    panelB->SetSizer(sizeBox);
+    wxPanel* panelB = SizeChoice::CreateSizeBox(propertiesPanel, kSizeId, sizes);
 
     propertiesSizer->Add(panelA, wxSizerFlags(1).Expand().Border(wxALL, 5));
     propertiesSizer->Add(panelB, wxSizerFlags(0).Expand().Border(wxALL, 5));
@@ -101,16 +95,12 @@ bool EquationDialog::IsNegative() const
 
 int EquationDialog::GetMinNum() const
 {
-    if (small->GetValue())
-        return 1;
-    return medium->GetValue() ? 8 : 50;
+    return kRange[SizeChoice::FirstChecked(sizes, 3)][0];
 }
 
 int EquationDialog::GetMaxNum() const
 {
-    if (small->GetValue())
-        return 12;
-    return medium->GetValue() ? 49 : 99;
+    return kRange[SizeChoice::FirstChecked(sizes, 3)][1];
 }
 
 void EquationDialog::GenerateSample()

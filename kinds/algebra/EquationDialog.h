@@ -37,9 +37,7 @@ public:
 private:
     void OnFormatChosen(wxCommandEvent& event);
 
-    wxRadioButton* small = nullptr;
-    wxRadioButton* medium = nullptr;
-    wxRadioButton* large = nullptr;
+    wxRadioButton* sizes[3] = {};
     wxCheckBox* fractions = nullptr;
     wxCheckBox* negative = nullptr;
     wxRadioButton* formats[EQUATION_TYPE_COUNT] = {};

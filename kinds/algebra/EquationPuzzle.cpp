@@ -221,15 +221,9 @@ bool EquationPuzzle::Read(RecordReader& file)
     wxString text;
     if (!file.ReadText(text))
         return false;
-    for (bool& flag : include)
-        if (!file.ReadBool(flag))
-            return false;
     std::int32_t numbers[3];
-    if (!file.ReadBool(negative))
+    if (!file.ReadBools(include) || !file.ReadBool(negative) || !file.ReadInt32s(numbers))
         return false;
-    for (std::int32_t& value : numbers)
-        if (!file.ReadInt32(value))
-            return false;
     // The program never writes a puzzle without an included format, and such a puzzle could not
     // be regenerated.
     if (!AnyTypeIncluded())

@@ -279,9 +279,8 @@ bool GraphingLines::Read(RecordReader& file)
     if (!ReadBase(file))
         return false;
     std::int32_t v[8];
-    for (std::int32_t& value : v)
-        if (!file.ReadInt32(value))
-            return false;
+    if (!file.ReadInt32s(v))
+        return false;
     wxString text;
     if (!file.ReadText(text))
         return false;

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/SizeChoice.h"
 #include "model/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(ArithmeticDialog, QuestionDialog);
@@ -99,10 +100,7 @@ int ArithmeticDialog::GetOperation() const
 
 int ArithmeticDialog::CheckedDigits() const
 {
-    for (int i = 0; i < kFive; ++i)
-        if (digitButtons[i]->GetValue())
-            return i;
-    return kFive;
+    return SizeChoice::FirstChecked(digitButtons, kNumDigitChoices);
 }
 
 int ArithmeticDialog::GetMinNum() const

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "kinds/basic/DecimalOperation.h"
+#include "kinds/basic/SizeChoice.h"
 #include "model/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(DecimalDialog, QuestionDialog);
@@ -37,14 +38,6 @@ void AddChoices(wxWindow* parent, wxSizer* sizer, wxRadioButton* buttons[], cons
                                        wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
         sizer->Add(buttons[i], flags);
     }
-}
-
-int Checked(wxRadioButton* const buttons[])
-{
-    for (int i = 0; i < kFour; ++i)
-        if (buttons[i]->GetValue())
-            return i;
-    return kFour;
 }
 }
 
@@ -102,12 +95,12 @@ int DecimalDialog::GetOperation() const
 
 int DecimalDialog::CheckedWhole() const
 {
-    return Checked(wholeButtons);
+    return SizeChoice::FirstChecked(wholeButtons, kNumDigitChoices);
 }
 
 int DecimalDialog::CheckedPlaces() const
 {
-    return Checked(placesButtons);
+    return SizeChoice::FirstChecked(placesButtons, kNumDigitChoices);
 }
 
 int DecimalDialog::GetMinNum() const

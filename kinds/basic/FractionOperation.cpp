@@ -241,9 +241,8 @@ bool FractionOperation::Read(RecordReader& file)
     if (!ReadBase(file))
         return false;
     std::int32_t v[12];
-    for (std::int32_t& value : v)
-        if (!file.ReadInt32(value))
-            return false;
+    if (!file.ReadInt32s(v))
+        return false;
     // Refused: a denominator that could divide by zero, numbers whose answer could overflow, and
     // sizes that could not generate a new question.
     const bool third = v[4] > 0;

@@ -228,9 +228,8 @@ bool MixedNumbers::Read(RecordReader& file)
     if (!ReadBase(file))
         return false;
     std::int32_t v[8];
-    for (std::int32_t& value : v)
-        if (!file.ReadInt32(value))
-            return false;
+    if (!file.ReadInt32s(v))
+        return false;
     for (int i = 1; i < 8; ++i)
         if (!WithinMagnitude(v[i]))
             return false;
