@@ -1,5 +1,5 @@
-// Exporting a 20-page worksheet to a PDF file, as File > Export to PDF does: layout, drawing every
-// page through the PDF drawing context, and writing the file.
+// Exporting worksheets to PDF files, as File > Export to PDF does: layout, drawing every page
+// through the PDF drawing context, and writing the file.
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -9,10 +9,12 @@
 #include <wx/image.h>
 
 #include "bench/SampleQuestion.h"
+#include "kinds/basic/Arithmetic.h"
+#include "model/CairoPdfDocument.h"
 #include "model/Document.h"
-#include "model/HaruPdfDocument.h"
 #include "model/Image.h"
 #include "model/Question.h"
+#include "model/RandomSource.h"
 
 namespace
 {
@@ -42,15 +44,46 @@ void ExportTwentyPages(benchmark::State& state)
     const wxString path = base + ".pdf";
     for (auto _ : state)
     {
-        HaruPdfDocument pdf;
+        CairoPdfDocument pdf;
         document.ExportToPDF(&pdf);
         wxString error;
         if (!pdf.SaveAsFile(path, &error))
             state.SkipWithError(error.utf8_str());
     }
     state.counters["pages"] = document.GetNumPages();
+    state.counters["kilobytes"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1024.0;
     wxRemoveFile(path);
     wxRemoveFile(base);
 }
 BENCHMARK(ExportTwentyPages)->Unit(benchmark::kMillisecond);
+
+// A two-page worksheet of generated additions with its heading and directions: the file a teacher
+// mails most often, which must stay small.
+void ExportTwoPageWorksheet(benchmark::State& state)
+{
+    RandomSource::Seed(7);
+    Document document("bench.swd", 1);
+    document.SetProjID(PROJECT_MATH);
+    document.AddHeading("Adding Integers", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddDirections("Add.");
+    for (int i = 0; i < 50; ++i)
+        document.Add(new Arithmetic(0, 999, 100, false, false));
+    document.SetLayout();
+
+    const wxString base = wxFileName::CreateTempFileName("slatewise-bench");
+    const wxString path = base + ".pdf";
+    for (auto _ : state)
+    {
+        CairoPdfDocument pdf;
+        document.ExportToPDF(&pdf);
+        wxString error;
+        if (!pdf.SaveAsFile(path, &error))
+            state.SkipWithError(error.utf8_str());
+    }
+    state.counters["pages"] = document.GetNumPages();
+    state.counters["kilobytes"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1024.0;
+    wxRemoveFile(path);
+    wxRemoveFile(base);
+}
+BENCHMARK(ExportTwoPageWorksheet)->Unit(benchmark::kMillisecond);
 }

@@ -10,6 +10,7 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Page.h"
+#include "model/PageFont.h"
 #include "model/QuestionCell.h"
 #include "model/RandomSource.h"
 #include "model/TextFormatCode.h"
@@ -154,13 +155,13 @@ void Document::AddDirections(wxString const& text)
     const wxString coded = TextFormatCode::Bold(text);
     if (coded == GetLastLabelText())
         return;
-    Add(new Label(coded, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD),
+    Add(new Label(coded, PageFont::Sans(12, wxFONTWEIGHT_BOLD),
                   wxSize(kDirectionsWidth, kDirectionsHeight)));
 }
 
 void Document::AddClueLabel(wxString const& text, int points)
 {
-    Label* label = new Label(text, wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL),
+    Label* label = new Label(text, PageFont::Sans(points),
                              wxSize(kClueWidth, kDirectionsHeight));
     label->SetIsSelectable(false);
     Add(label);

@@ -3,6 +3,7 @@
 #include <wx/dc.h>
 
 #include "model/FontDescription.h"
+#include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 
@@ -10,7 +11,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(Question, wxObject);
 
 wxFont Question::DefaultFont()
 {
-    return wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return PageFont::Sans(12);
 }
 
 Question::Question() : font(DefaultFont())
@@ -29,8 +30,7 @@ void Question::Print(wxDC& dc, int px, int py)
 
 void Question::Draw(wxDC& dc, double scale, int px, int py)
 {
-    dc.SetFont(wxFont(static_cast<int>(12 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                      wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(static_cast<int>(12 * scale)));
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawText("Your Basic Question here", px + 5, py + 5);
 }

@@ -2,7 +2,7 @@
 # Sourced, not run.
 slatewise_packages=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libhpdf-dev libcups2-dev
+  libwxgtk3.2-dev libcairo2-dev libpango1.0-dev libcups2-dev
   xvfb xauth x11-apps imagemagick fonts-liberation fonts-dejavu-core poppler-utils
 )
 slatewise_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)

@@ -8,7 +8,7 @@
 #include "model/Document.h"
 #include "model/DocumentPrintout.h"
 #include "model/ErrorMessage.h"
-#include "model/HaruPdfDocument.h"
+#include "model/CairoPdfDocument.h"
 #include "model/Heading.h"
 #include "shell/AppInfo.h"
 #include "shell/MultiVersionPrinting.h"
@@ -143,7 +143,7 @@ void PrintingCommands::ClosePreview()
 
 bool PrintingCommands::WritePDF(Document* document, const wxString& path)
 {
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
     if (!document->ExportToPDF(&pdf))
     {
         ShowPdfFailure(pdf.GetError());
@@ -192,7 +192,7 @@ void PrintingCommands::MultiPrinting(Document* document, const std::function<voi
     const wxString path = AskPdfPath(parent, wxString());
     if (path.empty())
         return;
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
     if (!printing.ToPdf(pdf, choices))
     {
         ShowPdfFailure(pdf.GetError());

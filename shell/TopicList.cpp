@@ -25,6 +25,7 @@
 #include "model/CrosswordClueSource.h"
 #include "model/Document.h"
 #include "model/Label.h"
+#include "model/PageFont.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
 #include "model/RandomSource.h"
@@ -65,12 +66,12 @@ TopicList::TopicList(wxWindow* parent, DocumentInfoPanel* info, Viewer* pageView
 
 wxFont TopicList::TopicFont()
 {
-    return wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    return PageFont::Make(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
 }
 
 wxFont TopicList::GroupFont()
 {
-    return wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return PageFont::Make(9, wxFONTFAMILY_DEFAULT);
 }
 
 void TopicList::InsertTopic(int& row, wxString const& text)
@@ -280,7 +281,7 @@ void TopicList::HandleNewInstructions()
     text.Trim(true).Trim(false);
     if (text.empty())
         return;
-    document->Add(new Label(text, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL),
+    document->Add(new Label(text, PageFont::Sans(12),
                             wxSize(770, 30)));
     ModifyDocument();
 }

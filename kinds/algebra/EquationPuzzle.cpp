@@ -5,6 +5,7 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationType.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -151,12 +152,11 @@ void EquationPuzzle::Draw(wxDC& dc, double scale, int x, int y)
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetFont(wxFont(static_cast<int>(14 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    dc.SetFont(PageFont::Sans(static_cast<int>(14 * scale), wxFONTWEIGHT_BOLD));
     dc.DrawText("Hidden Message: ", x + 35, y);
-    const wxFont numberFont(static_cast<int>(12 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                            wxFONTWEIGHT_NORMAL);
-    const wxFont letterFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
-    const wxFont otherFont(16, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    const wxFont numberFont = PageFont::Sans(static_cast<int>(12 * scale));
+    const wxFont letterFont = PageFont::Sans(14, wxFONTWEIGHT_BOLD);
+    const wxFont otherFont = PageFont::Sans(16, wxFONTWEIGHT_BOLD);
     dc.SetFont(numberFont);
     for (size_t i = 0; i < lines.size(); ++i)
     {

@@ -4,7 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "model/HaruPdfDocument.h"
+#include "model/CairoPdfDocument.h"
 #include "model/Image.h"
 #include "model/Page.h"
 #include "support/PdfInspection.h"
@@ -49,7 +49,7 @@ TEST(DocumentExportTest, ThreePageWorksheetWithAPictureBecomesThreeLetterPages)
     document->SetLayout();
     ASSERT_EQ(3, document->GetNumPages());
 
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
     EXPECT_TRUE(document->ExportToPDF(&pdf));
     const wxString path = dir.File("worksheet.pdf");
     wxString error;
@@ -58,9 +58,14 @@ TEST(DocumentExportTest, ThreePageWorksheetWithAPictureBecomesThreeLetterPages)
     const std::string info = PdfInspection::Info(path);
     EXPECT_NE(std::string::npos, info.find("Pages:           3")) << info;
     EXPECT_NE(std::string::npos, info.find("612 x 792 pts (letter)")) << info;
-    const std::string fonts = PdfInspection::Fonts(path);
-    EXPECT_NE(std::string::npos, fonts.find("Helvetica")) << fonts;
-    EXPECT_NE(std::string::npos, fonts.find("Type 1")) << fonts;
+    // The texts in the face the screen draws them in, embedded.
+    const std::vector<PdfInspection::Font> fonts = PdfInspection::FontList(path);
+    ASSERT_FALSE(fonts.empty()) << PdfInspection::Fonts(path);
+    for (const PdfInspection::Font& font : fonts)
+    {
+        EXPECT_EQ(0u, font.name.find("LiberationSans")) << PdfInspection::Fonts(path);
+        EXPECT_TRUE(font.embedded) << PdfInspection::Fonts(path);
+    }
     const std::string text = PdfInspection::Text(path);
     for (const char* expected : {"Printing", "first #1", "second #2", "third #3"})
         EXPECT_NE(std::string::npos, text.find(expected)) << expected << " in\n" << text;
@@ -106,7 +111,7 @@ TEST(DocumentExportTest, ExportsFollowEachOtherWithTheirOwnPictures)
 
     // The real document still embeds each picture as itself.
     TestSupport::TempDir dir;
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
     EXPECT_TRUE(red->ExportToPDF(&pdf));
     EXPECT_TRUE(blue->ExportToPDF(&pdf));
     EXPECT_TRUE(red->ExportToPDF(&pdf));
