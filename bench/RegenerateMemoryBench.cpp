@@ -1,6 +1,7 @@
-// Memory of a teacher's long session: a sheet of 1000 integer questions regenerated 200 times, each
-// time recorded in the undo history as the main window does, and then closed. Reports the heap in
-// use after the regenerates and what is still in use once the sheet and its history are gone.
+// Memory of a teacher's long session: a sheet of 1000 integer questions regenerated range(0) times,
+// each time recorded in the undo history as the main window does, and then closed. Reports the heap
+// in use after the regenerates (the undo history keeps every version) and what is still in use once
+// the sheet and its history are gone.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -12,7 +13,6 @@
 namespace
 {
 constexpr int kQuestions = 1000;
-constexpr int kRegenerates = 200;
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
 double HeapInUse()
@@ -36,7 +36,7 @@ void RegenerateAndClose(benchmark::State& state)
             sheet->Add(new Arithmetic(i % 4, 999, 10, false, false));
         auto* history = new UndoHistory;
         history->Record(*sheet);
-        for (int r = 0; r < kRegenerates; ++r)
+        for (int r = 0; r < state.range(0); ++r)
         {
             sheet->Regenerate();
             history->Record(*sheet);
@@ -51,5 +51,5 @@ void RegenerateAndClose(benchmark::State& state)
     state.counters["heap_MB_after_regenerates"] = grown / kMegabyte;
     state.counters["heap_MB_after_close"] = left / kMegabyte;
 }
-BENCHMARK(RegenerateAndClose)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RegenerateAndClose)->Arg(20)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 }

@@ -5,6 +5,8 @@
 
 #include <wx/app.h>
 #include <wx/debug.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -19,6 +21,17 @@ inline void CrashOnToolkitAssert(const wxString& file, int line, const wxString&
                  static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
                  static_cast<const char*>(msg.utf8_str()));
     std::abort();
+}
+
+// The target works in a new folder of its own, which the program takes for its working directory
+// (where the question database and the word database live).
+inline wxString WorkInFreshFolder(const wxString& prefix)
+{
+    const wxString folder = wxFileName::CreateTempFileName(prefix);
+    wxRemoveFile(folder);
+    if (!wxMkdir(folder) || !wxSetWorkingDirectory(folder))
+        std::abort();
+    return folder;
 }
 
 // Starts the toolkit once for a fuzz target: items hold fonts and draw, which the toolkit does

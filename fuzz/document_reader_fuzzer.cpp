@@ -15,6 +15,7 @@
 #include "model/HaruPdfDocument.h"
 #include "model/Page.h"
 #include "model/RecordWriter.h"
+#include "model/wxPdfDC.h"
 #include "shell/DocumentReader.h"
 
 namespace
@@ -42,12 +43,22 @@ void DrawEveryPage(Document& document)
     }
 }
 
-// The only place that names the PDF library: everything else goes through PdfDocument.
+// What Export to PDF does with the laid-out pages, without its progress window (whose showing and
+// hiding, waiting on the display, would take most of each input's time). The only place that
+// names the PDF library: the pages go through PdfDocument.
 void ExportPdf(Document& document)
 {
     HaruPdfDocument library;
     PdfDocument& pdf = library;
-    if (!document.ExportToPDF(&pdf))
+    {
+        wxPdfDC dc(&pdf);
+        for (int number = 1; number <= document.GetNumPages(); ++number)
+        {
+            pdf.AddPage();
+            document.PrintPage(dc, number);
+        }
+    }
+    if (!pdf.IsOk())
         return;
     std::string bytes;
     library.SaveToBuffer(bytes, nullptr);

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include <wx/file.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 
@@ -56,11 +54,8 @@ void WriteDatabase(const uint8_t* data, size_t size)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartToolkitForFuzzing(argc, argv);
-    // The bank reads the database of the working directory: a folder of the target's own.
-    const wxString folder = wxFileName::CreateTempFileName("slatewise-bank-fuzz");
-    wxRemoveFile(folder);
-    if (!wxMkdir(folder) || !wxSetWorkingDirectory(folder))
-        std::abort();
+    // The bank reads the database of the working directory.
+    WorkInFreshFolder("slatewise-bank-fuzz");
     host = new wxFrame(nullptr, wxID_ANY, "bank");
     return 0;
 }

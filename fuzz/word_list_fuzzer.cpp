@@ -8,7 +8,6 @@
 
 #include <wx/file.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/frame.h>
 
 #include "fuzz/FuzzToolkit.h"
@@ -103,16 +102,30 @@ void WordSearchOf(WordListEditor::WordMap& words)
     document.Add(BankOf(search->GetWords()));
     DrawEveryPage(document);
 }
+
+// The file read by an editor as the word database and as a word list, and what it took made into
+// a puzzle.
+template <typename Editor>
+void Edit(size_t minWords, void (*makePuzzle)(WordListEditor::WordMap&))
+{
+    Editor editor(host);
+    editor.ReadInWordList(listPath, WORD_DATABASE);
+    editor.ReadInWordList(listPath, WORD_LIST_FILE);
+    WordListEditor::WordMap words = editor.GetWordList();
+    if (words.empty())
+        return;
+    // A list read back replaces the one the editor holds.
+    SavesAndReadsBack(words, editor);
+    if (Created(words, minWords))
+        makePuzzle(words);
+}
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     StartToolkitForFuzzing(argc, argv);
-    // The word database lives in the working directory: a folder of the target's own.
-    const wxString folder = wxFileName::CreateTempFileName("slatewise-words-fuzz");
-    wxRemoveFile(folder);
-    if (!wxMkdir(folder) || !wxSetWorkingDirectory(folder))
-        std::abort();
+    // The word database lives in the working directory.
+    const wxString folder = WorkInFreshFolder("slatewise-words-fuzz");
     listPath = folder + "/list.txt";
     savedPath = folder + "/saved.txt";
     host = new wxFrame(nullptr, wxID_ANY, "words");
@@ -124,31 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WriteFile(listPath, data, size);
     wxRemoveFile(WordListFile::kDatabaseName);
     RandomSource::Seed(1);
-    {
-        CrosswordDialog crossword(host);
-        crossword.ReadInWordList(listPath, WORD_DATABASE);
-        crossword.ReadInWordList(listPath, WORD_LIST_FILE);
-        WordListEditor::WordMap words = crossword.GetWordList();
-        if (!words.empty())
-        {
-            CrosswordDialog reader(host);
-            SavesAndReadsBack(words, reader);
-            if (Created(words, kCrosswordMinWords))
-                Crossword(words);
-        }
-    }
-    {
-        WordSearchDialog search(host);
-        search.ReadInWordList(listPath, WORD_DATABASE);
-        search.ReadInWordList(listPath, WORD_LIST_FILE);
-        WordListEditor::WordMap words = search.GetWordList();
-        if (!words.empty())
-        {
-            WordSearchDialog reader(host);
-            SavesAndReadsBack(words, reader);
-            if (Created(words, kWordSearchMinWords))
-                WordSearchOf(words);
-        }
-    }
+    Edit<CrosswordDialog>(kCrosswordMinWords, Crossword);
+    Edit<WordSearchDialog>(kWordSearchMinWords, WordSearchOf);
     return 0;
 }

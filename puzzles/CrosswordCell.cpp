@@ -93,8 +93,9 @@ void CrosswordCell::Draw(wxDC& dc, double, int x0, int y0, bool showAnswers)
         {
             dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
             dc.SetTextForeground(wxColour(255, 0, 0));
-            // The letter's byte as it is stored, read as Latin-1 like every 8-bit text.
-            const wxString text(wxUniChar(static_cast<unsigned char>(letter)));
+            // The letter's byte as it is stored, read as Latin-1 like every 8-bit text: the byte is
+            // the character's code, never converted through the locale.
+            const wxString text(wxUniChar(static_cast<unsigned>(static_cast<unsigned char>(letter))));
             dc.DrawText(text, left + (number > 0 ? 9 : 6), top + 2);
         }
     }

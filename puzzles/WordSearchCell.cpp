@@ -39,8 +39,10 @@ void WordSearchCell::Draw(wxDC& dc, double, int px, int py)
 {
     if (!isFilled)
         return;
-    // Letters are single bytes; those above 0x7F are Latin-1, as the record stores them.
-    const wxString text(wxUniChar(static_cast<unsigned char>(letter)));
+    // Letters are single bytes; those above 0x7F are Latin-1, as the record stores them. The
+    // byte is the character's code: converting it through the locale asserts on bytes that are
+    // no character there.
+    const wxString text(wxUniChar(static_cast<unsigned>(static_cast<unsigned char>(letter))));
     dc.DrawText(text, px + kSize * x + kLetterInset, py + kSize * y + kLetterInset);
 }
 

@@ -52,22 +52,8 @@ public:
     }
     bool LittleEndian16(unsigned& value) { return Number(2, false, value); }
     bool BigEndian16(unsigned& value) { return Number(2, true, value); }
-    bool LittleEndian32(std::uint32_t& value)
-    {
-        unsigned v = 0;
-        if (!Number(4, false, v))
-            return false;
-        value = v;
-        return true;
-    }
-    bool BigEndian32(std::uint32_t& value)
-    {
-        unsigned v = 0;
-        if (!Number(4, true, v))
-            return false;
-        value = v;
-        return true;
-    }
+    bool LittleEndian32(std::uint32_t& value) { return Number32(false, value); }
+    bool BigEndian32(std::uint32_t& value) { return Number32(true, value); }
     bool Skip(size_t count)
     {
         unsigned char scratch[4096];
@@ -82,6 +68,14 @@ public:
     }
 
 private:
+    bool Number32(bool bigEndian, std::uint32_t& value)
+    {
+        unsigned v = 0;
+        if (!Number(4, bigEndian, v))
+            return false;
+        value = v;
+        return true;
+    }
     bool Number(size_t bytes, bool bigEndian, unsigned& value)
     {
         unsigned char b[4] = {};
