@@ -582,12 +582,17 @@ void MainFrame::OnInsertImage(wxCommandEvent&)
 
 void MainFrame::InsertPicture(const wxString& path)
 {
-    const wxBitmapType format = PictureFile::FormatOf(wxFileName(path).GetFullName());
     wxImage picture;
+    wxSize size;
+    switch (PictureFile::Load(path, picture, size))
+    {
+    case PictureFile::LOADED: break;
+    case PictureFile::TOO_LARGE:
+        ErrorMessage::Show(PictureFile::TooLargeMessage(size), _("Error"));
+        return;
     // A file the reader cannot decode is refused like an unknown kind: an empty picture would
     // only leave a blank item on the page.
-    if (format == wxBITMAP_TYPE_INVALID || !PictureFile::Load(path, format, picture))
-    {
+    case PictureFile::NOT_SUPPORTED:
         ErrorMessage::Show(_("Image file not supported"), _("Error"));
         return;
     }

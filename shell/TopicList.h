@@ -3,6 +3,7 @@
 #include <map>
 #include <wx/listctrl.h>
 
+#include "model/HeldItem.h"
 #include "shell/PreferencesData.h"
 
 class ChangeRecorder;
@@ -103,8 +104,9 @@ private:
     Viewer* viewer = nullptr;
     ChangeRecorder* frame = nullptr;
     int listKind = -1;
-    // The puzzle whose words the list shows; NULL while it shows the word-list row.
-    Question* shownPuzzle = nullptr;
+    // The puzzle whose words the list shows; NULL while it shows the word-list row. Held, so a
+    // puzzle every document let go of is never taken for a new one at the same address.
+    HeldItem shownPuzzle;
 
     wxDECLARE_DYNAMIC_CLASS(TopicList);
     wxDECLARE_EVENT_TABLE();

@@ -317,7 +317,7 @@ TEST_F(DocumentLifecycleTest, ShowAnswersChangesNoHistoryAndIsResetWithTheDocume
     EXPECT_EQ("Show Answers", frame->GetToolBar()->GetToolShortHelp(ID_SHOW_ANSWERS));
 }
 
-TEST_F(DocumentLifecycleTest, InsertImageTakesKnownExtensionsOnly)
+TEST_F(DocumentLifecycleTest, InsertImageTakesPicturesByTheirContent)
 {
     NewWorksheet();
     wxImage picture = SampleDocuments::Picture(40, 30);
@@ -332,20 +332,37 @@ TEST_F(DocumentLifecycleTest, InsertImageTakesKnownExtensionsOnly)
     EXPECT_EQ(120, inserted->GetY());
     EXPECT_TRUE(Enabled(ID_UNDO));
 
-    // The same picture under names the program does not take, and a file that is no picture.
-    const wxString mixedCase = folder.File("photo.Jpg");
-    wxCopyFile(good, mixedCase);
+    // The same picture under a name of another kind and one without any: the bytes tell.
+    for (const char* name : {"photo.Jpg", "photo"})
+    {
+        const wxString renamed = folder.File(name);
+        ASSERT_TRUE(wxCopyFile(good, renamed));
+        wxTEST_DIALOG(Command(ID_INSERT_IMAGE), wxExpectModal<wxFileDialog>(renamed));
+        wxYield();
+    }
+    EXPECT_EQ(3, frame->GetDocument()->GetNumImages());
+    EXPECT_EQ(42, frame->GetDocument()->GetImage(3)->GetWidth());
+
+    // A file that is no picture, and a header that claims a picture of 20,000 by 20,000 pixels,
+    // refused before a single pixel is decoded.
     const wxString broken = folder.File("broken.png");
     TestSupport::WriteAll(broken, {'n', 'o', 't'});
-    for (const wxString& refused : {mixedCase, broken})
+    const wxString huge = folder.File("huge.png");
+    TestSupport::WriteAll(huge, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 2, 0, 0, 0});
+    const std::pair<wxString, wxString> refusals[] = {
+        {broken, "Image file not supported"},
+        {huge, "This picture is too large to insert: it has 20000 by 20000 pixels."},
+    };
+    for (const auto& [path, start] : refusals)
     {
         wxString message;
-        wxTEST_DIALOG(Command(ID_INSERT_IMAGE), wxExpectModal<wxFileDialog>(refused),
+        wxTEST_DIALOG(Command(ID_INSERT_IMAGE), wxExpectModal<wxFileDialog>(path),
                       MessageAnswer(wxOK, &message, nullptr));
         wxYield();
-        EXPECT_EQ("Image file not supported", message);
+        EXPECT_TRUE(message.StartsWith(start)) << message;
     }
-    EXPECT_EQ(1, frame->GetDocument()->GetNumImages());
+    EXPECT_EQ(3, frame->GetDocument()->GetNumImages());
 }
 
 TEST_F(DocumentLifecycleTest, CheckForUpdatesOffersTheDownloadedRelease)
