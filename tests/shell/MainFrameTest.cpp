@@ -21,6 +21,7 @@
 #include "shell/PageViewGeometry.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/TopicChooser.h"
+#include "shell/TopicList.h"
 #include "shell/Viewer.h"
 #include "support/TestSupport.h"
 
@@ -360,6 +361,35 @@ TEST_F(MainFrameTest, PanelAndVerticalViewMoveTheSash)
     EXPECT_FALSE(frame->IsVerticalView());
     EXPECT_EQ(wxSPLIT_HORIZONTAL, splitter->GetSplitMode());
     EXPECT_EQ(150, splitter->GetSashPosition());
+}
+
+TEST_F(MainFrameTest, VerticalViewFitsTheTopicColumnToThePanel)
+{
+    Document* document = new Document("", 1);
+    document->SetProjID(PROJECT_MATH);
+    document->AddHeading("Assignment", "Math", "", 1, true, true);
+    document->SetParentFrame(frame);
+    frame->SetDocument(document);
+    frame->EnableGeneralMenus(true);
+    frame->UpdateViewAndCreateBackup();
+    EXPECT_EQ(410, frame->GetTopicPanel()->GetTopicList()->GetColumnWidth(0));
+
+    Command(ID_VERTICAL_VIEW);
+    TestSupport::LetPaint();
+    TopicList* list = frame->GetTopicPanel()->GetTopicList();
+    ASSERT_EQ(PROJECT_MATH, list->GetListKind());
+    const int room = list->GetClientSize().x;
+    ASSERT_GT(room, 100);
+    ASSERT_LT(room, 250);
+    // The topic labels are read in full, without scrolling sideways.
+    EXPECT_LE(list->GetColumnWidth(0), room);
+    EXPECT_GE(list->GetColumnWidth(0), room - 2);
+
+    // Back to the normal view: the listed width again.
+    Command(ID_VERTICAL_VIEW);
+    TestSupport::LetPaint();
+    EXPECT_EQ(410, frame->GetTopicPanel()->GetTopicList()->GetColumnWidth(0));
+    frame->CloseCurrentFile();
 }
 
 TEST_F(MainFrameTest, FullScreenToolChangesItsTooltip)
