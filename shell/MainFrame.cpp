@@ -126,7 +126,10 @@ Question* MainFrame::ReadQuestion(RecordReader& file, int type)
 
 void MainFrame::CreateToolBar()
 {
-    wxToolBar* bar = new wxToolBar(this, ID_TOOLBAR, wxDefaultPosition, wxDefaultSize, wxTB_FLAT, "toolbar");
+    // Made at the window's width: a toolbar made at its smallest size is first laid out by GTK
+    // in a few pixels, and what it draws then can stay on the screen.
+    wxToolBar* bar = new wxToolBar(this, ID_TOOLBAR, wxDefaultPosition, wxSize(GetClientSize().x, -1), wxTB_FLAT,
+                                   "toolbar");
     bool first = true;
     for (int id : FrameCommandTable::ToolOrder())
     {
@@ -276,6 +279,10 @@ void MainFrame::OnHideToolbar(wxCommandEvent&)
     }
     MenuItem(ID_SHOW_TOOLBAR)->Check(toolbarShown);
     SendSizeEvent();
+    // The toolbar is painted whole once the window has been laid out around it.
+    if (wxToolBar* bar = GetToolBar())
+        bar->Refresh();
+    Refresh();
 }
 
 void MainFrame::OnSplitHorizontal(wxCommandEvent&)

@@ -14,7 +14,7 @@
 namespace
 {
 // The exit status of a shell command; its output goes to output.
-int Run(const std::string& command, std::string* output = nullptr)
+int Shell(const std::string& command, std::string* output = nullptr)
 {
     const std::string text = PdfInspection::Run(command + " 2>&1; echo \"exit $?\"");
     const size_t at = text.rfind("exit ");
@@ -31,7 +31,7 @@ std::string Text(const std::string& path)
 
 bool Installed(const char* tool)
 {
-    return Run(std::string("command -v ") + tool) == 0;
+    return Shell(std::string("command -v ") + tool) == 0;
 }
 
 class InstallTest : public ::testing::Test
@@ -45,7 +45,7 @@ protected:
             GTEST_SKIP() << "not run from a build folder";
         std::string output;
         // Only the files: the desktop's caches are the packager's business under DESTDIR.
-        const int status = Run("DESTDIR='" + root.Path().ToStdString() + "' cmake --install '" + build +
+        const int status = Shell("DESTDIR='" + root.Path().ToStdString() + "' cmake --install '" + build +
                                    "' --prefix /usr/local",
                                &output);
         ASSERT_EQ(0, status) << output;
@@ -76,12 +76,13 @@ TEST_F(InstallTest, TheProgramItsHelpPageMenuEntryIconsAndFileTypeAreInstalled)
         wxImage picture;
         ASSERT_TRUE(picture.LoadFile(icon, wxBITMAP_TYPE_PNG)) << icon;
         EXPECT_EQ(wxSize(side, side), picture.GetSize());
-        // Drawn, not empty: the slate's board in the middle is opaque and dark.
-        const int middle = side / 2;
-        EXPECT_EQ(255, picture.GetAlpha(middle, middle)) << side;
-        EXPECT_LT(picture.GetRed(middle, middle) + picture.GetGreen(middle, middle) + picture.GetBlue(middle, middle),
-                  3 * 128)
-            << side;
+        // Drawn, not empty: the slate's board, below and right of the chalk, is opaque and dark;
+        // the corner outside the frame is clear.
+        const int x = side * 24 / 32;
+        const int y = side * 22 / 32;
+        EXPECT_EQ(255, picture.GetAlpha(x, y)) << side;
+        EXPECT_LT(picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y), 3 * 128) << side;
+        EXPECT_EQ(0, picture.GetAlpha(0, 0)) << side;
     }
     EXPECT_EQ(0u, Text(Path("share/icons/hicolor/scalable/apps/slatewise.svg")).find("<svg"));
 }
@@ -97,14 +98,14 @@ TEST_F(InstallTest, TheDesktopEntryAndTheAppDataPassTheirValidators)
     if (!Installed("desktop-file-validate"))
         GTEST_SKIP() << "desktop-file-validate is not installed";
     // Hints (an entry in two main categories, as asked for) are not errors.
-    EXPECT_EQ(0, Run("desktop-file-validate --no-hints '" + desktop + "'", &output)) << output;
+    EXPECT_EQ(0, Shell("desktop-file-validate --no-hints '" + desktop + "'", &output)) << output;
     EXPECT_EQ(std::string::npos, output.find("error")) << output;
 
     const std::string metainfo = Path("share/metainfo/org.slatewise.Slatewise.metainfo.xml");
     if (Installed("appstreamcli"))
-        EXPECT_EQ(0, Run("appstreamcli validate --no-net '" + metainfo + "'", &output)) << output;
+        EXPECT_EQ(0, Shell("appstreamcli validate --no-net '" + metainfo + "'", &output)) << output;
     if (Installed("appstream-util"))
-        EXPECT_EQ(0, Run("appstream-util validate-relax --nonet '" + metainfo + "'", &output)) << output;
+        EXPECT_EQ(0, Shell("appstream-util validate-relax --nonet '" + metainfo + "'", &output)) << output;
 }
 
 TEST_F(InstallTest, TheFileTypeKnowsDocumentsByNameAndByTheirFirstBytes)
@@ -112,7 +113,7 @@ TEST_F(InstallTest, TheFileTypeKnowsDocumentsByNameAndByTheirFirstBytes)
     if (!Installed("update-mime-database") || !Installed("gio"))
         GTEST_SKIP() << "update-mime-database or gio is not installed";
     std::string output;
-    ASSERT_EQ(0, Run("update-mime-database '" + Path("share/mime") + "'", &output)) << output;
+    ASSERT_EQ(0, Shell("update-mime-database '" + Path("share/mime") + "'", &output)) << output;
     EXPECT_NE(std::string::npos, Text(Path("share/mime/application/x-slatewise-document.xml")).find("*.swd"));
 
     // As a file manager asks, with only the installed types known: a document by its name, and
@@ -126,7 +127,7 @@ TEST_F(InstallTest, TheFileTypeKnowsDocumentsByNameAndByTheirFirstBytes)
     for (const auto& [file, expected] : std::vector<std::pair<std::string, bool>>{
              {"unit3.swd", true}, {"unit3.bin", true}, {"other.bin", false}})
     {
-        ASSERT_EQ(0, Run(environment + "gio info -a standard::content-type '" + root.File(file).ToStdString() + "'",
+        ASSERT_EQ(0, Shell(environment + "gio info -a standard::content-type '" + root.File(file).ToStdString() + "'",
                          &output))
             << output;
         EXPECT_EQ(expected, output.find("application/x-slatewise-document") != std::string::npos) << file << output;

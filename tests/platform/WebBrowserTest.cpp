@@ -14,12 +14,16 @@ class CountingLog : public wxLog
 {
 public:
     int errors = 0;
+    wxString said;
 
 protected:
-    void DoLogRecord(wxLogLevel level, const wxString&, const wxLogRecordInfo&) override
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
     {
         if (level <= wxLOG_Warning)
+        {
             ++errors;
+            said += message + "\n";
+        }
     }
 };
 
@@ -69,8 +73,9 @@ TEST(WebBrowserTest, TheSystemsBrowserThatCannotStartAnswersFalseWithoutAToolkit
     }
     wxLog::FlushActive();
     const int errors = counting->errors;
+    const wxString said = counting->said;
     delete wxLog::SetActiveTarget(previous);
     EXPECT_FALSE(opened);
-    EXPECT_EQ(0, errors);
+    EXPECT_EQ(0, errors) << said;
 }
 }

@@ -11,7 +11,7 @@
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
 #include <wx/checkbox.h>
-#include <wx/testing.h>
+#include <wx/modalhook.h>
 
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
@@ -25,48 +25,49 @@
 #include "support/PdfInspection.h"
 #include "support/PrivatePrintServer.h"
 #include "support/SampleDocuments.h"
+#include "support/TestSupport.h"
 
 namespace
 {
-// Picks the printer entry of that name in the options dialog, two versions, with answer sheets.
-class ChooseQueue : public wxExpectModalBase<PrintingOptionsDialog>
+// Answers the dialogs of several-version printing for the scope: the options dialog picks the
+// queue, two versions, with answer sheets; each message box is counted and answered with OK.
+// The toolkit's print dialog, which prints without showing itself, runs for real.
+class PrintingAnswers : public wxModalDialogHook
 {
 public:
-    explicit ChooseQueue(const wxString& queue) : queue(queue) {}
+    explicit PrintingAnswers(const wxString& queue) : queue(queue) { Register(); }
+    ~PrintingAnswers() override { Unregister(); }
+
+    int options = 0;
+    int messages = 0;
+    wxString lastMessage;
 
 protected:
-    int OnInvoked(PrintingOptionsDialog* dialog) const override
+    int Enter(wxDialog* dialog) override
     {
-        wxListCtrl* list = dialog->GetPrinterList();
-        const long entry = list->FindItem(-1, queue);
-        EXPECT_NE(-1, entry) << "the options dialog lists the queue " << queue;
-        list->SetItemState(entry, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        dialog->GetVersionCount()->SetValue(2);
-        dialog->GetAnswerSheetBox()->SetValue(true);
-        return wxID_OK;
+        if (auto* choices = dynamic_cast<PrintingOptionsDialog*>(dialog))
+        {
+            ++options;
+            wxListCtrl* list = choices->GetPrinterList();
+            const long entry = list->FindItem(-1, queue);
+            EXPECT_NE(-1, entry) << "the options dialog lists the queue " << queue;
+            list->SetItemState(entry, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            choices->GetVersionCount()->SetValue(2);
+            choices->GetAnswerSheetBox()->SetValue(true);
+            return wxID_OK;
+        }
+        if (auto* message = dynamic_cast<wxMessageDialog*>(dialog))
+        {
+            ++messages;
+            lastMessage = message->GetTitle() + ": " + message->GetMessage();
+            return wxID_OK;
+        }
+        return wxID_NONE;
     }
+    void Exit(wxDialog*) override {}
 
 private:
     wxString queue;
-};
-
-// Counts the message boxes and answers each with OK.
-class CountedMessages : public wxExpectModalBase<wxMessageDialog>
-{
-public:
-    CountedMessages(int* count, wxString* last) : count(count), last(last) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        ++*count;
-        *last = dialog->GetTitle() + ": " + dialog->GetMessage();
-        return wxID_OK;
-    }
-
-private:
-    int* count;
-    wxString* last;
 };
 
 class CupsPrintingTest : public ::testing::Test
@@ -76,6 +77,8 @@ protected:
     {
         std::string why;
         server = PrivatePrintServer::Shared(&why);
+        // The toolkit's print dialog prints even when it is not shown.
+        real = std::make_unique<TestSupport::LetRealDialogsShow>(std::vector<std::string>{"wxGtkPrintDialog"});
         if (!server)
             GTEST_SKIP() << "No private print scheduler: " << why;
         RandomSource::Seed(5);
@@ -108,6 +111,7 @@ protected:
         frame->ProcessWindowEvent(event);
     }
 
+    std::unique_ptr<TestSupport::LetRealDialogsShow> real;
     PrivatePrintServer* server = nullptr;
     MainFrame* frame = nullptr;
     Document* document = nullptr;
@@ -145,11 +149,12 @@ TEST_F(CupsPrintingTest, AJobReachesTheQueueUnderItsTitleAndARefusedOneFails)
 TEST_F(CupsPrintingTest, SeveralVersionsGoAsTwoTitledJobsToTheQueue)
 {
     const size_t before = server->Written().size();
-    int messages = 0;
-    wxString last;
-    wxTEST_DIALOG(Command(ID_PRINT_MULTIPLE), ChooseQueue(PrivatePrintServer::kAccepting),
-                  CountedMessages(&messages, &last).Optional());
-    EXPECT_EQ(0, messages) << last;
+    {
+        PrintingAnswers answers(PrivatePrintServer::kAccepting);
+        Command(ID_PRINT_MULTIPLE);
+        EXPECT_EQ(1, answers.options);
+        EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+    }
     const std::vector<PrivatePrintServer::Output> written = server->WaitForWritten(before + 2);
     ASSERT_EQ(before + 2, written.size());
     EXPECT_EQ("math1.swd", written[before].title);
@@ -163,14 +168,11 @@ TEST_F(CupsPrintingTest, SeveralVersionsGoAsTwoTitledJobsToTheQueue)
 
 TEST_F(CupsPrintingTest, SeveralVersionsToARefusingQueueAreReportedOncePerJob)
 {
-    int messages = 0;
-    wxString last;
-    wxTEST_DIALOG(Command(ID_PRINT_MULTIPLE), ChooseQueue(PrivatePrintServer::kRefusing),
-                  CountedMessages(&messages, &last).Optional(), CountedMessages(&messages, &last).Optional(),
-                  CountedMessages(&messages, &last).Optional());
+    PrintingAnswers answers(PrivatePrintServer::kRefusing);
+    Command(ID_PRINT_MULTIPLE);
     // The versions and then the answer sheets: two jobs refused, two messages.
-    EXPECT_EQ(2, messages);
-    EXPECT_EQ("Error Printing: Error Printing", last);
+    EXPECT_EQ(2, answers.messages);
+    EXPECT_EQ("Error Printing: Error Printing", answers.lastMessage);
     EXPECT_TRUE(server->JobTitles(PrivatePrintServer::kRefusing).empty());
     EXPECT_EQ(4, document->GetVersion());
 }

@@ -434,7 +434,7 @@ TEST_F(DocumentLifecycleTest, OpenReadsTheFileBeforeClosingTheOpenDocument)
     TestSupport::WriteAll(bad, {1, 2, 3});
     wxString message;
     wxTEST_DIALOG(Command(ID_OPEN), wxExpectModal<wxFileDialog>(bad).Describe("Open"),
-                  MessageAnswer(wxOK, &message, nullptr).Describe("invalid file"));
+                  MessageAnswer(wxOK, &message, nullptr));
     EXPECT_EQ("Invalid file format", message);
     ASSERT_EQ(open, frame->GetDocument());
     EXPECT_EQ(2, frame->GetDocument()->GetNumCells());
@@ -449,13 +449,13 @@ TEST_F(DocumentLifecycleTest, OpenReadsTheFileBeforeClosingTheOpenDocument)
     const wxString good = folder.File("good.swd");
     TestSupport::WriteAll(good, SampleDocuments::FileBytes(*other.document));
     wxTEST_DIALOG(Command(ID_OPEN), wxExpectModal<wxFileDialog>(good).Describe("Open"),
-                  MessageAnswer(wxCANCEL, &message, nullptr).Describe("save question"));
+                  MessageAnswer(wxCANCEL, &message, nullptr));
     EXPECT_EQ("Open document is not saved. Would you like to save it?", message);
     ASSERT_EQ(open, frame->GetDocument());
     EXPECT_EQ(2, frame->GetDocument()->GetNumCells());
 
     wxTEST_DIALOG(Command(ID_OPEN), wxExpectModal<wxFileDialog>(good).Describe("Open"),
-                  MessageAnswer(wxNO, nullptr, nullptr).Describe("save question"));
+                  MessageAnswer(wxNO, nullptr, nullptr));
     ASSERT_NE(nullptr, frame->GetDocument());
     EXPECT_EQ("Other", frame->GetDocument()->GetHeading()->GetTitle());
     EXPECT_EQ(good, frame->GetCurrentPath());

@@ -328,6 +328,33 @@ TEST_F(MainFrameTest, HidingAndShowingTheToolbarRestoresTheToolStates)
     EXPECT_FALSE(Item(ID_SAVE)->IsEnabled());
 }
 
+TEST_F(MainFrameTest, ShowingTheToolbarAgainPaintsItWholeOnScreen)
+{
+    frame->Raise();
+    TestSupport::LetPaint();
+    const wxRect first = frame->GetToolBar()->GetScreenRect();
+    const wxImage before = TestSupport::ScreenImage(first);
+
+    Command(ID_SHOW_TOOLBAR);
+    TestSupport::LetPaint();
+    Command(ID_SHOW_TOOLBAR);
+    wxToolBar* bar = frame->GetToolBar();
+    ASSERT_NE(nullptr, bar);
+    // At the window's full width at once, never laid out in a sliver first.
+    EXPECT_EQ(frame->GetClientSize().x, bar->GetSize().x);
+    TestSupport::LetPaint();
+    ASSERT_EQ(first, bar->GetScreenRect());
+    const wxImage after = TestSupport::ScreenImage(bar->GetScreenRect());
+    int differ = 0;
+    for (int y = 0; y < before.GetHeight(); ++y)
+        for (int x = 0; x < before.GetWidth(); ++x)
+            if (std::abs(before.GetRed(x, y) - after.GetRed(x, y)) + std::abs(before.GetGreen(x, y) - after.GetGreen(x, y)) +
+                    std::abs(before.GetBlue(x, y) - after.GetBlue(x, y)) >
+                24)
+                ++differ;
+    EXPECT_LT(differ, before.GetWidth() * before.GetHeight() / 100) << "pixels unlike the first toolbar: " << differ;
+}
+
 TEST_F(MainFrameTest, PanelAndVerticalViewMoveTheSash)
 {
     wxSplitterWindow* splitter = frame->GetSplitter();
