@@ -93,7 +93,10 @@ TEST(StartUpSimulatedTest, TheStartPromptComesAboveTheMainWindowWithTheKeyboard)
     int bannerShown = 0;
     {
         StartPrompt prompt(frame);
+        // Looked at every quarter second until all is well, for at most a few seconds: a loaded
+        // machine may take a while to map and paint.
         wxTimer look;
+        int looks = 0;
         look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             looked = true;
             active = prompt.IsActive();
@@ -104,9 +107,10 @@ TEST(StartUpSimulatedTest, TheStartPromptComesAboveTheMainWindowWithTheKeyboard)
                 if (auto* banner = dynamic_cast<wxStaticBitmap*>(node->GetData()))
                     bannerShown = PointsShown(StartPictures::Welcome().ConvertToImage(),
                                               TestSupport::ScreenImage(banner->GetScreenRect()));
-            prompt.EndModal(wxID_CANCEL);
+            if ((active && focused && bannerShown >= 95) || ++looks >= 32)
+                prompt.EndModal(wxID_CANCEL);
         });
-        look.StartOnce(1500);
+        look.Start(250);
         EXPECT_EQ(wxID_CANCEL, prompt.ShowModal());
     }
     frame->Destroy();
