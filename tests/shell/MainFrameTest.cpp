@@ -16,6 +16,7 @@
 #include "model/Page.h"
 #include "model/Question.h"
 #include "model/ItemDoubles.h"
+#include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
 #include "shell/MainFrame.h"
 #include "shell/PageViewGeometry.h"
@@ -432,6 +433,16 @@ TEST_F(MainFrameTest, FullScreenToolChangesItsTooltip)
 
 TEST_F(MainFrameTest, F1GivesTheHelpCommand)
 {
+    // The command runs to its end: a browser of the test's own opens the page.
+    struct QuietBrowser : WebBrowser
+    {
+        bool Open(const wxString&) override { return true; }
+    } browser;
+    WebBrowser::SetForTesting(&browser);
+    struct Restore
+    {
+        ~Restore() { WebBrowser::SetForTesting(nullptr); }
+    } restore;
     int helps = 0;
     frame->Bind(
         wxEVT_MENU,
