@@ -82,6 +82,10 @@ public:
     // Records the change the list just made: an undo copy, the views, the info box.
     void ModifyDocument();
 
+    // In the vertical view the list is narrower than its columns: the last column then takes
+    // the width that is left, so every row can be read without scrolling sideways.
+    void SetFitColumns(bool fit);
+
     int GetListKind() const { return listKind; }
     Document* GetDocument() const { return document; }
     Viewer* GetViewer() const { return viewer; }
@@ -97,6 +101,8 @@ private:
     // Question 2 of the document when it is the puzzle of the list's kind, else NULL.
     Question* CurrentPuzzle() const;
     void ClearRows();
+    void FitColumns();
+    void OnSize(wxSizeEvent& event);
 
     Document* document = nullptr;
     DocumentInfoPanel* infoPanel = nullptr;
@@ -104,6 +110,7 @@ private:
     Viewer* viewer = nullptr;
     ChangeRecorder* frame = nullptr;
     int listKind = -1;
+    bool fitColumns = false;
     // The puzzle whose words the list shows; NULL while it shows the word-list row. Held, so a
     // puzzle every document let go of is never taken for a new one at the same address.
     HeldItem shownPuzzle;
