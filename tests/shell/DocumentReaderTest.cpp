@@ -146,6 +146,7 @@ TEST(DocumentReaderTest, MainFrameReadsTheFileIntoItsOpenDocument)
     EXPECT_EQ(2, frame.GetDocument()->GetNumImages());
     EXPECT_EQ(SampleBytes(), SampleDocuments::FileBytes(*frame.GetDocument()));
 
+    std::unique_ptr<Document> before(frame.GetDocument());
     frame.SetDocument(new Document());
     EXPECT_FALSE(frame.ReadDocument(dir.File("missing.swd")));
     EXPECT_FALSE(frame.ReadDocument(dir.Path()));
