@@ -125,11 +125,13 @@ TEST_F(TopicChooserTest, DocumentHandedInAgainKeepsTheList)
     EXPECT_EQ(PROJECT_TEST, list->GetListKind());
     EXPECT_EQ(6, list->GetItemCount());
     EXPECT_TRUE(list->IsSelected(3));
-    // The type text follows the document; an unknown kind keeps the previous text.
+    // The type text follows the document; a kind the program does not know (only ever read from
+    // a file) is a document of no kind.
     EXPECT_EQ("Math Worksheet", chooser->GetInfoPanel()->GetDocumentTypeText());
     document.SetProjID(9);
     chooser->SetDocument(&document);
-    EXPECT_EQ("Math Worksheet", chooser->GetInfoPanel()->GetDocumentTypeText());
+    EXPECT_EQ("", chooser->GetInfoPanel()->GetDocumentTypeText());
+    EXPECT_EQ(PROJECT_TEST, list->GetListKind());
 }
 
 TEST_F(TopicChooserTest, VerticalPanelHoldsTheSameParts)
