@@ -9,6 +9,7 @@
 #include "puzzles/CrosswordGrid.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "shell/PreferencesData.h"
+#include "tests/support/SampleWordLists.h"
 
 namespace
 {
@@ -23,27 +24,6 @@ std::map<wxString, wxString> Words(int count)
     std::map<wxString, wxString> words;
     for (int i = 0; i < count; ++i)
         words.emplace(kWords[i], "clue");
-    return words;
-}
-
-// Sixty words of a science unit, 3 to 14 letters, as a teacher types them: the longest list the
-// editor accepts.
-std::map<wxString, wxString> ScienceUnit()
-{
-    static const char* const kWords[] = {
-        "atom",        "cell",         "gravity",     "energy",       "photosynthesis", "molecule",
-        "nucleus",     "electron",     "proton",      "neutron",      "friction",       "magnet",
-        "orbit",       "planet",       "galaxy",      "comet",        "asteroid",       "eclipse",
-        "volcano",     "earthquake",   "erosion",     "fossil",       "mineral",        "crystal",
-        "oxygen",      "hydrogen",     "carbon",      "nitrogen",     "climate",        "weather",
-        "evaporation", "condensation", "habitat",     "ecosystem",    "predator",       "prey",
-        "species",     "mammal",       "reptile",     "amphibian",    "insect",         "skeleton",
-        "muscle",      "heart",        "lung",        "brain",        "bacteria",       "virus",
-        "experiment",  "hypothesis",   "variable",    "microscope",   "telescope",      "battery",
-        "circuit",     "current",      "voltage",     "lever",        "pulley",         "wedge"};
-    std::map<wxString, wxString> words;
-    for (const char* word : kWords)
-        words.emplace(word, "clue");
     return words;
 }
 
@@ -68,7 +48,7 @@ BENCHMARK(GenerateCrossword)->Args({15, 100})->Args({40, 100})->Args({15, 1000})
 // 1500 attempts, at most 2500), as the topic list builds it. Target: under 0.5 s.
 void GenerateSixtyWordCrosswordExcellent(benchmark::State& state)
 {
-    std::map<wxString, wxString> words = ScienceUnit();
+    std::map<wxString, wxString> words = SampleWordLists::ScienceUnit();
     std::uint32_t seed = 1;
     int attempts = 0;
     for (auto _ : state)
