@@ -8,12 +8,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(WordSearchCell, wxObject);
 
-namespace
-{
-// The letter's top-left corner lies this far inside its square.
-const int kLetterInset = 4;
-}
-
 WordSearchCell::WordSearchCell(int x, int y, const char& letter) : x(x), y(y)
 {
     SetLetter(letter);
@@ -39,9 +33,18 @@ void WordSearchCell::Draw(wxDC& dc, double, int px, int py)
 {
     if (!isFilled)
         return;
+    dc.DrawText(LetterText(), LetterPosition(px, py));
+}
+
+wxString WordSearchCell::LetterText() const
+{
     // Letters are single bytes; those above 0x7F are Latin-1, as the record stores them.
-    const wxString text(wxUniChar(static_cast<unsigned char>(letter)));
-    dc.DrawText(text, px + kSize * x + kLetterInset, py + kSize * y + kLetterInset);
+    return wxString(wxUniChar(static_cast<unsigned char>(letter)));
+}
+
+wxPoint WordSearchCell::LetterPosition(int px, int py) const
+{
+    return wxPoint(px + kSize * x + kLetterInset, py + kSize * y + kLetterInset);
 }
 
 bool WordSearchCell::Save(RecordWriter& file) const
