@@ -48,9 +48,7 @@ void TopicChooser::Setup(int orientation)
     {
         outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, 5));
         outer->Add(spacer, wxSizerFlags(4).Expand().Border(wxALL, 5));
-        // The information box takes the width its texts need: a share of a narrow window cut
-        // its values off.
-        outer->Add(infoPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+        outer->Add(infoPanel, wxSizerFlags(2).Expand().Border(wxALL, 5));
     }
     else
     {

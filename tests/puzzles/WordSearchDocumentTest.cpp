@@ -166,8 +166,8 @@ TEST(WordSearchDocumentTest, RegeneratedPuzzleKeepsItsOwnGridSizeAndReadsBack)
     EXPECT_EQ(first.GetWords(), fresh.GetWords());
     // The new grid comes with a bank of its own.
     Question* freshBank = document.GetQuestion(3);
+    ASSERT_NE(bank, freshBank);
     owned.Keep(freshBank);
-    EXPECT_NE(bank, freshBank);
     ExpectBankOfTheGrid(document);
 
     SampleDocuments::Owned back;
@@ -271,8 +271,10 @@ TEST(WordSearchDocumentTest, RegeneratingRemakesTheBankFromTheNewGrid)
     owned.Add(puzzle->MakeWordBank());
     for (int round = 0; round < 2; ++round)
     {
+        Question* oldBank = document.GetQuestion(3);
         document.Regenerate();
         owned.Keep(document.GetQuestion(2));
+        ASSERT_NE(oldBank, document.GetQuestion(3)) << "the bank of the old grid stayed";
         owned.Keep(document.GetQuestion(3));
         ExpectBankOfTheGrid(document);
     }
@@ -296,7 +298,14 @@ TEST_F(WordSearchPreferencesTest, TheBankFollowsTheGridThePreferencesMake)
     list->Set(PROJECT_WORDSEARCH);
     list->SetDocument(document);
 
+    Question* oldBank = document->GetQuestion(3);
     list->SetPreferences(PreferencesData{false, QUALITY_GOOD, 30, 30, true, true});
+    if (document->GetQuestion(3) == oldBank)
+    {
+        ADD_FAILURE() << "the bank of the old grid stayed";
+        list->SetDocument(nullptr);
+        return;
+    }
     owned.Keep(document->GetQuestion(3));
     EXPECT_FALSE(puzzle->GetLeftOutWords().empty());
     ExpectBankOfTheGrid(*document);

@@ -188,28 +188,32 @@ TEST_F(TopicChooserTest, PuzzleProjectTakesItsSecondItemForAPuzzleOnlyWhenItIsOn
     EXPECT_EQ(1, list->GetItemCount());
 }
 
-TEST_F(TopicChooserTest, EveryValueShowsWholeInANarrowWindow)
+TEST_F(TopicChooserTest, EveryValueShowsWholeOnceTheWindowIsUp)
 {
-    // The main window of a 1024 by 768 screen: the box once got too small a share of the width to
-    // show the number of words at all.
+    // The main window of a 1024 by 768 screen, already shown and laid out when a document comes:
+    // the values set then once showed cut off, or not at all.
     auto* frame = new wxFrame(nullptr, wxID_ANY, "topic panel", wxPoint(0, 0), wxSize(1004, 150));
     auto* panel = new TopicChooser(frame, nullptr, nullptr, -1, wxHORIZONTAL);
+    frame->Show();
+    for (int i = 0; i < 10; ++i)
+        wxYield();
+
     CountedDocument document(PROJECT_WORDSEARCH, 12);
     std::map<wxString, wxString> words;
     for (int i = 0; i < 60; ++i)
         words[wxString::Format("word%c%c", 'a' + i / 26, 'a' + i % 26)] = "";
     RandomSource::Seed(1);
-    auto* search = new WordSearch(words, 30, 20, true, true);
-    document.Add(search);
+    document.Add(new WordSearch(words, 30, 20, true, true));
     for (int i = 0; i < 12; ++i)
         document.AddPage();
     panel->SetDocument(&document);
-    frame->Show();
     for (int i = 0; i < 10; ++i)
         wxYield();
 
     DocumentInfoPanel* info = panel->GetInfoPanel();
+    EXPECT_EQ("Word Search", info->GetDocumentTypeText());
     EXPECT_EQ("60", info->GetNumQuestionsText());
+    EXPECT_EQ("12", info->GetNumPagesText());
     const wxRect box = info->GetScreenRect();
     const wxRect shown = panel->GetScreenRect();
     for (wxStaticText* value : {info->GetDocumentTypeControl(), info->GetNumQuestionsControl(),
