@@ -161,7 +161,7 @@ bool CrosswordPuzzle::GenerateCrossword()
     {
         CrosswordGrid attempt(kColumns, rows, giveHints);
         const wxString& first = order.front();
-        const int column = (CrosswordPuzzle::kCentringColumns - static_cast<int>(first.length())) / 2;
+        const int column = (kCentringColumns - static_cast<int>(first.length())) / 2;
         attempt.FillAcross(first, column, middley);
         attempt.InsertNumbering(column, middley, false, first);
         int sum = 0;

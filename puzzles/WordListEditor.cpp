@@ -250,15 +250,8 @@ void WordListEditor::AddToWordList(const wxString& word, const wxString& clue)
 
 void WordListEditor::AddToDatabase(const wxString& word, const wxString& clue)
 {
-    AddDatabaseRow(word, clue);
+    databaseView->AddRow(WithoutBlanks(word), clue);
     SizeDatabaseColumns();
-}
-
-void WordListEditor::AddDatabaseRow(const wxString& word, const wxString& clue)
-{
-    const wxString key = WithoutBlanks(word);
-    databaseView->AddRow(key, clue);
-    databaseMissing = false;
 }
 
 void WordListEditor::SizeDatabaseColumns()
@@ -419,11 +412,9 @@ void WordListEditor::OnAddCustom(wxCommandEvent&)
 
 void WordListEditor::OnAddDatabase(wxCommandEvent&)
 {
-    // The row saying the database is empty is no word.
-    if (databaseMissing)
-        return;
     const long row = databaseView->GetFirstSelected();
-    if (row == -1)
+    // The row saying the database is empty is no word.
+    if (row == -1 || (databaseMissing && row == 0))
         return;
     // A word on several lines brings the clue of its first line. Looked up only here: a database
     // of a hundred thousand lines would otherwise be indexed at every opening of the editor.

@@ -101,8 +101,6 @@ private:
     void ReadFileIntoWordList(const wxString& path, const std::vector<wxString>& lines);
     // False with the reason when the database could not be read to its end.
     bool ReadDatabase(const wxString& path, wxString& error);
-    // AddToDatabase in two steps: sizing the columns measures every row, once per read is enough.
-    void AddDatabaseRow(const wxString& word, const wxString& clue);
     void SizeDatabaseColumns();
     // The Word Database list's rows that hold a word of the Word List, letter case ignored.
     std::vector<wxString> KnownWords() const;
@@ -120,7 +118,7 @@ private:
     wxTextCtrl* customWord = nullptr;
     wxTextCtrl* customClue = nullptr;
     WordMap wordList;
-    // The Word Database list shows the one row saying there is no database.
+    // The Word Database list's first row says there is no database.
     bool databaseMissing = false;
 
     wxDECLARE_CLASS(WordListEditor);

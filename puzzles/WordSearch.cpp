@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "model/Document.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
-#include "model/Document.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordListFile.h"
 #include "puzzles/WordSearchCell.h"

@@ -1,6 +1,7 @@
 // Words a stored puzzle brings back from its file were never checked by an editor. Both puzzles
 // put them through the editors' rule before using them: what breaks it is left out and named with
 // the rule it breaks, and what passes is used once, lower-cased.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -55,6 +56,29 @@ const Case kCases[] = {
     {"31 letters", "planetplanetplanetplanetplanetp", kOver20, kOver25},
 };
 
+// Each case against what a puzzle left out (word as given -> reason) and how many times it used
+// the word (lower-cased, as used counts it); reason picks the case's column.
+void ExpectSortedOut(const WordList& leftOut, const std::function<size_t(const wxString&)>& timesUsed,
+                     const char* Case::*reason)
+{
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.what);
+        const char* expected = c.*reason;
+        if (!expected)
+        {
+            EXPECT_EQ(0u, leftOut.count(c.word));
+            EXPECT_EQ(1u, timesUsed(WordListFile::LowerLetters(c.word)));
+            continue;
+        }
+        ASSERT_EQ(1u, leftOut.count(c.word));
+        EXPECT_EQ(expected, leftOut.at(c.word));
+        // A repeated word is used once, by its first spelling.
+        if (wxString(expected) != kListed)
+            EXPECT_EQ(0u, timesUsed(WordListFile::LowerLetters(c.word)));
+    }
+}
+
 WordList AllWords()
 {
     WordList words;
@@ -69,27 +93,11 @@ TEST(WordsFromFilesTest, TheCrosswordLeavesOutWhatTheEditorWouldRefuseWithTheRea
     WordList words = AllWords();
     RandomSource::Seed(7);
     CrosswordPuzzle puzzle(words, 10, 60, false);
-    std::set<wxString> placed;
+    std::multiset<wxString> placed;
     for (const auto& [key, word] : puzzle.GetGrid()->GetPlacements())
-        EXPECT_TRUE(placed.insert(word).second) << word << " placed twice";
-    for (const Case& c : kCases)
-    {
-        SCOPED_TRACE(c.what);
-        const WordList& leftOut = puzzle.GetImpossibleWords();
-        if (c.crossword)
-        {
-            ASSERT_EQ(1u, leftOut.count(c.word));
-            EXPECT_EQ(c.crossword, leftOut.at(c.word));
-            // A repeated word stands on the board once, by its first spelling.
-            if (c.crossword != kListed)
-                EXPECT_EQ(0u, placed.count(c.word));
-        }
-        else
-        {
-            EXPECT_EQ(0u, leftOut.count(c.word));
-            EXPECT_EQ(1u, placed.count(WordListFile::LowerLetters(c.word)));
-        }
-    }
+        placed.insert(word);
+    ExpectSortedOut(puzzle.GetImpossibleWords(), [&](const wxString& word) { return placed.count(word); },
+                    &Case::crossword);
     // The clue of a word the grid holds lower-cased is found by the word as the list spells it.
     bool sawApple = false;
     for (const auto& [key, word] : puzzle.GetNumberClueAssociation())
@@ -115,21 +123,8 @@ TEST(WordsFromFilesTest, TheWordSearchHidesWhatTheEditorWouldTakeOnceAndNamesThe
     std::multiset<wxString> hidden;
     for (const auto& placed : puzzle.GetGrid()->GetPlacements())
         hidden.insert(placed.second);
-    for (const Case& c : kCases)
-    {
-        SCOPED_TRACE(c.what);
-        const WordList& leftOut = puzzle.GetLeftOutWords();
-        if (c.wordSearch)
-        {
-            ASSERT_EQ(1u, leftOut.count(c.word));
-            EXPECT_EQ(c.wordSearch, leftOut.at(c.word));
-        }
-        else
-        {
-            EXPECT_EQ(0u, leftOut.count(c.word));
-            EXPECT_EQ(1u, hidden.count(WordListFile::LowerLetters(c.word).Upper()));
-        }
-    }
+    ExpectSortedOut(puzzle.GetLeftOutWords(), [&](const wxString& word) { return hidden.count(word.Upper()); },
+                    &Case::wordSearch);
     EXPECT_EQ(4u, hidden.size()) << "planet, grape, apple once, and the 21-letter word";
     // Every cell holds a letter A to Z: no blank, digit or accent came in with a word.
     WordSearchGrid& grid = *puzzle.GetGrid();
