@@ -201,6 +201,11 @@ void Document::AddCrossword(Question* puzzle)
     }
 }
 
+int Document::RoomBelowHeading()
+{
+    return kPageHeight - kBottomMargin - (kFirstY + Heading::kHeight + kBelowHeading);
+}
+
 int Document::TypeAt(size_t i) const
 {
     return i < questions.size() ? questions[i]->GetQuestionType() : 0;
@@ -443,7 +448,20 @@ void Document::Regenerate()
         if (fresh->GetQuestionType() != QT_WORDSEARCH)
             fresh->SetHeight(item->GetHeight());
         ReplaceQuestion(item, fresh);
+        // The new grid may hide other words than the old one did: the bank lists those it hides.
+        if (WordSearchSource* search = WordSearchSource::From(fresh))
+            ReplaceWordBank(i, *search);
     }
+}
+
+void Document::ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search)
+{
+    for (size_t i = puzzleIndex + 1; i < questions.size(); ++i)
+        if (questions[i]->GetQuestionType() == QT_WORDBANK)
+        {
+            ReplaceQuestion(questions[i], search.MakeWordBank());
+            return;
+        }
 }
 
 void Document::Shuffle()
