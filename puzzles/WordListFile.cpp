@@ -273,7 +273,7 @@ bool ReadDatabase(const wxString& path, int maxLength, const std::function<void(
         {
             const char* clueStart = tab + 1;
             const size_t clueLength = length - wordLength - 1;
-            if (std::all_of(clueStart, clueStart + clueLength, [](char c) { return c > 0; }))
+            if (std::all_of(clueStart, clueStart + clueLength, [](char c) { return c > TextConversion::kTerminator; }))
             {
                 wide.assign(clueStart, clueStart + clueLength);
                 clue = wxString(wide.data(), wide.size());

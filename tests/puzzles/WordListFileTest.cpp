@@ -51,6 +51,8 @@ const std::vector<LinesCase> kLineCases = {
     {"UTF-8 clue", "cafe\tcaf\xC3\xA9\r\n", {wxString::FromUTF8("cafe\tcaf\xC3\xA9")}},
     {"ISO-8859-1 clue of an older file", "cafe\tcaf\xE9\r\n", {wxString("cafe\tcaf") + wxUniChar(0xE9)}},
     {"clue with a further TAB", "cat\ta\tb", {"cat\ta\tb"}},
+    // What the writer cannot write is not read either, so a list saves and reads back as itself.
+    {"bytes no text holds", std::string("saturn\tringe\x01" "d\r\nmars\tred\0one\r\n", 30), {"saturn\tringed", "mars\tred"}},
 };
 }
 
@@ -242,7 +244,7 @@ TEST(WordListFileTest, TheDatabaseHasNoSizeLimitAndIsReadALineAtATime)
     const wxString path = dir.File("database.swwl");
     std::string content = "\r\ncat\tpet\r\n";
     content += std::string(kMaxFileBytes + 1, 'x') + "\tlong\r\n";
-    content += "Dog\tbarks\ncafe\tcaf\xE9\rb\xC3\xA9\te\n" + std::string(30, 'q') + "\tq\r\n";
+    content += "Dog\tbarks\ncafe\tcaf\xE9\rb\xC3\xA9\te\n" + std::string(30, 'q') + "\tq\r\nowl\thoo\x01ts\r\n";
     TestSupport::WriteAll(path, Bytes(content));
 
     std::vector<std::pair<wxString, wxString>> entries;
@@ -251,7 +253,7 @@ TEST(WordListFileTest, TheDatabaseHasNoSizeLimitAndIsReadALineAtATime)
                              error))
         << error;
     const std::vector<std::pair<wxString, wxString>> expected = {
-        {"cat", "pet"}, {"dog", "barks"}, {"cafe", wxString("caf") + wxUniChar(0xE9)}};
+        {"cat", "pet"}, {"dog", "barks"}, {"cafe", wxString("caf") + wxUniChar(0xE9)}, {"owl", "hoots"}};
     EXPECT_EQ(expected, entries);
 
     EXPECT_TRUE(AppendToDatabase(path, {{"cat", "x"}, {"emu", "runs"}}, {"cat"}, error)) << error;

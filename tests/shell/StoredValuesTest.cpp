@@ -17,7 +17,6 @@
 #include "kinds/basic/StatComputation.h"
 #include "model/Document.h"
 #include "model/FixedMetricsDC.h"
-#include "model/HiddenMessageGroup.h"
 #include "model/Image.h"
 #include "model/Page.h"
 #include "model/Question.h"
@@ -287,17 +286,15 @@ bool DrawsAnAnswer(Document& document)
     return red;
 }
 
-// Regenerate's answer for an item; the new item and the equations of a new hidden-message
-// puzzle are deleted again.
+// Regenerate's answer for an item; the new item (and with it the equations of a new hidden-message
+// puzzle) is deleted again.
 Regenerates RegenerateOnce(Question* item)
 {
-    std::unique_ptr<Question> fresh(item->Regenerate(false));
-    if (!fresh)
+    Question* fresh = item->Regenerate(false);
+    if (!fresh || fresh == item)
         return KEPT;
-    if (HiddenMessageGroup* group = HiddenMessageGroup::From(fresh.get()))
-        for (int j = 0; j < group->GetNumEquations(); ++j)
-            delete group->GetEquation(j);
-    return fresh.get() == item ? KEPT : REPLACED;
+    std::unique_ptr<Question> made(fresh);
+    return REPLACED;
 }
 }
 

@@ -229,9 +229,6 @@ TEST(EquationPuzzleTest, RecordsThisProgramNeverWritesAreReadAsStored)
         EXPECT_EQ(c.bytes, SaveRecord(puzzle));
         std::unique_ptr<Question> fresh(puzzle.Regenerate(false));
         EXPECT_EQ(c.regenerates, fresh != nullptr);
-        if (auto* group = dynamic_cast<EquationPuzzle*>(fresh.get()))
-            for (int j = 0; j < group->GetNumEquations(); ++j)
-                delete group->GetEquation(j);
     }
 }
 
