@@ -78,6 +78,8 @@ public:
     wxString AnswerText() const;
 
 private:
+    // Grows the size to hold the answer as well, leaving the answer as it is.
+    void GrowToAnswer();
     // The maximum the generators draw from.
     int UsableMax() const;
     void NegateOnCoin();
