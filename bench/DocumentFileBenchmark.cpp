@@ -52,8 +52,6 @@ wxString QuestionText(int length)
 // A test of the typed kinds in turn, with a heading and three pictures.
 struct Sample
 {
-    // The items outlive the document, whose destructor still touches them.
-    std::vector<std::unique_ptr<Question>> items;
     Document document;
 
     explicit Sample(int count)
@@ -84,11 +82,7 @@ struct Sample
             Add(new Image(picture));
         }
     }
-    void Add(Question* item)
-    {
-        items.emplace_back(item);
-        document.Add(item);
-    }
+    void Add(Question* item) { document.Add(item); }
 };
 
 // A document file in a fresh folder, removed with it at the end of the scope.

@@ -5,6 +5,7 @@
 #include <wx/dc.h>
 #include <wx/math.h>
 
+#include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/TextFormatCode.h"
@@ -34,7 +35,7 @@ wxFont Switched(const wxFont& current, char letter, bool on)
         style = on ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL;
     else
         underlined = on;
-    return wxFont(current.GetPointSize(), wxFONTFAMILY_SWISS, style, weight, underlined);
+    return PageFont::Make(current.GetPointSize(), wxFONTFAMILY_SWISS, style, weight, underlined);
 }
 
 bool IsCodeLetter(char letter)
@@ -271,7 +272,7 @@ Label::Label()
     width = 770;
     height = 20;
     questionNumber = 0;
-    font = wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
+    font = PageFont::Make(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
     isSelectable = true;
     canRegenerate = false;
     leeway = 0;
@@ -297,7 +298,7 @@ void Label::SetText(wxString const& newText)
 {
     text = newText;
     lines = SetLines(text, width - 10,
-                     wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+                     PageFont::Sans(12, wxFONTWEIGHT_BOLD));
 }
 
 std::vector<wxString> Label::SetLines(wxString const& text, int maxWidth, wxFont const& font)
@@ -371,9 +372,10 @@ int Label::LineWidth(wxString const& line, wxFont const& font, bool formatted)
 {
     if (!formatted)
         return WordWidths::Width(line, font);
+    // Each run between codes whole, in the font the codes before it chose, as DrawLine draws it.
     wxFont current = font;
-    WordWidths* widths = WordWidths::For(current);
     int width = 0;
+    wxString run;
     for (size_t i = 0; i < line.length();)
     {
         const TextFormatCode::Code code = TextFormatCode::At(line, i);
@@ -382,17 +384,19 @@ int Label::LineWidth(wxString const& line, wxFont const& font, bool formatted)
             const char letter = CodeLetter(code.letter);
             if (IsCodeLetter(letter))
             {
+                if (!run.empty())
+                    width += WordWidths::Width(run, current);
+                run.clear();
                 current = Switched(current, letter, code.on);
-                widths = WordWidths::For(current);
             }
             i += code.length;
             continue;
         }
-        // Each character alone, as DrawLine draws it.
-        const wxString character(line[i]);
-        width += widths ? wxRound(widths->Word(character)) : TextMeasure::Width(character, current);
+        run += line[i];
         ++i;
     }
+    if (!run.empty())
+        width += WordWidths::Width(run, current);
     return width;
 }
 
@@ -414,12 +418,26 @@ std::vector<wxString> Label::WrapWithin(wxString const& text, int maxWidth, wxFo
 
 void Label::DrawLine(wxDC& dc, wxString const& line, double scale, int x, int y)
 {
+    // Each run between codes is drawn whole: characters drawn one by one, each placed at the
+    // rounded width of the ones before, spread unevenly on a scaled context (the print preview)
+    // and lose their kerning everywhere.
     int runningX = x;
+    wxString run;
+    auto drawRun = [&] {
+        if (run.empty())
+            return;
+        dc.DrawText(run, runningX, y);
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(run, &w, &h);
+        runningX += w;
+        run.clear();
+    };
     for (size_t i = 0; i < line.length();)
     {
         const TextFormatCode::Code code = TextFormatCode::At(line, i);
         if (code.length > 0)
         {
+            drawRun();
             const char letter = CodeLetter(code.letter);
             if (code.on)
                 BeginTextFormat(dc, letter, scale);
@@ -428,13 +446,10 @@ void Label::DrawLine(wxDC& dc, wxString const& line, double scale, int x, int y)
             i += code.length;
             continue;
         }
-        const wxString character(line[i]);
-        dc.DrawText(character, runningX, y);
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(character, &w, &h);
-        runningX += w;
+        run += line[i];
         ++i;
     }
+    drawRun();
 }
 
 void Label::BeginTextFormat(wxDC& dc, char const& letter, double)
@@ -486,8 +501,7 @@ Question* Label::ShowEditDialog(wxWindow* parent)
         wxString trimmed = edited;
         trimmed.Trim(true).Trim(false);
         if (!trimmed.empty())
-            return new Label(edited, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                                            wxFONTWEIGHT_NORMAL),
+            return new Label(edited, PageFont::Sans(12),
                              wxSize(770, 30));
     }
     return this;

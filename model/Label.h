@@ -33,7 +33,7 @@ public:
                         bool formatted);
     // The lines' height as DrawText returns it, measured without drawing them.
     static int MeasureText(wxDC& dc, std::vector<wxString> const& lines, bool formatted);
-    // How wide the line is drawn, starting in the font: character by character, switching the
+    // How wide the line is drawn, starting in the font: run by run between codes, switching the
     // font at each code, when formatted (as DrawLine draws it), as one text otherwise.
     static int LineWidth(wxString const& line, wxFont const& font, bool formatted);
     // The lines of SetLines, unless one of them would be drawn (in drawFont) wider than room, as

@@ -5,6 +5,7 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationType.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -69,6 +70,7 @@ EquationPuzzle::EquationPuzzle(const wxString& text, int smallest, int largest, 
             Equation* equation = MakeEquation(g, letter, widened);
             usedAnswers.insert(equation->GetAnswerTop());
             equation->SetIsSelectable(false);
+            equation->Hold();
             equations.push_back(equation);
             key[letter] = equation->GetAnswerTop();
         }
@@ -77,6 +79,12 @@ EquationPuzzle::EquationPuzzle(const wxString& text, int smallest, int largest, 
         std::swap(equations[k], equations[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
     SetLines();
     height = kRowHeight * static_cast<int>(lines.size()) + kExtraHeight;
+}
+
+EquationPuzzle::~EquationPuzzle()
+{
+    for (Equation* equation : equations)
+        Question::LetGo(equation);
 }
 
 Equation* EquationPuzzle::MakeEquation(int type, char letter, bool& widened)
@@ -159,7 +167,7 @@ void EquationPuzzle::SetLines()
 
 wxFont EquationPuzzle::OtherFont()
 {
-    return wxFont(16, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    return PageFont::Sans(16, wxFONTWEIGHT_BOLD);
 }
 
 void EquationPuzzle::Draw(wxDC& dc, double scale, int x, int y)
@@ -167,11 +175,10 @@ void EquationPuzzle::Draw(wxDC& dc, double scale, int x, int y)
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetFont(wxFont(static_cast<int>(14 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    dc.SetFont(PageFont::Sans(static_cast<int>(14 * scale), wxFONTWEIGHT_BOLD));
     dc.DrawText("Hidden Message: ", x + 35, y);
-    const wxFont numberFont(static_cast<int>(12 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                            wxFONTWEIGHT_NORMAL);
-    const wxFont letterFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    const wxFont numberFont = PageFont::Sans(static_cast<int>(12 * scale));
+    const wxFont letterFont = PageFont::Sans(14, wxFONTWEIGHT_BOLD);
     const wxFont otherFont = OtherFont();
     dc.SetFont(numberFont);
     for (size_t i = 0; i < lines.size(); ++i)

@@ -10,6 +10,7 @@
 
 #include "kinds/basic/EditDialogParts.h"
 #include "model/NumberParser.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -258,7 +259,7 @@ int StatComputation::DrawContent(wxDC& dc, double scale, int px, int py, bool dr
     int lineY = line + 50;
     const bool asked[] = {isMean, isMedian, isMode, isRange};
     if (drawing)
-        dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+        dc.SetFont(PageFont::Sans(12, wxFONTWEIGHT_BOLD));
     for (int statistic = STAT_MEAN; statistic <= STAT_RANGE; ++statistic)
     {
         if (!asked[statistic])

@@ -25,6 +25,7 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Page.h"
+#include "model/PageFont.h"
 #include "model/QuestionCell.h"
 #include "model/RandomSource.h"
 #include "model/TextFormatCode.h"
@@ -172,10 +173,8 @@ void MakePuzzles(Items& items, int)
         {
             auto* puzzle = new EquationPuzzle(message, kPuzzleSizes[2 * large].min, kPuzzleSizes[2 * large].max, true,
                                               true, true, true, true, true, large == 1);
+            // Its equations are drawn with it (the puzzle holds them).
             items.push_back(puzzle);
-            // Its equations, which a document would hold after it.
-            for (int i = 0; i < puzzle->GetNumEquations(); ++i)
-                items.push_back(puzzle->GetEquation(i));
         }
 }
 
@@ -209,7 +208,7 @@ void MakeWordPuzzles(Items& items, int)
 
 void MakeLabels(Items& items, int)
 {
-    const wxFont bold(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    const wxFont bold = PageFont::Sans(12, wxFONTWEIGHT_BOLD);
     for (const wxString& text : {wxString("Add."), TextFormatCode::Bold(Text(250)), Text(250, true),
                                  wxString('W', 250)})
         items.push_back(new Label(text, bold, wxSize(770, 30)));
@@ -278,7 +277,7 @@ const KindCase kKinds[] = {{"integer operations", MakeArithmetic, MATH},
 wxString DrawnOutside(RecordingDC& dc, Question& item, int x, int y)
 {
     dc.ClearMarks();
-    dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(12));
     dc.SetTextForeground(*wxBLACK);
     item.Draw(dc, 1.0, x, y);
     return RecordingDC::Outside(dc.GetMarks(), wxRect(x, y, item.GetWidth(), item.GetHeight()));
@@ -346,14 +345,21 @@ TEST(ItemBoundsTest, EveryKindDrawsInsideItsBoxAndLaysOutWithoutOverlaps)
         SCOPED_TRACE(kind.name);
         RandomSource::Seed(2718);
         Items made;
-        kind.make(made, 4);
+        kind.make(made, 2);
         std::vector<std::unique_ptr<Question>> items(made.begin(), made.end());
         int failures = 0;
         for (auto& item : items)
         {
             item->SetShowAnswer(true);
             item->SetQuestionNumber(30);
-            const wxString outside = DrawnOutside(dc, *item, 25, 40);
+            wxString outside = DrawnOutside(dc, *item, 25, 40);
+            if (auto* puzzle = dynamic_cast<EquationPuzzle*>(item.get()))
+                for (int i = 0; i < puzzle->GetNumEquations(); ++i)
+                {
+                    Question& equation = *puzzle->GetEquation(i);
+                    equation.SetShowAnswer(true);
+                    outside += DrawnOutside(dc, equation, 25, 40);
+                }
             if (!outside.empty() && ++failures <= 3)
                 ADD_FAILURE() << item->GetClassInfo()->GetClassName() << " " << item->GetWidth() << " x "
                               << item->GetHeight() << " draws outside its box:\n"

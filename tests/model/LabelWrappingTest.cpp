@@ -8,11 +8,12 @@
 
 #include <wx/font.h>
 
-#include "model/WordWidths.h"
 #include "model/Label.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/TextFormatCode.h"
 #include "model/TextMeasure.h"
+#include "model/WordWidths.h"
 
 namespace
 {
@@ -111,8 +112,8 @@ std::vector<wxString> Texts()
 TEST(LabelWrappingTest, GivesExactlyTheLinesOfMeasuringEveryCandidate)
 {
     // The font the program wraps in, and one that joins more letters.
-    const wxFont fonts[] = {wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD),
-                            wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_NORMAL)};
+    const wxFont fonts[] = {PageFont::Sans(12, wxFONTWEIGHT_BOLD),
+                            PageFont::Make(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC)};
     // Widths the program wraps at (clues, questions) and a narrow one where most words are cut.
     const int widths[] = {40, 325, 725};
     int lines = 0;

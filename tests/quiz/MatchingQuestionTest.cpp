@@ -8,6 +8,7 @@
 
 #include "kinds/basic/KindRecordTest.h"
 #include "model/FixedMetricsDC.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
 #include "model/TextFormatCode.h"
@@ -209,9 +210,10 @@ TEST(MatchingQuestion, RowsAtTheDialogsLimitsNeverOverlap)
     q->SetShowAnswer(true);
     q->SetQuestionNumber(12);
     RecordingDC dc;
-    dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(12));
     q->Draw(dc, 1.0, 25, 40);
-    EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, q->GetWidth(), q->GetHeight())));
+    const wxString outside = RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, q->GetWidth(), q->GetHeight()));
+    EXPECT_TRUE(outside.empty()) << outside;
     // Each row's clue begins with its two digits; a row's first line lies below the last line of
     // the row before it (or of the instructions).
     int lastBottom = 0;

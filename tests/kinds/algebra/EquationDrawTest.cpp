@@ -13,6 +13,7 @@
 #include "kinds/algebra/Expression.h"
 #include "model/Document.h"
 #include "model/FixedMetricsDC.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/TextMeasure.h"
 #include "support/PageImage.h"
@@ -184,7 +185,7 @@ TEST(EquationDrawing, EveryEquationHoldsItsAnswer)
     for (auto& q : equations)
     {
         RecordingDC dc;
-        dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        dc.SetFont(PageFont::Sans(12));
         q->SetShowAnswer(true);
         q->SetQuestionNumber(12);
         q->Draw(dc, 1.0, 25, 40);
@@ -219,8 +220,8 @@ TEST(EquationDrawing, AWorksheetOfEveryFormatWithAnswers)
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Equations", "Algebra 1", "Friday, March 13, 2026", 1, true, true);
     document.AddDirections("Solve for the unknown.");
-    for (const auto& q : questions)
-        document.Add(q.get());
+    for (auto& q : questions)
+        document.Add(q.release());
     document.SetLayout();
     document.ShowAnswers(true);
     int redRows = 0;

@@ -13,6 +13,7 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/basic/KindRecordTest.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -23,17 +24,17 @@ namespace
 {
 const char* const kPreset = "Grade eight is my favorite class!";
 
-// The puzzle with the equations it made, which a document would otherwise own.
+// The puzzle with the equations it made, which it holds and frees with itself.
 struct Built
 {
     explicit Built(EquationPuzzle* made) : puzzle(made)
     {
         for (int i = 0; i < puzzle->GetNumEquations(); ++i)
             if (Question* equation = puzzle->GetEquation(i))
-                equations.emplace_back(dynamic_cast<Equation*>(equation));
+                equations.push_back(dynamic_cast<Equation*>(equation));
     }
     std::unique_ptr<EquationPuzzle> puzzle;
-    std::vector<std::unique_ptr<Equation>> equations;
+    std::vector<Equation*> equations;
 };
 
 Built Make(const wxString& message, int minNum = 1, int maxNum = 26, bool negative = false,
@@ -45,7 +46,7 @@ Built Make(const wxString& message, int minNum = 1, int maxNum = 26, bool negati
 
 // What a student reads after solving every equation: each blank's number is looked up among the
 // equations' answers and replaced by the letter that equation solves for.
-wxString Solve(const EquationPuzzle& puzzle, const std::vector<std::unique_ptr<Equation>>& equations)
+wxString Solve(const EquationPuzzle& puzzle, const std::vector<Equation*>& equations)
 {
     std::map<int, wxString> letterOf;
     for (const auto& equation : equations)
@@ -278,7 +279,7 @@ TEST(EquationPuzzleTest, OtherCharactersAdvanceByTheirDrawnWidth)
     RandomSource::Seed(4);
     Built built = Make("a 42!");
     RecordingDC dc;
-    dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(12));
     built.puzzle->Draw(dc, 1.0, 0, 0);
     const RecordingDC::Mark* four = DrawnText(dc, "4");
     const RecordingDC::Mark* two = DrawnText(dc, "2");
@@ -303,7 +304,7 @@ TEST(EquationPuzzleTest, RowsStayWithinThePuzzle)
         EquationPuzzle& puzzle = *built.puzzle;
         puzzle.SetShowAnswer(true);
         RecordingDC dc;
-        dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        dc.SetFont(PageFont::Sans(12));
         puzzle.Draw(dc, 1.0, 25, 40);
         EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, puzzle.GetWidth(), puzzle.GetHeight())))
             << message;

@@ -16,6 +16,7 @@
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/ArithmeticEditDialog.h"
 #include "kinds/basic/KindRecordTest.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -405,7 +406,7 @@ TEST(ArithmeticDrawing, TheSecondOperandsMinusStandsClearOfTheSign)
         q.SetFirstNum(c.first);
         q.SetSecondNum(c.second);
         RecordingDC dc;
-        dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        dc.SetFont(PageFont::Sans(12));
         q.SetShowAnswer(true);
         q.Draw(dc, 1.0, 0, 0);
         const RecordingDC::Mark* sign = nullptr;
@@ -427,7 +428,7 @@ TEST(ArithmeticDrawing, TheSecondOperandsMinusStandsClearOfTheSign)
     positive.SetFirstNum(345);
     positive.SetSecondNum(123);
     RecordingDC dc;
-    dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(12));
     positive.Draw(dc, 1.0, 0, 0);
     bool placed = false;
     for (const RecordingDC::Mark& mark : dc.GetMarks())

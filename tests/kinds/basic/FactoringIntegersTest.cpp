@@ -15,6 +15,7 @@
 #include "kinds/basic/KindRecordTest.h"
 #include "kinds/basic/TypedPromptAnswer.h"
 #include "model/FixedMetricsDC.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "support/RecordingDC.h"
 #include "support/TestSupport.h"
@@ -218,7 +219,7 @@ TEST(FactoringIntegersTest, DrawsTheFactorTreeAtItsPlaces)
 wxString DrawnOutsideItsBox(FactoringIntegers& q)
 {
     RecordingDC dc;
-    dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(12));
     q.SetShowAnswer(true);
     q.SetQuestionNumber(30);
     q.Draw(dc, 1.0, 25, 40);

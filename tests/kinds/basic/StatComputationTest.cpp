@@ -17,6 +17,7 @@
 #include "kinds/basic/TypedPromptAnswer.h"
 #include "model/FixedMetricsDC.h"
 #include "model/NumberParser.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
 #include "model/TextMeasure.h"
@@ -230,7 +231,7 @@ TEST(StatComputationTest, ListsWrapWithinTheQuestionsWidth)
         StatComputation q(30, 50, 1000, true, true, true, true, true, i % 2 == 0);
         q.SetShowAnswer(true);
         dc.ClearMarks();
-        dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+        dc.SetFont(PageFont::Sans(12));
         q.Draw(dc, 1.0, 25, 40);
         EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, q.GetWidth(), q.GetHeight())));
         EXPECT_EQ(370, q.GetWidth());
@@ -240,7 +241,7 @@ TEST(StatComputationTest, ListsWrapWithinTheQuestionsWidth)
     typed.SetNumbers(std::vector<int>(30, -2147483647));
     typed.SetShowAnswer(true);
     dc.ClearMarks();
-    dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(12));
     typed.Draw(dc, 1.0, 25, 40);
     EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, typed.GetWidth(), typed.GetHeight())));
 }
