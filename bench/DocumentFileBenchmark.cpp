@@ -1,4 +1,5 @@
-// Saving and reading a document of 300 items: a heading, 296 plain questions and three pictures.
+// Saving, reading and opening documents as a teacher has them: a test of typed questions whose
+// texts are about 130 characters, every one different, so that reading wraps real text.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,25 +15,66 @@
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Question.h"
+#include "model/RandomSource.h"
 #include "model/RecordWriter.h"
+#include "model/TextFormatCode.h"
+#include "model/TextMeasure.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/TrueFalseQuestion.h"
 #include "shell/DocumentReader.h"
 
 namespace
 {
-constexpr int kItems = 300;
 constexpr int kPictures = 3;
 
+const char* const kWords[] = {"which",     "of",        "the",        "following", "describes",  "how",
+                              "water",     "moves",     "through",    "a",         "plant",      "during",
+                              "photosynthesis",         "when",       "sunlight",  "is",         "strongest",
+                              "explain",   "your",      "answer",     "using",     "evidence",   "from",
+                              "experiment", "in",       "class",      "and",       "compare",    "it",
+                              "with",      "results",   "another",    "group",     "temperature", "changes",
+                              "Mississippi", "river",   "delta",      "formed",    "over",       "thousands",
+                              "years",     "because",   "sediment",   "settles",   "where",      "current",
+                              "slows",     "what",      "would",      "happen",    "if",         "rainfall"};
+
+// A question of about length characters, begun in bold as the dialogs' text box writes it.
+wxString QuestionText(int length)
+{
+    wxString text = TextFormatCode::Bold(wxString::Format("Question %d:", RandomSource::Next() % 100)) + " ";
+    while (static_cast<int>(text.length()) < length)
+        text += wxString(kWords[RandomSource::Next() % (sizeof(kWords) / sizeof(kWords[0]))]) + " ";
+    text.Trim();
+    text += "?";
+    return text;
+}
+
+// A test of the typed kinds in turn, with a heading and three pictures.
 struct Sample
 {
     Document document;
 
-    Sample()
+    explicit Sample(int count)
     {
+        RandomSource::Seed(11);
         document.SetName("Benchmark");
-        document.SetProjID(PROJECT_MATH);
+        document.SetProjID(PROJECT_TEST);
         Add(new Heading());
-        for (int i = 1; i < kItems - kPictures; ++i)
-            Add(new Question(i));
+        for (int i = 1; i < count - kPictures; ++i)
+        {
+            const wxString text = QuestionText(130);
+            if (i % 3 == 0)
+                Add(new CustomQuestion(text, QuestionText(60), "open"));
+            else if (i % 3 == 1)
+                Add(new TrueFalseQuestion(text, "true or false", i % 2 == 0));
+            else
+            {
+                std::vector<wxString> choices;
+                for (int k = 0; k < MultipleChoiceQuestion::kChoices; ++k)
+                    choices.push_back(QuestionText(25));
+                Add(new MultipleChoiceQuestion(text, choices, i % 5, false, "choice"));
+            }
+        }
         for (int i = 0; i < kPictures; ++i)
         {
             wxImage picture(300, 200);
@@ -62,10 +104,9 @@ struct TemporaryFile
     wxString path;
 };
 
-
 void SaveDocument(benchmark::State& state)
 {
-    Sample sample;
+    Sample sample(300);
     TemporaryFile file;
     const wxString& path = file.path;
     for (auto _ : state)
@@ -79,7 +120,7 @@ void SaveDocument(benchmark::State& state)
 
 void WriteDocumentBytes(benchmark::State& state)
 {
-    Sample sample;
+    Sample sample(300);
     for (auto _ : state)
     {
         RecordWriter file;
@@ -90,7 +131,7 @@ void WriteDocumentBytes(benchmark::State& state)
 
 void ReadDocument(benchmark::State& state)
 {
-    Sample sample;
+    Sample sample(300);
     TemporaryFile file;
     const wxString& path = file.path;
     wxString error;
@@ -109,8 +150,65 @@ void ReadDocument(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+// Saving the test and reading it back, in processor time: what saving and opening again costs.
+void SaveAndReadDocument(benchmark::State& state)
+{
+    Sample sample(static_cast<int>(state.range(0)));
+    TemporaryFile file;
+    for (auto _ : state)
+    {
+        wxString error;
+        if (!sample.document.Save(file.path, &error))
+            state.SkipWithError(error.utf8_str());
+        Document document;
+        if (!DocumentReader::ReadFile(file.path, document))
+            state.SkipWithError("the document could not be read");
+        state.PauseTiming();
+        DocumentReader::DiscardItems(document);
+        state.ResumeTiming();
+    }
+}
+
+// Opening a document: reading every item and laying the pages out, as the main window does
+// before it shows the first page. Cold: as the first document a program opens, before any word
+// of its font was measured (the words measured are kept while the program runs).
+void OpenDocument(benchmark::State& state, bool cold)
+{
+    TemporaryFile file;
+    {
+        Sample sample(static_cast<int>(state.range(0)));
+        wxString error;
+        if (!sample.document.Save(file.path, &error))
+        {
+            state.SkipWithError(error.utf8_str());
+            return;
+        }
+    }
+    for (auto _ : state)
+    {
+        if (cold)
+        {
+            state.PauseTiming();
+            // Swapping the metrics forgets every width kept.
+            { TextMeasure::FixedMetrics forget(10, 16); }
+            state.ResumeTiming();
+        }
+        Document document;
+        if (!DocumentReader::ReadFile(file.path, document))
+            state.SkipWithError("the document could not be read");
+        document.SetLayout();
+        benchmark::DoNotOptimize(document.GetNumPages());
+        state.PauseTiming();
+        DocumentReader::DiscardItems(document);
+        state.ResumeTiming();
+    }
+}
 }
 
 BENCHMARK(SaveDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteDocumentBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAndReadDocument)->Arg(300)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDocument, Warm, false)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenDocument, Cold, true)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -279,8 +279,10 @@ int Document::CalculateNumPages()
                         d = std::max(HeightAt(i - 2), d);
                     cursorY += d + kBelowClueRow;
                 }
+                // A row of two clue labels is as tall as the taller one: an item after the row
+                // goes below both.
                 else if (before == QT_LABEL)
-                    cursorY += HeightAt(i - 1) + kBelowLabel;
+                    cursorY += std::max(HeightAt(i - 1), RowHeight()) + kBelowLabel;
                 else if (before == QT_HEADING)
                     cursorY += kAfterHeadingRow;
                 else

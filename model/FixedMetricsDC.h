@@ -9,8 +9,9 @@
 #include <wx/string.h>
 
 // A drawing context with fixed text metrics that draws nothing but remembers the texts, lines,
-// ellipses and splines drawn on it. Every text measures charWidth per character and lineHeight high, whatever the font, so
-// wrapping and layout can be checked without depending on the installed fonts. Tests get one
+// ellipses and splines drawn on it, and keeps the bounding box of all it draws. Every text
+// measures charWidth per character and lineHeight high, whatever the font, so wrapping and
+// layout can be checked without depending on the installed fonts. Tests get one
 // through TextMeasure::FixedMetrics, which makes every measurement of the program use it.
 class FixedMetricsDC : public wxDC
 {

@@ -1,7 +1,9 @@
 #include "model/Label.h"
 
 #include <algorithm>
+#include <memory>
 #include <wx/dc.h>
+#include <wx/math.h>
 
 #include "model/PageFont.h"
 #include "model/RecordReader.h"
@@ -9,6 +11,7 @@
 #include "model/TextFormatCode.h"
 #include "model/TextInputBox.h"
 #include "model/TextMeasure.h"
+#include "model/WordWidths.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Label, Question);
 
@@ -20,13 +23,9 @@ wxString TrimmedRight(wxString text)
     return text;
 }
 
-// The context's font with one attribute switched, rebuilt as a sans-serif font of the same size.
-// A context with no font yet starts from the measuring default.
-void SwitchFont(wxDC& dc, char letter, bool on)
+// The font with one attribute switched, rebuilt as a sans-serif font of the same size.
+wxFont Switched(const wxFont& current, char letter, bool on)
 {
-    if (letter != 'b' && letter != 'i' && letter != 'u')
-        return;
-    const wxFont current = dc.GetFont().IsOk() ? dc.GetFont() : TextMeasure::DefaultFont();
     wxFontWeight weight = current.GetWeight();
     wxFontStyle style = current.GetStyle();
     bool underlined = current.GetUnderlined();
@@ -36,7 +35,229 @@ void SwitchFont(wxDC& dc, char letter, bool on)
         style = on ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL;
     else
         underlined = on;
-    dc.SetFont(PageFont::Make(current.GetPointSize(), wxFONTFAMILY_SWISS, style, weight, underlined));
+    return PageFont::Make(current.GetPointSize(), wxFONTFAMILY_SWISS, style, weight, underlined);
+}
+
+bool IsCodeLetter(char letter)
+{
+    return letter == 'b' || letter == 'i' || letter == 'u';
+}
+
+// The context's font with one attribute switched. A context with no font yet starts from the
+// measuring default.
+void SwitchFont(wxDC& dc, char letter, bool on)
+{
+    if (!IsCodeLetter(letter))
+        return;
+    dc.SetFont(Switched(dc.GetFont().IsOk() ? dc.GetFont() : TextMeasure::DefaultFont(), letter, on));
+}
+
+// A width on which a break was decided: that of the text from start to end.
+struct Decision
+{
+    size_t start;
+    size_t end;
+    int width;
+};
+
+// The break once the candidate from start to end (without its trailing blanks) reached the
+// limit: at the last blank within the candidate or right after it, the blank dropped, or, with
+// none, after the candidate itself. The position after the candidate lies past the text on the
+// last pass and is not looked at then. Returns where the next line starts.
+size_t BreakReached(const wxString& text, size_t start, size_t end, const wxString& candidate,
+                    std::vector<wxString>& result)
+{
+    for (size_t i = std::min(end, text.length() - 1) + 1; i-- > start;)
+        if (text[i] == ' ')
+        {
+            result.push_back(text.Mid(start, i - start));
+            return i + 1;
+        }
+    result.push_back(candidate);
+    return end;
+}
+
+// The wrapping, measuring every candidate line on the measuring context. A candidate is the text
+// from the line's start to the current end without its trailing blanks; a line breaks at a blank
+// once the candidate passes maxWidth - 30, and at the last blank within the candidate (or right
+// after it) once it reaches maxWidth.
+std::vector<wxString> MeasuredLines(const wxString& text, int maxWidth, const wxFont& font)
+{
+    std::vector<wxString> result;
+    const size_t length = text.length();
+    size_t start = 0;
+    for (size_t end = 1; end <= length; ++end)
+    {
+        const wxString candidate = TrimmedRight(text.Mid(start, end - start));
+        const int w = TextMeasure::Width(candidate, font);
+        if (w > maxWidth - 30 && text[end - 1] == ' ')
+        {
+            result.push_back(candidate);
+            start = end;
+        }
+        else if (w >= maxWidth)
+            start = BreakReached(text, start, end, candidate, result);
+    }
+    // Whatever the last break left over is the last line, even when the text reached the limit
+    // exactly at its last character.
+    if (start < length)
+        result.push_back(TrimmedRight(text.Mid(start)));
+    return result;
+}
+
+// The widths of the candidates of one line, composed word by word from its start.
+class LineWidths
+{
+public:
+    LineWidths(const wxString& text, WordWidths& widths, size_t start)
+        : text(text), widths(widths), start(start), frontier(start)
+    {
+    }
+
+    // The width of the text from the line's start to end, which ends a word or a blank.
+    int To(size_t end)
+    {
+        Extend(end);
+        return widths.Rounded(sum, text, start, end);
+    }
+
+    // The width to end, inside the word that begins at wordStart (at or after the line's start).
+    int Within(size_t wordStart, size_t end)
+    {
+        double before = sumAtLastWord;
+        if (frontier <= wordStart)
+        {
+            Extend(wordStart);
+            before = sum;
+        }
+        else if (lastWordStart != wordStart)
+        {
+            LineWidths again(text, widths, start);
+            again.Extend(wordStart);
+            before = again.sum;
+        }
+        double width = before + widths.Word(text.Mid(wordStart, end - wordStart));
+        if (wordStart > start)
+            width += widths.Kerning(text[wordStart - 1], text[wordStart]);
+        return widths.Rounded(width, text, start, end);
+    }
+
+private:
+    // Adds the blanks and whole words from the frontier up to end.
+    void Extend(size_t end)
+    {
+        while (frontier < end)
+        {
+            if (text[frontier] == ' ')
+            {
+                sum += widths.Blank();
+                if (frontier > start)
+                    sum += widths.Kerning(text[frontier - 1], ' ');
+                ++frontier;
+                continue;
+            }
+            size_t wordEnd = frontier;
+            while (wordEnd < end && text[wordEnd] != ' ')
+                ++wordEnd;
+            sumAtLastWord = sum;
+            lastWordStart = frontier;
+            sum += widths.Word(text.Mid(frontier, wordEnd - frontier));
+            if (frontier > start)
+                sum += widths.Kerning(' ', text[frontier]);
+            frontier = wordEnd;
+        }
+    }
+
+    const wxString& text;
+    WordWidths& widths;
+    size_t start;
+    size_t frontier;
+    double sum = 0;
+    // Where the last word added begins, and the sum there.
+    size_t lastWordStart = 0;
+    double sumAtLastWord = 0;
+};
+
+// The same wrapping as MeasuredLines with the widths composed from the words. Within a word
+// the candidate only grows, so the ends inside a word that stays short of maxWidth are passed
+// over at once, and where a word reaches it, the first end that does is searched for. The
+// widths each break turned on are handed back.
+std::vector<wxString> ComposedLines(const wxString& text, int maxWidth, WordWidths& widths,
+                                    std::vector<Decision>& decisions)
+{
+    std::vector<wxString> result;
+    const size_t length = text.length();
+    size_t start = 0;
+    // One past the last character that is not a blank, among the ends looked at so far.
+    size_t solidEnd = 0;
+    std::unique_ptr<LineWidths> line(new LineWidths(text, widths, start));
+    size_t end = 1;
+    while (end <= length)
+    {
+        if (text[end - 1] == ' ')
+        {
+            const size_t candidateEnd = std::max(start, solidEnd);
+            const int w = line->To(candidateEnd);
+            if (w > maxWidth - 30)
+            {
+                decisions.push_back({start, candidateEnd, w});
+                result.push_back(text.Mid(start, candidateEnd - start));
+                start = end;
+                line.reset(new LineWidths(text, widths, start));
+            }
+            ++end;
+            continue;
+        }
+        // The word holding the end, and where it begins on this line.
+        size_t wordEnd = end;
+        while (wordEnd < length && text[wordEnd] != ' ')
+            ++wordEnd;
+        size_t wordStart = end - 1;
+        while (wordStart > start && text[wordStart - 1] != ' ')
+            --wordStart;
+        solidEnd = wordEnd;
+        const int whole = line->To(wordEnd);
+        if (whole < maxWidth)
+        {
+            end = wordEnd + 1;
+            continue;
+        }
+        // The first end within the word whose candidate reaches maxWidth.
+        size_t reached = wordEnd;
+        int reachedWidth = whole;
+        if (end < wordEnd)
+        {
+            const int shorter = line->Within(wordStart, wordEnd - 1);
+            if (shorter >= maxWidth)
+            {
+                size_t low = end, high = wordEnd - 1;
+                reachedWidth = shorter;
+                while (low < high)
+                {
+                    const size_t middle = low + (high - low) / 2;
+                    const int w = line->Within(wordStart, middle);
+                    if (w >= maxWidth)
+                    {
+                        high = middle;
+                        reachedWidth = w;
+                    }
+                    else
+                        low = middle + 1;
+                }
+                reached = low;
+            }
+            else
+                decisions.push_back({start, wordEnd - 1, shorter});
+        }
+        decisions.push_back({start, reached, reachedWidth});
+        solidEnd = reached;
+        start = BreakReached(text, start, reached, text.Mid(start, reached - start), result);
+        line.reset(new LineWidths(text, widths, start));
+        end = reached + 1;
+    }
+    if (start < length)
+        result.push_back(TrimmedRight(text.Mid(start)));
+    return result;
 }
 
 char CodeLetter(wxUniChar letter)
@@ -70,7 +291,7 @@ Label::Label(wxString const& newText, wxFont newFont, wxSize const& size)
     SetText(newText);
     // Measured where the program selects no font, in the one font chosen for that.
     wxDC& dc = TextMeasure::Context(TextMeasure::DefaultFont());
-    height = DrawText(dc, lines, 1.0, 0, 0, true) + 5;
+    height = MeasureText(dc, lines, true) + 5;
 }
 
 void Label::SetText(wxString const& newText)
@@ -82,50 +303,23 @@ void Label::SetText(wxString const& newText)
 
 std::vector<wxString> Label::SetLines(wxString const& text, int maxWidth, wxFont const& font)
 {
-    std::vector<wxString> result;
-    const size_t length = text.length();
-    if (length == 0)
-    {
-        result.push_back(wxString());
-        return result;
-    }
-    size_t start = 0;
-    for (size_t end = 1; end <= length; ++end)
-    {
-        const wxString candidate = TrimmedRight(text.Mid(start, end - start));
-        const int w = TextMeasure::Width(candidate, font);
-        if (w > maxWidth - 30 && text[end - 1] == ' ')
+    if (text.empty())
+        return {wxString()};
+    // Composed from the font's word widths where they give exactly what the measuring context
+    // gives: measuring every candidate anew costs a text layout per character.
+    if (WordWidths::Composes(text))
+        if (WordWidths* widths = WordWidths::For(font))
         {
-            result.push_back(candidate);
-            start = end;
+            std::vector<Decision> decisions;
+            std::vector<wxString> lines = ComposedLines(text, maxWidth, *widths, decisions);
+            bool confirmed = true;
+            for (const Decision& decision : decisions)
+                confirmed = confirmed && widths->Confirm(text.Mid(decision.start, decision.end - decision.start),
+                                                         decision.width);
+            if (confirmed)
+                return lines;
         }
-        else if (w >= maxWidth)
-        {
-            // Break at the last blank within the candidate or right after it. The position after
-            // the candidate lies past the text on the last pass and is not looked at then.
-            bool broken = false;
-            for (size_t i = std::min(end, length - 1) + 1; i-- > start;)
-            {
-                if (text[i] == ' ')
-                {
-                    result.push_back(text.Mid(start, i - start));
-                    start = i + 1;
-                    broken = true;
-                    break;
-                }
-            }
-            if (!broken)
-            {
-                result.push_back(candidate);
-                start = end;
-            }
-        }
-    }
-    // Whatever the last break left over is the last line, even when the text reached the limit
-    // exactly at its last character.
-    if (start < length)
-        result.push_back(TrimmedRight(text.Mid(start)));
-    return result;
+    return MeasuredLines(text, maxWidth, font);
 }
 
 int Label::DrawText(wxDC& dc, std::vector<wxString> const& lines, double scale, int x, int y,
@@ -146,6 +340,80 @@ int Label::DrawText(wxDC& dc, std::vector<wxString> const& lines, double scale, 
         h += (k == 0) ? lineHeight : lineHeight + 5;
     }
     return std::max(h, kLineSpacing);
+}
+
+int Label::MeasureText(wxDC& dc, std::vector<wxString> const& lines, bool formatted)
+{
+    if (lines.empty())
+        return kLineSpacing;
+    int h = 0;
+    for (size_t k = 0; k < lines.size(); ++k)
+    {
+        // The extent is taken in the font the line leaves behind, as when it is drawn.
+        if (formatted)
+            for (size_t i = 0; i < lines[k].length();)
+            {
+                const TextFormatCode::Code code = TextFormatCode::At(lines[k], i);
+                if (code.length > 0)
+                {
+                    SwitchFont(dc, CodeLetter(code.letter), code.on);
+                    i += code.length;
+                }
+                else
+                    ++i;
+            }
+        const int lineHeight = dc.GetTextExtent(lines[k]).y;
+        h += (k == 0) ? lineHeight : lineHeight + 5;
+    }
+    return std::max(h, kLineSpacing);
+}
+
+int Label::LineWidth(wxString const& line, wxFont const& font, bool formatted)
+{
+    if (!formatted)
+        return WordWidths::Width(line, font);
+    // Each run between codes whole, in the font the codes before it chose, as DrawLine draws it.
+    wxFont current = font;
+    int width = 0;
+    wxString run;
+    for (size_t i = 0; i < line.length();)
+    {
+        const TextFormatCode::Code code = TextFormatCode::At(line, i);
+        if (code.length > 0)
+        {
+            const char letter = CodeLetter(code.letter);
+            if (IsCodeLetter(letter))
+            {
+                if (!run.empty())
+                    width += WordWidths::Width(run, current);
+                run.clear();
+                current = Switched(current, letter, code.on);
+            }
+            i += code.length;
+            continue;
+        }
+        run += line[i];
+        ++i;
+    }
+    if (!run.empty())
+        width += WordWidths::Width(run, current);
+    return width;
+}
+
+std::vector<wxString> Label::WrapWithin(wxString const& text, int maxWidth, wxFont const& wrapFont, int room,
+                                        wxFont const& drawFont, bool formatted)
+{
+    constexpr int kStep = 5;
+    constexpr int kNarrowest = 20;
+    for (int wrapWidth = maxWidth;; wrapWidth -= kStep)
+    {
+        std::vector<wxString> lines = SetLines(text, wrapWidth, wrapFont);
+        bool fits = true;
+        for (const wxString& line : lines)
+            fits = fits && LineWidth(line, drawFont, formatted) <= room;
+        if (fits || wrapWidth - kStep < kNarrowest)
+            return lines;
+    }
 }
 
 void Label::DrawLine(wxDC& dc, wxString const& line, double scale, int x, int y)

@@ -31,6 +31,16 @@ public:
     // units apart at every scale.
     static int DrawText(wxDC& dc, std::vector<wxString> const& lines, double scale, int x, int y,
                         bool formatted);
+    // The lines' height as DrawText returns it, measured without drawing them.
+    static int MeasureText(wxDC& dc, std::vector<wxString> const& lines, bool formatted);
+    // How wide the line is drawn, starting in the font: run by run between codes, switching the
+    // font at each code, when formatted (as DrawLine draws it), as one text otherwise.
+    static int LineWidth(wxString const& line, wxFont const& font, bool formatted);
+    // The lines of SetLines, unless one of them would be drawn (in drawFont) wider than room, as
+    // a word cut where it reached maxWidth or a line that reached it right before a blank may
+    // be: then the text is wrapped narrower, five pixels at a time, until every line fits.
+    static std::vector<wxString> WrapWithin(wxString const& text, int maxWidth, wxFont const& wrapFont,
+                                            int room, wxFont const& drawFont, bool formatted);
     // Draws one line character by character, switching the context's font at each code.
     static void DrawLine(wxDC& dc, wxString const& line, double scale, int x, int y);
     // Switch the context's font for a code letter ("b", "i", "u"; others change nothing).

@@ -7,6 +7,7 @@
 #include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TextMeasure.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Question, wxObject);
 
@@ -57,6 +58,20 @@ void Question::Draw(wxDC& dc, double scale, int px, int py)
     dc.SetFont(PageFont::Sans(static_cast<int>(12 * scale)));
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawText("Your Basic Question here", px + 5, py + 5);
+}
+
+void Question::GrowToDrawing()
+{
+    // Room between what is drawn and the next item, where the item grows.
+    constexpr int kMargin = 5;
+    const bool shown = showAnswer;
+    showAnswer = true;
+    const wxRect box = TextMeasure::Drawn([this](wxDC& dc) { Draw(dc, 1.0, 0, 0); });
+    showAnswer = shown;
+    if (box.x + box.width > width)
+        width = box.x + box.width + kMargin;
+    if (box.y + box.height > height)
+        height = box.y + box.height + kMargin;
 }
 
 bool Question::Save(RecordWriter& file)

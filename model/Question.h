@@ -113,6 +113,10 @@ public:
     static wxFont DefaultFont();
 
 protected:
+    // Grows the width and height to hold everything the item draws with its answer shown, as the
+    // measuring context measures it, with a small margin; a size that holds it already stays.
+    void GrowToDrawing();
+
     int height = 200;
     int width = 200;
     int x = 0;

@@ -1,7 +1,9 @@
 #include "model/TextMeasure.h"
 
 #include <wx/bitmap.h>
+#include <wx/brush.h>
 #include <wx/dcmemory.h>
+#include <wx/pen.h>
 
 #include "model/FixedMetricsDC.h"
 #include "model/Question.h"
@@ -37,6 +39,20 @@ wxSize TextMeasure::Extent(const wxString& text, const wxFont& font)
     wxCoord w = 0, h = 0;
     Context(font).GetTextExtent(text, &w, &h);
     return wxSize(w, h);
+}
+
+wxRect TextMeasure::Drawn(const std::function<void(wxDC&)>& draw)
+{
+    wxDC& dc = Context(DefaultFont());
+    dc.SetTextForeground(*wxBLACK);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.ResetBoundingBox();
+    draw(dc);
+    const wxRect box(dc.MinX(), dc.MinY(), dc.MaxX() - dc.MinX(), dc.MaxY() - dc.MinY());
+    // Whatever font the drawing left behind, the next measurement selects its own.
+    dc.SetFont(DefaultFont());
+    return box;
 }
 
 wxFont TextMeasure::DefaultFont()

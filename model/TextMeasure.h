@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
@@ -27,6 +28,11 @@ public:
     static wxSize Extent(const wxString& text, const wxFont& font);
     static int Width(const wxString& text, const wxFont& font) { return Extent(text, font).x; }
     static int Height(const wxString& text, const wxFont& font) { return Extent(text, font).y; }
+
+    // The box of everything the drawing draws on the measuring context, which starts in the
+    // font the page's cells draw in; an empty box at (0, 0) when it draws nothing. Items measure
+    // what their drawing needs this way.
+    static wxRect Drawn(const std::function<void(wxDC&)>& draw);
 
     // The font an item measures with where the program selects none (a label's height): 12
     // points, sans-serif, normal.

@@ -63,6 +63,7 @@ void WordBank::Draw(wxDC& dc, double, int px, int py)
     dc.SetTextForeground(*wxBLACK);
     dc.SetFont(CaptionFont());
     dc.DrawText(kCaption, px, py + kFirstRow);
+    const wxSize caption = dc.GetTextExtent(kCaption);
 
     dc.SetFont(WordFont());
     // Measured in the words' font, not the bold one it was drawn in: the first word stands a
@@ -70,21 +71,26 @@ void WordBank::Draw(wxDC& dc, double, int px, int py)
     const int captionWidth = dc.GetTextExtent(kCaption).x;
     int row = kFirstRow;
     int cursor = captionWidth + kGapAfterCaption;
-    int widest = 0;
+    // The caption as drawn, in bold, and the rows' own text below the last row's offset.
+    int widest = caption.x;
+    int rowHeight = caption.y;
     for (size_t i = 0; i < words.size(); ++i)
     {
         dc.DrawText(words[i], px + cursor, py + row);
-        cursor += dc.GetTextExtent(words[i]).x + kGapAfterWord;
+        const wxSize word = dc.GetTextExtent(words[i]);
+        cursor += word.x + kGapAfterWord;
+        rowHeight = std::max(rowHeight, word.y);
         if (i + 1 < words.size() && cursor + dc.GetTextExtent(words[i + 1]).x > kRowEnd)
         {
             row += kRowStep;
             cursor = 0;
-            widest = kWrappedWidth;
+            widest = std::max(widest, kWrappedWidth);
+            rowHeight = 0;
         }
         widest = std::max(widest, cursor);
     }
     width = widest;
-    height = row;
+    height = row + rowHeight;
 }
 
 bool WordBank::Save(RecordWriter& file)

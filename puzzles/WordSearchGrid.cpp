@@ -42,17 +42,34 @@ void SetFlag(WSPlacement& key, int direction)
     }
 }
 
-// A three-point curve from the first point to the third, shaped by the second.
-void Cap(wxDC& dc, wxPoint a, wxPoint b, wxPoint c)
+// Draws the outlines of the words inside the grid's box: where a word runs along the grid's edge,
+// its outline keeps to the edge instead of bulging past it onto the page.
+struct OutlinePen
 {
-    dc.DrawSpline(a.x, a.y, b.x, b.y, c.x, c.y);
-}
+    wxDC& dc;
+    wxRect box;
 
-// The outline around one word: a start cap, two sides and an end cap. Each direction has its
-// own shape; they are not mirror images of one another (an across outline's sides start at the
-// first cell's edge, a down outline's in its middle), and the printed answers have always
-// looked this way.
-void Outline(wxDC& dc, const WSPlacement& key, int length, int px, int py)
+    wxPoint In(wxPoint p) const
+    {
+        return wxPoint(std::clamp(p.x, box.x, box.x + box.width), std::clamp(p.y, box.y, box.y + box.height));
+    }
+    // A three-point curve from the first point to the third, shaped by the second.
+    void Cap(wxPoint a, wxPoint b, wxPoint c) const
+    {
+        a = In(a);
+        b = In(b);
+        c = In(c);
+        dc.DrawSpline(a.x, a.y, b.x, b.y, c.x, c.y);
+    }
+    void DrawLine(int x1, int y1, int x2, int y2) const
+    {
+        const wxPoint a = In(wxPoint(x1, y1));
+        const wxPoint b = In(wxPoint(x2, y2));
+        dc.DrawLine(a, b);
+    }
+};
+
+void Outline(const OutlinePen& dc, const WSPlacement& key, int length, int px, int py)
 {
     const int l = px + kCell * key.x;
     const int t = py + kCell * key.y;
@@ -60,52 +77,52 @@ void Outline(wxDC& dc, const WSPlacement& key, int length, int px, int py)
     if (key.down)
     {
         const int b = t + n;
-        Cap(dc, {l, t + 12}, {l + 12, t - 5}, {l + 25, t + 12});
+        dc.Cap({l, t + 12}, {l + 12, t - 5}, {l + 25, t + 12});
         dc.DrawLine(l, t + 12, l, b - 13);
         dc.DrawLine(l + 25, t + 12, l + 25, b - 13);
-        Cap(dc, {l, b - 13}, {l + 12, b + 5}, {l + 25, b - 13});
+        dc.Cap({l, b - 13}, {l + 12, b + 5}, {l + 25, b - 13});
     }
     else if (key.across)
     {
         const int r = l + n;
-        Cap(dc, {l, t}, {l - 5, t + 12}, {l, t + 25});
+        dc.Cap({l, t}, {l - 5, t + 12}, {l, t + 25});
         dc.DrawLine(l, t, r - 13, t);
         dc.DrawLine(l, t + 25, r - 13, t + 25);
-        Cap(dc, {r - 13, t}, {r - 3, t + 12}, {r - 13, t + 25});
+        dc.Cap({r - 13, t}, {r - 3, t + 12}, {r - 13, t + 25});
     }
     else if (key.up)
     {
         const int e = t - n;
-        Cap(dc, {l, t + 12}, {l + 12, t + 30}, {l + 25, t + 12});
+        dc.Cap({l, t + 12}, {l + 12, t + 30}, {l + 25, t + 12});
         dc.DrawLine(l, t + 12, l, e + 37);
         dc.DrawLine(l + 25, t + 12, l + 25, e + 37);
-        Cap(dc, {l, e + 37}, {l + 12, e + 20}, {l + 25, e + 37});
+        dc.Cap({l, e + 37}, {l + 12, e + 20}, {l + 25, e + 37});
     }
     else if (key.back)
     {
         const int d = l - n;
-        Cap(dc, {l + 12, t}, {l + 30, t + 12}, {l + 12, t + 25});
+        dc.Cap({l + 12, t}, {l + 30, t + 12}, {l + 12, t + 25});
         dc.DrawLine(l + 12, t, d + 37, t);
         dc.DrawLine(d + 37, t + 25, l + 12, t + 25);
-        Cap(dc, {d + 37, t}, {d + 18, t + 12}, {d + 37, t + 25});
+        dc.Cap({d + 37, t}, {d + 18, t + 12}, {d + 37, t + 25});
     }
     else if (key.diagonal)
     {
         const int d = l + n;
         const int e = t + n;
-        Cap(dc, {l + 5, t + 25}, {l - 5, t}, {l + 20, t + 5});
+        dc.Cap({l + 5, t + 25}, {l - 5, t}, {l + 20, t + 5});
         dc.DrawLine(l + 5, t + 25, d - 15, e);
         dc.DrawLine(l + 20, t + 5, d - 10, e - 25);
-        Cap(dc, {d - 15, e}, {d, e}, {d - 10, e - 25});
+        dc.Cap({d - 15, e}, {d, e}, {d - 10, e - 25});
     }
     else if (key.diagonalBack)
     {
         const int d = l - n;
         const int e = t - n;
-        Cap(dc, {l + 5, t + 20}, {l + 25, t + 25}, {l + 15, t + 5});
+        dc.Cap({l + 5, t + 20}, {l + 25, t + 25}, {l + 15, t + 5});
         dc.DrawLine(l + 5, t + 20, d + 35, e + 50);
         dc.DrawLine(l + 15, t + 5, d + 40, e + 25);
-        Cap(dc, {d + 35, e + 50}, {d + 20, e + 25}, {d + 40, e + 25});
+        dc.Cap({d + 35, e + 50}, {d + 20, e + 25}, {d + 40, e + 25});
     }
 }
 }
@@ -276,8 +293,9 @@ void WordSearchGrid::CircleWords(wxDC& dc, int px, int py)
 {
     dc.SetPen(wxPen(wxColour(255, 0, 0), 2, wxPENSTYLE_SOLID));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const OutlinePen pen{dc, wxRect(px, py, kCell * width, kCell * height)};
     for (const auto& placed : placements)
-        Outline(dc, placed.first, static_cast<int>(placed.second.length()), px, py);
+        Outline(pen, placed.first, static_cast<int>(placed.second.length()), px, py);
 }
 
 bool WordSearchGrid::Save(RecordWriter& file) const

@@ -38,7 +38,8 @@ CustomQuestion::CustomQuestion(wxString const& newQuestion, wxString const& newA
 void CustomQuestion::SetQuestion(wxString const& text)
 {
     question = text;
-    questionLines = TypedQuestionText::Wrap(question, width - kTextIndent);
+    questionLines = TypedQuestionText::WrapWithin(question, width - kTextIndent, width - kTextIndent,
+                                                  Question::DefaultFont(), true);
 }
 
 void CustomQuestion::SetAnswer(wxString const& text)
@@ -52,7 +53,9 @@ void CustomQuestion::SetAnswer(wxString const& text)
     {
         wxString paragraph = paragraphs.GetNextToken();
         paragraph.Replace("\r", "");
-        for (const wxString& line : TypedQuestionText::Wrap(paragraph, width - 2 * kTextIndent))
+        for (const wxString& line : TypedQuestionText::WrapWithin(paragraph, width - 2 * kTextIndent,
+                                                                  width - kTextIndent,
+                                                                  TypedQuestionText::ChoiceFont(false), false))
             answerLines.push_back(line);
     }
     if (answerLines.empty())
@@ -61,10 +64,7 @@ void CustomQuestion::SetAnswer(wxString const& text)
 
 int CustomQuestion::CalculateHeight()
 {
-    wxDC& dc = TypedQuestionText::MeasuringContext();
-    const int questionHeight = Label::DrawText(dc, questionLines, 1.0, 0, 0, true);
-    const int answerHeight = Label::DrawText(dc, answerLines, 1.0, 0, 0, false);
-    return questionHeight + answerHeight + 50;
+    return TypedQuestionText::Height(questionLines, true) + TypedQuestionText::Height(answerLines, false) + 50;
 }
 
 void CustomQuestion::Draw(wxDC& dc, double scale, int px, int py)

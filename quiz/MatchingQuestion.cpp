@@ -10,6 +10,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TextMeasure.h"
 #include "quiz/MatchingDialog.h"
 #include "quiz/TypedQuestionText.h"
 
@@ -24,11 +25,14 @@ int ClampedPosition(long long value)
     return static_cast<int>(std::max<long long>(INT_MIN / 2, std::min<long long>(INT_MAX / 2, value)));
 }
 
-int MeasuredHeight(wxString const& text, int wrapWidth)
-{
-    return Label::DrawText(TypedQuestionText::MeasuringContext(), TypedQuestionText::Wrap(text, wrapWidth), 1.0,
-                           0, 0, false);
-}
+// Columns of a row, from the question's left edge.
+constexpr int kBlankLeft = 45;
+constexpr int kClueColumn = 105;
+constexpr int kLetterColumn = 455;
+constexpr int kAnswerColumn = 485;
+constexpr int kMainIndent = 25;
+// The least room between a clue's longest line and the column letter beside it.
+constexpr int kClueGap = 5;
 }
 
 MatchingQuestion::MatchingQuestion()
@@ -53,16 +57,14 @@ MatchingQuestion::MatchingQuestion(wxString const& text, Pairs& newPairs, wxStri
                 letters[pair.first] = PositionLetter(k);
     description = descriptionText;
 
-    // The largest spacing up to 10 that keeps the question within 900 pixels. There is no lower
-    // bound: a question too tall even without spacing gets a negative one.
+    // The largest spacing up to 10 that keeps the question within 900 pixels, but never below
+    // 0: rows with a negative spacing overlap one another. A question too tall even without
+    // spacing takes the height its rows need.
     const long long fixed = RowsHeight() + 15;
     const long long gaps = static_cast<long long>(pairs.size()) + 1;
     long long fitted = kMaxSpacing;
     if (fixed + fitted * gaps > kMaxHeight)
-    {
-        const long long room = kMaxHeight - fixed;
-        fitted = room >= 0 ? room / gaps : -((-room + gaps - 1) / gaps);
-    }
+        fitted = std::max(0LL, (kMaxHeight - fixed) / gaps);
     spacing = ClampedPosition(fitted);
     height = CalculateHeight();
 }
@@ -75,7 +77,29 @@ wxString MatchingQuestion::PositionLetter(size_t k)
 void MatchingQuestion::SetMainText(wxString const& text)
 {
     mainText = text;
-    mainLines = TypedQuestionText::Wrap(mainText, width - 35);
+    mainLines = TypedQuestionText::WrapWithin(mainText, width - 35, width - kMainIndent, Question::DefaultFont(), true);
+    rowsWrapped = false;
+}
+
+void MatchingQuestion::WrapRows()
+{
+    if (rowsWrapped && rowsMetrics == TextMeasure::MetricsVersion())
+        return;
+    const wxFont rowFont = font.IsOk() ? font : Question::DefaultFont();
+    clueLines.clear();
+    answerLines.clear();
+    size_t k = 0;
+    for (const auto& pair : pairs)
+    {
+        clueLines.push_back(TypedQuestionText::WrapWithin(pair.first, kClueWrapWidth,
+                                                          kLetterColumn - kClueColumn - kClueGap, rowFont, false));
+        const wxString entry = k < column.size() ? column[k] : wxString();
+        answerLines.push_back(
+            TypedQuestionText::WrapWithin(entry, kAnswerWrapWidth, width - kAnswerColumn, rowFont, false));
+        ++k;
+    }
+    rowsWrapped = true;
+    rowsMetrics = TextMeasure::MetricsVersion();
 }
 
 wxString MatchingQuestion::GetLetter(wxString const& clue) const
@@ -86,14 +110,10 @@ wxString MatchingQuestion::GetLetter(wxString const& clue) const
 
 int MatchingQuestion::RowsHeight()
 {
-    long long total = Label::DrawText(TypedQuestionText::MeasuringContext(), mainLines, 1.0, 0, 0, true);
-    size_t k = 0;
-    for (const auto& pair : pairs)
-    {
-        const wxString entry = k < column.size() ? column[k] : wxString();
-        total += std::max(MeasuredHeight(pair.first, kClueWrapWidth), MeasuredHeight(entry, kAnswerWrapWidth));
-        ++k;
-    }
+    WrapRows();
+    long long total = TypedQuestionText::Height(mainLines, true);
+    for (size_t k = 0; k < clueLines.size(); ++k)
+        total += std::max(TypedQuestionText::Height(clueLines[k], false), TypedQuestionText::Height(answerLines[k], false));
     return ClampedPosition(total);
 }
 
@@ -108,25 +128,23 @@ void MatchingQuestion::Draw(wxDC& dc, double scale, int px, int py)
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(*wxBLACK_PEN);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
-    long long f = Label::DrawText(dc, mainLines, scale, px + 25, py, true) + 10;
+    long long f = Label::DrawText(dc, mainLines, scale, px + kMainIndent, py, true) + 10;
     dc.SetFont(PageFont::InFace(font));
+    WrapRows();
     size_t k = 0;
     for (const auto& pair : pairs)
     {
         const int top = ClampedPosition(py + f + static_cast<long long>(k + 1) * spacing);
-        dc.DrawLine(px + 45, top + 15, px + 85, top + 15);
+        dc.DrawLine(px + kBlankLeft, top + 15, px + kBlankLeft + 40, top + 15);
         if (showAnswer)
         {
             dc.SetTextForeground(wxColour(255, 0, 0));
             dc.DrawText(GetLetter(pair.first), px + 55, top - 5);
         }
         dc.SetTextForeground(*wxBLACK);
-        const int h1 = Label::DrawText(dc, TypedQuestionText::Wrap(pair.first, kClueWrapWidth), scale, px + 105, top,
-                                       false);
-        dc.DrawText(PositionLetter(k) + ")", px + 455, top);
-        const wxString entry = k < column.size() ? column[k] : wxString();
-        const int h2 = Label::DrawText(dc, TypedQuestionText::Wrap(entry, kAnswerWrapWidth), scale, px + 485, top,
-                                       false);
+        const int h1 = Label::DrawText(dc, clueLines[k], scale, px + kClueColumn, top, false);
+        dc.DrawText(PositionLetter(k) + ")", px + kLetterColumn, top);
+        const int h2 = Label::DrawText(dc, answerLines[k], scale, px + kAnswerColumn, top, false);
         f += std::max(h1, h2);
         ++k;
     }

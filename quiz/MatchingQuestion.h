@@ -48,12 +48,19 @@ public:
 private:
     // The height of the rows without their spacing.
     int RowsHeight();
+    // The wrapped clue and answer of each row, in row order, worked out once for the texts.
+    void WrapRows();
 
     wxString mainText;
     Pairs pairs;
     std::vector<wxString> column;
     Pairs letters;
     std::vector<wxString> mainLines;
+    std::vector<std::vector<wxString>> clueLines;
+    std::vector<std::vector<wxString>> answerLines;
+    // Whether the rows' lines belong to the texts and to the metrics in force.
+    bool rowsWrapped = false;
+    unsigned rowsMetrics = 0;
     int spacing = kMaxSpacing;
 
     wxDECLARE_CLASS(MatchingQuestion);

@@ -16,6 +16,8 @@ wxIMPLEMENT_CLASS(MultipleChoiceQuestion, Question);
 namespace
 {
 const char* const kRowLabels[MultipleChoiceQuestion::kChoices] = {"A) ", "B) ", "C) ", "D) ", "E) "};
+constexpr int kTextIndent = 35;
+constexpr int kChoiceIndent = 85;
 }
 
 MultipleChoiceQuestion::MultipleChoiceQuestion() : answerText(kChoices)
@@ -40,7 +42,7 @@ MultipleChoiceQuestion::MultipleChoiceQuestion(wxString const& text, std::vector
 void MultipleChoiceQuestion::SetMainText(wxString const& text)
 {
     mainText = text;
-    mainLines = TypedQuestionText::Wrap(mainText, width - 70);
+    mainLines = TypedQuestionText::WrapWithin(mainText, width - 70, width - kTextIndent, Question::DefaultFont(), true);
 }
 
 void MultipleChoiceQuestion::SetAnswerText(std::vector<wxString>& choices)
@@ -49,7 +51,9 @@ void MultipleChoiceQuestion::SetAnswerText(std::vector<wxString>& choices)
     // Always five, so a short vector cannot leave a row without its text.
     answerText.resize(kChoices);
     for (int k = 0; k < kChoices; ++k)
-        choiceLines[k] = TypedQuestionText::Wrap(answerText[k], kChoiceWrapWidth);
+        // Measured in bold, as the right choice is drawn when answers are shown.
+        choiceLines[k] = TypedQuestionText::WrapWithin(answerText[k], kChoiceWrapWidth, width - kChoiceIndent,
+                                                       TypedQuestionText::ChoiceFont(true), false);
 }
 
 wxString MultipleChoiceQuestion::GetAnswerText(int i) const
@@ -60,9 +64,9 @@ wxString MultipleChoiceQuestion::GetAnswerText(int i) const
 int MultipleChoiceQuestion::CalculateHeight()
 {
     // A disabled E still counts: the question keeps its size when E is switched back on.
-    int total = Label::DrawText(TypedQuestionText::MeasuringContext(), mainLines, 1.0, 0, 0, true);
+    int total = TypedQuestionText::Height(mainLines, true);
     for (const std::vector<wxString>& lines : choiceLines)
-        total += Label::DrawText(TypedQuestionText::MeasuringContext(), lines, 1.0, 0, 0, true);
+        total += TypedQuestionText::Height(lines, true);
     return total + 55;
 }
 
@@ -70,7 +74,7 @@ void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
 {
     dc.SetTextForeground(*wxBLACK);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
-    int top = py + Label::DrawText(dc, mainLines, scale, px + 35, py, true) + 10;
+    int top = py + Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true) + 10;
     const int rows = isE ? kChoices : kChoices - 1;
     for (int k = 0; k < rows; ++k)
     {
@@ -86,7 +90,7 @@ void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
         }
         top += 6;
         dc.DrawText(kRowLabels[k], px + 55, top);
-        top += Label::DrawText(dc, choiceLines[k], scale, px + 85, top, false);
+        top += Label::DrawText(dc, choiceLines[k], scale, px + kChoiceIndent, top, false);
     }
 }
 

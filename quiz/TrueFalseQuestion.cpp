@@ -39,12 +39,13 @@ TrueFalseQuestion::TrueFalseQuestion(wxString const& text, wxString const& newDe
 void TrueFalseQuestion::SetMainText(wxString const& text)
 {
     mainText = text;
-    mainLines = TypedQuestionText::Wrap(mainText, width - kWrapMargin);
+    mainLines =
+        TypedQuestionText::WrapWithin(mainText, width - kWrapMargin, width - kTextIndent, Question::DefaultFont(), true);
 }
 
 int TrueFalseQuestion::CalculateHeight()
 {
-    return Label::DrawText(TypedQuestionText::MeasuringContext(), mainLines, 1.0, 0, 0, true) + 60;
+    return TypedQuestionText::Height(mainLines, true) + 60;
 }
 
 void TrueFalseQuestion::Draw(wxDC& dc, double scale, int px, int py)

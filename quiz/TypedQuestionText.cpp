@@ -18,6 +18,17 @@ std::vector<wxString> Wrap(const wxString& text, int maxWidth)
     return Label::SetLines(text, maxWidth, WrapFont());
 }
 
+std::vector<wxString> WrapWithin(const wxString& text, int maxWidth, int room, const wxFont& drawFont,
+                                 bool formatted)
+{
+    return Label::WrapWithin(text, maxWidth, WrapFont(), room, drawFont, formatted);
+}
+
+int Height(const std::vector<wxString>& lines, bool formatted)
+{
+    return Label::MeasureText(MeasuringContext(), lines, formatted);
+}
+
 wxDC& MeasuringContext()
 {
     return TextMeasure::Context(TextMeasure::DefaultFont());

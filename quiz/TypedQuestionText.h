@@ -14,6 +14,12 @@ namespace TypedQuestionText
 wxFont WrapFont();
 // The text broken into lines no wider than maxWidth in the wrapping font.
 std::vector<wxString> Wrap(const wxString& text, int maxWidth);
+// The same lines, unless one of them would be drawn in drawFont wider than the room it has (a
+// word cut where it reached maxWidth can be): then the text wrapped just narrow enough.
+std::vector<wxString> WrapWithin(const wxString& text, int maxWidth, int room, const wxFont& drawFont,
+                                 bool formatted);
+// The height of the lines as drawn, measured where heights are measured, without drawing.
+int Height(const std::vector<wxString>& lines, bool formatted);
 // The context heights are measured on when a question is built: the one of the program's
 // measuring service, in the font selected where the program selects none.
 wxDC& MeasuringContext();

@@ -117,6 +117,8 @@ Equation::Equation(wxString const& text, wxString const& typedSolution) : Equati
     answerBottom = 1;
     isCustom = true;
     canRegenerate = false;
+    // A typed equation taller than its 85 pixels (stacked fractions, powers) takes what it needs.
+    GrowToAnswer();
 }
 
 Equation::Equation(int equationType, int smallest, int largest, bool fractionAnswers, bool negativeAnswers,
@@ -151,6 +153,18 @@ void Equation::Measure()
     Draw(TextMeasure::Context(TextMeasure::DefaultFont()), 1.0, 0, 0);
     showAnswer = shown;
     height = drawnHeight;
+    GrowToAnswer();
+}
+
+void Equation::GrowToAnswer()
+{
+    // An answer over a fraction bar reaches below the room left for it. Drawing the answer
+    // reduces it; the question keeps it as it was until it is shown.
+    const int top = answerTop;
+    const int bottom = answerBottom;
+    GrowToDrawing();
+    answerTop = top;
+    answerBottom = bottom;
 }
 
 void Equation::SetEquation(wxString const& text)

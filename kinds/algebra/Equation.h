@@ -79,6 +79,8 @@ private:
     // The answer line of a generated equation as drawn: the answer in lowest terms with its
     // sign on the numerator, which is also kept when it fits.
     wxString ReducedAnswerText();
+    // Grows the size to hold the answer as well, leaving the answer as it is.
+    void GrowToAnswer();
     // The maximum the generators draw from.
     int UsableMax() const;
     void NegateOnCoin();

@@ -9,6 +9,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TextMeasure.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EquationPuzzle, Question);
 
@@ -19,6 +20,8 @@ const int kLetterStep = 60;
 const int kSpaceStep = 30;
 const int kOtherStep = 15;
 const int kRowHeight = 50;
+// A letter's blank line.
+const int kBlankWidth = 50;
 // Below the rows: the title and the room under the last row.
 const int kExtraHeight = 60;
 // A range too narrow for as many different answers as the message has letters (only in a record
@@ -124,22 +127,30 @@ void EquationPuzzle::SetLines()
     wxString rest = message;
     for (;;)
     {
+        // x steps as rows have always been measured; drawn is where each character is drawn,
+        // other characters taking their printed width. A row also ends before a character that
+        // would be drawn past the puzzle's right edge.
         int x = kRowStart;
+        int drawn = kRowStart;
         size_t cut = rest.length();
         for (size_t i = 0; i < rest.length(); ++i)
         {
             const wxUniChar c = rest[i];
             if (c == ' ')
+            {
                 x += kSpaceStep;
-            else if (!IsAlpha(c))
-                x += kOtherStep;
-            else if (x <= kRowEnd)
-                x += kLetterStep;
-            else
+                drawn += kSpaceStep;
+                continue;
+            }
+            const bool letter = IsAlpha(c);
+            const int drawnWidth = letter ? kBlankWidth : TextMeasure::Width(wxString(c), OtherFont());
+            if ((letter && x > kRowEnd) || (i > 0 && drawn + drawnWidth > kWidth))
             {
                 cut = i;
                 break;
             }
+            x += letter ? kLetterStep : kOtherStep;
+            drawn += letter ? kLetterStep : drawnWidth;
         }
         if (cut == rest.length())
         {
@@ -154,6 +165,11 @@ void EquationPuzzle::SetLines()
     }
 }
 
+wxFont EquationPuzzle::OtherFont()
+{
+    return PageFont::Sans(16, wxFONTWEIGHT_BOLD);
+}
+
 void EquationPuzzle::Draw(wxDC& dc, double scale, int x, int y)
 {
     dc.SetTextForeground(*wxBLACK);
@@ -163,7 +179,7 @@ void EquationPuzzle::Draw(wxDC& dc, double scale, int x, int y)
     dc.DrawText("Hidden Message: ", x + 35, y);
     const wxFont numberFont = PageFont::Sans(static_cast<int>(12 * scale));
     const wxFont letterFont = PageFont::Sans(14, wxFONTWEIGHT_BOLD);
-    const wxFont otherFont = PageFont::Sans(16, wxFONTWEIGHT_BOLD);
+    const wxFont otherFont = OtherFont();
     dc.SetFont(numberFont);
     for (size_t i = 0; i < lines.size(); ++i)
     {
@@ -195,10 +211,11 @@ void EquationPuzzle::Draw(wxDC& dc, double scale, int x, int y)
                 o += kLetterStep;
                 continue;
             }
+            // Advanced by its width as drawn, in its own font.
             dc.SetFont(otherFont);
             dc.DrawText(wxString(c), x + o, r);
-            dc.SetFont(numberFont);
             o += dc.GetTextExtent(wxString(c)).x;
+            dc.SetFont(numberFont);
         }
     }
 }

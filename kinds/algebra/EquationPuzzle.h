@@ -58,6 +58,8 @@ public:
     bool IsLegitEquationType(int type) const;
     static bool IsAlpha(const char& c) { return c >= 'a' && c <= 'z'; }
     static bool IsAlpha(wxUniChar c) { return c >= 'a' && c <= 'z'; }
+    // The font digits and punctuation are drawn in: 16 points, bold.
+    static wxFont OtherFont();
 
 private:
     // Builds the equation of one letter whose answer no other letter holds yet.

@@ -25,6 +25,8 @@ constexpr int kLeeway = 40;
 // Answers are placed for 9 pixels a character; the printed font takes up to this many.
 constexpr int kCharacterAllowance = 10;
 constexpr int kAnswerMargin = 10;
+// The least room between the operation sign and a negative second operand's minus line.
+constexpr int kSignClearance = 4;
 // Multiplication answers above two digits take one factor from at most this.
 constexpr int kLargestSmallFactor = 70;
 
@@ -87,12 +89,18 @@ void Arithmetic::SetBaseFields()
 void Arithmetic::FitWidth()
 {
     width = kWidth;
-    if (operation != OPERATION_DIVISION || !IsDivisionDefined(firstNum, secondNum))
-        return;
-    const wxString text = DivisionAnswerText();
-    const wxString quotient = Digits(firstNum / secondNum);
-    const int right = DivisionAnswerLeft(quotient) + kCharacterAllowance * static_cast<int>(text.length());
-    width = std::max(kWidth, right + kAnswerMargin);
+    if (operation == OPERATION_DIVISION && IsDivisionDefined(firstNum, secondNum))
+    {
+        const wxString text = DivisionAnswerText();
+        const wxString quotient = Digits(firstNum / secondNum);
+        const int right = DivisionAnswerLeft(quotient) + kCharacterAllowance * static_cast<int>(text.length());
+        width = std::max(kWidth, right + kAnswerMargin);
+    }
+    // A long first operand's rule, a long answer, in the printed font. Drawing a division's
+    // answer works its remainder out again; the generated one stays until it is shown.
+    const int drawnRemainder = remainder;
+    GrowToDrawing();
+    remainder = drawnRemainder;
 }
 
 wxString Arithmetic::DivisionAnswerText() const
@@ -231,32 +239,38 @@ void Arithmetic::DrawStacked(wxDC& dc, int px, int py)
     else
         dc.DrawText(Digits(firstNum), px + 60, py + 20);
 
-    switch (operation)
+    // The underscore stands where a minus would, on the middle of the digits.
+    const wxString sign = operation == OPERATION_ADDITION         ? "+"
+                          : operation == OPERATION_SUBTRACTION    ? "_"
+                          : operation == OPERATION_MULTIPLICATION ? "x"
+                                                                  : "";
+    int signLeft = px + 35 + s;
+    int ruleLeft = px + 25 + s;
+    const int minusLeft = px + 9 * k + 50;
+    // A negative second operand's minus line would touch the sign ("+-123"): the sign and the
+    // start of the rule move left until it stands clear.
+    if (secondNum < 0 && !sign.empty())
     {
-    case OPERATION_ADDITION:
-        dc.DrawText("+", px + 35 + s, py + 40);
-        break;
-    case OPERATION_SUBTRACTION:
-        // The underscore stands where a minus would, on the middle of the digits.
-        dc.DrawText("_", px + 35 + s, py + 35);
-        break;
-    case OPERATION_MULTIPLICATION:
-        dc.DrawText("x", px + 35 + s, py + 40);
-        break;
-    default:
-        break;
+        const int overlap = signLeft + dc.GetTextExtent(sign).x + kSignClearance - minusLeft;
+        if (overlap > 0)
+        {
+            signLeft -= overlap;
+            ruleLeft -= overlap;
+        }
     }
+    if (!sign.empty())
+        dc.DrawText(sign, signLeft, py + (operation == OPERATION_SUBTRACTION ? 35 : 40));
 
     if (secondNum < 0)
     {
-        dc.DrawLine(px + 9 * k + 50, py + 50, px + 9 * k + 55, py + 50);
+        dc.DrawLine(minusLeft, py + 50, minusLeft + 5, py + 50);
         dc.DrawText(Digits(-static_cast<std::int64_t>(secondNum)), px + 9 * k + 60, py + 40);
     }
     else
         dc.DrawText(Digits(secondNum), px + 9 * k + 60, py + 40);
 
     const int w = dc.GetTextExtent(Digits(firstNum)).x;
-    dc.DrawLine(px + 25 + s, py + 60, px + w + 85, py + 60);
+    dc.DrawLine(ruleLeft, py + 60, px + w + 85, py + 60);
 
     if (showAnswer)
     {

@@ -148,6 +148,8 @@ void DecimalOperation::FitWidth()
 {
     const int right = AnswerLeft() + kCharacterAllowance * static_cast<int>(GetAnswerText().length());
     width = std::max(kWidth, right + kAnswerMargin);
+    // A long first operand's rule, in the printed font.
+    GrowToDrawing();
 }
 
 int DecimalOperation::AnswerLeft() const

@@ -48,6 +48,7 @@ FactoringIntegers::FactoringIntegers(int exercise, int max, int min, bool threeN
     pageOn = 0;
     isSelectable = true;
     ChooseNumbers(threeNumbers);
+    FitSize();
 }
 
 FactoringIntegers::FactoringIntegers()
@@ -57,6 +58,31 @@ FactoringIntegers::FactoringIntegers()
     height = kFactorTreeHeight;
     leeway = kLeeway;
     pageOn = 0;
+}
+
+void FactoringIntegers::FitSize()
+{
+    width = kWidth;
+    height = HeightFor(exercise);
+    GrowToDrawing();
+}
+
+void FactoringIntegers::SetFirstNum(int value)
+{
+    firstNum = value;
+    FitSize();
+}
+
+void FactoringIntegers::SetSecondNum(int value)
+{
+    secondNum = value;
+    FitSize();
+}
+
+void FactoringIntegers::SetThirdNum(int value)
+{
+    thirdNum = value;
+    FitSize();
 }
 
 int FactoringIntegers::DrawNumber() const
@@ -190,16 +216,31 @@ void FactoringIntegers::DrawPrimeFactoring(wxDC& dc, int px, int py)
     dc.SetFont(PageFont::Sans(10));
     if (tree->GetChild1() && tree->GetChild2())
     {
-        dc.DrawText(number, px + 135 - 3 * static_cast<int>(number.length()), py + 20);
-        dc.DrawLine(px + 135, py + 36, px + 120, py + 45);
-        DrawFactorTree(dc, tree->GetChild1(), px + 119, py + 50);
-        dc.DrawLine(px + 135, py + 36, px + 150, py + 45);
-        DrawFactorTree(dc, tree->GetChild2(), px + 152, py + 50);
+        // Each level's first child stands 14 pixels left of its parent: a tree deep enough to
+        // pass the question's left edge moves right as a whole (and the question grows).
+        const int shift = std::max(0, -LeftmostNumber(tree->GetChild1(), 119));
+        const int ax = px + shift;
+        dc.DrawText(number, ax + 135 - 3 * static_cast<int>(number.length()), py + 20);
+        dc.DrawLine(ax + 135, py + 36, ax + 120, py + 45);
+        DrawFactorTree(dc, tree->GetChild1(), ax + 119, py + 50);
+        dc.DrawLine(ax + 135, py + 36, ax + 150, py + 45);
+        DrawFactorTree(dc, tree->GetChild2(), ax + 152, py + 50);
     }
     else
     {
         dc.DrawText("PRIME", px + 35, py + 50);
     }
+}
+
+int FactoringIntegers::LeftmostNumber(FactorTree* node, int px)
+{
+    // A node's number stands 5 pixels left of its place; child 1 goes 14 left, child 2 18 right.
+    int leftmost = px - 5;
+    if (node->GetChild1())
+        leftmost = std::min(leftmost, LeftmostNumber(node->GetChild1(), px - 14));
+    if (node->GetChild2())
+        leftmost = std::min(leftmost, LeftmostNumber(node->GetChild2(), px + 18));
+    return leftmost;
 }
 
 void FactoringIntegers::DrawFactorTree(wxDC& dc, FactorTree* node, int px, int py)

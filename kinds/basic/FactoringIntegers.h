@@ -48,6 +48,8 @@ public:
     FactorTree* PrimeFactorization(int n);
     // Draws a subtree with its number at (x - 5, y) and each level 30 pixels lower.
     void DrawFactorTree(wxDC& dc, FactorTree* node, int x, int y);
+    // The left edge of the leftmost number of a subtree drawn at x, relative to the same origin.
+    static int LeftmostNumber(FactorTree* node, int x);
 
     int GetExercise() const { return exercise; }
     int GetMax() const { return max; }
@@ -55,11 +57,15 @@ public:
     int GetFirstNum() const { return firstNum; }
     int GetSecondNum() const { return secondNum; }
     int GetThirdNum() const { return thirdNum; }
-    void SetFirstNum(int value) { firstNum = value; }
-    void SetSecondNum(int value) { secondNum = value; }
-    void SetThirdNum(int value) { thirdNum = value; }
+    // Each sets the number and the size the question's drawing needs.
+    void SetFirstNum(int value);
+    void SetSecondNum(int value);
+    void SetThirdNum(int value);
 
 private:
+    // The exercise's size, grown where a deep factor tree or long numbers need more room.
+    void FitSize();
+
     int DrawNumber() const;
     void ChooseNumbers(bool threeNumbers);
     void DrawPrimeFactoring(wxDC& dc, int x, int y);

@@ -63,8 +63,8 @@ bool AcceptableEdit(std::initializer_list<int> numbers, wxWindow* parent)
 MixedNumbers::MixedNumbers()
 {
     questionType = QT_MIXEDNUMBERS;
-    height = 100;
-    width = 175;
+    height = kHeight;
+    width = kWidth;
 }
 
 MixedNumbers::MixedNumbers(int exerciseCode, int minNum, int maxNum) : MixedNumbers()
@@ -115,6 +115,15 @@ MixedNumbers::MixedNumbers(int exerciseCode, int minNum, int maxNum) : MixedNumb
         }
         break;
     }
+    FitSize();
+}
+
+void MixedNumbers::FitSize()
+{
+    height = kHeight;
+    width = kWidth;
+    // Answers over a common denominator stand 60 pixels down: their denominators reach past 100.
+    GrowToDrawing();
 }
 
 bool MixedNumbers::HasAnswer() const
@@ -292,6 +301,7 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
         MixedNumbers* edited = new MixedNumbers(exercise, min, max);
         edited->top = typed.top;
         edited->bottom = typed.bottom;
+        edited->FitSize();
         return edited;
     }
     if (exercise == MIXED_TO_FRACTION)
@@ -315,6 +325,7 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
         edited->whole = typedWhole;
         edited->top = typed.top;
         edited->bottom = typed.bottom;
+        edited->FitSize();
         return edited;
     }
     MixedNumberEditDialog dialog(1, parent, 10000, "Edit Mixed Number", wxDefaultPosition, wxSize(400, 300), style);
@@ -332,5 +343,6 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
     edited->bottom = first.bottom;
     edited->top2 = second.top;
     edited->bottom2 = second.bottom;
+    edited->FitSize();
     return edited;
 }

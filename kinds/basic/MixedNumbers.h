@@ -53,6 +53,11 @@ public:
     wxString CompareAnswer() const;
 
 private:
+    static constexpr int kHeight = 100;
+    static constexpr int kWidth = 175;
+    // The size, grown where the answer needs more room.
+    void FitSize();
+
     int whole = 0;
     int top = 0, bottom = 0;
     int top2 = 0, bottom2 = 0;

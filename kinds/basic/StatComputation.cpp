@@ -24,6 +24,7 @@ const int kWidth = 370;
 // A line of values breaks after the text that passes this column.
 const int kLineEnd = 350;
 const int kFirstColumn = 35;
+const int kLineStep = 30;
 
 enum Statistic
 {
@@ -137,7 +138,8 @@ void StatComputation::SetNumbers(const std::vector<int>& values)
 
 int StatComputation::CalculateHeight()
 {
-    return DrawContent(TextMeasure::Context(font), 1.0, 0, 0) + 10;
+    // Only where the lines of values break decides the height: nothing need be drawn.
+    return DrawContent(TextMeasure::Context(font), 1.0, 0, 0, false) + 10;
 }
 
 double StatComputation::ComputeMean() const
@@ -218,47 +220,64 @@ wxString StatComputation::AnswerText(int statistic) const
 
 void StatComputation::Draw(wxDC& dc, double scale, int px, int py)
 {
-    DrawContent(dc, scale, px, py);
+    DrawContent(dc, scale, px, py, true);
 }
 
-int StatComputation::DrawContent(wxDC& dc, double scale, int px, int py)
+int StatComputation::DrawContent(wxDC& dc, double scale, int px, int py, bool drawing)
 {
-    dc.SetTextForeground(*wxBLACK);
-    dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
-    DrawQuestionNumber(dc, scale, px, py);
+    if (drawing)
+    {
+        dc.SetTextForeground(*wxBLACK);
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_SOLID));
+        DrawQuestionNumber(dc, scale, px, py);
+    }
 
     int column = kFirstColumn;
     int line = 20;
     bool firstOnLine = true;
     for (int value : numbers)
     {
-        const wxString text = wxString::Format(firstOnLine ? "%d" : ", %d", value);
-        dc.DrawText(text, px + column, py + line);
-        column += dc.GetTextExtent(text).x + 5;
+        wxString text = wxString::Format(firstOnLine ? "%d" : ", %d", value);
+        int textWidth = dc.GetTextExtent(text).x;
+        // A value that would pass the question's right edge starts the next line instead.
+        if (!firstOnLine && column + textWidth > width)
+        {
+            line += kLineStep;
+            column = kFirstColumn;
+            text = wxString::Format("%d", value);
+            textWidth = dc.GetTextExtent(text).x;
+        }
+        if (drawing)
+            dc.DrawText(text, px + column, py + line);
+        column += textWidth + 5;
         firstOnLine = false;
         if (column > kLineEnd)
         {
-            line += 30;
+            line += kLineStep;
             column = kFirstColumn;
             firstOnLine = true;
         }
     }
 
-    dc.SetFont(PageFont::Sans(12, wxFONTWEIGHT_BOLD));
     int lineY = line + 50;
     const bool asked[] = {isMean, isMedian, isMode, isRange};
+    if (drawing)
+        dc.SetFont(PageFont::Sans(12, wxFONTWEIGHT_BOLD));
     for (int statistic = STAT_MEAN; statistic <= STAT_RANGE; ++statistic)
     {
         if (!asked[statistic])
             continue;
-        const wxString label = kLabels[statistic];
-        dc.DrawText(label, px + kFirstColumn, py + lineY);
-        const wxString answer = showAnswer ? AnswerText(statistic) : wxString();
-        if (!answer.empty())
+        if (drawing)
         {
-            dc.SetTextForeground(wxColour(255, 0, 0));
-            dc.DrawText(answer, px + kFirstColumn + dc.GetTextExtent(label).x, py + lineY);
-            dc.SetTextForeground(*wxBLACK);
+            const wxString label = kLabels[statistic];
+            dc.DrawText(label, px + kFirstColumn, py + lineY);
+            const wxString answer = showAnswer ? AnswerText(statistic) : wxString();
+            if (!answer.empty())
+            {
+                dc.SetTextForeground(wxColour(255, 0, 0));
+                dc.DrawText(answer, px + kFirstColumn + dc.GetTextExtent(label).x, py + lineY);
+                dc.SetTextForeground(*wxBLACK);
+            }
         }
         lineY += kLineSteps[statistic];
     }

@@ -68,8 +68,9 @@ private:
     void GenerateNumbers();
     int DrawValue() const;
     void AddNumber(int value);
-    // Draws the question and returns the height of its content.
-    int DrawContent(wxDC& dc, double scale, int x, int y);
+    // Draws the question (or, not drawing, only measures where its lines break) and returns
+    // the height of its content.
+    int DrawContent(wxDC& dc, double scale, int x, int y, bool drawing);
     wxString AnswerText(int statistic) const;
 
     std::multiset<int> sortedNumbers;

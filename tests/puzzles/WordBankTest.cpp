@@ -58,15 +58,16 @@ TEST(WordBankTest, SizeFollowsTheRowsItDraws)
     };
     // Words of 30 characters are 300 wide: after the caption (110 + 25) the first ends at 435,
     // the cursor then stands at 450, and a second one would end at 750 (still fits), a third
-    // not.
+    // not. The bank reaches down to its last row's text (16 below the row) and is at least as
+    // wide as its caption, so nothing it draws lies outside it.
     const wxString thirty(30, 'a');
     const wxString thirtyOne(31, 'b');
     const Case cases[] = {
-        {"empty bank", {}, 0, 10},
-        {"one word", {"cat"}, kCaption + 25 + 30 + 15, 10},
-        {"second word ending at 750 stays on the row", {thirty, thirty}, 765, 10},
-        {"second word ending beyond 750 opens a row", {thirty, thirtyOne}, 740, 30},
-        {"three rows", {thirty, thirtyOne, thirtyOne + "c", thirtyOne + "d", thirtyOne + "e"}, 740, 50},
+        {"empty bank", {}, kCaption, 10 + 16},
+        {"one word", {"cat"}, kCaption + 25 + 30 + 15, 10 + 16},
+        {"second word ending at 750 stays on the row", {thirty, thirty}, 765, 10 + 16},
+        {"second word ending beyond 750 opens a row", {thirty, thirtyOne}, 740, 30 + 16},
+        {"three rows", {thirty, thirtyOne, thirtyOne + "c", thirtyOne + "d", thirtyOne + "e"}, 740, 50 + 16},
     };
     for (const Case& c : cases)
     {

@@ -8,12 +8,14 @@
 
 #include "kinds/basic/KindRecordTest.h"
 #include "model/FixedMetricsDC.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
 #include "model/TextFormatCode.h"
 #include "model/TextMeasure.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/QuizTestSupport.h"
+#include "support/RecordingDC.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -158,7 +160,8 @@ TEST(MatchingQuestion, HeightAndSpacingFitWithin900Pixels)
         {"twenty pairs", 20, 10},
         {"forty pairs just fit with 1", 40, 1},    // 835 + 41 = 876
         {"forty-three pairs need 0", 43, 0},       // 895
-        {"fifty pairs overlap", 50, -3},           // 1035 - 153 = 882
+        // A negative spacing would draw the rows over one another: the question grows instead.
+        {"fifty pairs take 1035 pixels at 0", 50, 0},
     };
     for (const Case& c : cases)
     {
@@ -170,15 +173,66 @@ TEST(MatchingQuestion, HeightAndSpacingFitWithin900Pixels)
         std::unique_ptr<MatchingQuestion> q(Make(pairs));
         EXPECT_EQ(c.expectedSpacing, q->GetSpacing());
         EXPECT_EQ(20 + 20 * c.pairs + c.expectedSpacing * (c.pairs + 1) + 15, q->GetHeight());
-        EXPECT_LE(q->GetHeight(), 900);
+        if (c.expectedSpacing > 0)
+            EXPECT_LE(q->GetHeight(), 900);
         if (c.expectedSpacing < 10)
             EXPECT_GT(q->GetHeight() + c.pairs + 1, 900) << "the largest spacing that fits is taken";
-        // A negative spacing is stored and read back as it is, with the height.
+        // The spacing is stored and read back as it is, with the height.
         std::unique_ptr<Question> copy = ReadRecord(SaveRecord(*q));
         ASSERT_NE(nullptr, copy);
         EXPECT_EQ(c.expectedSpacing, dynamic_cast<MatchingQuestion&>(*copy).GetSpacing());
         EXPECT_EQ(q->GetHeight(), copy->GetHeight());
     }
+}
+
+// Twenty pairs of 100 characters under 250 characters of instructions, as much as the dialog
+// takes: drawn with the real fonts, no row reaches into the next one or above its own place,
+// everything stays in the question's box, and the question grows instead of overlapping.
+TEST(MatchingQuestion, RowsAtTheDialogsLimitsNeverOverlap)
+{
+    const wxString words = "Which of these words belongs with the clue on the other side of the page? ";
+    wxString instructions;
+    while (instructions.length() < 250)
+        instructions += words;
+    Pairs pairs;
+    for (int k = 0; k < 20; ++k)
+    {
+        wxString clue = wxString::Format("%02d ", k), answer = wxString::Format("%02d ", k);
+        while (clue.length() < 100)
+            clue += "photosynthesis of the Mississippi ";
+        while (answer.length() < 100)
+            answer += "temperature reorganisation ";
+        pairs[clue.Left(100)] = answer.Left(100);
+    }
+    RandomSource::Seed(5);
+    std::unique_ptr<MatchingQuestion> q(Make(pairs, instructions.Left(250)));
+    EXPECT_GE(q->GetSpacing(), 0);
+    q->SetShowAnswer(true);
+    q->SetQuestionNumber(12);
+    RecordingDC dc;
+    dc.SetFont(PageFont::Sans(12));
+    q->Draw(dc, 1.0, 25, 40);
+    const wxString outside = RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, q->GetWidth(), q->GetHeight()));
+    EXPECT_TRUE(outside.empty()) << outside;
+    // Each row's clue begins with its two digits; a row's first line lies below the last line of
+    // the row before it (or of the instructions).
+    int lastBottom = 0;
+    int row = -1;
+    for (const RecordingDC::Mark& mark : dc.GetMarks())
+    {
+        if (mark.kind != RecordingDC::Mark::TEXT)
+            continue;
+        const bool clue = mark.box.x == 25 + 105;
+        if (clue && mark.text.StartsWith(wxString::Format("%02d ", row + 1)))
+        {
+            ++row;
+            EXPECT_GT(mark.box.y, lastBottom) << "row " << row << " overlaps the one above";
+        }
+        // The instructions, the clues and the answer column.
+        if (clue || mark.box.x == 25 + 25 || mark.box.x == 25 + 485)
+            lastBottom = std::max(lastBottom, mark.box.GetBottom());
+    }
+    EXPECT_EQ(19, row);
 }
 
 TEST(MatchingQuestion, HiddenAnswersDrawTheBlanksWithoutLetters)

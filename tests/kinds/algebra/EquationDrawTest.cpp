@@ -15,9 +15,11 @@
 #include "kinds/algebra/Expression.h"
 #include "model/Document.h"
 #include "model/FixedMetricsDC.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/TextMeasure.h"
 #include "support/PageImage.h"
+#include "support/RecordingDC.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -127,16 +129,21 @@ TEST(EquationDrawing, TheAnswerTextIsTheUnknownAndTheNumberOrAQuestionMark)
 TEST(EquationDrawing, AGeneratedEquationIsAsHighAsItsTypesetTextAndTheAnswerRoom)
 {
     for (int type = 0; type < EQUATION_TYPE_COUNT; ++type)
-    {
-        RandomSource::Seed(30 + type);
-        Equation q(type, 1, 49, true, true, "x");
-        EXPECT_EQ(Equation::kWidth, q.GetWidth());
-        const int height = q.GetHeight();
-        EXPECT_GT(height, Equation::kAnswerRoom);
-        DrawAlone(q, true);
-        EXPECT_EQ(height, q.GetHeight()) << "drawing never changes the height";
-        EXPECT_EQ(height, q.GetDrawnHeight());
-    }
+        for (bool fractions : {false, true})
+        {
+            RandomSource::Seed(30 + type);
+            Equation q(type, 1, 49, fractions, true, "x");
+            EXPECT_EQ(Equation::kWidth, q.GetWidth());
+            const int height = q.GetHeight();
+            EXPECT_GT(height, Equation::kAnswerRoom);
+            DrawAlone(q, true);
+            EXPECT_EQ(height, q.GetHeight()) << "drawing never changes the height";
+            // A whole-number answer fits the answer room; one over a fraction bar may need more.
+            if (fractions)
+                EXPECT_GE(height, q.GetDrawnHeight());
+            else
+                EXPECT_EQ(height, q.GetDrawnHeight());
+        }
     RandomSource::Seed(1);
     Equation ratio(EQUATION_RATIO, 1, 12, false, false, "x");
     Equation plain(EQUATION_SINGLE1, 1, 12, false, false, "x");
@@ -160,7 +167,36 @@ TEST(EquationDrawing, UnformattedTextIsGreyAndShowsNoAnswer)
     EXPECT_EQ(135, texts[1].x);
     EXPECT_EQ(230, texts[1].y);
     EXPECT_EQ(50, raw.GetDrawnHeight());
-    EXPECT_EQ(Equation::kCustomHeight, raw.GetHeight());
+    // Sized when it was made, typeset with its answer.
+    EXPECT_GE(raw.GetHeight(), Equation::kCustomHeight);
+}
+
+// The answer line under an equation, and an answer over a fraction bar, stay inside the
+// question's box: a typed equation takes more than its 85 pixels where its answer needs them,
+// and a generated one more than its answer room.
+TEST(EquationDrawing, EveryEquationHoldsItsAnswer)
+{
+    std::vector<std::unique_ptr<Equation>> equations;
+    equations.push_back(std::make_unique<Equation>(Expression::CheckSyntax("3(x - 2) = 12"),
+                                                   Expression::CheckSyntax("x = 6")));
+    equations.push_back(std::make_unique<Equation>(Expression::CheckSyntax("(x + 1)/(2x - 3) = 4/5"),
+                                                   Expression::CheckSyntax("x = 17/6")));
+    for (int type = 0; type < EQUATION_TYPE_COUNT; ++type)
+        for (unsigned seed = 1; seed <= 6; ++seed)
+        {
+            RandomSource::Seed(seed);
+            equations.push_back(std::make_unique<Equation>(type, 8, 49, true, true, "x"));
+        }
+    for (auto& q : equations)
+    {
+        RecordingDC dc;
+        dc.SetFont(PageFont::Sans(12));
+        q->SetShowAnswer(true);
+        q->SetQuestionNumber(12);
+        q->Draw(dc, 1.0, 25, 40);
+        EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, q->GetWidth(), q->GetHeight())))
+            << q->GetEquation();
+    }
 }
 
 TEST(EquationDrawing, ACustomEquationShowsItsTypedSolutionOrNothing)

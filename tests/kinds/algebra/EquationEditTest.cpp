@@ -129,7 +129,9 @@ TEST(EquationEdit, ConfirmingAGeneratedEquationUnchangedGivesACustomOneWithItsAn
     EXPECT_EQ(generated.GetEquation(), answer.shownEquation);
     EXPECT_TRUE(edited->IsCustom());
     EXPECT_FALSE(edited->CanRegenerate());
-    EXPECT_EQ(Equation::kCustomHeight, edited->GetHeight());
+    // Sized as every typed equation is: 85, or what its answer line needs below it.
+    EXPECT_EQ(Equation(edited->GetEquation(), edited->GetSolution()).GetHeight(), edited->GetHeight());
+    EXPECT_GE(edited->GetHeight(), Equation::kCustomHeight);
     EXPECT_EQ(Expression::CheckSyntax(generated.GetEquation()), edited->GetEquation());
     EXPECT_EQ(Expression::CheckSyntax(wxString::Format("x=%d", generated.GetAnswerTop())), edited->GetSolution());
 }

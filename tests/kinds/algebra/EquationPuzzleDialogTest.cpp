@@ -13,6 +13,7 @@
 #include "kinds/basic/OptionEvents.h"
 #include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
+#include "support/RecordingDC.h"
 
 namespace
 {
@@ -170,4 +171,28 @@ TEST(EquationPuzzleDialog, TypingInTheDirectionsStopsAtTheLimitButKeepsThePreset
     EXPECT_EQ(wxString('x', EquationPuzzleDialog::kDirectionsLimit), dialog->GetDirections());
     field->SetValue(wxString('x', EquationPuzzleDialog::kDirectionsLimit + 1));
     EXPECT_EQ(wxString('x', EquationPuzzleDialog::kDirectionsLimit), dialog->GetDirections());
+}
+
+// The preset puzzle and the equations placed under it, drawn as the preview paints them at 0.55
+// of their size, all stand within the preview's 400 by 400 pixels.
+TEST(EquationPuzzleDialog, ThePresetSampleFitsThePreview)
+{
+    for (int seed = 1; seed <= 6; ++seed)
+    {
+        RandomSource::Seed(static_cast<unsigned>(seed));
+        auto dialog = Open();
+        QuestionPreview* preview = dialog->GetPreview();
+        RecordingDC dc;
+        preview->Render(dc);
+        const double scale = preview->GetScale();
+        // The first mark is the panel's own frame, drawn before the preview scales.
+        const std::vector<RecordingDC::Mark>& marks = dc.GetMarks();
+        ASSERT_GT(marks.size(), 1u);
+        for (size_t i = 1; i < marks.size(); ++i)
+        {
+            const wxRect& box = marks[i].box;
+            EXPECT_LE((box.x + box.width) * scale, 400.0) << seed << ": " << marks[i].text << " at " << box.x;
+            EXPECT_LE((box.y + box.height) * scale, 400.0) << seed << ": " << marks[i].text << " at " << box.y;
+        }
+    }
 }

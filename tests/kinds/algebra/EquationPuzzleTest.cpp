@@ -13,9 +13,11 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/basic/KindRecordTest.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "support/RecordingDC.h"
 #include "tests/support/TestSupport.h"
 
 namespace
@@ -278,4 +280,54 @@ TEST(EquationPuzzleTest, DrawsBlanksNumbersAndRedLetters)
     // No blank where the exclamation mark stands: row 4 has five letters and then "!".
     const int last = 10 + 45 + 150 + 25;
     EXPECT_EQ(255, image.GetGreen(10 + 35 + 5 * 60 + 30, last));
+}
+
+namespace
+{
+const RecordingDC::Mark* DrawnText(const RecordingDC& dc, const wxString& text)
+{
+    for (const RecordingDC::Mark& mark : dc.GetMarks())
+        if (mark.kind == RecordingDC::Mark::TEXT && mark.text == text)
+            return &mark;
+    return nullptr;
+}
+}
+
+// Digits and punctuation are drawn in 16-point bold, and the next character starts where the
+// drawn one ends, so "42" reads as printed instead of its digits running into each other.
+TEST(EquationPuzzleTest, OtherCharactersAdvanceByTheirDrawnWidth)
+{
+    RandomSource::Seed(4);
+    Built built = Make("a 42!");
+    RecordingDC dc;
+    dc.SetFont(PageFont::Sans(12));
+    built.puzzle->Draw(dc, 1.0, 0, 0);
+    const RecordingDC::Mark* four = DrawnText(dc, "4");
+    const RecordingDC::Mark* two = DrawnText(dc, "2");
+    const RecordingDC::Mark* bang = DrawnText(dc, "!");
+    ASSERT_TRUE(four && two && bang);
+    EXPECT_EQ(35 + 60 + 30, four->box.x);
+    EXPECT_EQ(four->box.x + four->box.width, two->box.x);
+    EXPECT_EQ(two->box.x + two->box.width, bang->box.x);
+}
+
+// However the message mixes letters, digits, punctuation and blanks, its rows stay within the
+// puzzle's 760 pixels and its height.
+TEST(EquationPuzzleTest, RowsStayWithinThePuzzle)
+{
+    const wxString messages[] = {kPreset, "abcdefghijklmnopqrstuvwxyz", "x 1234567890 1234567890 1234567890 1234567890",
+                                 "Meet at 10:45 -- WWW@@@%%%###&&&!!!??? -- bring 2 pencils, 1 eraser & 3 rulers!!!",
+                                 "a1b2c3d4e5f6g7h8i9j0k1l2m3n4o5p6q7r8s9t0u1v2w3x4y5z6"};
+    for (const wxString& message : messages)
+    {
+        RandomSource::Seed(8);
+        Built built = Make(message, 50, 99, true);
+        EquationPuzzle& puzzle = *built.puzzle;
+        puzzle.SetShowAnswer(true);
+        RecordingDC dc;
+        dc.SetFont(PageFont::Sans(12));
+        puzzle.Draw(dc, 1.0, 25, 40);
+        EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, puzzle.GetWidth(), puzzle.GetHeight())))
+            << message;
+    }
 }

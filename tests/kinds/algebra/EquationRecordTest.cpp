@@ -97,7 +97,8 @@ TEST(EquationRecord, ACustomEquationKeepsItsMarkedTextAndIsNeverRegenerated)
     const wxString solution = Expression::CheckSyntax("x = 6");
     Equation custom(text, solution);
     EXPECT_FALSE(custom.CanRegenerate());
-    EXPECT_EQ(Equation::kCustomHeight, custom.GetHeight());
+    // 85, or what its answer line needs below it; read back as stored.
+    EXPECT_GE(custom.GetHeight(), Equation::kCustomHeight);
     const std::vector<unsigned char> bytes = SaveRecord(custom);
     std::unique_ptr<Question> copy = ReadRecord(bytes);
     ASSERT_NE(nullptr, copy);

@@ -16,9 +16,11 @@
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/ArithmeticEditDialog.h"
 #include "kinds/basic/KindRecordTest.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "support/RecordingDC.h"
 #include "support/TestSupport.h"
 
 // Answers the edit dialog with two typed texts, or cancels it.
@@ -402,6 +404,52 @@ TEST(ArithmeticDrawing, AnswerIsRedAndOnlyWhenShown)
         EXPECT_EQ(0, RedPixels(q, false));
         EXPECT_GT(RedPixels(q, true), 0);
     }
+}
+
+// A negative second operand's minus line stands clear of the operation sign before it ("+ -123",
+// not "+-123"), whatever the operands' lengths; with a positive second operand the sign stays at
+// its place.
+TEST(ArithmeticDrawing, TheSecondOperandsMinusStandsClearOfTheSign)
+{
+    const struct
+    {
+        int operation, first, second;
+    } cases[] = {{0, 345, -123}, {0, 5, -12}, {0, 7, -99}, {2, 345, -123}, {1, 345, -123}, {0, -345, -123}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%d %d %d", c.operation, c.first, c.second).ToStdString());
+        Arithmetic q(c.operation, 999, 199, false, false);
+        q.SetFirstNum(c.first);
+        q.SetSecondNum(c.second);
+        RecordingDC dc;
+        dc.SetFont(PageFont::Sans(12));
+        q.SetShowAnswer(true);
+        q.Draw(dc, 1.0, 0, 0);
+        const RecordingDC::Mark* sign = nullptr;
+        const RecordingDC::Mark* minus = nullptr;
+        for (const RecordingDC::Mark& mark : dc.GetMarks())
+        {
+            if (mark.kind == RecordingDC::Mark::TEXT && (mark.text == "+" || mark.text == "_" || mark.text == "x"))
+                sign = &mark;
+            if (mark.kind == RecordingDC::Mark::LINE && mark.box.y == 50 && mark.box.height == 0)
+                minus = &mark;
+        }
+        ASSERT_TRUE(sign && minus);
+        EXPECT_GE(minus->box.x - sign->box.GetRight(), 4) << "sign ends at " << sign->box.GetRight()
+                                                          << ", minus starts at " << minus->box.x;
+        EXPECT_GE(sign->box.x, 0);
+        EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(0, 0, q.GetWidth(), q.GetHeight())));
+    }
+    Arithmetic positive(0, 999, 199, false, false);
+    positive.SetFirstNum(345);
+    positive.SetSecondNum(123);
+    RecordingDC dc;
+    dc.SetFont(PageFont::Sans(12));
+    positive.Draw(dc, 1.0, 0, 0);
+    bool placed = false;
+    for (const RecordingDC::Mark& mark : dc.GetMarks())
+        placed = placed || (mark.text == "+" && mark.box.GetTopLeft() == wxPoint(35, 40));
+    EXPECT_TRUE(placed);
 }
 
 TEST(ArithmeticEdit, TypedOperandsReplaceTheQuestionAsTyped)

@@ -15,7 +15,9 @@
 #include "kinds/basic/KindRecordTest.h"
 #include "kinds/basic/TypedPromptAnswer.h"
 #include "model/FixedMetricsDC.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
+#include "support/RecordingDC.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -210,6 +212,48 @@ TEST(FactoringIntegersTest, DrawsTheFactorTreeAtItsPlaces)
         q.SetFirstNum(n);
         EXPECT_EQ(2u, DrawnTexts(q, true).size()) << n;
     }
+}
+
+// What the question draws with its answer, at (25, 40) in the cells' font, that falls outside
+// its box.
+wxString DrawnOutsideItsBox(FactoringIntegers& q)
+{
+    RecordingDC dc;
+    dc.SetFont(PageFont::Sans(12));
+    q.SetShowAnswer(true);
+    q.SetQuestionNumber(30);
+    q.Draw(dc, 1.0, 25, 40);
+    return RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, q.GetWidth(), q.GetHeight()));
+}
+
+// A tree deeper than the question's 175 pixels (512 has eight levels below its root) makes the
+// question taller, and numbers too wide for 160 pixels make it wider, so the next row is never
+// drawn over the answer; a tree that fits keeps the size.
+TEST(FactoringIntegersTest, FactorTreesTakeTheRoomTheyNeed)
+{
+    const struct
+    {
+        int number;
+        bool taller;
+    } cases[] = {{12, false}, {60, false}, {96, true}, {512, true}, {768, true}, {998, false}, {961, false}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<FactoringIntegers> q = Showing(EXERCISE_PRIME_FACTORING, c.number, 20, 0);
+        EXPECT_EQ("", DrawnOutsideItsBox(*q)) << c.number;
+        if (c.taller)
+            EXPECT_GT(q->GetHeight(), 175) << c.number;
+        else
+            EXPECT_EQ(175, q->GetHeight()) << c.number;
+    }
+    // Typed numbers as long as the prompt takes, and answers as long as a least common multiple
+    // of three numbers gets.
+    std::unique_ptr<FactoringIntegers> typed = Showing(EXERCISE_PRIME_FACTORING, 1073741824, 20, 0);
+    EXPECT_EQ("", DrawnOutsideItsBox(*typed));
+    std::unique_ptr<FactoringIntegers> lcm = Showing(EXERCISE_LCM, 997, 991, 983);
+    EXPECT_EQ("", DrawnOutsideItsBox(*lcm));
+    std::unique_ptr<FactoringIntegers> small = Showing(EXERCISE_GCF, 12, 18, 30);
+    EXPECT_EQ(160, small->GetWidth());
+    EXPECT_EQ(85, small->GetHeight());
 }
 
 TEST(FactoringIntegersTest, DrawsCommonFactorsAndMultiples)

@@ -17,9 +17,11 @@
 #include "kinds/basic/TypedPromptAnswer.h"
 #include "model/FixedMetricsDC.h"
 #include "model/NumberParser.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
 #include "model/TextMeasure.h"
+#include "support/RecordingDC.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -188,7 +190,7 @@ TEST(StatComputationTest, LayoutAndHeight)
               drawn);
 }
 
-TEST(StatComputationTest, LongListsWrapAfterTheTextPassingTheLineEnd)
+TEST(StatComputationTest, LongListsWrapWithinTheQuestion)
 {
     TextMeasure::FixedMetrics fixed(10, 16);
     std::vector<int> values;
@@ -198,16 +200,50 @@ TEST(StatComputationTest, LongListsWrapAfterTheTextPassingTheLineEnd)
     q.SetNumbers(values);
     FixedMetricsDC dc(10, 16);
     q.Draw(dc, 1.0, 0, 0);
-    // "100" ends at 35 + 30 + 5 = 70; each ", 1xx" adds 55: the sixth text ends at 345, the
-    // seventh passes 350 and ends the line, so seven values stand on a line.
+    // "100" ends at 35 + 30 + 5 = 70; each ", 1xx" adds 55: the sixth text ends at 345. The
+    // seventh would end at 395, past the question's 370 pixels, so it starts the next line (a
+    // text that fits and passes 350 ends its line): six values stand on a line.
     std::vector<int> lineOf;
+    std::vector<int> rightOf;
     for (const auto& t : dc.GetDrawnTexts())
         if (t.text.Contains("1") && !t.text.Contains(")") && !t.text.Contains("="))
+        {
             lineOf.push_back(t.y);
+            rightOf.push_back(t.x + 10 * static_cast<int>(t.text.length()));
+        }
     ASSERT_EQ(30u, lineOf.size());
     for (size_t i = 0; i < lineOf.size(); ++i)
-        EXPECT_EQ(20 + 30 * static_cast<int>(i / 7), lineOf[i]) << i;
+    {
+        EXPECT_EQ(20 + 30 * static_cast<int>(i / 6), lineOf[i]) << i;
+        EXPECT_LE(rightOf[i], 370) << i;
+    }
     EXPECT_EQ(20 + 4 * 30 + 50 + 140 + 10, q.GetHeight());
+}
+
+// The longest lists the dialog makes, of its widest values, drawn with the real fonts: every
+// value stays within the question's 370 pixels and the question is as tall as its lines.
+TEST(StatComputationTest, ListsWrapWithinTheQuestionsWidth)
+{
+    RandomSource::Seed(7);
+    RecordingDC dc;
+    for (int i = 0; i < 40; ++i)
+    {
+        StatComputation q(30, 50, 1000, true, true, true, true, true, i % 2 == 0);
+        q.SetShowAnswer(true);
+        dc.ClearMarks();
+        dc.SetFont(PageFont::Sans(12));
+        q.Draw(dc, 1.0, 25, 40);
+        EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, q.GetWidth(), q.GetHeight())));
+        EXPECT_EQ(370, q.GetWidth());
+    }
+    // Typed values as wide as 32 bits allow.
+    StatComputation typed(50, 1000, true, true, true, true, false, false);
+    typed.SetNumbers(std::vector<int>(30, -2147483647));
+    typed.SetShowAnswer(true);
+    dc.ClearMarks();
+    dc.SetFont(PageFont::Sans(12));
+    typed.Draw(dc, 1.0, 25, 40);
+    EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, typed.GetWidth(), typed.GetHeight())));
 }
 
 std::vector<unsigned char> HandMadeRecord(int count, int min, int max, int values)
