@@ -70,7 +70,7 @@ public:
     void DoDrawPoint(wxCoord, wxCoord) override {}
     void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
     {
-        shapes.push_back({FixedMetricsDC::DrawnShape::LINE, {wxPoint(x1, y1), wxPoint(x2, y2)}, m_brush});
+        shapes.push_back({FixedMetricsDC::DrawnShape::LINE, {wxPoint(x1, y1), wxPoint(x2, y2)}, m_brush, m_font});
     }
     void DoDrawArc(wxCoord, wxCoord, wxCoord, wxCoord, wxCoord, wxCoord) override {}
     void DoDrawEllipticArc(wxCoord, wxCoord, wxCoord, wxCoord, double, double) override {}
@@ -78,12 +78,12 @@ public:
     void DoDrawRoundedRectangle(wxCoord, wxCoord, wxCoord, wxCoord, double) override {}
     void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override
     {
-        shapes.push_back({FixedMetricsDC::DrawnShape::ELLIPSE, {wxPoint(x, y), wxPoint(w, h)}, m_brush});
+        shapes.push_back({FixedMetricsDC::DrawnShape::ELLIPSE, {wxPoint(x, y), wxPoint(w, h)}, m_brush, m_font});
     }
 #if wxUSE_SPLINES
     void DoDrawSpline(const wxPointList* points) override
     {
-        FixedMetricsDC::DrawnShape spline{FixedMetricsDC::DrawnShape::SPLINE, {}, m_brush};
+        FixedMetricsDC::DrawnShape spline{FixedMetricsDC::DrawnShape::SPLINE, {}, m_brush, m_font};
         for (const wxPoint* point : *points)
             spline.points.push_back(*point);
         shapes.push_back(spline);
