@@ -7,6 +7,7 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include "model/PageFont.h"
 #include "model/TextMeasure.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(Expression, wxObject);
@@ -80,8 +81,7 @@ const wxFont& PlainFont(int pointSize)
     static auto* fonts = new std::map<int, wxFont>;
     auto found = fonts->find(pointSize);
     if (found == fonts->end())
-        found = fonts->emplace(pointSize, wxFont(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                                                 wxFONTWEIGHT_NORMAL)).first;
+        found = fonts->emplace(pointSize, PageFont::Sans(pointSize)).first;
     return found->second;
 }
 
