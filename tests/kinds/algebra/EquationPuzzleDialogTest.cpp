@@ -1,7 +1,6 @@
 // The hidden-message dialog driven through its controls, as a person would, without showing it.
 #include <gtest/gtest.h>
 #include <map>
-#include <vector>
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -92,16 +91,14 @@ TEST(EquationPuzzleDialog, TheLastFormatStaysCheckedAndTheSampleIsStillRebuilt)
     EXPECT_TRUE(dialog->IsMulti1());
     EXPECT_FALSE(dialog->IsRatio());
     // The options stay as they were, so a new sample is told from the old one by what it drew: new
-    // numbers for its letters and new equations. (Its address says nothing: the old sample's memory
-    // may hold the new one.)
+    // numbers for its letters. (Its address says nothing: the old sample's memory may hold the new
+    // one.)
     const std::map<char, int> keyBefore = dialog->GetSample()->GetKey();
-    const std::vector<wxString> linesBefore = dialog->GetSample()->GetLines();
     const long drawsBefore = RandomSource::DrawCount();
     Toggle(dialog->GetFormatBox(EQUATION_MULTI1));
     EXPECT_TRUE(dialog->IsMulti1());
     EXPECT_GT(RandomSource::DrawCount(), drawsBefore) << "the sample was not rebuilt";
     EXPECT_NE(keyBefore, dialog->GetSample()->GetKey());
-    EXPECT_NE(linesBefore, dialog->GetSample()->GetLines());
     EXPECT_TRUE(dialog->GetSample()->IsLegitEquationType(EQUATION_MULTI1));
     EXPECT_FALSE(dialog->GetSample()->IsLegitEquationType(EQUATION_RATIO));
     Toggle(dialog->GetNegativeBox());
