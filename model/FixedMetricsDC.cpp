@@ -33,18 +33,18 @@ public:
     void DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2) override
     {
         CalcBoundingBox(x1, y1, x2, y2);
-        shapes.push_back({FixedMetricsDC::DrawnShape::LINE, {wxPoint(x1, y1), wxPoint(x2, y2)}, m_brush});
+        shapes.push_back({FixedMetricsDC::DrawnShape::LINE, {wxPoint(x1, y1), wxPoint(x2, y2)}, m_brush, m_font});
     }
     void DoDrawRectangle(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override { CalcBoundingBox(x, y, x + w, y + h); }
     void DoDrawEllipse(wxCoord x, wxCoord y, wxCoord w, wxCoord h) override
     {
         CalcBoundingBox(x, y, x + w, y + h);
-        shapes.push_back({FixedMetricsDC::DrawnShape::ELLIPSE, {wxPoint(x, y), wxPoint(w, h)}, m_brush});
+        shapes.push_back({FixedMetricsDC::DrawnShape::ELLIPSE, {wxPoint(x, y), wxPoint(w, h)}, m_brush, m_font});
     }
 #if wxUSE_SPLINES
     void DoDrawSpline(const wxPointList* points) override
     {
-        FixedMetricsDC::DrawnShape spline{FixedMetricsDC::DrawnShape::SPLINE, {}, m_brush};
+        FixedMetricsDC::DrawnShape spline{FixedMetricsDC::DrawnShape::SPLINE, {}, m_brush, m_font};
         for (const wxPoint* point : *points)
         {
             spline.points.push_back(*point);

@@ -35,6 +35,7 @@ public:
         } kind;
         std::vector<wxPoint> points;
         wxBrush brush;   // the context's brush when the shape was drawn
+        wxFont font;     // and its font (a fraction bar in an exponent is drawn in its font)
     };
 
     FixedMetricsDC(int charWidth, int lineHeight);

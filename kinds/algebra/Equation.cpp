@@ -98,6 +98,15 @@ wxString FractionEquationText(const wxString& first, const wxString& second, boo
     const wxString numberSide = Num(num) + "/" + Num(den);
     return sides == 0 ? withUnknown + "=" + numberSide : numberSide + "=" + withUnknown;
 }
+
+// A stored text that the syntax check no longer accepts (a file written when "x=" was drawn as
+// "x = 0", say) is shown as it was stored rather than completed with operands nobody typed.
+wxSize DrawAsStored(wxDC& dc, const wxString& text, int x, int y)
+{
+    const wxString shown = EquationEditDialog::Typable(text);
+    dc.DrawText(shown, x, y);
+    return dc.GetTextExtent(shown);
+}
 }
 
 Equation::Equation()
@@ -221,7 +230,11 @@ void Equation::Draw(wxDC& dc, double scale, int x, int y)
         drawnHeight = 50;
         return;
     }
-    const int h = expression ? expression->Draw(dc, scale, x + 35, y + 25).y : 0;
+    int h = 0;
+    if (expression && expression->GetExpression().empty() && !equation.empty())
+        h = DrawAsStored(dc, equation, x + 35, y + 25).y;
+    else if (expression)
+        h = expression->Draw(dc, scale, x + 35, y + 25).y;
     drawnHeight = h + kAnswerRoom;
     if (!showAnswer)
         return;
@@ -236,7 +249,11 @@ void Equation::Draw(wxDC& dc, double scale, int x, int y)
     {
         answer = answerBottom == 0 ? wxString("?") : ReducedAnswerText();
     }
-    Expression(Expression::CheckSyntax(answer)).Draw(dc, scale, x + 65, y + h + 50);
+    const wxString checked = Expression::CheckSyntax(answer);
+    if (checked.empty() && !answer.empty())
+        DrawAsStored(dc, answer, x + 65, y + h + 50);
+    else
+        Expression(checked).Draw(dc, scale, x + 65, y + h + 50);
 }
 
 bool Equation::Save(RecordWriter& file)

@@ -1,6 +1,7 @@
 #include "kinds/algebra/Expression.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <wx/brush.h>
 #include <wx/dc.h>
@@ -72,18 +73,38 @@ int PointSize(wxDC& dc)
     return std::max(size, 1);
 }
 
-wxFont PlainFont(int pointSize)
+// One font object a size, made once: the layout looks fonts up by their data, and a new object
+// for every exponent and every measurement would be a new font each time. Kept to the end, as a
+// font outliving the toolkit's clean-up must not be destroyed after it.
+const wxFont& PlainFont(int pointSize)
 {
-    return PageFont::Sans(pointSize);
+    static auto* fonts = new std::map<int, wxFont>;
+    auto found = fonts->find(pointSize);
+    if (found == fonts->end())
+        found = fonts->emplace(pointSize, PageFont::Sans(pointSize)).first;
+    return found->second;
 }
 
-// The binary minus byte is drawn as a minus sign; it reaches a leaf only inside a group that a
-// sign keeps whole, as in -(x-1).
+// The binary minus byte is drawn as a minus sign; it reaches a leaf only in text that did not come
+// through the normaliser (unbalanced, or longer than any typed text).
 wxString Displayed(const wxString& text)
 {
     wxString shown = text;
     shown.Replace(wxString(wxUniChar(BinaryMinusMarker)), "-");
     return shown;
+}
+
+// A leaf that reads as a product: several letters, or letters and digits ("xy", "x2").
+bool SeveralFactors(const wxString& text)
+{
+    int letters = 0;
+    bool digits = false;
+    for (wxUniChar c : text)
+    {
+        letters += IsVariableChar(static_cast<wchar_t>(c.GetValue()));
+        digits = digits || IsDigitChar(c);
+    }
+    return letters >= 2 || (letters >= 1 && digits);
 }
 
 // A bracket curve through three points, bulging towards the middle point's side.
@@ -92,6 +113,63 @@ void DrawCurve(wxDC& dc, int xEnds, int xMiddle, int yCentre, int height)
     wxPoint points[] = {wxPoint(xEnds, yCentre - height / 2), wxPoint(xMiddle, yCentre),
                         wxPoint(xEnds, yCentre + height / 2)};
     dc.DrawSpline(3, points);
+}
+
+bool IsOperandChar(wchar_t c)
+{
+    return IsDigit(c) || c == L'.' || IsVariableChar(c);
+}
+
+bool EndsOperand(wchar_t c)
+{
+    return IsOperandChar(c) || c == L')';
+}
+
+bool IsBinaryOperator(wchar_t c)
+{
+    return c == L'+' || c == L'=' || c == static_cast<wchar_t>(BinaryMinusMarker) || c == L'*' || c == L'/' ||
+           c == L'^';
+}
+
+// Normalised text must mean what was typed, so nothing may be left for the tree to fill in: every
+// operator has an operand on either side, a sign and an opening parenthesis are followed by one,
+// and an equation's sides are not inside parentheses.
+bool OperandsComplete(const std::wstring& t)
+{
+    bool wantOperand = true;
+    int depth = 0;
+    bool pointInNumber = false;
+    for (size_t k = 0; k < t.size(); ++k)
+    {
+        const wchar_t c = t[k];
+        if (c == L'=' && depth > 0)
+            return false;
+        // A point belongs to a number, once: "x.", "." and "1.2.3" are not operands.
+        if (c == L'.')
+        {
+            if (pointInNumber || (!(k > 0 && IsDigit(t[k - 1])) && !(k + 1 < t.size() && IsDigit(t[k + 1]))))
+                return false;
+            pointInNumber = true;
+        }
+        else if (!IsDigit(c))
+            pointInNumber = false;
+        if (wantOperand)
+        {
+            if (c == L'(')
+                ++depth;
+            else if (IsOperandChar(c))
+                wantOperand = false;
+            else if (c != L'-')
+                return false;
+        }
+        else if (c == L')')
+            --depth;
+        else if (IsBinaryOperator(c))
+            wantOperand = true;
+        else if (!IsOperandChar(c))
+            return false;
+    }
+    return !wantOperand;
 }
 
 // The scan of the normaliser over the text without spaces. Edits change the text in place; each
@@ -114,15 +192,16 @@ public:
             case L'/': refused = !Division(); break;
             case L'-': Minus(); break;
             case L'+': Plus(); break;
-            case L'=':
-            case L'*': Collapse(); break;
+            case L'=': Equals(); break;
+            case L'*': refused = !Times(); break;
             case L'1': One(); break;
+            case L'^': Power(); break;
             default: Other(); break;
             }
             if (refused)
                 return false;
         }
-        return depth == 0;
+        return depth == 0 && OperandsComplete(t);
     }
 
     const std::wstring& Text() const { return t; }
@@ -175,7 +254,10 @@ private:
         if (Next() == L'1')
         {
             const wchar_t after = Next2();
-            if (!HasNext2() || after == L'+' || after == L'-' || after == L'*' || after == L'=' || after == L')')
+            // Only a whole divisor of one goes: "a/1*b" is a over 1b, as every product after a
+            // division is its divisor, and "*/1" is a missing operand, not a division by one.
+            if (HasPrev() && EndsOperand(Prev()) &&
+                (!HasNext2() || after == L'+' || after == L'-' || after == L'=' || after == L')'))
             {
                 // Dividing by one is dropped; what stood around it is looked at again.
                 t.erase(i, 2);
@@ -192,19 +274,34 @@ private:
         return true;
     }
 
+    // A sign stays where it was typed, in front of its operand or group ("-(x+1)" is not
+    // "(-x+1)"); two signs in a row cancel ("--x" is x).
+    void Sign()
+    {
+        // Signs with nothing to sign stay, and the text is refused: "(--)" is not "()".
+        if (Prev() == L'-' && Signs(i + 1))
+        {
+            // Left behind by a plus that went: "-+-x".
+            t.erase(i - 1, 2);
+            --i;
+        }
+        else if (Next() == L'-' && Signs(i + 2))
+            t.erase(i, 2);
+        else
+            ++i;
+    }
+
+    // Whether something a sign can stand before starts at k.
+    bool Signs(size_t k) const
+    {
+        return k < t.size() && (IsOperandChar(t[k]) || t[k] == L'(' || t[k] == L'-' || t[k] == L'+');
+    }
+
     void Minus()
     {
         if (!HasPrev() || Prev() == L'=')
         {
-            if (Next() == L'(')
-            {
-                t[i] = L'(';
-                t[i + 1] = L'-';
-            }
-            else if (Next() == L'-')
-                t.erase(i, 1);
-            else
-                ++i;
+            Sign();
             return;
         }
         const wchar_t prev = Prev();
@@ -219,7 +316,7 @@ private:
             t[i - 1] = L'+';
         }
         else if (IsKey(prev) || prev == L'(')
-            ++i;
+            Sign();
         else
         {
             t[i] = static_cast<wchar_t>(BinaryMinusMarker);
@@ -227,37 +324,71 @@ private:
         }
     }
 
+    // A plus that is a sign means nothing and goes wherever it stands, so that it never reaches
+    // the tree as a sum with a missing operand ("x=+3" is not "x = 0 + 3").
     void Plus()
     {
-        if (!HasPrev())
-        {
-            if (t.size() > 1)
-                t.erase(0, 1);
-            else
-                ++i;
-        }
-        else if (Prev() == L'+' || Prev() == static_cast<wchar_t>(BinaryMinusMarker))
-            t.erase(i, 1);
-        else
+        const wchar_t prev = Prev();
+        // A sign with nothing to sign stays, and the text is refused: "(+)" is not "()".
+        if ((HasPrev() && !IsKey(prev) && prev != L'(') || !Signs(i + 1))
             ++i;
+        else
+            t.erase(i, 1);
     }
 
-    void Collapse()
+    void Equals()
     {
-        while (HasNext() && Next() == t[i])
+        while (HasNext() && Next() == L'=')
             t.erase(i + 1, 1);
         ++i;
     }
 
-    // A coefficient of one is not written.
+    // "x**2" may be meant as a power or a product; the text is refused rather than guessed at.
+    bool Times()
+    {
+        if (Next() == L'*')
+            return false;
+        ++i;
+        return true;
+    }
+
+    // A coefficient of one is not written. An exponent of one is not a coefficient: "x^1y" is
+    // x to the first times y, not x to the y.
     void One()
     {
-        if (HasNext() && IsVariableChar(Next()) && (!HasPrev() || IsKey(Prev()) || Prev() == L'('))
+        if (HasNext() && IsVariableChar(Next()) && (!HasPrev() || IsKey(Prev()) || Prev() == L'(') &&
+            !StartsExponent(i))
             t.erase(i, 1);
-        else if (Next() == L')' && HasNext2() && IsVariableChar(Next2()) && Prev() == L'(')
+        else if (Next() == L')' && HasNext2() && IsVariableChar(Next2()) && Prev() == L'(' && !StartsExponent(i - 1))
             t.erase(i, 1);
         else
             ++i;
+    }
+
+    // A base without parentheses is one letter or one number, as on a calculator: "xy^2" is x
+    // times y squared. Kept together, "xy" would be the base, drawn the same as (xy)^2.
+    void Power()
+    {
+        size_t start = i;
+        while (start > 0 && (IsDigit(t[start - 1]) || t[start - 1] == L'.'))
+            --start;
+        if (start < i && start > 0 && IsVariableChar(t[start - 1]))
+        {
+            t.insert(start, 1, L'*');
+            ++i;
+        }
+        else if (start == i && i >= 2 && IsVariableChar(t[i - 1]) && IsVariableChar(t[i - 2]))
+        {
+            t.insert(i - 1, 1, L'*');
+            ++i;
+        }
+        ++i;
+    }
+
+    // Whether the operand at k is an exponent: right after '^', or after "^-".
+    bool StartsExponent(size_t k) const
+    {
+        return (k >= 1 && t[k - 1] == L'^') || (k >= 2 && t[k - 1] == L'-' && t[k - 2] == L'^');
     }
 
     void Other()
@@ -267,6 +398,10 @@ private:
             t.insert(i, 1, L'*');
             ++i;
         }
+        // An exponent without parentheses is one letter, as on a calculator: "5^xy" is 5 to the x,
+        // times y. Kept together, the exponent would be drawn as xy.
+        if (StartsExponent(i) && IsVariableChar(t[i]) && HasNext() && IsOperandChar(Next()))
+            t.insert(i + 1, 1, L'*');
         ++i;
     }
 
@@ -274,6 +409,105 @@ private:
     size_t i = 0;
     int depth = 0;
 };
+
+// A layout pass runs from the outermost call of a layout routine until it returns; the values the
+// routines keep are valid for that pass only, as the caller may change fonts between passes.
+unsigned layoutPass = 0;
+int layoutDepth = 0;
+
+// The fonts met in the pass, each with the context it was set on. A pass keeps a copy of every
+// font it met, so that no font's data is freed and its address given to another font while the
+// pass looks fonts up by that address. Fonts alike on the same context share one number, and the
+// extents of the texts measured in them.
+struct FontDescription
+{
+    const wxDC* dc;
+    int pointSize;
+    int family;
+    int style;
+    int weight;
+    bool underlined;
+    wxString face;
+
+    bool operator==(const FontDescription& other) const
+    {
+        return dc == other.dc && pointSize == other.pointSize && family == other.family && style == other.style &&
+               weight == other.weight && underlined == other.underlined && face == other.face;
+    }
+};
+
+struct FontMet
+{
+    const wxDC* dc;
+    wxFont font;
+    int number;
+};
+
+std::vector<FontMet> fontsMet;
+std::vector<FontDescription> fontDescriptions;
+std::vector<std::map<wxString, wxSize>> extentsMeasured;
+
+class LayoutPass
+{
+public:
+    LayoutPass()
+    {
+        if (layoutDepth++ == 0)
+        {
+            ++layoutPass;
+            fontsMet.clear();
+            fontDescriptions.clear();
+            extentsMeasured.clear();
+        }
+    }
+    ~LayoutPass() { --layoutDepth; }
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+};
+
+// The pass's number for the context and its current font.
+int FontNumber(wxDC& dc)
+{
+    const wxFont font = dc.GetFont();
+    for (const FontMet& met : fontsMet)
+        if (met.dc == &dc && met.font.GetRefData() == font.GetRefData())
+            return met.number;
+    FontDescription description{&dc, PointSize(dc), 0, 0, 0, false, wxString()};
+    if (font.IsOk())
+    {
+        description.family = font.GetFamily();
+        description.style = font.GetStyle();
+        description.weight = font.GetNumericWeight();
+        description.underlined = font.GetUnderlined();
+        description.face = font.GetFaceName();
+    }
+    int number = 0;
+    while (number < static_cast<int>(fontDescriptions.size()) && !(fontDescriptions[number] == description))
+        ++number;
+    if (number == static_cast<int>(fontDescriptions.size()))
+    {
+        fontDescriptions.push_back(description);
+        extentsMeasured.emplace_back();
+    }
+    fontsMet.push_back({&dc, font, number});
+    return number;
+}
+
+// The extent of the text in the context's current font, measured once a pass.
+wxSize Extent(wxDC& dc, const wxString& text)
+{
+    std::map<wxString, wxSize>& extents = extentsMeasured[FontNumber(dc)];
+    const auto found = extents.find(text);
+    if (found != extents.end())
+        return found->second;
+    const wxSize extent = dc.GetTextExtent(text);
+    extents.emplace(text, extent);
+    return extent;
+}
+
+const int kUnknown = -1000000;
+// How far the bar of a fraction over or under another fraction reaches beyond the other's bar.
+const int kMainBarMargin = 4;
 }
 
 Expression::Expression(const wxString& text)
@@ -309,7 +543,7 @@ Expression::Expression(const wxString& text)
     }
     length = static_cast<int>(expression.length());
 
-    if (!ParseIntoTerms() && !ParseIntoDivision() && !ParseIntoMultipliers())
+    if (!ParseIntoTerms() && !ParseIntoDivision() && !ParseIntoMultipliers() && !ParseIntoSign())
         ParseIntoExponent();
 }
 
@@ -319,6 +553,17 @@ wxString Expression::CheckSyntax(const wxString& text)
 {
     std::wstring compact = WithoutSpaces(text);
     if (compact.empty() || compact.size() > static_cast<size_t>(kMaxTypedLength))
+        return wxString();
+    // An empty pair of parentheses stands for nothing, but it parts what stood beside it: "2()x"
+    // is 2 times x, and "x()+y" is x plus y (a product sign put in for the pair, left behind
+    // beside the plus once the pair went, made it x times y).
+    for (size_t at = compact.find(L"()"); at != std::wstring::npos; at = compact.find(L"()"))
+    {
+        const bool between = at > 0 && EndsOperand(compact[at - 1]) && at + 2 < compact.size() &&
+                             (IsOperandChar(compact[at + 2]) || compact[at + 2] == L'(');
+        compact.replace(at, 2, between ? L"*" : L"");
+    }
+    if (compact.empty())
         return wxString();
     Normaliser normaliser(std::move(compact));
     if (!normaliser.Run())
@@ -381,11 +626,38 @@ bool Expression::IsFactor() const
     return Is('*') || Is('^') || Is('/');
 }
 
+bool Expression::IsSign() const
+{
+    return Is('-');
+}
+
+bool Expression::IsTerm() const
+{
+    return Is('+') || Is('=') || Is(BinaryMinusMarker);
+}
+
+bool Expression::StartsWithSign() const
+{
+    return expression.StartsWith("-");
+}
+
+bool Expression::EndsWithFraction() const
+{
+    if (IsFraction())
+        return true;
+    if (IsSign())
+        return Operand().EndsWithFraction();
+    return Is('*') && Right().EndsWithFraction();
+}
+
 bool Expression::ContainsFraction() const
 {
     if (IsFraction())
         return true;
-    return !NoOperations() && (terms[0]->ContainsFraction() || terms[1]->ContainsFraction());
+    for (const auto& child : terms)
+        if (child->ContainsFraction())
+            return true;
+    return false;
 }
 
 bool Expression::IsVariable() const
@@ -396,33 +668,57 @@ bool Expression::IsVariable() const
     return first != '(' && first != ')' && !(first >= '0' && first <= '9');
 }
 
+// An equation's sides first, then sums and differences, which group to the left as they are read:
+// "a-b+c" is (a-b)+c, so that "a-(b+c)" is a tree of its own.
 bool Expression::ParseIntoTerms()
 {
-    return SplitAtFirst(&Expression::IsTermSymbol);
+    if (SplitOutside([](const char& c) { return c == '='; }, false))
+        return true;
+    return SplitOutside([](const char& c) { return c == '+' || c == BinaryMinusMarker; }, true);
 }
 
+// Divisions group to the left too: "a/b/c" is a over b, over c.
 bool Expression::ParseIntoDivision()
 {
-    return SplitAtFirst([](const char& c) { return c == '/'; });
+    return SplitOutside([](const char& c) { return c == '/'; }, true);
 }
 
 bool Expression::ParseIntoMultipliers()
 {
-    return SplitAtFirst([](const char& c) { return c == '*'; });
+    return SplitOutside([](const char& c) { return c == '*'; }, false);
+}
+
+// A sign binds more loosely than a power ("-x^2" is minus x squared) and holds a group whole
+// ("-(x+1)"). A sign before a plain number or letter stays in the leaf.
+bool Expression::ParseIntoSign()
+{
+    if (length < 2 || expression[0] != '-')
+        return false;
+    const wxString operand = expression.Mid(1);
+    bool plain = true;
+    for (wxUniChar c : operand)
+        plain = plain && c != '(' && c != ')' && !(c.IsAscii() && IsKeySymbol(static_cast<char>(c.GetValue())));
+    if (plain)
+        return false;
+    terms.emplace_back(new Expression(operand));
+    operations.push_back("-");
+    return true;
 }
 
 bool Expression::ParseIntoExponent()
 {
-    return SplitAtFirst([](const char& c) { return c == '^'; });
+    return SplitOutside([](const char& c) { return c == '^'; }, false);
 }
 
-// Splits at the first operator of the class outside parentheses; everything after it becomes the
-// right operand, so chains group to the right. A missing operand becomes "0".
-bool Expression::SplitAtFirst(bool (*isOperator)(const char&))
+// Splits at the first operator of the class outside parentheses, so that chains group to the
+// right (everything after it becomes the right operand), or at the last, so that they group to
+// the left.
+bool Expression::SplitOutside(bool (*isOperator)(const char&), bool last)
 {
     length = static_cast<int>(expression.length());
     int depth = 0;
-    for (int k = 0; k < length; ++k)
+    int at = -1;
+    for (int k = 0; k < length && (last || at < 0); ++k)
     {
         const wxUniChar c = expression[k];
         if (c == '(')
@@ -430,16 +726,48 @@ bool Expression::SplitAtFirst(bool (*isOperator)(const char&))
         else if (c == ')')
             --depth;
         else if (depth == 0 && c.IsAscii() && isOperator(static_cast<char>(c.GetValue())))
-        {
-            const wxString left = expression.Left(k);
-            const wxString right = expression.Mid(k + 1);
-            terms.emplace_back(new Expression(left.empty() ? wxString("0") : left));
-            operations.push_back(wxString(c));
-            terms.emplace_back(new Expression(right.empty() ? wxString("0") : right));
-            return true;
-        }
+            at = k;
     }
-    return false;
+    return at >= 0 && SplitAt(at);
+}
+
+// A missing operand becomes "0" (only text that did not come through the normaliser has one).
+bool Expression::SplitAt(int k)
+{
+    const wxString left = expression.Left(k);
+    const wxString right = expression.Mid(k + 1);
+    terms.emplace_back(new Expression(left.empty() ? wxString("0") : left));
+    operations.push_back(wxString(expression[k]));
+    terms.emplace_back(new Expression(right.empty() ? wxString("0") : right));
+    return true;
+}
+
+Expression::Measures& Expression::MeasuresFor(wxDC& dc)
+{
+    if (measuresPass != layoutPass)
+    {
+        measures.clear();
+        measuresPass = layoutPass;
+    }
+    const int font = FontNumber(dc);
+    for (Measures& m : measures)
+        if (m.font == font)
+            return m;
+    const Shift unknownShift{kUnknown, kUnknown};
+    const Box unknownBox{wxSize(kUnknown, kUnknown), 0, 0};
+    measures.push_back({font, kUnknown, unknownShift, unknownShift, kUnknown, kUnknown, {unknownBox, unknownBox}});
+    return measures.back();
+}
+
+void Expression::Box::Include(int from, int to)
+{
+    top = std::min(top, from);
+    bottom = std::max(bottom, to);
+}
+
+void Expression::Box::Include(const Box& inner, int offset)
+{
+    Include(inner.top + offset, inner.bottom + offset);
 }
 
 wxSize Expression::Draw(wxDC& dc, double scale, int x, int y)
@@ -449,73 +777,157 @@ wxSize Expression::Draw(wxDC& dc, double scale, int x, int y)
 
 wxSize Expression::DrawExpression(wxDC& dc, double scale, int x, int y, bool closeParen)
 {
+    LayoutPass pass;
+    return Layout(dc, scale, x, y, closeParen, true).size;
+}
+
+Expression::Box Expression::Layout(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw)
+{
+    if (!draw)
+    {
+        const Box known = MeasuresFor(dc).box[closeParen];
+        if (known.size.x != kUnknown)
+            return known;
+    }
+    Box box;
     if (NoOperations())
-        return DrawLeaf(dc, x, y, closeParen);
-    if (IsFraction())
-        return DrawFraction(dc, scale, x, y);
-    return DrawOperator(dc, scale, x, y, closeParen);
+        box = LayoutLeaf(dc, x, y, closeParen, draw);
+    else if (IsFraction())
+        box = LayoutFraction(dc, scale, x, y, draw);
+    else if (IsSign())
+        box = LayoutSign(dc, scale, x, y, closeParen, draw);
+    else
+        box = LayoutOperator(dc, scale, x, y, closeParen, draw);
+    if (!draw)
+        MeasuresFor(dc).box[closeParen] = box;
+    return box;
 }
 
 wxSize Expression::GetSize(wxDC& dc)
+{
+    return GetBox(dc).size;
+}
+
+Expression::Box Expression::GetBox(wxDC& dc)
 {
     const int ps = PointSize(dc);
     const unsigned metrics = TextMeasure::MetricsVersion();
     for (const CachedSize& cached : sizes)
         if (cached.pointSize == ps && cached.metrics == metrics)
-            return cached.size;
+            return cached.box;
 
+    LayoutPass pass;
     // Sizes are asked for in the middle of drawing, and that drawing may be on the measuring
     // context itself (an item that measures itself by drawing there): its font is given back.
     wxDC& measuring = TextMeasure::Context(dc.GetFont());
     const wxFont outer = measuring.GetFont();
     measuring.SetFont(PlainFont(ps));
-    const wxSize size = DrawExpression(measuring, 1, 0, 0, false);
+    const Box box = Layout(measuring, 1, 0, 0, false, false);
     measuring.SetFont(outer);
-    sizes.push_back({ps, metrics, size});
-    return size;
+    sizes.push_back({ps, metrics, box});
+    return box;
 }
 
-wxSize Expression::DrawLeaf(wxDC& dc, int x, int y, bool closeParen)
+Expression::Box Expression::LayoutLeaf(wxDC& dc, int x, int y, bool closeParen, bool draw)
 {
     const wxString text = Displayed(expression);
     wxSize size;
     if (text.StartsWith("-"))
     {
-        dc.DrawLine(x - 2, y + 10, x + 4, y + 10);
-        dc.DrawText(text.Mid(1), x + 6, y);
-        size = dc.GetTextExtent(text);
+        if (draw)
+        {
+            dc.DrawLine(x - 2, y + 10, x + 4, y + 10);
+            dc.DrawText(text.Mid(1), x + 6, y);
+        }
+        // As wide as what is drawn: counting the '-' that is drawn as the line left a gap after
+        // every negative operand.
+        size = Extent(dc, text.Mid(1));
         size.x += 6;
     }
     else
     {
-        dc.DrawText(text, x, y);
-        size = dc.GetTextExtent(text);
+        if (draw)
+            dc.DrawText(text, x, y);
+        size = Extent(dc, text);
     }
-    // A leaf that holds a parenthesised group of its own ("-(x+1)") may be asked to close the
-    // parenthesis its parent opened before it; left open, the drawn text would be unbalanced.
+    // A leaf may be asked to close the parenthesis its parent opened before it; left open, the
+    // drawn text would be unbalanced.
     if (closeParen)
     {
-        dc.DrawText(")", x + size.x, y);
-        size.x += dc.GetTextExtent(")").x + 1;
+        if (draw)
+            dc.DrawText(")", x + size.x, y);
+        size.x += Extent(dc, ")").x + 1;
     }
-    return size;
+    return Box{size, 0, size.y};
 }
 
-wxSize Expression::DrawFraction(wxDC& dc, double scale, int x, int y)
+Expression::Box Expression::LayoutFraction(wxDC& dc, double scale, int x, int y, bool draw)
 {
     const Shift up = GetFractionShiftUp(dc);
     const Shift down = GetFractionShiftDown(dc);
-    const int width = std::max(up.width, down.width);
-    const int topOffset = up.width < width ? (width - up.width) / 2 : 0;
-    const int bottomOffset = down.width < width ? (width - down.width) / 2 : 0;
+    // A fraction over or under another one gets the longer bar, so that "a/b/c" (a over b, over
+    // c) and "a/(b/c)" do not look alike.
+    const int margin = Left().IsFraction() || Right().IsFraction() ? kMainBarMargin : 0;
+    const int width = std::max(up.width, down.width) + 2 * margin;
+    const int topOffset = (width - up.width) / 2;
+    const int bottomOffset = (width - down.width) / 2;
 
-    Left().DrawExpression(dc, scale, x + topOffset, y, false);
-    dc.DrawLine(x - 1, y + up.distance, x + width + 1, y + up.distance);
-    const int bottomHeight = Right().DrawExpression(dc, scale, x + bottomOffset, y + up.distance + down.distance, false).y;
-    return wxSize(width + 1, up.distance + bottomHeight + down.distance);
+    Box box = Left().Layout(dc, scale, x + topOffset, y, false, draw);
+    if (draw)
+        dc.DrawLine(x - 1, y + up.distance, x + width + 1, y + up.distance);
+    const int bottomTop = up.distance + down.distance;
+    const Box bottom = Right().Layout(dc, scale, x + bottomOffset, y + bottomTop, false, draw);
+    box.Include(bottom, bottomTop);
+    box.Include(up.distance, up.distance);
+    box.size = wxSize(width + 1, bottomTop + bottom.size.y);
+    return box;
 }
 
-wxSize Expression::DrawOperator(wxDC& dc, double scale, int x, int y, bool closeParen)
+Expression::Box Expression::LayoutInParentheses(Expression& operand, wxDC& dc, double scale, int x, int y, bool draw)
+{
+    const int level = operand.GetOperationLevel(dc);
+    if (draw)
+        dc.DrawText("(", x, y + level);
+    const wxSize paren = Extent(dc, "(");
+    int acc = paren.x + 1;
+    Box box = operand.Layout(dc, scale, x + acc, y, false, draw);
+    acc += box.size.x;
+    if (draw)
+        dc.DrawText(")", x + acc, y + level);
+    acc += Extent(dc, ")").x + 1;
+    box.Include(level, level + paren.y);
+    box.size.x = acc;
+    return box;
+}
+
+// The minus line as a negative leaf draws it, then the operand; a sum or difference keeps its
+// parentheses, so that the sign stays in front of the whole group, and so does a signed operand
+// ("-(-x)").
+Expression::Box Expression::LayoutSign(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw)
+{
+    Expression& operand = Operand();
+    const int level = GetOperationLevel(dc);
+    if (draw)
+        dc.DrawLine(x - 2, y + level + 10, x + 4, y + level + 10);
+    int acc = 6;
+    const bool group = operand.IsTerm() || operand.StartsWithSign();
+    Box box = group ? LayoutInParentheses(operand, dc, scale, x + acc, y, draw)
+                    : operand.Layout(dc, scale, x + acc, y, false, draw);
+    acc += box.size.x;
+    box.Include(level + 10, level + 10);
+    if (closeParen)
+    {
+        if (draw)
+            dc.DrawText(")", x + acc, y + level);
+        const wxSize paren = Extent(dc, ")");
+        acc += paren.x + 1;
+        box.Include(level, level + paren.y);
+    }
+    box.size.x = acc;
+    return box;
+}
+
+Expression::Box Expression::LayoutOperator(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw)
 {
     const int ps = PointSize(dc);
     Expression& left = Left();
@@ -524,173 +936,277 @@ wxSize Expression::DrawOperator(wxDC& dc, double scale, int x, int y, bool close
     const bool product = Is('*');
 
     const int level = GetOperationLevel(dc);
+    const int textHeight = Extent(dc, "(").y;
     int acc = 0;
     bool openLeft = false;
     bool bracketed = false;
+    Box box{wxSize(), 0, 0};
 
-    if (product && ContainsAny(left.expression, kTermSymbols) && !left.IsFactor())
+    if (product && ContainsAny(left.expression, kTermSymbols) && !left.IsFactor() && !left.IsSign())
     {
-        dc.DrawText("(", x, y + level);
+        if (draw)
+            dc.DrawText("(", x, y + level);
         openLeft = true;
-        acc = dc.GetTextExtent("(").x + 1;
+        acc = Extent(dc, "(").x + 1;
+        box.Include(level, level + textHeight);
     }
     if (power)
     {
-        if (!left.IsFraction() && (ContainsAny(left.expression, kTermSymbols) || ContainsAny(left.expression, kFactorSymbols)))
+        // A negative base keeps its parentheses ("(-x)^2" is not minus x squared), and so does a
+        // base of several letters or of letters and digits ("(xy)^2" is not x times y squared).
+        if (!left.IsFraction() && (ContainsAny(left.expression, kTermSymbols) ||
+                                   ContainsAny(left.expression, kFactorSymbols) || left.StartsWithSign() ||
+                                   SeveralFactors(left.expression)))
         {
-            dc.DrawText("(", x + acc, y + level);
+            if (draw)
+                dc.DrawText("(", x + acc, y + level);
             openLeft = true;
-            acc += dc.GetTextExtent("(").x + 1;
+            acc += Extent(dc, "(").x + 1;
+            box.Include(level, level + textHeight);
         }
         if (left.IsFraction())
         {
             acc += 4;
-            DrawCurve(dc, x + acc - 2, x + acc - 8, y + level + ps / 2, left.GetSize(dc).y);
+            const int curve = left.GetSize(dc).y;
+            if (draw)
+                DrawCurve(dc, x + acc - 2, x + acc - 8, y + level + ps / 2, curve);
+            box.Include(level + ps / 2 - curve / 2, level + ps / 2 + curve / 2);
             bracketed = true;
         }
     }
 
-    const wxSize leftSize = left.DrawExpression(dc, scale, x + acc, y, openLeft);
-    acc += leftSize.x;
+    const Box leftBox = left.Layout(dc, scale, x + acc, y, openLeft, draw);
+    acc += leftBox.size.x;
+    box.Include(leftBox, 0);
 
     if (Is('+') || Is('='))
     {
         const wxString sign = wxString("   ") + GetOperation() + "   ";
-        dc.DrawText(sign, x + acc, y + level);
-        acc += dc.GetTextExtent(sign).x;
+        if (draw)
+            dc.DrawText(sign, x + acc, y + level);
+        acc += Extent(dc, sign).x;
+        box.Include(level, level + textHeight);
     }
     else if (Is(BinaryMinusMarker))
     {
-        dc.DrawText("   ", x + acc, y + level);
-        const int space = dc.GetTextExtent("   ").x;
-        dc.DrawLine(x + acc + space, y + level + 10, x + acc + space + 12, y + level + 10);
+        const int space = Extent(dc, "   ").x;
+        if (draw)
+        {
+            dc.DrawText("   ", x + acc, y + level);
+            dc.DrawLine(x + acc + space, y + level + 10, x + acc + space + 12, y + level + 10);
+        }
         acc += space + 12;
-        dc.DrawText("   ", x + acc, y + level);
-        acc += dc.GetTextExtent("   ").x;
+        if (draw)
+            dc.DrawText("   ", x + acc, y + level);
+        acc += space;
+        box.Include(level, level + textHeight);
     }
 
     int rightTop = level;
     bool openRight = false;
-    int exponentSize = 0;
+    // A negative operand after a plus or minus sign gets parentheses of its own ("x - (-3)"), and
+    // so does a sum or difference that is subtracted ("3 - (x + 1)"). A negative fraction needs
+    // none: its sign stands above the bar.
+    const bool negativeRight = right.StartsWithSign() && !right.IsFraction();
+    bool wrapRight = false;
+    const wxFont outerFont = dc.GetFont();
     if (power)
     {
         if (bracketed)
         {
-            DrawCurve(dc, x + acc + 2, x + acc + 8, y + level + ps / 2, left.GetSize(dc).y);
+            const int curve = left.GetSize(dc).y;
+            if (draw)
+                DrawCurve(dc, x + acc + 2, x + acc + 8, y + level + ps / 2, curve);
             acc += 6;
         }
-        exponentSize = std::max(ps - 3, 2);
+        const int exponentSize = std::max(ps - 3, 2);
         dc.SetFont(PlainFont(exponentSize));
         const int exponentHeight = right.GetSize(dc).y;
-        rightTop = bracketed ? level + ps / 2 - leftSize.y / 2 - exponentHeight + exponentSize
+        rightTop = bracketed ? level + ps / 2 - leftBox.size.y / 2 - exponentHeight + exponentSize
                              : level - (8 * exponentHeight) / 10 + 6;
     }
     if (product)
     {
         const wxString rightText = right.expression;
-        if (!rightText.empty() && (IsDigitChar(rightText[0]) || rightText[0] == '(' || rightText[0] == ')'))
+        // A number after a factor needs the dot ("2*.5" is not "2.5"), and so does a negative
+        // factor ("2 * -3" is not "2 - 3", and x times -1/2 is not x - 1/2).
+        if (!rightText.empty() && (IsDigitChar(rightText[0]) || rightText[0] == '(' || rightText[0] == ')' ||
+                                   rightText[0] == '.' || right.StartsWithSign()))
         {
-            dc.SetBrush(wxBrush(wxColour(0, 0, 0), wxBRUSHSTYLE_SOLID));
-            dc.DrawEllipse(x + acc + 8, y + rightTop + 8, 4, 4);
-            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            if (draw)
+            {
+                dc.SetBrush(wxBrush(wxColour(0, 0, 0), wxBRUSHSTYLE_SOLID));
+                dc.DrawEllipse(x + acc + 8, y + rightTop + 8, 4, 4);
+                dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            }
             acc += 20;
         }
-        if (left.IsFraction())
+        // Room after a fraction, also one behind a sign, so that what follows does not touch the
+        // end of its bar.
+        if (left.EndsWithFraction())
             acc += 5;
-        if (ContainsAny(rightText, kTermSymbols) && !right.IsFactor())
+        if (ContainsAny(rightText, kTermSymbols) && !right.IsFactor() && !right.IsSign())
         {
-            dc.DrawText("(", x + acc, y + rightTop - level / 2);
+            if (draw)
+                dc.DrawText("(", x + acc, y + rightTop - level / 2);
             openRight = true;
-            acc += dc.GetTextExtent("(").x + 1;
+            acc += Extent(dc, "(").x + 1;
+            box.Include(rightTop - level / 2, rightTop - level / 2 + textHeight);
         }
     }
+    else if (Is('+'))
+        wrapRight = negativeRight;
+    else if (Is(BinaryMinusMarker))
+        wrapRight = negativeRight || right.IsTerm();
     if (right.ContainsFraction())
         rightTop -= right.GetOperationLevel(dc);
 
-    const wxSize rightSize = right.DrawExpression(dc, scale, x + acc, y + rightTop, openRight);
-    acc += rightSize.x;
-    const int height = std::max(leftSize.y, rightSize.y);
+    const Box rightBox = wrapRight ? LayoutInParentheses(right, dc, scale, x + acc, y + rightTop, draw)
+                                   : right.Layout(dc, scale, x + acc, y + rightTop, openRight, draw);
+    acc += rightBox.size.x;
+    box.Include(rightBox, rightTop);
+    const int height = std::max(leftBox.size.y, rightBox.size.y);
 
+    // The font the power started with comes back before the parenthesis that closes a group
+    // around it: that parenthesis belongs to the base's line, not to the exponent.
+    if (power)
+        dc.SetFont(outerFont);
     // The parent opened a parenthesis before this node; it closes after the right operand, also
     // when this node opened one of its own (its left operand closed that one).
     if (closeParen)
     {
-        dc.DrawText(")", x + acc, y + rightTop + right.GetOperationLevel(dc));
-        acc += dc.GetTextExtent(")").x + 1;
+        const int closeTop = power ? level : rightTop + right.GetOperationLevel(dc);
+        if (draw)
+            dc.DrawText(")", x + acc, y + closeTop);
+        acc += Extent(dc, ")").x + 1;
+        box.Include(closeTop, closeTop + textHeight);
     }
-    if (power)
-        dc.SetFont(PlainFont(exponentSize + 3));
-    return wxSize(acc, height);
+    box.size = wxSize(acc, height);
+    return box;
 }
 
 int Expression::GetOperationLevel(wxDC& dc)
 {
     if (NoOperations())
         return 0;
+    LayoutPass pass;
+    Measures& known = MeasuresFor(dc);
+    if (known.level != kUnknown)
+        return known.level;
     const int ps = PointSize(dc);
-    if (IsFraction())
-        return GetFractionShiftUp(dc).distance - ps / 2 - 3;
-    Expression& left = Left();
-    if (left.Is('^') && left.Left().IsFraction())
-        return left.Left().GetFractionShiftUp(dc).distance - ps / 2 - 3;
-    if (left.IsFraction())
-        return left.GetFractionShiftUp(dc).distance - ps / 2 - 3;
-    return left.GetOperationLevel(dc);
+    int level;
+    if (IsSign())
+        level = Operand().GetOperationLevel(dc);
+    else if (IsFraction())
+        level = GetFractionShiftUp(dc).distance - ps / 2 - 3;
+    else if (Left().Is('^') && Left().Left().IsFraction())
+        level = Left().Left().GetFractionShiftUp(dc).distance - ps / 2 - 3;
+    else if (Left().IsFraction())
+        level = Left().GetFractionShiftUp(dc).distance - ps / 2 - 3;
+    else
+        level = Left().GetOperationLevel(dc);
+    MeasuresFor(dc).level = level;
+    return level;
 }
 
 Expression::Shift Expression::GetFractionShiftUp(wxDC& dc)
 {
+    LayoutPass pass;
+    if (MeasuresFor(dc).up.width != kUnknown)
+        return MeasuresFor(dc).up;
     Expression& top = Left();
+    Shift up;
     if (top.NoOperations())
     {
-        const wxSize extent = dc.GetTextExtent(Displayed(top.expression));
-        return {extent.x, extent.y};
+        const wxSize extent = Extent(dc, Displayed(top.expression));
+        up = {extent.x, extent.y};
     }
-    const int width = top.GetSize(dc).x;
-    if (top.Is('^'))
-        return {width, top.Left().GetHeightForTop(dc)};
-    if (top.IsFraction())
-        return {width, top.Left().GetHeightForTop(dc) + top.Right().GetHeightForBottom(dc) +
-                           top.Right().GetHeightForTop(dc)};
-    return {width, top.GetHeightForTop(dc)};
+    else
+    {
+        const Box box = top.GetBox(dc);
+        if (top.Is('^'))
+            up = {box.size.x, top.Left().GetHeightForTop(dc)};
+        else if (top.IsFraction())
+            up = {box.size.x, top.Left().GetHeightForTop(dc) + top.Right().GetHeightForBottom(dc) +
+                                  top.Right().GetHeightForTop(dc)};
+        else
+            up = {box.size.x, top.GetHeightForTop(dc)};
+        // Nothing of the numerator reaches below the bar.
+        up.distance = std::max(up.distance, box.bottom);
+    }
+    MeasuresFor(dc).up = up;
+    return up;
 }
 
 Expression::Shift Expression::GetFractionShiftDown(wxDC& dc)
 {
+    LayoutPass pass;
+    if (MeasuresFor(dc).down.width != kUnknown)
+        return MeasuresFor(dc).down;
     Expression& bottom = Right();
+    Shift down;
     if (bottom.NoOperations())
-        return {dc.GetTextExtent(Displayed(bottom.expression)).x, 2};
-    if (bottom.IsFraction())
-        return {bottom.GetSize(dc).x, bottom.Left().GetHeightForBottom(dc)};
-    return {bottom.GetSize(dc).x, bottom.GetHeightForBottom(dc)};
+        down = {Extent(dc, Displayed(bottom.expression)).x, 2};
+    else
+    {
+        const Box box = bottom.GetBox(dc);
+        down = {box.size.x, bottom.IsFraction() ? bottom.Left().GetHeightForBottom(dc) : bottom.GetHeightForBottom(dc)};
+        // Nothing of the denominator reaches above the bar: an exponent raised in it would read as
+        // the numerator's.
+        down.distance = std::max(down.distance, 2 - box.top);
+    }
+    MeasuresFor(dc).down = down;
+    return down;
 }
 
 int Expression::GetHeightForTop(wxDC& dc)
 {
+    LayoutPass pass;
+    if (MeasuresFor(dc).top != kUnknown)
+        return MeasuresFor(dc).top;
+    int top;
     if (NoOperations())
-        return dc.GetTextExtent(Displayed(expression)).y;
-    if (IsFraction())
-        return Left().GetHeightForTop(dc) + Right().GetHeightForBottom(dc) + Right().GetSize(dc).y;
-    if (Is('^'))
-        return Left().GetHeightForTop(dc);
-    return std::max(Left().GetHeightForTop(dc), Right().GetHeightForTop(dc));
+        top = Extent(dc, Displayed(expression)).y;
+    else if (IsSign())
+        top = Operand().GetHeightForTop(dc);
+    else if (IsFraction())
+        top = Left().GetHeightForTop(dc) + Right().GetHeightForBottom(dc) + Right().GetSize(dc).y;
+    else if (Is('^'))
+        top = Left().GetHeightForTop(dc);
+    else
+        top = std::max(Left().GetHeightForTop(dc), Right().GetHeightForTop(dc));
+    MeasuresFor(dc).top = top;
+    return top;
 }
 
 int Expression::GetHeightForBottom(wxDC& dc)
 {
     if (NoOperations())
         return 2;
-    if (IsFraction())
-        return Left().NoOperations() ? 8 : Left().GetHeightForBottom(dc) + 8;
-    if (Is('^'))
+    LayoutPass pass;
+    if (MeasuresFor(dc).bottom != kUnknown)
+        return MeasuresFor(dc).bottom;
+    int bottom;
+    if (IsSign())
+        bottom = Operand().GetHeightForBottom(dc);
+    else if (IsFraction())
+        bottom = Left().NoOperations() ? 8 : Left().GetHeightForBottom(dc) + 8;
+    else if (Is('^'))
     {
         const int extra = Left().IsFraction() ? 6 : 0;
-        Expression& exponent = Right();
-        if (exponent.NoOperations())
-            return std::max(Left().GetHeightForBottom(dc), exponent.GetSize(dc).y / 2) + extra;
-        if (exponent.IsFraction())
-            return exponent.GetSize(dc).y * 85 / 100 + extra;
-        return std::max(exponent.Left().GetSize(dc).y, exponent.Right().GetSize(dc).y) - 6 + extra;
+        // A signed exponent clears the bar as its operand does.
+        Expression* exponent = &Right();
+        while (exponent->IsSign())
+            exponent = &exponent->Operand();
+        if (exponent->NoOperations())
+            bottom = std::max(Left().GetHeightForBottom(dc), exponent->GetSize(dc).y / 2) + extra;
+        else if (exponent->IsFraction())
+            bottom = exponent->GetSize(dc).y * 85 / 100 + extra;
+        else
+            bottom = std::max(exponent->Left().GetSize(dc).y, exponent->Right().GetSize(dc).y) - 6 + extra;
     }
-    return std::max(Left().GetHeightForBottom(dc), Right().GetHeightForBottom(dc));
+    else
+        bottom = std::max(Left().GetHeightForBottom(dc), Right().GetHeightForBottom(dc));
+    MeasuresFor(dc).bottom = bottom;
+    return bottom;
 }

@@ -13,9 +13,10 @@ class wxDC;
 // the byte occurs in their records.
 constexpr char BinaryMinusMarker = 0x10;
 
-// One node of the operator tree of an equation: a leaf holding an operand's text, or an operator
-// with exactly two children (left operand first). The tree is built once from normalised text and
-// only drawn: nothing evaluates it. A node owns its children.
+// One node of the operator tree of an equation: a leaf holding an operand's text, an operator with
+// exactly two children (left operand first), or a sign: the operator "-" with one child, for a
+// minus standing in front of a group or a power ("-(x+1)", "-x^2"). The tree is built once from
+// normalised text and only drawn: nothing evaluates it. A node owns its children.
 class Expression : public wxObject
 {
 public:
@@ -42,7 +43,9 @@ public:
 
     // Normalises calculator-style text: spaces removed, implicit products written out, doubled
     // signs tidied, every binary minus replaced by BinaryMinusMarker. Returns the empty text when
-    // the text is refused (unbalanced parentheses, a division without a divisor) or is empty.
+    // the text is refused or is empty: unbalanced parentheses, a division without a divisor, an
+    // operator without an operand on either side, "**", or '=' inside parentheses. Normalising
+    // normalised text gives it back unchanged.
     static wxString CheckSyntax(const wxString& text);
 
     static bool IsTermSymbol(const char& c);
@@ -60,7 +63,16 @@ public:
     wxString GetExpression() const { return expression; }
     bool IsFraction() const;
     bool IsFactor() const;
+    // A minus in front of a group or a power: one child, the operand.
+    bool IsSign() const;
+    // '+', '=' or the binary minus.
+    bool IsTerm() const;
+    // The node's text begins with a sign: a negative leaf, a sign node, or a product or fraction
+    // whose first operand is one.
+    bool StartsWithSign() const;
     bool ContainsFraction() const;
+    // The drawing ends with a fraction's bar: a fraction, or a sign or a product ending in one.
+    bool EndsWithFraction() const;
     bool IsVariable() const;
 
     // Typesetting. Draw puts the tree's top-left corner at (x, y) in the context's current font,
@@ -80,18 +92,42 @@ public:
     int GetHeightForBottom(wxDC& dc);
 
 private:
+    bool ParseIntoSign();
     bool ParseIntoTerms();
     bool ParseIntoDivision();
     bool ParseIntoMultipliers();
     bool ParseIntoExponent();
-    bool SplitAtFirst(bool (*isOperator)(const char&));
+    bool SplitOutside(bool (*isOperator)(const char&), bool last);
+    bool SplitAt(int k);
 
     bool Is(char operation) const;
     Expression& Left() const { return *terms[0]; }
     Expression& Right() const { return *terms[1]; }
-    wxSize DrawLeaf(wxDC& dc, int x, int y, bool closeParen);
-    wxSize DrawFraction(wxDC& dc, double scale, int x, int y);
-    wxSize DrawOperator(wxDC& dc, double scale, int x, int y, bool closeParen);
+    Expression& Operand() const { return *terms[0]; }
+
+    // What a subtree takes: its size as the layout routines count it, and how far its drawing
+    // reaches above and below the y it is drawn at (an exponent or a fraction moved up to its
+    // operation level reaches above it).
+    struct Box
+    {
+        wxSize size;
+        int top;
+        int bottom;
+        void Include(int from, int to);
+        void Include(const Box& inner, int offset);
+    };
+
+    // Lays the subtree out at (x, y); draws it only when draw is set. Without drawing, the box
+    // is kept for the rest of the layout pass, so every subtree is measured once per font.
+    Box Layout(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw);
+    Box LayoutLeaf(wxDC& dc, int x, int y, bool closeParen, bool draw);
+    Box LayoutFraction(wxDC& dc, double scale, int x, int y, bool draw);
+    Box LayoutSign(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw);
+    Box LayoutOperator(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw);
+    // The operand in parentheses of its own, the parentheses at its operator level.
+    Box LayoutInParentheses(Expression& operand, wxDC& dc, double scale, int x, int y, bool draw);
+    // The box of the tree in a plain sans-serif font of dc's point size, as GetSize lays it out.
+    Box GetBox(wxDC& dc);
 
     Children terms;
     std::vector<wxString> operations;
@@ -105,9 +141,26 @@ private:
     {
         int pointSize;
         unsigned metrics;
-        wxSize size;
+        Box box;
     };
     std::vector<CachedSize> sizes;
+
+    // The layout routines call one another on the same subtrees over and over (a chain of
+    // fractions asks each level for the heights of every level below it). Within one layout pass
+    // (one outermost call) each value is worked out once per node, context and font.
+    struct Measures
+    {
+        int font;   // the pass's number for the context and its font
+        int level;
+        Shift up;
+        Shift down;
+        int top;
+        int bottom;
+        Box box[2];   // laid out without drawing, without and with a closing parenthesis
+    };
+    Measures& MeasuresFor(wxDC& dc);
+    std::vector<Measures> measures;
+    unsigned measuresPass = 0;
 
     wxDECLARE_ABSTRACT_CLASS(Expression);
 };

@@ -210,6 +210,27 @@ TEST(EquationDrawing, ACustomEquationShowsItsTypedSolutionOrNothing)
     EXPECT_EQ(0, DrawAlone(unsolved, true).redRows);
 }
 
+// Files written when "x-" was stored as x and a binary minus (and drawn as x - 0) still read;
+// such a text is shown as it was stored, not completed with an operand nobody typed.
+TEST(EquationDrawing, AStoredTextTheSyntaxCheckNoLongerAcceptsIsShownAsStored)
+{
+    TextMeasure::FixedMetrics fixed(10, 16);
+    Equation stored("x" + wxString(wxUniChar(BinaryMinusMarker)), "x=");
+    stored.SetShowAnswer(true);
+    stored.SetQuestionNumber(2);
+    fixed.GetDC().ClearDrawnTexts();
+    stored.Draw(fixed.GetDC(), 1.0, 0, 0);
+    const auto& texts = fixed.GetDC().GetDrawnTexts();
+    ASSERT_EQ(3u, texts.size());
+    EXPECT_EQ("x-", texts[1].text);
+    EXPECT_EQ(wxPoint(35, 25), wxPoint(texts[1].x, texts[1].y));
+    EXPECT_EQ(wxColour(0, 0, 0), texts[1].colour);
+    EXPECT_EQ("x=", texts[2].text);
+    EXPECT_EQ(wxPoint(65, 16 + 50), wxPoint(texts[2].x, texts[2].y));
+    EXPECT_EQ(wxColour(255, 0, 0), texts[2].colour);
+    EXPECT_EQ(16 + Equation::kAnswerRoom, stored.GetDrawnHeight());
+}
+
 TEST(EquationDrawing, AWorksheetOfEveryFormatWithAnswers)
 {
     RandomSource::Seed(2026);

@@ -1,5 +1,6 @@
 // The hidden-message dialog driven through its controls, as a person would, without showing it.
 #include <gtest/gtest.h>
+#include <map>
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
@@ -90,10 +91,15 @@ TEST(EquationPuzzleDialog, TheLastFormatStaysCheckedAndTheSampleIsStillRebuilt)
         Toggle(dialog->GetFormatBox(g));
     EXPECT_TRUE(dialog->IsMulti1());
     EXPECT_FALSE(dialog->IsRatio());
-    EquationPuzzle* before = dialog->GetSample();
+    // The options stay as they were, so a new sample is told from the old one by what it drew: new
+    // numbers for its letters. (Its address says nothing: the old sample's memory may hold the new
+    // one.)
+    const std::map<char, int> keyBefore = dialog->GetSample()->GetKey();
+    const long drawsBefore = RandomSource::DrawCount();
     Toggle(dialog->GetFormatBox(EQUATION_MULTI1));
     EXPECT_TRUE(dialog->IsMulti1());
-    EXPECT_NE(before, dialog->GetSample());
+    EXPECT_GT(RandomSource::DrawCount(), drawsBefore) << "the sample was not rebuilt";
+    EXPECT_NE(keyBefore, dialog->GetSample()->GetKey());
     EXPECT_TRUE(dialog->GetSample()->IsLegitEquationType(EQUATION_MULTI1));
     EXPECT_FALSE(dialog->GetSample()->IsLegitEquationType(EQUATION_RATIO));
     Toggle(dialog->GetNegativeBox());

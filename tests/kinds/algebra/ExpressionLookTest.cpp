@@ -25,6 +25,18 @@ const char* const kTyped[] = {
     "((a+b)*c)^2 = 2*-(x-1)",
     "1/(1/(1/x)) = x/2/3",
     "2*(x+1)^2 - 5 = 3(x-2)/7",
+    // Typed texts whose drawing once lost their meaning.
+    "3 - (x+1) = 5",
+    "x - (2x - 3) = 5",
+    "10 = 4 - (2x + 6)",
+    "(-x)^2 = 4",
+    "-(x+1) = 5",
+    "x=-(2+x)",
+    "y = -(x-3)^2 + 4",
+    "--x = 4",
+    "x^1y",
+    "2*-(x+1)",
+    "2 * -3 = x/2/3",
 };
 
 bool AnyInk(const wxImage& image, int top, int bottom)

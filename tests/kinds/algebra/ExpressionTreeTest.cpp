@@ -6,12 +6,18 @@
 
 namespace
 {
-// The tree written out with every operator node in parentheses and the binary minus as [M].
+// The tree written out with every operator node in parentheses, a sign node as "(- operand)" and
+// the binary minus as [M].
 wxString Shape(const Expression& node)
 {
-    wxString text = node.NoOperations() ? node.GetExpression()
-                                        : "(" + Shape(*(*node.GetTerms())[0]) + " " + node.GetOperation() + " " +
-                                              Shape(*(*node.GetTerms())[1]) + ")";
+    const auto& terms = *node.GetTerms();
+    wxString text;
+    if (node.NoOperations())
+        text = node.GetExpression();
+    else if (node.IsSign())
+        text = "(- " + Shape(*terms[0]) + ")";
+    else
+        text = "(" + Shape(*terms[0]) + " " + node.GetOperation() + " " + Shape(*terms[1]) + ")";
     text.Replace(wxString(wxUniChar(BinaryMinusMarker)), "[M]");
     return text;
 }
@@ -40,7 +46,8 @@ void ExpectShapes(const std::vector<Case>& cases)
         EXPECT_EQ(ShapeOf(c.text), wxString(c.shape)) << "text: \"" << c.text << "\"";
 }
 
-// Walks the tree checking that every node is a leaf or has exactly one operator and two children.
+// Walks the tree checking that every node is a leaf, a sign with one operand, or has exactly one
+// operator and two children.
 int CountNodes(const Expression& node)
 {
     const auto& terms = *node.GetTerms();
@@ -49,6 +56,12 @@ int CountNodes(const Expression& node)
         EXPECT_TRUE(terms.empty()) << node.GetExpression();
         EXPECT_EQ(node.GetOperation(), wxString());
         return 1;
+    }
+    if (node.IsSign())
+    {
+        EXPECT_EQ(terms.size(), 1u) << node.GetExpression();
+        EXPECT_EQ(node.GetOperation(), "-");
+        return 1 + CountNodes(*terms[0]);
     }
     EXPECT_EQ(terms.size(), 2u) << node.GetExpression();
     EXPECT_EQ(node.GetOperation().length(), 1u) << node.GetExpression();
@@ -62,17 +75,24 @@ int CountNodes(const Expression& node)
 }
 }
 
-TEST(ExpressionTreeTest, OperatorsGroupByClassAndToTheRight)
+// Sums, differences and divisions group to the left as they are read; products and powers to the
+// right. The rows "a+b+c", "a[M]b+c" and "a/b/c" once grouped to the right, which made "a-b+c" the
+// same tree as "a-(b+c)" and "a/b/c" the same as "a/(b/c)".
+TEST(ExpressionTreeTest, OperatorsGroupByClass)
 {
     ExpectShapes({
-        {"a+b+c", "(a + (b + c))"},
-        {"a[M]b+c", "(a [M] (b + c))"},
+        {"a+b+c", "((a + b) + c)"},
+        {"a[M]b+c", "((a [M] b) + c)"},
+        {"a[M](b+c)", "(a [M] (b + c))"},
         {"x=y+1", "(x = (y + 1))"},
+        {"a+b=c[M]d", "((a + b) = (c [M] d))"},
         {"a/b*c", "(a / (b * c))"},
         {"a*b/c", "((a * b) / c)"},
         {"2*x/3", "((2 * x) / 3)"},
         {"1/2*x", "(1 / (2 * x))"},
-        {"a/b/c", "(a / (b / c))"},
+        {"a/b/c", "((a / b) / c)"},
+        {"a/(b/c)", "(a / (b / c))"},
+        {"a/b*c/d", "((a / (b * c)) / d)"},
         {"a^b^c", "(a ^ (b ^ c))"},
         {"2*x^2", "(2 * (x ^ 2))"},
         {"x^2*y", "((x ^ 2) * y)"},
@@ -113,13 +133,23 @@ TEST(ExpressionTreeTest, MissingOperandsBecomeZero)
     });
 }
 
+// A sign before a number or a letter stays in the leaf; before a group or a power it is a node of
+// its own, looser than the power: "-x^2" is minus x squared, "(-x)^2" the square of minus x.
 TEST(ExpressionTreeTest, SignsStayWithTheirOperands)
 {
     ExpectShapes({
         {"-3*x", "(-3 * x)"},
         {"x^-2", "(x ^ -2)"},
-        {"2*-(x+1)", "(2 * -(x+1))"},
+        {"2*-(x+1)", "(2 * (- (x + 1)))"},
+        {"-(x+1)", "(- (x + 1))"},
+        {"-(x)", "(- x)"},
+        {"-x^2", "(- (x ^ 2))"},
+        {"(-x)^2", "(-x ^ 2)"},
+        {"-x/2", "(-x / 2)"},
+        {"-x*y", "(-x * y)"},
+        {"-(x+1)^2[M]3", "((- ((x + 1) ^ 2)) [M] 3)"},
         {"-x=4", "(-x = 4)"},
+        {"-", "-"},
         {"2.5*x", "(2.5 * x)"},
         {"xy+x2", "(xy + x2)"},
     });
@@ -157,6 +187,20 @@ TEST(ExpressionTreeTest, QueriesDescribeTheNode)
     EXPECT_FALSE(Expression("x").IsFactor());
     EXPECT_FALSE(Expression("x").ContainsFraction());
 
+    Expression sign("-(x/2)");
+    EXPECT_TRUE(sign.IsSign());
+    EXPECT_FALSE(sign.IsFactor());
+    EXPECT_FALSE(sign.IsTerm());
+    EXPECT_TRUE(sign.ContainsFraction());
+    EXPECT_TRUE(sign.StartsWithSign());
+    EXPECT_FALSE(Expression("-x").IsSign());
+    EXPECT_TRUE(Expression("-x").StartsWithSign());
+    EXPECT_TRUE(Expression("-x*2").StartsWithSign());
+    EXPECT_FALSE(Expression("x*-2").StartsWithSign());
+    for (const char* text : {"x+1", "x=1", "x[M]1"})
+        EXPECT_TRUE(Expression(Marked(text)).IsTerm()) << text;
+    EXPECT_FALSE(Expression("x*1").IsTerm());
+
     for (const char* text : {"x", "-2", "xy", ".5", ""})
         EXPECT_TRUE(Expression(text).IsVariable()) << text;
     for (const char* text : {"2", "(x)*2", "3x"})
@@ -174,17 +218,21 @@ TEST(ExpressionTreeTest, QueriesDescribeTheNode)
 TEST(ExpressionTreeTest, EveryNodeIsALeafOrHasTwoChildren)
 {
     for (const char* typed : {"3(x - 2) = 12", "(2x+1)(x-1)=0", "y = 2/3x + 1", "x^2 + 2x - 1 = (x+1)^2/4",
-                              "x-", "2*+3", "((a+b)*c)^2"})
+                              "x-", "2*+3", "((a+b)*c)^2", "-(x+1)^2 = -x*-(y-1)"})
     {
         const wxString text = Expression::CheckSyntax(typed);
         Expression root(text);
         int operators = 0;
+        int signs = 0;
         for (wxUniChar c : text)
+        {
             operators += (c == '+' || c == '=' || c == wxUniChar(BinaryMinusMarker) || c == '*' || c == '/' || c == '^');
+            signs += c == '-';
+        }
         const int nodes = CountNodes(root);
-        // At most one operator node per operator character, and one leaf more than operator nodes.
-        EXPECT_LE(nodes, 2 * operators + 1) << typed;
-        EXPECT_EQ(nodes % 2, 1) << typed;
+        // At most one operator node per operator character and one sign node per sign, and one
+        // leaf more than operator nodes.
+        EXPECT_LE(nodes, 2 * operators + 1 + signs) << typed;
     }
 }
 

@@ -92,8 +92,9 @@ TEST_F(ExpressionTypesettingTest, LeavesAndNegativeLeaves)
     EXPECT_EQ(Drawn(), List({"xy@0,0"}));
     EXPECT_TRUE(Lines().empty());
 
-    // A negative leaf: a minus line, the digits 6 pixels right, 6 pixels wider than its text.
-    EXPECT_EQ(Draw("-5"), wxSize(2 * kChar + 6, kLine));
+    // A negative leaf: a minus line, the digits 6 pixels right, as wide as what is drawn (it once
+    // counted the '-' too, which left a gap after every negative operand).
+    EXPECT_EQ(Draw("-5"), wxSize(kChar + 6, kLine));
     EXPECT_EQ(Drawn(), List({"5@6,0"}));
     EXPECT_EQ(Lines(), List({"-2,10-4,10"}));
 }
@@ -118,10 +119,63 @@ TEST_F(ExpressionTypesettingTest, ProductsGetADotOnlyBeforeNumbersAndGroups)
         EXPECT_EQ(dc.GetBrush().GetStyle(), wxBRUSHSTYLE_TRANSPARENT) << text;
     }
 
-    // The negative leaf -3 begins with a sign: no dot.
+    // A negative factor gets the dot too: without it, 2 * -3 was drawn as 2 - 3.
     Draw("2*-3");
-    EXPECT_TRUE(Shapes(Shape::ELLIPSE).empty());
-    EXPECT_EQ(Drawn(), List({"2@0,0", "3@16,0"}));
+    ASSERT_EQ(Shapes(Shape::ELLIPSE).size(), 1u);
+    EXPECT_EQ(Shapes(Shape::ELLIPSE)[0].points[0], wxPoint(kX + 18, kY + 8));
+    EXPECT_EQ(Drawn(), List({"2@0,0", "3@36,0"}));
+    EXPECT_EQ(Lines(), List({"28,10-34,10"}));
+
+    // So does a number that starts with its point: 2 * .5 is not 2.5.
+    Draw("2*.5");
+    EXPECT_EQ(Shapes(Shape::ELLIPSE).size(), 1u);
+    EXPECT_EQ(Drawn(), List({"2@0,0", ".5@30,0"}));
+}
+
+// The mended cases, pinned: a subtracted group keeps its parentheses, a sign stays in front of
+// its group, a negative base keeps its parentheses, and the ")" closing a power's group is drawn
+// in the base's font.
+TEST_F(ExpressionTypesettingTest, GroupsKeepTheParenthesesTheirMeaningNeeds)
+{
+    EXPECT_EQ(Draw("3[M](x+1)"), wxSize(194, kLine));
+    EXPECT_EQ(Drawn(), List({"3@0,0", "   @10,0", "   @52,0", "(@82,0", "x@93,0", "   +   @103,0", "1@173,0",
+                              ")@183,0"}));
+
+    EXPECT_EQ(Draw("-(x+1)"), wxSize(118, kLine));
+    EXPECT_EQ(Lines(), List({"-2,10-4,10"}));
+    EXPECT_EQ(Drawn(), List({"(@6,0", "x@17,0", "   +   @27,0", "1@97,0", ")@107,0"}));
+
+    Draw("x[M](-3)");
+    EXPECT_EQ(Drawn(), List({"x@0,0", "   @10,0", "   @52,0", "(@82,0", "3@99,0", ")@109,0"}));
+
+    Draw("(-x)^2");
+    EXPECT_EQ(Drawn(), List({"(@0,0", "x@17,0", ")@27,0", "2@38,-10"}));
+
+    Draw("(x^2)^3");
+    EXPECT_EQ(Drawn(), List({"(@0,0", "x@11,0", "2@21,-10", ")@31,0", "3@42,-10"}));
+    EXPECT_EQ(FontSizeOf(")"), 12);
+}
+
+// A fraction over another one has the longer bar (4 pixels more on either side), so that a/b/c
+// and a/(b/c) look different.
+TEST_F(ExpressionTypesettingTest, TheMainBarOfStackedFractionsIsLonger)
+{
+    Draw("x/2/3");
+    EXPECT_EQ(Drawn(), List({"x@4,0", "2@4,22", "3@4,44"}));
+    EXPECT_EQ(Lines(), List({"3,20-15,20", "-1,42-20,42"}));
+
+    Draw("x/(2/3)");
+    EXPECT_EQ(Drawn(), List({"x@4,0", "2@4,22", "3@4,44"}));
+    EXPECT_EQ(Lines(), List({"-1,20-20,20", "3,42-15,42"}));
+}
+
+// Nothing of a denominator reaches above its bar: a fraction that its sum moves up to the sum's
+// operation level is moved down with the whole denominator instead (it used to cross the bar).
+TEST_F(ExpressionTypesettingTest, ADenominatorStaysBelowItsBar)
+{
+    Draw("1/(x+1/2)");
+    EXPECT_EQ(Lines(), List({"-1,20-92,20", "79,42-91,42"}));
+    EXPECT_EQ(Drawn(), List({"1@40,0", "x@0,33", "   +   @10,33", "1@80,22", "2@80,44"}));
 }
 
 TEST_F(ExpressionTypesettingTest, SignsArePaddedAndTheBinaryMinusIsALine)

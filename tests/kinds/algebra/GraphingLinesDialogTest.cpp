@@ -75,7 +75,11 @@ TEST(GraphingLinesDialogTest, EveryOptionReplacesTheSampleAtOnce)
     for (const Step& step : steps)
     {
         SCOPED_TRACE(step.label);
-        const Question* before = d->GetSamples().at(0).get();
+        // Each step changes one option the sample carries, so the sample before it (kept as
+        // values: its memory may hold the new one) differs from the one after it in that option.
+        const GraphingLines& old = Sample(*d);
+        const Step before{step.label, old.GetForm(), old.GetMinNum(), old.GetMaxNum(), old.IsFractions()};
+        const long drawsBefore = RandomSource::DrawCount();
         if (auto* box = Find<wxCheckBox>(d.get(), step.label))
             DialogControls::Set(box, !box->GetValue());
         else
@@ -85,7 +89,9 @@ TEST(GraphingLinesDialogTest, EveryOptionReplacesTheSampleAtOnce)
         EXPECT_EQ(step.max, d->GetMaxNum());
         EXPECT_EQ(step.fractions, d->IsFractions());
         const GraphingLines& sample = Sample(*d);
-        EXPECT_NE(before, &sample) << "the sample was not rebuilt";
+        EXPECT_GT(RandomSource::DrawCount(), drawsBefore) << "the sample was not rebuilt";
+        EXPECT_TRUE(before.form != sample.GetForm() || before.min != sample.GetMinNum() ||
+                    before.max != sample.GetMaxNum() || before.fractions != sample.IsFractions());
         EXPECT_EQ(step.form, sample.GetForm());
         EXPECT_EQ(step.min, sample.GetMinNum());
         EXPECT_EQ(step.max, sample.GetMaxNum());
