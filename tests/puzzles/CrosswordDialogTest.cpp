@@ -9,6 +9,7 @@
 #include "puzzles/WordListFile.h"
 #include "tests/puzzles/WordListEditorDriver.h"
 #include "tests/puzzles/WordListTestSupport.h"
+#include "support/DialogCheck.h"
 
 using WordMap = std::map<wxString, wxString>;
 
@@ -80,9 +81,11 @@ TEST(CrosswordDialogTest, TheWordBankBoxStartsOffAndKeepsWhatIsSet)
     EXPECT_EQ("Create or Edit a Word List", dialog.GetTitle());
 }
 
+// What the teacher sees of a word list being made: the dialog by its title, the filed words with
+// their clues in the file's order, the list's words with their clues in alphabetical order, the word bank ticked, the word being typed, and
+// no control covering another.
 TEST(CrosswordDialogTest, LooksLikeAWordListEditor)
 {
-    const wxString look = TestSupport::LookDir() + "/crossword-word-list-editor.png";
     WorkingFolder folder;
     TestSupport::WriteAll(folder.File(WordListFile::kDatabaseName),
                           Bytes("\r\nplanet\tIt goes round a star\r\ncomet\tA ball of ice with a tail\r\n"
@@ -93,5 +96,26 @@ TEST(CrosswordDialogTest, LooksLikeAWordListEditor)
     dialog.SetWordList(words);
     dialog.SetIncludeWordBank(true);
     Type(dialog, "Saturn", "It has rings");
-    EXPECT_TRUE(TestSupport::SaveScreenLook(dialog, look));
+    EXPECT_EQ("Create or Edit a Word List", dialog.GetTitle());
+    for (const char* label : {"Add Custom Word", "Custom clue:", "Word Database", "Word List", "Open Word List",
+                              "Save Word List", "Remove Selected", "Include Word Bank", "Create Puzzle", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(dialog, label)) << label;
+    EXPECT_EQ("", DialogCheck::LayoutFaults(dialog));
+    const std::pair<wxListView*, std::vector<std::pair<wxString, wxString>>> lists[] = {
+        {dialog.GetDatabaseView(),
+         {{"planet", "It goes round a star"}, {"comet", "A ball of ice with a tail"}, {"orbit", "The path around the sun"}}},
+        {dialog.GetWordListView(),
+         {{"jupiter", "The largest planet"}, {"mars", "The red planet"}, {"mercury", "Closest to the sun"},
+          {"venus", "The morning star"}}}};
+    for (const auto& [list, rows] : lists)
+    {
+        std::vector<std::pair<wxString, wxString>> shown;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            shown.emplace_back(list->GetItemText(row, 0), list->GetItemText(row, 1));
+        EXPECT_EQ(rows, shown);
+    }
+    EXPECT_TRUE(dialog.GetIncludeWordBankBox()->GetValue());
+    EXPECT_EQ("Saturn", dialog.GetCustomWordField()->GetValue());
+    EXPECT_EQ("It has rings", dialog.GetCustomClueField()->GetValue());
+    EXPECT_TRUE(dialog.GetAddCustomButton()->IsEnabled());
 }

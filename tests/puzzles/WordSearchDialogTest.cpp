@@ -9,6 +9,7 @@
 #include "puzzles/WordListFile.h"
 #include "tests/puzzles/WordListEditorDriver.h"
 #include "tests/puzzles/WordListTestSupport.h"
+#include "support/DialogCheck.h"
 
 using WordMap = std::map<wxString, wxString>;
 
@@ -67,9 +68,11 @@ TEST(WordSearchDialogTest, WordsKeepTheCluesTheyCameWithIntoFilesAndTheDatabase)
     EXPECT_EQ("\r\ncomet\tA ball of ice\r\n\r\norbit\tThe path\r\nstar\t\r\n", Text(TestSupport::ReadAll(database)));
 }
 
+// What the teacher sees of a word search list being made: the dialog by its title, the filed
+// words, the list's words, the word being typed, no clue anywhere, and no control covering
+// another.
 TEST(WordSearchDialogTest, LooksLikeAWordListEditor)
 {
-    const wxString look = TestSupport::LookDir() + "/word-search-word-list-editor.png";
     WorkingFolder folder;
     TestSupport::WriteAll(folder.File(WordListFile::kDatabaseName),
                           Bytes("\r\nplanet\t\r\ncomet\t\r\norbit\tThe path around the sun\r\n"));
@@ -77,5 +80,20 @@ TEST(WordSearchDialogTest, LooksLikeAWordListEditor)
     WordMap words = {{"mercury", ""}, {"venus", ""}, {"mars", ""}, {"jupiter", ""}};
     dialog.SetWordList(words);
     Type(dialog, "Saturn", "");
-    EXPECT_TRUE(TestSupport::SaveScreenLook(dialog, look));
+    EXPECT_EQ("Create a Word List", dialog.GetTitle());
+    for (const char* label : {"Add Custom Word", "Word Database", "Word List", "Open Word List", "Save Word List",
+                              "Remove Selected", "Create Puzzle", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(dialog, label)) << label;
+    EXPECT_FALSE(DialogCheck::HasLabel(dialog, "Custom clue:"));
+    EXPECT_FALSE(DialogCheck::HasLabel(dialog, "Include Word Bank"));
+    EXPECT_EQ("", DialogCheck::LayoutFaults(dialog));
+    EXPECT_EQ((std::vector<wxString>{"planet", "comet", "orbit"}), Words(dialog.GetDatabaseView()));
+    EXPECT_EQ((std::vector<wxString>{"jupiter", "mars", "mercury", "venus"}), Words(dialog.GetWordListView()));
+    for (wxListView* list : {dialog.GetDatabaseView(), dialog.GetWordListView()})
+    {
+        EXPECT_EQ(1, list->GetColumnCount());
+        EXPECT_LE(list->GetColumnWidth(0), list->GetClientSize().x);
+    }
+    EXPECT_EQ("Saturn", dialog.GetCustomWordField()->GetValue());
+    EXPECT_EQ(nullptr, dialog.GetCustomClueField());
 }

@@ -111,6 +111,16 @@ wxString LookDir()
     return dir;
 }
 
+void ShowAndSettle(wxWindow& window)
+{
+    window.Show();
+    for (int i = 0; i < 20; ++i)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+}
+
 bool SaveScreenLook(wxWindow& window, const wxString& path)
 {
     window.Show();

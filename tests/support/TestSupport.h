@@ -67,6 +67,9 @@ private:
 // Where the tests write pictures to look at (build-test/look).
 wxString LookDir();
 
+// Shows the window and gives the toolkit a moment to lay it out and paint it on the screen.
+void ShowAndSettle(wxWindow& window);
+
 // Shows the window, lets it paint, saves what the screen shows of it as a PNG at path and hides
 // it again; true when the picture was written.
 bool SaveScreenLook(wxWindow& window, const wxString& path);
