@@ -20,24 +20,22 @@ namespace
 {
 void ExportTwentyPages(benchmark::State& state)
 {
-    std::vector<std::unique_ptr<Question>> items;
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
     // Twelve questions fill a page (eleven on the first, below the heading).
     for (int i = 0; i < 12 * 20 - 1; ++i)
     {
-        items.push_back(std::make_unique<SampleQuestion>());
-        document.Add(items.back().get());
+        document.Add(new SampleQuestion);
     }
     wxImage pixels(300, 200);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 300; ++x)
             pixels.SetRGB(x, y, static_cast<unsigned char>(x), static_cast<unsigned char>(y), 128);
-    auto picture = std::make_unique<Image>(pixels);
+    auto* picture = new Image(pixels);
     picture->SetPosition(400, 600);
     picture->SetPageOn(2);
-    document.Add(picture.get());
+    document.Add(picture);
     document.SetLayout();
 
     const wxString base = wxFileName::CreateTempFileName("slatewise-bench");

@@ -264,7 +264,8 @@ bool TopicPanelLook(const wxString& folder)
     document.Add(new Heading());
     document.AddPage();
     panel->SetDocument(&document);
-    TestSupport::ShowAndSettle(*frame);
+    frame->Show();
+    TestSupport::LetPaint();
     const bool written = TestSupport::SaveScreenLook(*frame, folder + "/topic-panel-math.png");
     panel->SetDocument(nullptr);
     frame->Destroy();

@@ -1,5 +1,6 @@
 #include "model/Question.h"
 
+#include <wx/debug.h>
 #include <wx/dc.h>
 
 #include "model/FontDescription.h"
@@ -21,6 +22,29 @@ Question::Question() : font(DefaultFont())
 Question::Question(int number) : Question()
 {
     questionNumber = number;
+}
+
+long Question::Holders::live = 0;
+
+Question::~Question()
+{
+    // Deleting a held item leaves its holders pointing at freed memory.
+    wxASSERT_MSG(holders.count == 0, "an item was deleted while something still holds it");
+}
+
+void Question::LetGo(Question* item)
+{
+    if (!item)
+        return;
+    wxASSERT_MSG(item->holders.count > 0, "an item was let go more often than it was held");
+    if (--item->holders.count <= 0)
+        delete item;
+}
+
+void Question::DeleteIfUnheld(Question* item)
+{
+    if (item && item->holders.count == 0)
+        delete item;
 }
 
 void Question::Print(wxDC& dc, int px, int py)

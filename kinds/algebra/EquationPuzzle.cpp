@@ -67,6 +67,7 @@ EquationPuzzle::EquationPuzzle(const wxString& text, int smallest, int largest, 
             Equation* equation = MakeEquation(g, letter, widened);
             usedAnswers.insert(equation->GetAnswerTop());
             equation->SetIsSelectable(false);
+            equation->Hold();
             equations.push_back(equation);
             key[letter] = equation->GetAnswerTop();
         }
@@ -75,6 +76,12 @@ EquationPuzzle::EquationPuzzle(const wxString& text, int smallest, int largest, 
         std::swap(equations[k], equations[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
     SetLines();
     height = kRowHeight * static_cast<int>(lines.size()) + kExtraHeight;
+}
+
+EquationPuzzle::~EquationPuzzle()
+{
+    for (Equation* equation : equations)
+        Question::LetGo(equation);
 }
 
 Equation* EquationPuzzle::MakeEquation(int type, char letter, bool& widened)

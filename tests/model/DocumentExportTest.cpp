@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include "model/CairoPdfDocument.h"
+#include "model/HeldItem.h"
 #include "model/Image.h"
 #include "model/Page.h"
 #include "support/PdfInspection.h"
@@ -22,12 +23,12 @@ wxImage Filled(int w, int h, unsigned char r, unsigned char g, unsigned char b)
 }
 
 // A picture of a single colour placed at (x, y) on a page of the document.
-::Image* AddPicture(Document* document, std::vector<std::unique_ptr<::Image>>& owner, const wxColour& colour,
+::Image* AddPicture(Document* document, std::vector<HeldItem>& owner, const wxColour& colour,
                     int x, int y, int page)
 {
     wxImage pixels = Filled(120, 80, colour.Red(), colour.Green(), colour.Blue());
-    owner.push_back(std::make_unique<::Image>(pixels));
-    ::Image* picture = owner.back().get();
+    auto* picture = new ::Image(pixels);
+    owner.emplace_back(picture);
     picture->SetPosition(x, y);
     picture->SetPageOn(page);
     document->Add(picture);
@@ -43,7 +44,7 @@ TEST(DocumentExportTest, ThreePageWorksheetWithAPictureBecomesThreeLetterPages)
 {
     TestSupport::TempDir dir;
     PrintedItems::Worksheets sheets;
-    std::vector<std::unique_ptr<::Image>> pictures;
+    std::vector<HeldItem> pictures;
     Document* document = sheets.Make({"first", "second", "third"});
     AddPicture(document, pictures, wxColour(200, 30, 30), 300, 300, 2);
     document->SetLayout();
@@ -95,7 +96,7 @@ TEST(DocumentExportTest, ThreePageWorksheetWithAPictureBecomesThreeLetterPages)
 TEST(DocumentExportTest, ExportsFollowEachOtherWithTheirOwnPictures)
 {
     PrintedItems::Worksheets sheets;
-    std::vector<std::unique_ptr<::Image>> pictures;
+    std::vector<HeldItem> pictures;
     Document* red = sheets.Make({"r"});
     AddPicture(red, pictures, wxColour(220, 0, 0), 100, 500, 1);
     Document* blue = sheets.Make({"b"});

@@ -198,7 +198,8 @@ TEST_F(TopicChooserTest, LookAtTheMathPanel)
     document.SetCount(7);
     document.AddPage();
     panel->SetDocument(&document);
-    TestSupport::ShowAndSettle(*frame);
+    frame->Show();
+    TestSupport::LetPaint();
     DocumentInfoPanel* info = panel->GetInfoPanel();
     EXPECT_EQ("Math Worksheet", info->GetDocumentTypeText());
     EXPECT_EQ("7", info->GetNumQuestionsText());

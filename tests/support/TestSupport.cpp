@@ -111,30 +111,57 @@ wxString LookDir()
     return dir;
 }
 
-void ShowAndSettle(wxWindow& window)
+wxImage ScreenImage(const wxRect& rect)
 {
-    window.Show();
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-}
-
-bool SaveScreenLook(wxWindow& window, const wxString& path)
-{
-    window.Show();
-    for (int i = 0; i < 20; ++i)
-        wxYield();
-    const wxRect rect = window.GetScreenRect();
     wxBitmap shot(rect.width, rect.height, 24);
     {
         wxScreenDC screen;
         wxMemoryDC dc(shot);
         dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
     }
+    return shot.ConvertToImage();
+}
+
+void LetPaint()
+{
+    for (int i = 0; i < 10; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+namespace
+{
+std::vector<std::string> realDialogs;
+}
+
+LetRealDialogsShow::LetRealDialogsShow(std::vector<std::string> classNames)
+{
+    realDialogs = std::move(classNames);
+}
+
+LetRealDialogsShow::~LetRealDialogsShow()
+{
+    realDialogs.clear();
+}
+
+bool RealDialogAllowed(const wxString& className)
+{
+    for (const std::string& name : realDialogs)
+        if (className == name)
+            return true;
+    return false;
+}
+
+bool SaveScreenLook(wxWindow& window, const wxString& path)
+{
+    window.Show();
+    LetPaint();
+    LetPaint();
+    const wxImage shot = ScreenImage(window.GetScreenRect());
     window.Hide();
-    return shot.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
+    return shot.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 void ClickButton(wxWindow* window, int id)
