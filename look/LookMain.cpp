@@ -20,10 +20,13 @@ int main(int argc, char** argv)
 {
     wxString folder = "look";
     std::vector<std::string> wanted;
+    bool list = false;
     for (int i = 1; i < argc; ++i)
     {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc)
             folder = wxString::FromUTF8(argv[++i]);
+        else if (std::strcmp(argv[i], "--list") == 0)
+            list = true;
         else
             wanted.push_back(argv[i]);
     }
@@ -44,6 +47,14 @@ int main(int argc, char** argv)
     std::vector<Picture> pictures = QuestionPictures();
     for (Picture& picture : DialogPictures())
         pictures.push_back(picture);
+    if (list)
+    {
+        for (const Picture& picture : pictures)
+            std::printf("%s\n", picture.name);
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+        return 0;
+    }
     int failed = 0;
     for (const Picture& picture : pictures)
     {

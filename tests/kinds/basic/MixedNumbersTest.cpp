@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -10,6 +8,7 @@
 
 #include "kinds/basic/MixedNumberEditDialog.h"
 #include "kinds/basic/MixedNumbers.h"
+#include "model/FixedMetricsDC.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -63,12 +62,10 @@ std::unique_ptr<MixedNumbers> Stored(int exercise, int whole, int top, int botto
     return std::unique_ptr<MixedNumbers>(static_cast<MixedNumbers*>(ReadBack(writer.GetBytes())));
 }
 
-// Draws with answers shown, which computes them.
+// Draws with answers shown, which computes them; the recording context makes no bitmap.
 void DrawAnswer(MixedNumbers& q)
 {
-    wxBitmap bitmap(300, 120, 24);
-    wxMemoryDC dc(bitmap);
-    dc.SetFont(wxFont(wxFontInfo(12).FaceName("DejaVu Sans")));
+    FixedMetricsDC dc(10, 16);
     q.SetShowAnswer(true);
     q.Draw(dc, 1.0, 0, 0);
 }

@@ -110,6 +110,8 @@ TEST(StatComputationTest, DrawsInTheFixedOrder)
 // as asked, in order when asked, and the statistics match a computation made here.
 TEST(StatComputationTest, GeneratedQuestionsMatchAnIndependentComputation)
 {
+    // The values and statistics do not depend on how texts measure; fixed metrics spare the fonts.
+    TextMeasure::FixedMetrics fixed(10, 16);
     const struct
     {
         int count, min, max;
