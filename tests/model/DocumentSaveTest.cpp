@@ -10,6 +10,7 @@
 #include "model/Image.h"
 #include "model/SafeFileWriter.h"
 #include "support/SampleDocuments.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 
 using Bytes = std::vector<unsigned char>;
@@ -18,12 +19,7 @@ using TestSupport::TempDir;
 
 namespace
 {
-// Restores the writer's fault hooks when a test ends, whatever happens.
-struct FaultsForTest
-{
-    explicit FaultsForTest(const SafeFileWriter::Faults& faults) { SafeFileWriter::SetFaultsForTesting(faults); }
-    ~FaultsForTest() { SafeFileWriter::SetFaultsForTesting(SafeFileWriter::Faults()); }
-};
+using FaultsForTest = ScopedWriteFaults;
 
 std::vector<wxString> FilesIn(const wxString& folder)
 {

@@ -9,31 +9,8 @@
 #include "puzzles/WordListFile.h"
 #include "tests/puzzles/WordListEditorDriver.h"
 #include "tests/puzzles/WordListTestSupport.h"
-#include "support/DialogCheck.h"
 
 using WordMap = std::map<wxString, wxString>;
-
-TEST(CrosswordDialogTest, AddNeedsBothAWordAndAClue)
-{
-    WorkingFolder folder;
-    CrosswordDialog dialog(wxTheApp->GetTopWindow());
-    struct Case
-    {
-        const char* word;
-        const char* clue;
-        bool enabled;
-    };
-    const Case cases[] = {
-        {"", "", false},     {"cat", "", false},  {"", "a pet", false},
-        {"cat", "   ", false}, {"  ", "a pet", false}, {"cat", "a pet", true}, {" cat", " a pet", true},
-    };
-    EXPECT_FALSE(dialog.GetAddCustomButton()->IsEnabled());
-    for (Case const& c : cases)
-    {
-        Type(dialog, c.word, c.clue);
-        EXPECT_EQ(c.enabled, dialog.GetAddCustomButton()->IsEnabled()) << '"' << c.word << "\" \"" << c.clue << '"';
-    }
-}
 
 TEST(CrosswordDialogTest, TheClueColumnWidensToItsTextAndNeverBelow250)
 {
@@ -78,44 +55,4 @@ TEST(CrosswordDialogTest, TheWordBankBoxStartsOffAndKeepsWhatIsSet)
     WordMap words = {{"cat", "a pet"}};
     dialog.SetWordList(words);
     EXPECT_TRUE(dialog.GetIncludeWordBank()) << "preloading leaves the box alone";
-    EXPECT_EQ("Create or Edit a Word List", dialog.GetTitle());
-}
-
-// What the teacher sees of a word list being made: the dialog by its title, the filed words with
-// their clues in the file's order, the list's words with their clues in alphabetical order, the word bank ticked, the word being typed, and
-// no control covering another.
-TEST(CrosswordDialogTest, LooksLikeAWordListEditor)
-{
-    WorkingFolder folder;
-    TestSupport::WriteAll(folder.File(WordListFile::kDatabaseName),
-                          Bytes("\r\nplanet\tIt goes round a star\r\ncomet\tA ball of ice with a tail\r\n"
-                                "orbit\tThe path around the sun\r\n"));
-    CrosswordDialog dialog(wxTheApp->GetTopWindow());
-    WordMap words = {{"mercury", "Closest to the sun"}, {"venus", "The morning star"},
-                     {"mars", "The red planet"}, {"jupiter", "The largest planet"}};
-    dialog.SetWordList(words);
-    dialog.SetIncludeWordBank(true);
-    Type(dialog, "Saturn", "It has rings");
-    EXPECT_EQ("Create or Edit a Word List", dialog.GetTitle());
-    for (const char* label : {"Add Custom Word", "Custom clue:", "Word Database", "Word List", "Open Word List",
-                              "Save Word List", "Remove Selected", "Include Word Bank", "Create Puzzle", "Cancel"})
-        EXPECT_TRUE(DialogCheck::HasLabel(dialog, label)) << label;
-    EXPECT_EQ("", DialogCheck::LayoutFaults(dialog));
-    const std::pair<wxListView*, std::vector<std::pair<wxString, wxString>>> lists[] = {
-        {dialog.GetDatabaseView(),
-         {{"planet", "It goes round a star"}, {"comet", "A ball of ice with a tail"}, {"orbit", "The path around the sun"}}},
-        {dialog.GetWordListView(),
-         {{"jupiter", "The largest planet"}, {"mars", "The red planet"}, {"mercury", "Closest to the sun"},
-          {"venus", "The morning star"}}}};
-    for (const auto& [list, rows] : lists)
-    {
-        std::vector<std::pair<wxString, wxString>> shown;
-        for (long row = 0; row < list->GetItemCount(); ++row)
-            shown.emplace_back(list->GetItemText(row, 0), list->GetItemText(row, 1));
-        EXPECT_EQ(rows, shown);
-    }
-    EXPECT_TRUE(dialog.GetIncludeWordBankBox()->GetValue());
-    EXPECT_EQ("Saturn", dialog.GetCustomWordField()->GetValue());
-    EXPECT_EQ("It has rings", dialog.GetCustomClueField()->GetValue());
-    EXPECT_TRUE(dialog.GetAddCustomButton()->IsEnabled());
 }

@@ -84,6 +84,18 @@ protected:
         return texts;
     }
 
+    // The descriptions of the questions OK hands out; the test takes them as the caller would.
+    std::vector<wxString> TakenDescriptions()
+    {
+        std::vector<std::unique_ptr<Question>> taken;
+        for (Question* q : dialog->GetQuestionsToAdd())
+            taken.emplace_back(q);
+        std::vector<wxString> texts;
+        for (const auto& q : taken)
+            texts.push_back(q->GetDescription());
+        return texts;
+    }
+
     std::vector<wxString> FiledDescriptions()
     {
         std::vector<wxString> texts;
@@ -287,7 +299,7 @@ TEST_F(DatabaseDialogTest, RemoveSelectedTakesTheLastSelectedUseRowOnePerPress)
     EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), Rows(dialog->GetUseList()));
     EXPECT_EQ(0u, dialog->GetPreview()->GetNumPlaced());
     Click(DatabaseDialog::ID_OK);
-    EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), Descriptions(dialog->GetQuestionsToAdd()));
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), TakenDescriptions());
 }
 
 TEST_F(DatabaseDialogTest, ABankRemovalReachesTheFileOnOkAndCancelButNotOnEscapeOrTheCloseBox)
@@ -322,7 +334,7 @@ TEST_F(DatabaseDialogTest, ABankRemovalReachesTheFileOnOkAndCancelButNotOnEscape
             c.rewritten ? std::vector<wxString>{"Beta"} : std::vector<wxString>{"Alpha", "Beta"};
         EXPECT_EQ(filed, FiledDescriptions());
         if (c.way == 0)
-            EXPECT_EQ((std::vector<wxString>{"Alpha"}), Descriptions(dialog->GetQuestionsToAdd()))
+            EXPECT_EQ((std::vector<wxString>{"Alpha"}), TakenDescriptions())
                 << "a question removed from the bank after adding it still goes to the document";
         dialog->Destroy();
         dialog = nullptr;
