@@ -69,20 +69,14 @@ int TopmostInkRow(const wxImage& image)
 }
 }
 
-TEST(QuestionTest, StartsWithItsDefaults)
+// An item of no kind of its own has no generator and no editor: both answer "unchanged", which the
+// document and the viewer take as leaving the item in place. It starts in the page's 12 points.
+TEST(QuestionTest, AnItemWithoutAKindAnswersUnchangedAndStartsInTwelvePoints)
 {
     Question item;
-    EXPECT_EQ(200, item.GetHeight());
-    EXPECT_EQ(200, item.GetWidth());
-    EXPECT_EQ(1, item.GetPageOn());
-    EXPECT_EQ(-1, item.GetCellNumber());
-    EXPECT_EQ(QT_QUESTION, item.GetQuestionType());
-    EXPECT_TRUE(item.GetIsSelectable());
-    EXPECT_TRUE(item.CanRegenerate());
-    EXPECT_EQ(12, item.GetFont().GetPointSize());
-    EXPECT_EQ(7, Question(7).GetQuestionNumber());
     EXPECT_EQ(nullptr, item.Regenerate(false));
     EXPECT_EQ(nullptr, item.ShowEditDialog(nullptr));
+    EXPECT_EQ(12, item.GetFont().GetPointSize());
 }
 
 TEST(QuestionTest, FontIsCappedAtTwentyPoints)

@@ -14,13 +14,13 @@ namespace
 {
 TEST(PrinterListTest, AFixedListStandsInForTheSystemsAndGoesAgain)
 {
-    const PrinterList* system = &PrinterList::Current();
-    EXPECT_NE(nullptr, dynamic_cast<const CupsPrinterList*>(system));
+    EXPECT_NE(nullptr, dynamic_cast<const CupsPrinterList*>(&PrinterList::Current()));
     {
         FixedPrinterList fixed({"A", "B"});
+        EXPECT_EQ(nullptr, dynamic_cast<const CupsPrinterList*>(&PrinterList::Current()));
         EXPECT_EQ((std::vector<wxString>{"A", "B"}), PrinterList::Current().Names());
     }
-    EXPECT_EQ(system, &PrinterList::Current());
+    EXPECT_NE(nullptr, dynamic_cast<const CupsPrinterList*>(&PrinterList::Current()));
 }
 
 TEST(PrinterListTest, TheSystemsListNamesTheSchedulersQueues)

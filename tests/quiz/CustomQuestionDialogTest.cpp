@@ -14,6 +14,7 @@
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/QuizTestSupport.h"
 #include "quiz/TextQuestionDialogParts.h"
+#include "support/DialogCheck.h"
 #include "support/TestSupport.h"
 
 using namespace QuizTestSupport;
@@ -129,11 +130,25 @@ TEST_F(CustomQuestionDialogTest, AFailedAppendIsReportedAndTheDialogStillEndsWit
     EXPECT_FALSE(wxFileExists(QuestionDatabase::kFileName));
 }
 
+// What the teacher sees on opening a filled question: the dialog by its title, the description,
+// the question with its bold word, the answer, each part under its heading, and no control
+// covering another.
 TEST_F(CustomQuestionDialogTest, LooksAsDrawn)
 {
     dialog->SetDescription("States of water");
     dialog->SetMainText(B + "Name" + EndB + " the three states of water.");
     dialog->SetAnswer("ice, water, steam");
-    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/custom-question-dialog.png"));
+    EXPECT_EQ("New Custom Question", dialog->GetTitle());
+    EXPECT_EQ((std::vector<std::string>{"Question Identification",
+                                        "Enter a short description or name for this question (optional): ",
+                                        "Question", "Enter question text here.", "Bold Text: ", "Answer", "Enter answer text here.",
+                                        "OK", "Cancel"}),
+              DialogCheck::Labels(*dialog));
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*dialog));
+    EXPECT_EQ("States of water", dialog->GetDescriptionBox()->GetValue());
+    wxTextCtrl* question = dialog->GetQuestionBox()->GetTextCtrl();
+    EXPECT_EQ("Name the three states of water.", question->GetValue());
+    EXPECT_EQ("Name", DialogCheck::BoldText(*question));
+    EXPECT_EQ("ice, water, steam", dialog->GetAnswerBox()->GetValue());
     EXPECT_GT(dialog->GetSize().x, 500);
 }

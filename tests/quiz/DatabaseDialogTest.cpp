@@ -18,6 +18,8 @@
 #include "quiz/DatabaseDialog.h"
 #include "quiz/QuizTestSupport.h"
 #include "quiz/TrueFalseQuestion.h"
+#include "support/DialogCheck.h"
+#include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
 
 using namespace QuizTestSupport;
@@ -392,6 +394,10 @@ TEST_F(DatabaseDialogTest, AQuestionDescribedLikeThePlaceholderIsAnOrdinaryQuest
     EXPECT_EQ(1, dialog->GetUseList()->GetItemCount());
 }
 
+// What the teacher sees with a question chosen and another on its way to the document: the dialog
+// by its title, the filed questions with their types under both headings, the chosen one in the
+// list of questions to add, the selected question previewed with its answer in red, and no control
+// covering another.
 TEST_F(DatabaseDialogTest, LooksAsDrawn)
 {
     auto a = std::make_unique<CustomQuestion>(B + "Explain" + EndB + " why the moon shows phases.",
@@ -405,6 +411,28 @@ TEST_F(DatabaseDialogTest, LooksAsDrawn)
     SelectRow(dialog->GetBankList(), 1);
     Click(DatabaseDialog::ID_ADD);
     SelectRow(dialog->GetBankList(), 0);
-    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/question-bank.png"));
+    EXPECT_EQ("Question Database", dialog->GetTitle());
+    for (const char* label : {"Select Question", "Search Descriptions:", "Remove Selected", "Add -->",
+                              "Questions to Add to Document", "Question Preview", "OK", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(*dialog, label)) << label;
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*dialog));
+    EXPECT_EQ((std::vector<wxString>{"Moon phases", "Mars has two moons.", "Photosynthesis"}),
+              Rows(dialog->GetBankList()));
+    EXPECT_EQ((std::vector<wxString>{"Open-Ended", "True/False", "Open-Ended"}), Rows(dialog->GetBankList(), 1));
+    EXPECT_EQ((std::vector<wxString>{"Mars has two moons."}), Rows(dialog->GetUseList()));
+    for (wxListView* list : {dialog->GetBankList(), dialog->GetUseList()})
+    {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        ASSERT_TRUE(list->GetColumn(0, heading));
+        EXPECT_EQ("Question Description", heading.GetText());
+        ASSERT_TRUE(list->GetColumn(1, heading));
+        EXPECT_EQ("Question Type", heading.GetText());
+    }
+
+    const DrawingCheck::Words previewed = DrawingCheck::PreviewWords(*dialog->GetPreview());
+    EXPECT_NE(std::string::npos, previewed.question.find("Explain why the moon shows phases.")) << previewed.question;
+    EXPECT_EQ("The sunlit half of the moon is seen from changing angles as it orbits the earth.", previewed.answer);
+    EXPECT_GT(DrawingCheck::CountRed(DrawingCheck::PreviewPicture(*dialog->GetPreview())), 0);
     EXPECT_GT(dialog->GetSize().x, 500);
 }

@@ -15,6 +15,7 @@
 #include "quiz/MatchingDialog.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/QuestionDatabase.h"
+#include "support/DialogCheck.h"
 #include "support/TestSupport.h"
 #include "quiz/QuizTestSupport.h"
 
@@ -252,6 +253,9 @@ TEST_F(MatchingDialogTest, EditShowsTheRowsInClueOrderAndConfirmingMakesANewQues
     EXPECT_EQ(1u, QuizTestSupport::DatabaseQuestions().size()) << "a cancelled edit files nothing";
 }
 
+// What the teacher sees after typing a matching question: the dialog by its title, the
+// instructions with their bold start, the pairs listed under both column headings in the order
+// added, the pair being typed still in its boxes, and no control covering another.
 TEST_F(MatchingDialogTest, LooksFilledIn)
 {
     dialog->SetDescription("Capitals");
@@ -259,5 +263,28 @@ TEST_F(MatchingDialogTest, LooksFilledIn)
     Add("France", "Paris");
     Add("Chile", "Santiago");
     Enter("Norway", "Oslo");
-    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/matching_dialog.png"));
+    EXPECT_EQ("New Matching Question", dialog->GetTitle());
+    for (const char* label : {"Question/Instructions", "Set Answer", "Add to List", "List of Matches",
+                              "Remove Selected", "OK", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(*dialog, label)) << label;
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*dialog));
+    EXPECT_EQ("Capitals", dialog->GetDescriptionBox()->GetValue());
+    wxTextCtrl* instructions = dialog->GetInstructionsBox()->GetTextCtrl();
+    EXPECT_EQ("Matching.  Match each country with its capital.", instructions->GetValue());
+    EXPECT_EQ("Matching.", DialogCheck::BoldText(*instructions));
+    EXPECT_EQ((std::vector<std::pair<wxString, wxString>>{{"France", "Paris"}, {"Chile", "Santiago"}}), Rows());
+    wxListCtrl* list = dialog->GetMatchList();
+    ASSERT_EQ(2, list->GetColumnCount());
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    const char* const headings[] = {"Questions/Clues", "Matching Answers"};
+    for (int column = 0; column < 2; ++column)
+    {
+        ASSERT_TRUE(list->GetColumn(column, heading));
+        EXPECT_EQ(headings[column], heading.GetText());
+    }
+    // Both columns can be read without scrolling sideways.
+    EXPECT_LE(list->GetColumnWidth(0) + list->GetColumnWidth(1), list->GetClientSize().x);
+    EXPECT_EQ("Norway", dialog->GetClueBox()->GetValue());
+    EXPECT_EQ("Oslo", dialog->GetAnswerBox()->GetValue());
 }

@@ -15,6 +15,7 @@
 #include "quiz/MultipleChoiceDialog.h"
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/QuestionDatabase.h"
+#include "support/DialogCheck.h"
 #include "support/TestSupport.h"
 #include "quiz/QuizTestSupport.h"
 
@@ -192,11 +193,28 @@ TEST_F(MultipleChoiceDialogTest, EditCancelledGivesTheSameQuestionAndFilesNothin
     EXPECT_FALSE(wxFileExists(QuestionDatabase::kFileName));
 }
 
+// What the teacher sees after filling a question and disabling E: the dialog by its title, the
+// question, each choice beside its letter, the answer B checked, E's row greyed, and no control
+// covering another.
 TEST_F(MultipleChoiceDialogTest, LooksFilledIn)
 {
     dialog->SetDescription("Planets");
     Fill("Which planet is the largest?", {"Mars", "Jupiter", "Venus", "Earth", "Pluto"});
     DialogControls::Select(dialog->GetAnswerButton(1));
     TickDisableE(true);
-    EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/multiple_choice_dialog.png"));
+    EXPECT_EQ("Multiple Choice Question", dialog->GetTitle());
+    for (const char* label : {"Settings", "Set Answer", "Disable answer choice 'E'", "Answer Choices", "A)", "B)",
+                              "C)", "D)", "E)", "OK", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(*dialog, label)) << label;
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*dialog));
+    EXPECT_EQ("Planets", dialog->GetDescriptionBox()->GetValue());
+    EXPECT_EQ("Which planet is the largest?", dialog->GetQuestionBox()->GetTextCtrl()->GetValue());
+    const char* const choices[] = {"Mars", "Jupiter", "Venus", "Earth", "Pluto"};
+    for (int k = 0; k < 5; ++k)
+    {
+        EXPECT_EQ(choices[k], dialog->GetChoiceBox(k)->GetValue()) << k;
+        EXPECT_EQ(k == 1, dialog->GetAnswerButton(k)->GetValue()) << k;
+        EXPECT_EQ(k != 4, dialog->GetAnswerButton(k)->IsEnabled()) << k;
+    }
+    EXPECT_FALSE(EControlsEnabled());
 }

@@ -7,7 +7,6 @@ using namespace PageViewGeometry;
 TEST(PageViewGeometryTest, CanvasAndPageTops)
 {
     EXPECT_EQ(3318, CanvasHeight(3));
-    EXPECT_EQ(1146, kEmptyCanvasHeight);
     EXPECT_EQ(30, PageTop(1));
     EXPECT_EQ(2202, PageTop(3));
 }

@@ -15,6 +15,7 @@
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicChooser.h"
 #include "shell/TopicList.h"
+#include "support/DialogCheck.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -230,6 +231,9 @@ TEST_F(TopicChooserTest, EveryValueShowsWholeOnceTheWindowIsUp)
     wxYield();
 }
 
+// What the teacher sees of a math worksheet at the panel's working size: the document's kind,
+// question count, pages and version beside the list of topics, several topics at a time, and no
+// control covering another.
 TEST_F(TopicChooserTest, LookAtTheMathPanel)
 {
     // A frame of its own, so the panel is on screen at its working size.
@@ -240,19 +244,19 @@ TEST_F(TopicChooserTest, LookAtTheMathPanel)
     document.AddPage();
     panel->SetDocument(&document);
     frame->Show();
-    for (int i = 0; i < 20; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-    const wxRect area = panel->GetScreenRect();
-    wxBitmap shot(area.GetSize());
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
-    EXPECT_TRUE(shot.ConvertToImage().SaveFile(TestSupport::LookDir() + "/topic-panel-math.png", wxBITMAP_TYPE_PNG));
+    TestSupport::LetPaint();
+    DocumentInfoPanel* info = panel->GetInfoPanel();
+    EXPECT_EQ("Math Worksheet", info->GetDocumentTypeText());
+    EXPECT_EQ("7", info->GetNumQuestionsText());
+    EXPECT_EQ("1", info->GetNumPagesText());
+    EXPECT_EQ("2", info->GetVersionText());
+    EXPECT_EQ(frame->GetClientSize(), panel->GetSize());
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*panel));
+    TopicList* list = panel->GetTopicList();
+    EXPECT_EQ(38, list->GetItemCount());
+    EXPECT_GE(list->GetCountPerPage(), 4);
+    // The list stands beside the information, not under it.
+    EXPECT_LE(list->GetScreenRect().GetRight(), info->GetScreenRect().x);
     frame->Destroy();
     wxYield();
 }

@@ -12,38 +12,15 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
-#include <wx/frame.h>
-#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
+#include "support/HostApp.h"
 #include "support/TestSupport.h"
 
 namespace
 {
-class TestApp : public wxApp
-{
-public:
-    bool OnInit() override
-    {
-        wxInitAllImageHandlers();
-        host = new wxFrame(nullptr, wxID_ANY, "Slatewise tests", wxPoint(200, 200), wxSize(400, 300));
-        host->Show();
-        SetTopWindow(host);
-        return true;
-    }
-    int OnExit() override
-    {
-        if (host)
-            host->Destroy();
-        return wxApp::OnExit();
-    }
-
-private:
-    wxFrame* host = nullptr;
-};
-
 void ThrowingAssertHandler(const wxString& file, int line, const wxString& func, const wxString& cond,
                            const wxString& msg)
 {
@@ -102,7 +79,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     wxSetAssertHandler(ThrowingAssertHandler);
-    wxApp::SetInstance(new TestApp);
+    wxApp::SetInstance(new HostApp("Slatewise tests"));
     if (!wxEntryStart(argc, argv))
     {
         StartAgainAfterAPause(originalArguments);

@@ -157,17 +157,11 @@ bool RealDialogAllowed(const wxString& className)
 bool SaveScreenLook(wxWindow& window, const wxString& path)
 {
     window.Show();
-    for (int i = 0; i < 20; ++i)
-        wxYield();
-    const wxRect rect = window.GetScreenRect();
-    wxBitmap shot(rect.width, rect.height, 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC dc(shot);
-        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
+    LetPaint();
+    LetPaint();
+    const wxImage shot = ScreenImage(window.GetScreenRect());
     window.Hide();
-    return shot.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
+    return shot.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
 void ClickButton(wxWindow* window, int id)

@@ -1,4 +1,9 @@
 // The equation options dialog driven through its controls, as a person would, without showing it.
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -7,7 +12,10 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationDialog.h"
 #include "kinds/basic/OptionEvents.h"
+#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
+#include "support/DialogCheck.h"
+#include "support/DrawingCheck.h"
 
 namespace
 {
@@ -114,11 +122,35 @@ TEST(EquationDialog, EveryOptionShowsNewSamplesBuiltWithIt)
     EXPECT_EQ(3u, dialog->GetSamples().size());
 }
 
+// What the teacher sees with fractions and negative answers allowed: the dialog by its title with
+// its formats and options, none covering another, and samples whose solutions (the unknown equal
+// to the reduced answer) stand in red in the preview.
 TEST(EquationDialog, SamplesShowTheirAnswersAndTheDialogCanBeSeen)
 {
     RandomSource::Seed(2026);
     auto dialog = Open(EQUATION_DOUBLE2);
     Toggle(Find<wxCheckBox>(*dialog, "Fractions Allowed"));
     Toggle(Find<wxCheckBox>(*dialog, "Negative Answers Allowed"));
-    EXPECT_TRUE(OptionEvents::SaveLook(*dialog, "equation-dialog"));
+    EXPECT_EQ("Equations", dialog->GetTitle());
+    for (const char* label : {"Equation Format", "Options", "Fractions Allowed", "Negative Answers Allowed",
+                              "Small", "Medium", "Large", "Regenerate", "OK", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(*dialog, label)) << label;
+    for (int type = 0; type < EQUATION_TYPE_COUNT; ++type)
+        EXPECT_TRUE(DialogCheck::HasLabel(*dialog, EquationTypeLabel(type))) << type;
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*dialog));
+    EXPECT_EQ("", DrawingCheck::PreviewFaults(*dialog->GetPreview(), 3));
+    for (size_t i = 0; i < 3; ++i)
+    {
+        Equation& q = Sample(*dialog, i);
+        const long long top = q.GetAnswerTop(), bottom = q.GetAnswerBottom();
+        ASSERT_NE(0, bottom);
+        const long long g = std::gcd(top, bottom);
+        const long long shownTop = std::llabs(top / g), shownBottom = std::llabs(bottom / g);
+        std::string expected = q.GetUnknownSym().ToStdString() + "=" + std::to_string(shownTop);
+        if (shownBottom != 1)
+            expected += std::to_string(shownBottom);
+        std::string answer = DrawingCheck::WordsOf(q, true).answer;
+        answer.erase(std::remove(answer.begin(), answer.end(), ' '), answer.end());
+        EXPECT_EQ(expected, answer) << q.GetEquation();
+    }
 }

@@ -1,5 +1,7 @@
 // The equation editor and the equation's edit operation, driven without showing anything.
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -12,8 +14,10 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationEditDialog.h"
 #include "kinds/algebra/Expression.h"
+#include "model/FixedMetricsDC.h"
 #include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
+#include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -188,26 +192,35 @@ TEST(EquationEditor, ThePreviewShowsTheTypesetEquationWithItsSolutionOrTheRawTex
     {
         const char* equation;
         const char* solution;
-        const char* picture;
-        bool red;
-    } cases[] = {{"(2x + 1)/3 - x^2 = 4(x - 1)", "x = -1/2", "equation-editor-typeset", true},
-                 {"3(x - 2) = 12)", "x = 6", "equation-editor-refused", false}};
+        const char* answer;   // the red words, spaces left out (a minus and a bar are lines)
+        bool typeset;
+    } cases[] = {{"(2x + 1)/3 - x^2 = 4(x - 1)", "x = -1/2", "x=12", true},
+                 {"3(x - 2) = 12)", "x = 6", "", false}};
     for (const auto& c : cases)
     {
+        SCOPED_TRACE(c.equation);
         editor->SetEquationSyntax(c.equation);
         editor->SetSolution(c.solution);
-        const wxSize size = editor->GetPreview()->GetClientSize();
-        wxBitmap bitmap(size.x, size.y, 24);
+        FixedMetricsDC dc(10, 16);
+        editor->GetPreview()->Render(dc);
+        std::string question, answer;
+        bool grey = false;
+        int dark = 0;   // texts in black: the number and the typeset parts
+        for (const auto& text : dc.GetDrawnTexts())
         {
-            wxMemoryDC dc(bitmap);
-            editor->GetPreview()->Render(dc);
+            const std::string word = text.text.ToStdString();
+            if (text.colour == wxColour(255, 0, 0))
+                answer += word;
+            else
+                question += word + " ";
+            dark += text.colour == *wxBLACK ? 1 : 0;
+            grey = grey || (text.colour == wxColour(200, 200, 200) && text.text == c.equation);
         }
-        const wxImage image = bitmap.ConvertToImage();
-        ASSERT_TRUE(image.SaveFile(TestSupport::LookDir() + "/" + c.picture + ".png", wxBITMAP_TYPE_PNG));
-        bool red = false;
-        for (int y = 0; y < image.GetHeight() && !red; ++y)
-            for (int x = 0; x < image.GetWidth() && !red; ++x)
-                red = image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
-        EXPECT_EQ(c.red, red) << c.equation;
+        answer.erase(std::remove(answer.begin(), answer.end(), ' '), answer.end());
+        EXPECT_EQ(c.answer, answer);
+        // Typeset, the equation's parts are drawn apart; refused, it is the typed text in grey.
+        EXPECT_EQ(!c.typeset, grey);
+        EXPECT_EQ(c.typeset, dark > 2) << question;
+        EXPECT_EQ(c.typeset, DrawingCheck::CountRed(DrawingCheck::PreviewPicture(*editor->GetPreview())) > 0);
     }
 }

@@ -11,6 +11,7 @@
 #include "kinds/algebra/EquationType.h"
 #include "kinds/algebra/LinearEquationCheck.h"
 #include "model/RandomSource.h"
+#include "model/TextMeasure.h"
 #include "support/TestSupport.h"
 
 using LinearEquationCheck::Difference;
@@ -39,6 +40,8 @@ const int kSeeds = 120;
 
 void CheckSeeds(const Options& o, Seen& seen, const char* unknown = "x")
 {
+    // What is generated does not depend on how texts measure; fixed metrics spare the fonts.
+    TextMeasure::FixedMetrics fixed(10, 16);
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed)
     {
         RandomSource::Seed(seed);

@@ -4,9 +4,13 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "kinds/algebra/Expression.h"
 #include "model/PageFont.h"
-#include "support/TestSupport.h"
+#include "model/FixedMetricsDC.h"
+#include "support/DrawingCheck.h"
 
 namespace
 {
@@ -39,55 +43,57 @@ const char* const kTyped[] = {
     "2 * -3 = x/2/3",
 };
 
-bool AnyInk(const wxImage& image, int top, int bottom)
+// The letters and digits of a text in their order: what typesetting keeps of what was typed
+// (signs become lines and dots, parentheses curves, divisions bars).
+std::string LettersAndDigits(const wxString& text)
 {
-    for (int y = std::max(top, 0); y < std::min(bottom, image.GetHeight()); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) < 128)
-                return true;
-    return false;
+    std::string kept;
+    for (wxUniChar c : text)
+        if (wxIsalnum(c))
+            kept += static_cast<char>(c.GetValue());
+    return kept;
 }
 }
 
-// Each equation is typeset in its own row of the picture (look/expressions.png); the row is as
-// high as the size the tree reports, and something is drawn in it.
+// Each equation is typeset with every letter and digit typed, in the typed order, and on a real
+// drawing its ink spans the width the tree reports.
 TEST(ExpressionLookTest, EquationsAreTypeset)
 {
-    const int rowHeight = 90;
     const int count = sizeof(kTyped) / sizeof(kTyped[0]);
-    wxBitmap bitmap(700, rowHeight * count, 24);
-    std::vector<wxSize> sizes;
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetTextForeground(*wxBLACK);
-        dc.SetPen(*wxBLACK_PEN);
-        for (int row = 0; row < count; ++row)
-        {
-            const wxString text = Expression::CheckSyntax(kTyped[row]);
-            ASSERT_FALSE(text.empty()) << kTyped[row];
-            dc.SetFont(PageFont::Sans(12));
-            dc.DrawText(kTyped[row], 10, row * rowHeight + 30);
-            dc.SetPen(wxPen(wxColour(200, 200, 255)));
-            dc.DrawLine(0, row * rowHeight, 700, row * rowHeight);
-            dc.SetPen(*wxBLACK_PEN);
-
-            Expression tree(text);
-            dc.SetFont(PageFont::Sans(12));
-            const wxSize size = tree.Draw(dc, 1.0, 260, row * rowHeight + 30);
-            sizes.push_back(size);
-            EXPECT_EQ(size, tree.GetSize(dc)) << kTyped[row];
-        }
-    }
-    const wxImage image = bitmap.ConvertToImage();
-    image.SaveFile(TestSupport::LookDir() + "/expressions.png", wxBITMAP_TYPE_PNG);
     for (int row = 0; row < count; ++row)
     {
-        EXPECT_GT(sizes[row].x, 0) << kTyped[row];
-        EXPECT_GT(sizes[row].y, 0) << kTyped[row];
-        EXPECT_TRUE(AnyInk(image.GetSubImage(wxRect(260, 0, 440, image.GetHeight())), row * rowHeight + 1,
-                           (row + 1) * rowHeight))
-            << kTyped[row];
+        SCOPED_TRACE(kTyped[row]);
+        const wxString text = Expression::CheckSyntax(kTyped[row]);
+        ASSERT_FALSE(text.empty());
+        Expression tree(text);
+
+        FixedMetricsDC recording(10, 16);
+        recording.SetFont(PageFont::Sans(12));
+        tree.Draw(recording, 1.0, 0, 0);
+        std::string drawn;
+        for (const auto& piece : recording.GetDrawnTexts())
+            drawn += LettersAndDigits(piece.text);
+        EXPECT_EQ(LettersAndDigits(kTyped[row]), drawn);
+
+        const int left = 20, top = 20;
+        wxBitmap bitmap(700, 200, 24);
+        wxSize size;
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetTextForeground(*wxBLACK);
+            dc.SetPen(*wxBLACK_PEN);
+            dc.SetFont(PageFont::Sans(12));
+            size = tree.Draw(dc, 1.0, left, top);
+            EXPECT_EQ(size, tree.GetSize(dc));
+        }
+        const wxRect ink = DrawingCheck::InkBox(bitmap.ConvertToImage());
+        ASSERT_FALSE(ink.IsEmpty());
+        // The ink spans the width the tree reports, which a worksheet lines its items up by (a few
+        // pixels of slack for antialiased edges and strokes), and stands where it was drawn.
+        EXPECT_LE(std::abs(ink.x - left), 3) << ink.x;
+        EXPECT_LE(std::abs(ink.GetRight() - (left + size.x - 1)), 3) << ink.GetRight() << " " << size.x;
+        EXPECT_TRUE(ink.Intersects(wxRect(left, top, size.x, size.y)));
     }
 }

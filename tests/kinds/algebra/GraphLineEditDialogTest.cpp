@@ -15,6 +15,7 @@
 #include "kinds/algebra/LinearEquationForm.h"
 #include "kinds/basic/DialogControls.h"
 #include "model/RandomSource.h"
+#include "support/DialogCheck.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -235,22 +236,20 @@ TEST(GraphLineEditDialogTest, CancelEscapeAndCloseBoxEndWithCancel)
     EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
 }
 
+// What the teacher sees on editing a line: the dialog by its title, the slope and intercept as
+// they stand, the three forms with the question's checked, and no control covering another.
 TEST(GraphLineEditDialogTest, PictureOfTheDialog)
 {
     auto dialog = Dialog();
     dialog->SetSlope(-3, 4);
     dialog->SetYIntercept(2, 1);
-    dialog->Show();
-    for (int i = 0; i < 20; ++i)
-        wxYield();
-    const wxRect rect = dialog->GetScreenRect();
-    wxBitmap shot(rect.width, rect.height, 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC dc(shot);
-        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    dialog->Hide();
-    EXPECT_TRUE(shot.ConvertToImage().SaveFile(TestSupport::LookDir() + "/graphing-edit-dialog.png",
-                                               wxBITMAP_TYPE_PNG));
+    EXPECT_EQ("Edit Graphing Linear Equations", dialog->GetTitle());
+    EXPECT_EQ((std::vector<std::string>{"Set Slope", "Set Slope: ", "Set Y-Intercept", "Set Y-Intercept: ", "Set Form",
+                                        "Given Slope and Y-Intercept", "Standard Form", "Slope-Intercept Form", "OK",
+                                        "Cancel"}),
+              DialogCheck::Labels(*dialog));
+    EXPECT_EQ("-3/4", dialog->GetSlopeBox()->GetValue());
+    EXPECT_EQ("2", dialog->GetInterceptBox()->GetValue());
+    EXPECT_TRUE(DialogControls::Find<wxRadioButton>(dialog.get(), "Standard Form")->GetValue());
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*dialog));
 }

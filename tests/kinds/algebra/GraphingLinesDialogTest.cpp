@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 
@@ -15,6 +13,8 @@
 #include "model/QuestionDialog.h"
 #include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
+#include "support/DialogCheck.h"
+#include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -117,23 +117,46 @@ TEST(GraphingLinesDialogTest, RegenerateDrawsANewLineWithTheSameOptions)
     EXPECT_TRUE(changed);
 }
 
+// What the teacher sees in each format with fractions allowed: the dialog by its title with its
+// options, none covering another, and a sample stating the line in the format with its graph drawn
+// in red inside the grid, and no red without the key.
 TEST(GraphingLinesDialogTest, PictureOfTheDialog)
 {
     auto d = Open();
     DialogControls::Set(Find<wxCheckBox>(d.get(), "Fractions Allowed"), true);
-    for (const char* form : {"Given the slope and y-intercept", "Standard Form", "Slope-Intercept Form"})
+    EXPECT_EQ("Graphing Linear Equations", d->GetTitle());
+    for (const char* label : {"Linear Equation Format", "Options", "Fractions Allowed", "Small", "Medium", "Large",
+                              "Regenerate", "OK", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(*d, label)) << label;
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*d));
+    // How the statement of the line reads; the slope-intercept form is written either way round.
+    const struct
     {
-        DialogControls::Select(Find<wxRadioButton>(d.get(), form));
-        const wxSize size = d->GetPreview()->GetClientSize();
-        wxBitmap samples(size.x, size.y, 24);
-        {
-            wxMemoryDC dc(samples);
-            d->GetPreview()->Render(dc);
-        }
-        wxString name = wxString("/graphing-sample-") + form + ".png";
-        name.Replace(" ", "_");
-        EXPECT_TRUE(samples.ConvertToImage().SaveFile(TestSupport::LookDir() + name, wxBITMAP_TYPE_PNG));
+        const char* form;
+        const char* start;
+        const char* otherStart;
+        const char* otherEnd;
+    } forms[] = {{"Given the slope and y-intercept", "1) slope =", "1) slope =", ""},
+                 {"Standard Form", "1) ", "1) ", ""},
+                 {"Slope-Intercept Form", "1) y =", "1) ", "x = y"}};
+    for (const auto& form : forms)
+    {
+        SCOPED_TRACE(form.form);
+        EXPECT_TRUE(DialogCheck::HasLabel(*d, form.form));
+        DialogControls::Select(Find<wxRadioButton>(d.get(), form.form));
+        EXPECT_EQ("", DrawingCheck::PreviewFaults(*d->GetPreview(), 1));
+        GraphingLines& sample = dynamic_cast<GraphingLines&>(*d->GetSamples().at(0));
+        const DrawingCheck::Words words = DrawingCheck::WordsOf(sample, true);
+        const std::string& q = words.question;
+        const std::string end = form.otherEnd;
+        EXPECT_TRUE(q.rfind(form.start, 0) == 0 ||
+                    (q.rfind(form.otherStart, 0) == 0 && q.size() >= end.size() &&
+                     q.compare(q.size() - end.size(), end.size(), end) == 0))
+            << q;
+        const wxImage sheet = DrawingCheck::Picture(sample, false);
+        const wxRect red = DrawingCheck::RedBox(DrawingCheck::Picture(sample, true));
+        ASSERT_FALSE(red.IsEmpty());
+        EXPECT_EQ(0, DrawingCheck::CountRed(sheet));
+        EXPECT_TRUE(DrawingCheck::InkBox(sheet).Contains(red));
     }
-    // The screen is grabbed once: a dialog shown again may still show its first picture there.
-    EXPECT_TRUE(OptionEvents::SaveLook(*d, "graphing-dialog"));
 }

@@ -12,7 +12,10 @@
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/ArithmeticDialog.h"
 #include "kinds/basic/OptionEvents.h"
+#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
+#include "support/DialogCheck.h"
+#include "support/DrawingCheck.h"
 
 namespace
 {
@@ -148,10 +151,38 @@ TEST(ArithmeticDialog, OkGivesTheChosenNumberOfQuestionsWithTheChosenOptions)
     }
 }
 
-// The dialog as the user sees it and its samples, drawn for a person to look at.
-TEST(ArithmeticDialog, LookOfTheDialogAndItsSamples)
+// What the teacher sees on opening the division topic and asking for remainders: the dialog
+// by its title with its options, none covering another, and division samples whose quotient and
+// remainder stand in red in the preview.
+TEST(ArithmeticDialog, ShowsItsOptionsAndDivisionSamplesWithTheirAnswers)
 {
     DialogPtr dialog = OptionEvents::OpenFor<ArithmeticDialog>(3, "Divide.");
     OptionEvents::Toggle(Box(*dialog, ArithmeticDialog::kRemainderId));
-    EXPECT_TRUE(OptionEvents::SaveLook(*dialog, "arithmetic-dialog"));
+    EXPECT_EQ("Integer Operations", dialog->GetTitle());
+    for (const char* label : {"Addition", "Subtraction", "Multiplication", "Division", "Include negative numbers",
+                              "For division questions, allow remainders in answers", "Number Size", "Two",
+                              "Sample Questions", "Regenerate", "OK", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(*dialog, label)) << label;
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*dialog));
+    EXPECT_EQ("", DrawingCheck::PreviewFaults(*dialog->GetPreview(), ArithmeticDialog::kNumSamples));
+
+    bool remainderSeen = false;
+    for (const auto& sample : dialog->GetSamples())
+    {
+        Arithmetic& q = dynamic_cast<Arithmetic&>(*sample);
+        const long long dividend = q.GetFirstNum(), divisor = q.GetSecondNum();
+        ASSERT_GT(divisor, 0);
+        std::string answer = std::to_string(dividend / divisor);
+        if (dividend % divisor != 0)
+        {
+            answer += " R " + std::to_string(dividend % divisor);
+            remainderSeen = true;
+        }
+        const DrawingCheck::Words words = DrawingCheck::WordsOf(q, true);
+        EXPECT_EQ(std::to_string(q.GetQuestionNumber()) + ") " + std::to_string(dividend) + " " +
+                      std::to_string(divisor),
+                  words.question);
+        EXPECT_EQ(answer, words.answer);
+    }
+    EXPECT_TRUE(remainderSeen);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
@@ -10,7 +11,11 @@
 #include "kinds/basic/DecimalDialog.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/OptionEvents.h"
+#include "model/NumberParser.h"
+#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
+#include "support/DialogCheck.h"
+#include "support/DrawingCheck.h"
 
 namespace
 {
@@ -146,9 +151,35 @@ TEST(DecimalDialog, OkGivesTheChosenNumberOfQuestionsWithTheChosenOptions)
 }
 
 // The dialog as the user sees it and its samples, drawn for a person to look at.
-TEST(DecimalDialog, LookOfTheDialogAndItsSamples)
+// What the teacher sees on opening the decimal multiplication topic with two places: the decimal
+// dialog by its title (not the integer one) with its options, none covering another, and
+// multiplication samples of decimals whose products stand in red in the preview.
+TEST(DecimalDialog, ShowsItsOptionsAndDecimalSamplesWithTheirAnswers)
 {
     DialogPtr dialog = OptionEvents::OpenFor<DecimalDialog>(2, "Multiply.");
     OptionEvents::Choose(dialog->GetPlacesButton(1));
-    EXPECT_TRUE(OptionEvents::SaveLook(*dialog, "decimal-dialog"));
+    EXPECT_EQ("Decimal Operations", dialog->GetTitle());
+    for (const char* label : {"Addition", "Subtraction", "Multiplication", "Division", "Whole Number Size",
+                              "Fractional Number Size", "Sample Questions", "Regenerate", "OK", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(*dialog, label)) << label;
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*dialog));
+    EXPECT_EQ("", DrawingCheck::PreviewFaults(*dialog->GetPreview(), DecimalDialog::kNumSamples));
+
+    for (const auto& sample : dialog->GetSamples())
+    {
+        DecimalOperation& q = dynamic_cast<DecimalOperation&>(*sample);
+        const DrawingCheck::Words words = DrawingCheck::WordsOf(q, true);
+        // The question's number, the first factor, the sign and the second factor.
+        const wxArrayString given = wxSplit(words.question, ' ', 0);
+        ASSERT_EQ(4u, given.size()) << words.question;
+        EXPECT_EQ("x", given[2]);
+        const wxString shown[] = {given[1], given[3], words.answer};
+        double value[3] = {};
+        for (int i = 0; i < 3; ++i)
+        {
+            ASSERT_TRUE(NumberParser::ParseDecimal(shown[i], value[i])) << shown[i];
+            EXPECT_TRUE(shown[i].Contains(".")) << shown[i];
+        }
+        EXPECT_NEAR(value[0] * value[1], value[2], 1e-9) << words.question << " = " << words.answer;
+    }
 }

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
 
@@ -18,6 +16,7 @@
 #include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "support/RecordingDC.h"
+#include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -426,38 +425,45 @@ TEST(FactoringIntegersTest, EditDialogLayout)
     EXPECT_NE(wxSize(400, 300), dialog.GetSize());
 }
 
-TEST(FactoringIntegersTest, PicturesOfQuestionsWithAnswers)
+// What the key shows a teacher: the numbers in black, the factor tree or the common factor or
+// multiple in red below or beside them, inside the question's box, and nothing red without the key.
+TEST(FactoringIntegersTest, TheKeyShowsTheRightAnswerInRedBesideTheNumbers)
 {
     const struct
     {
         int exercise, a, b, c;
+        const char *question, *answer;
     } cases[] = {
-        {EXERCISE_PRIME_FACTORING, 60, 0, 0}, {EXERCISE_PRIME_FACTORING, 64, 0, 0},
-        {EXERCISE_PRIME_FACTORING, 97, 0, 0}, {EXERCISE_PRIME_FACTORING, 924, 0, 0},
-        {EXERCISE_GCF, 84, 126, 0},           {EXERCISE_GCF, 240, 360, 600},
-        {EXERCISE_LCM, 12, 18, 0},            {EXERCISE_LCM, 4, 6, 10},
+        {EXERCISE_PRIME_FACTORING, 60, 0, 0, "7) 60", "60 30 15 5 3 2 2"},
+        {EXERCISE_PRIME_FACTORING, 48, 0, 0, "7) 48", "48 24 12 6 3 2 2 2 2"},
+        {EXERCISE_PRIME_FACTORING, 97, 0, 0, "7) 97", "PRIME"},
+        {EXERCISE_PRIME_FACTORING, 924, 0, 0, "7) 924", "924 462 231 77 11 7 3 2 2"},
+        {EXERCISE_GCF, 84, 126, 0, "7) 84 126", "42"},
+        {EXERCISE_GCF, 240, 360, 600, "7) 240 360 600", "120"},
+        {EXERCISE_LCM, 12, 18, 0, "7) 12 18", "36"},
+        {EXERCISE_LCM, 4, 6, 10, "7) 4 6 10", "60"},
     };
-    const int cellW = 220, cellH = 240;
-    wxBitmap bitmap(cellW * 4, cellH * 2, 24);
+    for (const auto& c : cases)
     {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        int i = 0;
-        for (const auto& c : cases)
-        {
-            std::unique_ptr<FactoringIntegers> q = Showing(c.exercise, c.a, c.b, c.c);
-            q->SetQuestionNumber(i + 1);
-            q->SetShowAnswer(true);
-            dc.SetFont(q->GetFont());
-            const int x = (i % 4) * cellW, y = (i / 4) * cellH;
-            dc.SetPen(*wxLIGHT_GREY_PEN);
-            dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            dc.DrawRectangle(x, y, q->GetWidth(), q->GetHeight());
-            q->Draw(dc, 1.0, x, y);
-            ++i;
-        }
+        SCOPED_TRACE(c.question);
+        std::unique_ptr<FactoringIntegers> q = Showing(c.exercise, c.a, c.b, c.c);
+        q->SetQuestionNumber(7);
+        const DrawingCheck::Words key = DrawingCheck::WordsOf(*q, true);
+        EXPECT_EQ(c.question, key.question);
+        EXPECT_EQ(c.answer, key.answer);
+        const DrawingCheck::Words sheet = DrawingCheck::WordsOf(*q, false);
+        EXPECT_EQ(c.question, sheet.question);
+        EXPECT_EQ("", sheet.answer);
+
+        const wxImage withKey = DrawingCheck::Picture(*q, true);
+        const wxImage without = DrawingCheck::Picture(*q, false);
+        const wxRect red = DrawingCheck::RedBox(withKey);
+        ASSERT_FALSE(red.IsEmpty());
+        EXPECT_EQ(0, DrawingCheck::CountRed(without));
+        EXPECT_TRUE(DrawingCheck::BoxInPicture(*q).Contains(red));
+        // Below the numbers, or for a tree beside the number it starts from: never over them.
+        EXPECT_GE(red.y, DrawingCheck::InkBox(without).y);
+        EXPECT_EQ(0, DrawingCheck::CountRedOverInk(without, withKey));
     }
-    EXPECT_TRUE(bitmap.SaveFile(TestSupport::LookDir() + "/factoring.png", wxBITMAP_TYPE_PNG));
 }
 }

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
+#include <wx/arrstr.h>
 
 #include <memory>
+#include <numeric>
 
 #include "kinds/basic/DialogControls.h"
 #include "kinds/basic/FactoringIntegers.h"
 #include "kinds/basic/FactorizationDialog.h"
 #include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
+#include "support/DialogCheck.h"
+#include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -130,20 +132,67 @@ TEST(FactorizationDialogTest, TallTreesStayOutOfTheSamples)
     EXPECT_TRUE(divisible);
 }
 
-TEST(FactorizationDialogTest, PictureOfTheSamples)
+bool IsPrime(long long n)
+{
+    if (n < 2)
+        return false;
+    for (long long d = 2; d * d <= n; ++d)
+        if (n % d == 0)
+            return false;
+    return true;
+}
+
+// What the teacher sees for the factoring and the GCF topics: the dialog by its title with its
+// options, none covering another, and samples whose factor trees (their prime leaves multiply to
+// the number) or greatest common factors stand in red in the preview.
+TEST(FactorizationDialogTest, ShowsItsOptionsAndSamplesWithTheirAnswers)
 {
     for (auto preset : {&FactorizationDialog::SetIsFactorTree, &FactorizationDialog::SetIsGCF})
     {
+        const bool tree = preset == &FactorizationDialog::SetIsFactorTree;
+        SCOPED_TRACE(tree ? "factor tree" : "GCF");
         Opened opened(preset);
-        const wxSize size = opened.dialog->GetPreview()->GetSize();
-        wxBitmap bitmap(size, 24);
+        FactorizationDialog& d = *opened.dialog;
+        EXPECT_EQ("Prime Factorization, GCF, and LCM", d.GetTitle());
+        for (const char* label : {"Select Exercise", "Prime Factoring", "Finding the GCF", "Finding the LCM",
+                                  "Use 3 numbers in GCF and LCM questions.", "Two", "Three", "Regenerate", "OK",
+                                  "Cancel"})
+            EXPECT_TRUE(DialogCheck::HasLabel(d, label)) << label;
+        EXPECT_EQ("", DialogCheck::LayoutFaults(d));
+        EXPECT_EQ("", DrawingCheck::PreviewFaults(*d.GetPreview(), 4));
+
+        for (size_t i = 0; i < d.GetSamples().size(); ++i)
         {
-            wxMemoryDC dc(bitmap);
-            opened.dialog->GetPreview()->Render(dc);
+            FactoringIntegers& q = static_cast<FactoringIntegers&>(*d.GetSamples()[i]);
+            const DrawingCheck::Words words = DrawingCheck::WordsOf(q, true);
+            const wxArrayString given = wxSplit(words.question, ' ', 0);
+            const wxArrayString answer = wxSplit(words.answer, ' ', 0);
+            ASSERT_EQ(tree ? 2u : 3u, given.size()) << words.question;
+            long long numbers[2] = {};
+            for (size_t n = 1; n < given.size(); ++n)
+                ASSERT_TRUE(given[n].ToLongLong(&numbers[n - 1])) << words.question;
+            if (!tree)
+            {
+                EXPECT_EQ(std::to_string(std::gcd(numbers[0], numbers[1])), words.answer) << words.question;
+                continue;
+            }
+            if (IsPrime(numbers[0]))
+            {
+                EXPECT_EQ("PRIME", words.answer);
+                continue;
+            }
+            ASSERT_FALSE(answer.empty());
+            EXPECT_EQ(given[1], answer[0]);
+            long long leaves = 1;
+            for (const wxString& word : answer)
+            {
+                long long n = 0;
+                ASSERT_TRUE(word.ToLongLong(&n)) << words.answer;
+                if (IsPrime(n))
+                    leaves *= n;
+            }
+            EXPECT_EQ(numbers[0], leaves) << words.answer;
         }
-        const wxString name = preset == &FactorizationDialog::SetIsGCF ? "gcf" : "tree";
-        EXPECT_TRUE(bitmap.SaveFile(TestSupport::LookDir() + "/factorization_dialog_" + name + ".png",
-                                    wxBITMAP_TYPE_PNG));
     }
 }
 }

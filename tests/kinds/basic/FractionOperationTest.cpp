@@ -9,11 +9,13 @@
 
 #include "kinds/basic/FractionEditDialog.h"
 #include "kinds/basic/FractionOperation.h"
+#include "model/FixedMetricsDC.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "shell/KindFactory.h"
 #include "kinds/basic/KindRecordTest.h"
+#include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
 
 // Fills the edit dialog's three fields and answers it.
@@ -374,29 +376,47 @@ TEST(FractionOperationTest, EditDialogCases)
     EXPECT_EQ(&q, result);
 }
 
-TEST(FractionOperationTest, DrawnWithAnswersToLookAt)
+// What the key shows a teacher: the fractions and signs in black, the reduced answer in red
+// after the equals sign (a whole number alone, a negative one with its minus before it), and
+// nothing red without the key.
+TEST(FractionOperationTest, TheKeyShowsTheReducedAnswerInRedAfterTheEqualsSign)
 {
-    RandomSource::Seed(5);
-    wxBitmap bitmap(816, 640, 24);
+    const struct
     {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetFont(wxFont(wxFontInfo(12).FaceName("DejaVu Sans")));
-        int row = 0;
-        for (int op = 0; op < 4; ++op)
-            for (bool three : {false, true})
-            {
-                FractionOperation q(op, 9, 1, 12, 1, three, false);
-                q.SetQuestionNumber(row + 1);
-                q.SetShowAnswer(true);
-                q.Draw(dc, 1.0, 20 + (row % 2) * 400, 10 + (row / 2) * 150);
-                ++row;
-            }
-        FractionOperation negative = Typed(1, 1, 4, 1, 3, 1, 2);
-        negative.SetQuestionNumber(9);
-        negative.SetShowAnswer(true);
-        negative.Draw(dc, 1.0, 20, 560);
+        FractionOperation q;
+        const char *question, *answer;
+        size_t answerLines;   // fraction bars and minus signs in red
+    } cases[] = {
+        {Typed(0, 1, 4, 1, 6), "5) 1 4 + 1 6 =", "5 12", 1},
+        {Typed(1, 1, 4, 1, 3, 1, 2), "5) 1 4 1 3 1 2 =", "7 12", 2},
+        {Typed(2, 2, 3, 3, 4, 1, 2), "5) 2 3 x 3 4 x 1 2 =", "1 4", 1},
+        {Typed(3, 1, 2, 3, 4), "5) 1 2 ÷ 3 4 =", "2 3", 1},
+        {Typed(0, 1, 2, 1, 2), "5) 1 2 + 1 2 =", "1", 0},
+        {Typed(1, 2, 4, 1, 2), "5) 2 4 1 2 =", "0", 0},
+    };
+    for (auto c : cases)
+    {
+        SCOPED_TRACE(c.question);
+        c.q.SetQuestionNumber(5);
+        const DrawingCheck::Words key = DrawingCheck::WordsOf(c.q, true);
+        EXPECT_EQ(c.question, key.question);
+        EXPECT_EQ(c.answer, key.answer);
+        EXPECT_EQ("", DrawingCheck::WordsOf(c.q, false).answer);
+
+        // The answer's bars and minus sign are drawn after its first digit's colour is set.
+        FixedMetricsDC without(10, 16), with(10, 16);
+        c.q.SetShowAnswer(false);
+        c.q.Draw(without, 1.0, 0, 0);
+        c.q.SetShowAnswer(true);
+        c.q.Draw(with, 1.0, 0, 0);
+        EXPECT_EQ(without.GetDrawnShapes().size() + c.answerLines, with.GetDrawnShapes().size());
+
+        const wxImage withKey = DrawingCheck::Picture(c.q, true);
+        const wxImage sheet = DrawingCheck::Picture(c.q, false);
+        const wxRect red = DrawingCheck::RedBox(withKey);
+        ASSERT_FALSE(red.IsEmpty());
+        EXPECT_EQ(0, DrawingCheck::CountRed(sheet));
+        EXPECT_TRUE(DrawingCheck::BoxInPicture(c.q).Contains(red));
+        EXPECT_GT(red.x, DrawingCheck::InkBox(sheet).GetRight());
     }
-    EXPECT_TRUE(bitmap.SaveFile(TestSupport::LookDir() + "/fraction-operations.png", wxBITMAP_TYPE_PNG));
 }

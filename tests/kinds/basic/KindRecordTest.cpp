@@ -1,5 +1,7 @@
 #include "kinds/basic/KindRecordTest.h"
 
+#include <algorithm>
+
 #include "model/Question.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
@@ -58,12 +60,59 @@ TEST_P(KindRecordTest, RecordReadsBackByteForByte)
     }
 }
 
+namespace
+{
+// The lengths a record is cut to: all of them for a short record. A long one ends in a run of
+// entries of one shape (a crossword's grid cells): all lengths through its head, where every
+// field differs, and through its last bytes, and between them a prime step, which cuts the run's
+// entries at every offset inside an entry in turn.
+std::vector<size_t> CutLengths(size_t size)
+{
+    const size_t head = 1024, tail = 64, step = 61;
+    const size_t tailStart = size > tail ? size - tail : 0;
+    std::vector<size_t> lengths;
+    for (size_t length = 0; length < size;)
+    {
+        lengths.push_back(length);
+        length += (length < head || length >= tailStart) ? 1 : std::min(step, tailStart - length);
+    }
+    return lengths;
+}
+}
+
+TEST(KindRecordCutLengths, ShortRecordsAreCutEverywhereLongOnesAtEveryOffsetOfAnEntry)
+{
+    std::vector<size_t> all(300);
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    EXPECT_EQ(all, CutLengths(300));
+
+    const size_t size = 15000;
+    const std::vector<size_t> lengths = CutLengths(size);
+    EXPECT_LT(lengths.size(), size / 8);
+    for (size_t length = 0; length < 1024; ++length)
+        EXPECT_TRUE(std::binary_search(lengths.begin(), lengths.end(), length)) << length;
+    for (size_t length = size - 64; length < size; ++length)
+        EXPECT_TRUE(std::binary_search(lengths.begin(), lengths.end(), length)) << length;
+    EXPECT_EQ(size - 1, lengths.back());
+    // Entries of any size up to 60 bytes are cut at each offset, many times over.
+    for (size_t entry = 2; entry <= 60; ++entry)
+    {
+        std::vector<int> cuts(entry);
+        for (size_t length : lengths)
+            if (length >= 1024 && length + 64 < size)
+                ++cuts[length % entry];
+        for (size_t offset = 0; offset < entry; ++offset)
+            EXPECT_GE(cuts[offset], 2) << "entries of " << entry << " bytes, offset " << offset;
+    }
+}
+
 TEST_P(KindRecordTest, EveryCutShortRecordIsRefused)
 {
     const KindRecordCase& row = GetParam();
     std::unique_ptr<Question> original = Generated(row, 9);
     const std::vector<unsigned char> bytes = SaveRecord(*original);
-    for (size_t length = 0; length < bytes.size(); ++length)
+    for (size_t length : CutLengths(bytes.size()))
     {
         const std::vector<unsigned char> prefix(bytes.begin(), bytes.begin() + static_cast<long>(length));
         EXPECT_EQ(ReadRecord(prefix, true), nullptr) << "a record cut to " << length << " of "

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -12,12 +10,14 @@
 
 #include "kinds/basic/MixedNumberEditDialog.h"
 #include "kinds/basic/MixedNumbers.h"
+#include "model/FixedMetricsDC.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "shell/KindFactory.h"
 #include "kinds/basic/KindRecordTest.h"
 #include "support/ExpectTextEntry.h"
+#include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
 
 template <>
@@ -64,12 +64,10 @@ std::unique_ptr<MixedNumbers> Stored(int exercise, int whole, int top, int botto
     return std::unique_ptr<MixedNumbers>(static_cast<MixedNumbers*>(ReadBack(writer.GetBytes())));
 }
 
-// Draws with answers shown, which computes them.
+// Draws with answers shown, which computes them; the recording context makes no bitmap.
 void DrawAnswer(MixedNumbers& q)
 {
-    wxBitmap bitmap(300, 120, 24);
-    wxMemoryDC dc(bitmap);
-    dc.SetFont(wxFont(wxFontInfo(12).FaceName("DejaVu Sans")));
+    FixedMetricsDC dc(10, 16);
     q.SetShowAnswer(true);
     q.Draw(dc, 1.0, 0, 0);
 }
@@ -268,23 +266,44 @@ TEST(MixedNumbersTest, EditPaths)
     EXPECT_EQ(improper.get(), result);
 }
 
-TEST(MixedNumbersTest, DrawnWithAnswersToLookAt)
+// What the key shows a teacher for each exercise: the given numbers in black and the answer in
+// red below them (for a comparison, the sign in the box between the fractions), inside the
+// question's box, and nothing red without the key.
+TEST(MixedNumbersTest, TheKeyShowsTheAnswerInRedAtItsPlace)
 {
-    RandomSource::Seed(8);
-    wxBitmap bitmap(600, 560, 24);
+    const struct
     {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetFont(wxFont(wxFontInfo(12).FaceName("DejaVu Sans")));
-        for (int exercise = 0; exercise <= 4; ++exercise)
-            for (int column = 0; column < 2; ++column)
-            {
-                MixedNumbers q(exercise, 1, 9);
-                q.SetQuestionNumber(exercise * 2 + column + 1);
-                q.SetShowAnswer(true);
-                q.Draw(dc, 1.0, 20 + column * 300, 10 + exercise * 110);
-            }
+        std::unique_ptr<MixedNumbers> q;
+        const char *question, *answer;
+    } cases[] = {
+        {Stored(0, 3, 2, 4), "6) 3 2 4", "7 2"},
+        {Stored(1, 0, 7, 3), "6) 7 3", "2 1 3"},
+        {Stored(1, 0, 8, 4), "6) 8 4", "2"},
+        {Stored(2, 0, 12, 18), "6) 12 18", "2 3"},
+        {Stored(3, 0, 1, 3, 1, 2), "6) 1 3 1 2", "2 6 3 6"},
+        {Stored(4, 0, 1, 3, 1, 2), "6) 1 3 1 2", "<"},
+        {Stored(4, 0, 3, 4, 1, 2), "6) 3 4 1 2", ">"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.question);
+        ASSERT_TRUE(c.q);
+        MixedNumbers& q = *c.q;
+        q.SetQuestionNumber(6);
+        const DrawingCheck::Words key = DrawingCheck::WordsOf(q, true);
+        EXPECT_EQ(c.question, key.question);
+        EXPECT_EQ(c.answer, key.answer);
+        EXPECT_EQ("", DrawingCheck::WordsOf(q, false).answer);
+
+        const wxImage sheet = DrawingCheck::Picture(q, false);
+        const wxRect red = DrawingCheck::RedBox(DrawingCheck::Picture(q, true));
+        const wxRect given = DrawingCheck::InkBox(sheet);
+        ASSERT_FALSE(red.IsEmpty());
+        EXPECT_EQ(0, DrawingCheck::CountRed(sheet));
+        EXPECT_TRUE(DrawingCheck::BoxInPicture(q).Contains(red));
+        if (q.GetExercise() == MixedNumbers::COMPARING)
+            EXPECT_TRUE(given.Contains(wxPoint(red.x + red.width / 2, red.y + red.height / 2)));
+        else
+            EXPECT_GT(red.GetBottom(), given.GetBottom());
     }
-    EXPECT_TRUE(bitmap.SaveFile(TestSupport::LookDir() + "/mixed-numbers.png", wxBITMAP_TYPE_PNG));
 }

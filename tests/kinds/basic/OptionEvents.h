@@ -1,19 +1,15 @@
 #pragma once
 
 // Drives an options dialog without a person: an option changes the way a click changes it (the
-// value first, then the event the dialog listens to), and the dialog is saved as a picture.
+// value first, then the event the dialog listens to).
 #include <memory>
 #include <stdexcept>
-#include <wx/bitmap.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/dcmemory.h>
 #include <wx/dialog.h>
-#include <wx/image.h>
 #include <wx/utils.h>
 
 #include "model/QuestionDialog.h"
-#include "model/QuestionPreview.h"
 #include "support/TestSupport.h"
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -86,20 +82,5 @@ inline void Press(wxWindow* dialog, int id)
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(button);
     button->ProcessWindowEvent(event);
-}
-
-// Saves the dialog's samples (name-samples.png) and the dialog as shown on the screen
-// (name.png) under build-test/look/; true when both were written.
-inline bool SaveLook(QuestionDialog& dialog, const wxString& name)
-{
-    const wxSize size = dialog.GetPreview()->GetClientSize();
-    wxBitmap samples(size.x, size.y, 24);
-    {
-        wxMemoryDC dc(samples);
-        dialog.GetPreview()->Render(dc);
-    }
-    const bool samplesSaved =
-        samples.ConvertToImage().SaveFile(TestSupport::LookDir() + "/" + name + "-samples.png", wxBITMAP_TYPE_PNG);
-    return TestSupport::SaveScreenLook(dialog, TestSupport::LookDir() + "/" + name + ".png") && samplesSaved;
 }
 }

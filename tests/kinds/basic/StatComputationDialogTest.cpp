@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
+#include <wx/arrstr.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "kinds/basic/DialogControls.h"
 #include "kinds/basic/StatComputation.h"
 #include "kinds/basic/StatComputationDialog.h"
 #include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
+#include "support/DialogCheck.h"
+#include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -132,15 +137,58 @@ TEST(StatComputationDialogTest, OptionsReachTheSamples)
     }
 }
 
-TEST(StatComputationDialogTest, PictureOfTheSamples)
+std::string OnePlace(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+// The four statistics of the values, worked out here, as the key shows them.
+std::string Statistics(std::vector<long long> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    double sum = 0;
+    std::map<long long, int> counts;
+    for (long long v : values)
+    {
+        sum += static_cast<double>(v);
+        ++counts[v];
+    }
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    auto most = std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    const std::string mode = most->second > 1 ? OnePlace(static_cast<double>(most->first)) : "None";
+    return OnePlace(sum / n) + " " + OnePlace(median) + " " + mode + " " +
+           OnePlace(static_cast<double>(values.back() - values.front()));
+}
+
+// What the teacher sees on opening the topic: the dialog by its title with its options, none
+// covering another, and samples whose mean, median, mode and range stand in red in the preview.
+TEST(StatComputationDialogTest, ShowsItsOptionsAndSamplesWithTheirAnswers)
 {
     auto d = Open();
-    const wxSize size = d->GetPreview()->GetSize();
-    wxBitmap bitmap(size, 24);
+    EXPECT_EQ("Mean, Median, Mode, and Range", d->GetTitle());
+    for (const char* label : {"Computations to Include", "Mean", "Median", "Mode", "Range",
+                              "Negative Numbers Allowed", "Arrange Numbers In Order", "Small", "Medium", "Large",
+                              "Number of Data Points:     5     ", "Regenerate", "OK", "Cancel"})
+        EXPECT_TRUE(DialogCheck::HasLabel(*d, label)) << label;
+    EXPECT_EQ("", DialogCheck::LayoutFaults(*d));
+    EXPECT_EQ("", DrawingCheck::PreviewFaults(*d->GetPreview(), 2));
+
+    for (const auto& sample : d->GetSamples())
     {
-        wxMemoryDC dc(bitmap);
-        d->GetPreview()->Render(dc);
+        const DrawingCheck::Words words = DrawingCheck::WordsOf(*sample, true);
+        std::vector<long long> values;
+        for (const wxString& word : wxSplit(words.question, ' ', 0))
+        {
+            long long value = 0;
+            if (word.ToLongLong(&value))
+                values.push_back(value);
+        }
+        ASSERT_EQ(5u, values.size()) << words.question;
+        EXPECT_EQ(Statistics(values), words.answer) << words.question;
     }
-    EXPECT_TRUE(bitmap.SaveFile(TestSupport::LookDir() + "/statistics_dialog.png", wxBITMAP_TYPE_PNG));
 }
 }

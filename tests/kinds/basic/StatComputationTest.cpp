@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
 
@@ -22,6 +20,7 @@
 #include "model/RecordWriter.h"
 #include "model/TextMeasure.h"
 #include "support/RecordingDC.h"
+#include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -113,6 +112,8 @@ TEST(StatComputationTest, DrawsInTheFixedOrder)
 // as asked, in order when asked, and the statistics match a computation made here.
 TEST(StatComputationTest, GeneratedQuestionsMatchAnIndependentComputation)
 {
+    // The values and statistics do not depend on how texts measure; fixed metrics spare the fonts.
+    TextMeasure::FixedMetrics fixed(10, 16);
     const struct
     {
         int count, min, max;
@@ -380,37 +381,54 @@ TEST(StatComputationTest, EditingTheValues)
     EXPECT_EQ(3u, static_cast<StatComputation&>(*fresh).GetNumbers().size());
 }
 
-TEST(StatComputationTest, PicturesOfQuestionsWithAnswers)
+// What the key shows a teacher: the values in black, each asked statistic's label, and its answer
+// in red right after the label on the label's line; nothing red without the key, nothing outside
+// the question's box.
+TEST(StatComputationTest, TheKeyShowsEachAnswerInRedAfterItsLabel)
 {
-    std::vector<std::unique_ptr<StatComputation>> questions;
-    RandomSource::Seed(11);
-    questions.push_back(std::make_unique<StatComputation>(5, 1, 35, true, true, true, true, false, false));
-    questions.push_back(std::make_unique<StatComputation>(30, 50, 1000, true, true, true, true, true, false));
-    questions.push_back(std::make_unique<StatComputation>(12, 10, 100, false, true, true, false, false, true));
-    auto worked = std::make_unique<StatComputation>(1, 35, true, true, true, true, false, false);
-    worked->SetNumbers({0, 0, 4});
-    questions.push_back(std::move(worked));
-    int total = 0;
-    for (const auto& q : questions)
-        total += q->GetHeight() + 10;
-    wxBitmap bitmap(400, total, 24);
+    const struct
     {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        int y = 0, number = 1;
-        for (const auto& q : questions)
-        {
-            q->SetQuestionNumber(number++);
-            q->SetShowAnswer(true);
-            dc.SetFont(q->GetFont());
-            dc.SetPen(*wxLIGHT_GREY_PEN);
-            dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            dc.DrawRectangle(0, y, q->GetWidth(), q->GetHeight());
-            q->Draw(dc, 1.0, 0, y);
-            y += q->GetHeight() + 10;
-        }
+        std::vector<int> values;
+        bool mean, median, mode, range;
+        const char *question, *answer;
+    } cases[] = {
+        {{12, 5, 30, 7, 7}, true, true, true, true, "3) 12 , 5 , 30 , 7 , 7 MEAN = MEDIAN = MODE = RANGE =",
+         "12.2 7.0 7.0 25.0"},
+        {{12, 5, 30}, false, false, true, false, "3) 12 , 5 , 30 MODE =", "None"},
+        {{-9, -3, 4, 4}, true, true, false, true, "3) -9 , -3 , 4 , 4 MEAN = MEDIAN = RANGE =", "-1.0 0.5 13.0"},
+        {{0, 0, 4}, false, true, true, true, "3) 0 , 0 , 4 MEDIAN = MODE = RANGE =", "0.0 0.0 4.0"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.question);
+        StatComputation q(1, 35, c.mean, c.median, c.mode, c.range, true, false);
+        q.SetNumbers(c.values);
+        q.SetQuestionNumber(3);
+        const DrawingCheck::Words key = DrawingCheck::WordsOf(q, true);
+        EXPECT_EQ(c.question, key.question);
+        EXPECT_EQ(c.answer, key.answer);
+        EXPECT_EQ("", DrawingCheck::WordsOf(q, false).answer);
+
+        FixedMetricsDC dc(10, 16);
+        q.SetShowAnswer(true);
+        q.Draw(dc, 1.0, 0, 0);
+        const auto& texts = dc.GetDrawnTexts();
+        for (size_t i = 1; i < texts.size(); ++i)
+            if (texts[i].colour == wxColour(255, 0, 0))
+            {
+                EXPECT_TRUE(texts[i - 1].text.EndsWith(" = ")) << texts[i].text;
+                EXPECT_EQ(texts[i - 1].y, texts[i].y) << texts[i].text;
+                EXPECT_EQ(texts[i - 1].x + 10 * static_cast<int>(texts[i - 1].text.length()), texts[i].x)
+                    << texts[i].text;
+            }
+
+        const wxImage withKey = DrawingCheck::Picture(q, true);
+        const wxRect red = DrawingCheck::RedBox(withKey);
+        ASSERT_FALSE(red.IsEmpty());
+        EXPECT_TRUE(DrawingCheck::BoxInPicture(q).Contains(red));
+        // The answers stand below the values.
+        EXPECT_GT(red.y, DrawingCheck::Margin() + 20);
+        EXPECT_EQ(0, DrawingCheck::CountRed(DrawingCheck::Picture(q, false)));
     }
-    EXPECT_TRUE(bitmap.SaveFile(TestSupport::LookDir() + "/statistics.png", wxBITMAP_TYPE_PNG));
 }
 }

@@ -1,0 +1,170 @@
+// The generated question kinds drawn with their answers, and typeset equations.
+#include <memory>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/pen.h>
+
+#include "kinds/algebra/Expression.h"
+#include "kinds/basic/FactoringIntegers.h"
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/MixedNumbers.h"
+#include "kinds/basic/StatComputation.h"
+#include "look/Pictures.h"
+#include "model/PageFont.h"
+#include "model/RandomSource.h"
+#include "model/RecordReader.h"
+#include "model/RecordWriter.h"
+
+namespace
+{
+// Draws the questions in a grid of cells, each in its box, answers shown.
+bool SaveGrid(const std::vector<std::unique_ptr<Question>>& questions, int columns, int cellWidth, int cellHeight,
+              const wxString& path)
+{
+    const int rows = (static_cast<int>(questions.size()) + columns - 1) / columns;
+    wxBitmap bitmap(cellWidth * columns, cellHeight * rows, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        int i = 0;
+        for (const auto& q : questions)
+        {
+            q->SetQuestionNumber(i + 1);
+            q->SetShowAnswer(true);
+            const int x = (i % columns) * cellWidth, y = (i / columns) * cellHeight;
+            dc.SetFont(PageFont::Sans(12));
+            dc.SetPen(*wxLIGHT_GREY_PEN);
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.DrawRectangle(x, y, q->GetWidth(), q->GetHeight());
+            q->Draw(dc, 1.0, x, y);
+            ++i;
+        }
+    }
+    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG);
+}
+
+std::unique_ptr<Question> Factoring(int exercise, int a, int b, int c)
+{
+    auto q = std::make_unique<FactoringIntegers>(exercise, 99, 10, false);
+    q->SetFirstNum(a);
+    q->SetSecondNum(b);
+    q->SetThirdNum(c);
+    return q;
+}
+
+// A question as its record holds it: the numbers typed in, not drawn.
+template <class Kind>
+std::unique_ptr<Question> Stored(std::initializer_list<int> values)
+{
+    Kind blank;
+    RecordWriter writer;
+    blank.SaveBase(writer);
+    for (int v : values)
+        writer.WriteInt32(v);
+    RecordReader reader(writer.GetBytes());
+    std::int32_t type = 0;
+    reader.ReadInt32(type);
+    auto q = std::make_unique<Kind>();
+    return q->Read(reader) ? std::move(q) : nullptr;
+}
+
+bool FactoringPicture(const wxString& folder)
+{
+    RandomSource::Seed(1);
+    std::vector<std::unique_ptr<Question>> questions;
+    questions.push_back(Factoring(EXERCISE_PRIME_FACTORING, 60, 0, 0));
+    questions.push_back(Factoring(EXERCISE_PRIME_FACTORING, 64, 0, 0));
+    questions.push_back(Factoring(EXERCISE_PRIME_FACTORING, 97, 0, 0));
+    questions.push_back(Factoring(EXERCISE_PRIME_FACTORING, 924, 0, 0));
+    questions.push_back(Factoring(EXERCISE_GCF, 84, 126, 0));
+    questions.push_back(Factoring(EXERCISE_GCF, 240, 360, 600));
+    questions.push_back(Factoring(EXERCISE_LCM, 12, 18, 0));
+    questions.push_back(Factoring(EXERCISE_LCM, 4, 6, 10));
+    return SaveGrid(questions, 4, 220, 240, folder + "/factoring.png");
+}
+
+bool StatisticsPicture(const wxString& folder)
+{
+    RandomSource::Seed(11);
+    std::vector<std::unique_ptr<Question>> questions;
+    questions.push_back(std::make_unique<StatComputation>(5, 1, 35, true, true, true, true, false, false));
+    questions.push_back(std::make_unique<StatComputation>(30, 50, 1000, true, true, true, true, true, false));
+    questions.push_back(std::make_unique<StatComputation>(12, 10, 100, false, true, true, false, false, true));
+    auto worked = std::make_unique<StatComputation>(1, 35, true, true, true, true, false, false);
+    worked->SetNumbers({0, 0, 4});
+    questions.push_back(std::move(worked));
+    int tallest = 0;
+    for (const auto& q : questions)
+        tallest = std::max(tallest, q->GetHeight() + 10);
+    return SaveGrid(questions, 1, 420, tallest, folder + "/statistics.png");
+}
+
+bool FractionPicture(const wxString& folder)
+{
+    RandomSource::Seed(5);
+    std::vector<std::unique_ptr<Question>> questions;
+    for (int op = 0; op < 4; ++op)
+        for (bool three : {false, true})
+            questions.push_back(std::make_unique<FractionOperation>(op, 9, 1, 12, 1, three, false));
+    // 1/4 - 1/3 - 1/2: a negative answer.
+    questions.push_back(Stored<FractionOperation>({1, 4, 1, 3, 1, 2, 0, 1, 9, 1, 12, 1}));
+    return SaveGrid(questions, 2, 400, 150, folder + "/fraction-operations.png");
+}
+
+bool MixedNumbersPicture(const wxString& folder)
+{
+    RandomSource::Seed(8);
+    std::vector<std::unique_ptr<Question>> questions;
+    for (int exercise = 0; exercise <= 4; ++exercise)
+        for (int column = 0; column < 2; ++column)
+            questions.push_back(std::make_unique<MixedNumbers>(exercise, 1, 9));
+    return SaveGrid(questions, 2, 300, 110, folder + "/mixed-numbers.png");
+}
+
+// Each typed equation beside its typeset tree, the tree's reported size framed in blue.
+bool ExpressionsPicture(const wxString& folder)
+{
+    const char* const typed[] = {
+        "2x + 3 = 7",           "3(x - 2) = 12",          "(2x+1)(x-1)=0",
+        "x - -3 = 2",           "-5x = 2*3",              "1/2x + 3/4 = 5/6",
+        "y = (2/3)x + 1",       "x + 1/2 = 3/(x+1)",      "(x+1)/(x-1) = 2/3",
+        "x^2 + 2x - 1 = (x+1)^2", "(1/2)^2 = x^(2+y)",   "((a+b)*c)^2 = 2*-(x-1)",
+        "1/(1/(1/x)) = x/2/3",  "2*(x+1)^2 - 5 = 3(x-2)/7",
+    };
+    const int rowHeight = 90;
+    const int count = sizeof(typed) / sizeof(typed[0]);
+    wxBitmap bitmap(700, rowHeight * count, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        for (int row = 0; row < count; ++row)
+        {
+            const int y = row * rowHeight + 30;
+            dc.SetFont(PageFont::Sans(12));
+            dc.SetTextForeground(*wxBLACK);
+            dc.SetPen(*wxBLACK_PEN);
+            dc.DrawText(typed[row], 10, y);
+            Expression tree(Expression::CheckSyntax(typed[row]));
+            dc.SetFont(PageFont::Sans(12));
+            const wxSize size = tree.Draw(dc, 1.0, 260, y);
+            dc.SetPen(wxPen(wxColour(160, 160, 255)));
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
+            dc.DrawRectangle(260, y, size.x, size.y);
+        }
+    }
+    return bitmap.SaveFile(folder + "/expressions.png", wxBITMAP_TYPE_PNG);
+}
+}
+
+std::vector<Picture> QuestionPictures()
+{
+    return {{"factoring", FactoringPicture},
+            {"statistics", StatisticsPicture},
+            {"fraction-operations", FractionPicture},
+            {"mixed-numbers", MixedNumbersPicture},
+            {"expressions", ExpressionsPicture}};
+}
