@@ -86,11 +86,11 @@ bool Question::SaveBase(RecordWriter& file)
     file.WriteBool(isSelectable);
     file.WriteBool(canRegenerate);
     // The description read from the file goes back unchanged while the font is the one it gave.
-    if (hasStoredFontDescription && font == fontAsRead)
-        file.WriteRawText(storedFontDescription);
-    else
-        file.WriteRawText(FontDescription::Describe(font));
-    return true;
+    const bool fontFits = hasStoredFontDescription && font == fontAsRead
+                              ? file.WriteRawText(storedFontDescription, kFontDescriptionLimit)
+                              : file.WriteRawText(FontDescription::Describe(font), kFontDescriptionLimit);
+    // The reader refuses a head with sizes beyond these, and with it the whole record.
+    return fontFits && IsSaneSize(height) && IsSaneSize(width);
 }
 
 bool Question::ReadBase(RecordReader& file)

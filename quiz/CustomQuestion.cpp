@@ -1,7 +1,6 @@
 #include "quiz/CustomQuestion.h"
 
 #include <wx/dc.h>
-#include <wx/tokenzr.h>
 
 #include "model/Label.h"
 #include "model/RecordReader.h"
@@ -44,23 +43,56 @@ void CustomQuestion::SetQuestion(wxString const& text)
 void CustomQuestion::SetAnswer(wxString const& text)
 {
     answer = text;
+    answerLines = WrapAnswer();
+}
+
+std::vector<wxString> CustomQuestion::WrapAnswer() const
+{
     // The answer keeps the line breaks the teacher typed, and each starts a new line; the wrap
     // itself breaks at blanks only.
-    answerLines.clear();
-    wxStringTokenizer paragraphs(answer, "\n", wxTOKEN_RET_EMPTY_ALL);
-    while (paragraphs.HasMoreTokens())
+    std::vector<wxString> lines;
+    size_t start = 0;
+    for (;;)
     {
-        wxString paragraph = paragraphs.GetNextToken();
+        const size_t end = answer.find('\n', start);
+        wxString paragraph = answer.substr(start, end == wxString::npos ? wxString::npos : end - start);
         paragraph.Replace("\r", "");
-        for (const wxString& line : TypedQuestionText::Wrap(paragraph, width - 2 * kTextIndent))
-            answerLines.push_back(line);
+        if (paragraph.empty())
+            lines.emplace_back();
+        else
+            for (const wxString& line : TypedQuestionText::Wrap(paragraph, width - 2 * kTextIndent))
+                lines.push_back(line);
+        if (end == wxString::npos)
+            break;
+        start = end + 1;
     }
-    if (answerLines.empty())
-        answerLines.push_back(wxString());
+    return lines;
+}
+
+void CustomQuestion::WrapIfPending() const
+{
+    if (!wrapPending)
+        return;
+    questionLines = TypedQuestionText::Wrap(question, width - kTextIndent);
+    answerLines = WrapAnswer();
+    wrapPending = false;
+}
+
+const std::vector<wxString>& CustomQuestion::GetQuestionLines() const
+{
+    WrapIfPending();
+    return questionLines;
+}
+
+const std::vector<wxString>& CustomQuestion::GetAnswerLines() const
+{
+    WrapIfPending();
+    return answerLines;
 }
 
 int CustomQuestion::CalculateHeight()
 {
+    WrapIfPending();
     wxDC& dc = TypedQuestionText::MeasuringContext();
     const int questionHeight = Label::DrawText(dc, questionLines, 1.0, 0, 0, true);
     const int answerHeight = Label::DrawText(dc, answerLines, 1.0, 0, 0, false);
@@ -69,6 +101,7 @@ int CustomQuestion::CalculateHeight()
 
 void CustomQuestion::Draw(wxDC& dc, double scale, int px, int py)
 {
+    WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
     const int h = Label::DrawText(dc, questionLines, scale, px + kTextIndent, py, true);
@@ -81,11 +114,12 @@ void CustomQuestion::Draw(wxDC& dc, double scale, int px, int py)
 
 bool CustomQuestion::Save(RecordWriter& file)
 {
-    SaveBase(file);
-    file.WriteText(question);
-    file.WriteText(answer);
-    file.WriteText(description);
-    return true;
+    // A record the reader would refuse is not written as if it were whole.
+    bool whole = SaveBase(file);
+    whole = file.WriteText(question) && whole;
+    whole = file.WriteText(answer) && whole;
+    whole = file.WriteText(description) && whole;
+    return whole;
 }
 
 bool CustomQuestion::Read(RecordReader& file)
@@ -95,8 +129,9 @@ bool CustomQuestion::Read(RecordReader& file)
         !file.ReadText(newDescription))
         return false;
     // The stored height stays: a question reads back as it was laid out where it was made.
-    SetQuestion(newQuestion);
-    SetAnswer(newAnswer);
+    question = newQuestion;
+    answer = newAnswer;
+    wrapPending = true;
     description = newDescription;
     return true;
 }

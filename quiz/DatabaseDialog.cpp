@@ -16,6 +16,7 @@
 #include "model/Question.h"
 #include "model/QuestionPreview.h"
 #include "quiz/QuestionDatabase.h"
+#include "quiz/QuestionListView.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DatabaseDialog, wxDialog);
 
@@ -43,32 +44,16 @@ wxSizerFlags Item(int proportion = 0)
     return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
 }
 
-wxListView* MakeList(wxWindow* parent, int id, const wxSize& size, long style)
-{
-    auto* list = new wxListView(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_HRULES | style);
-    list->InsertColumn(0, "Question Description");
-    list->SetColumnWidth(0, 150);
-    list->InsertColumn(1, "Question Type");
-    list->SetColumnWidth(1, 95);
-    return list;
-}
-
-void AppendRow(wxListView* list, Question* question, int type)
-{
-    const long row = list->InsertItem(list->GetItemCount(), question->GetDescription());
-    list->SetItem(row, 1, DatabaseDialog::TypeText(type));
-}
-
 // Descriptions are the bank's keys: whole texts compared with letter case ignored.
-bool SameDescription(const wxString& a, const wxString& b)
+wxString KeyOf(const Question* question)
 {
-    return a.CmpNoCase(b) == 0;
+    return question->GetDescription().Lower();
 }
 
 long FindDescription(const std::vector<Question*>& questions, const wxString& description)
 {
     for (size_t i = 0; i < questions.size(); ++i)
-        if (SameDescription(questions[i]->GetDescription(), description))
+        if (questions[i]->GetDescription().CmpNoCase(description) == 0)
             return static_cast<long>(i);
     return -1;
 }
@@ -91,7 +76,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     searchBox = new wxTextCtrl(selectParent, ID_SEARCH, "");
     searchRow->Add(searchBox, Item(1));
     selectBox->Add(searchRow, Item());
-    bankList = MakeList(selectParent, ID_BANK_LIST, wxSize(250, 150), wxLC_SINGLE_SEL);
+    bankList = new QuestionListView(selectParent, ID_BANK_LIST, wxSize(250, 150), wxLC_SINGLE_SEL, bank);
     selectBox->Add(bankList, Item(1));
     auto* bankButtons = new wxBoxSizer(wxHORIZONTAL);
     bankButtons->Add(new wxButton(selectParent, ID_REMOVE_DATA_LIST, "Remove Selected"), Item());
@@ -100,7 +85,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     lists->Add(selectBox, Item(1));
 
     auto* useBox = new wxStaticBoxSizer(wxVERTICAL, listsPanel, "Questions to Add to Document");
-    useList = MakeList(useBox->GetStaticBox(), ID_USE_LIST, wxSize(250, 100), 0);
+    useList = new QuestionListView(useBox->GetStaticBox(), ID_USE_LIST, wxSize(250, 100), 0, questionsToAdd);
     useBox->Add(useList, Item(1));
     useBox->Add(new wxButton(useBox->GetStaticBox(), ID_REMOVE_USE_LIST, "Remove Selected"),
                 wxSizerFlags(0).Right().Border(wxALL, 5));
@@ -160,8 +145,7 @@ bool DatabaseDialog::ReadInDataBase()
     const QuestionDatabase database;
     std::vector<std::unique_ptr<Question>> read;
     wxString reason;
-    // A damaged or cut-short tail is left out quietly; the records before it are listed.
-    const QuestionDatabase::ReadResult result = database.Read(read, &reason);
+    const QuestionDatabase::ReadResult result = database.Read(read, &reason, &snapshot);
     if (result == QuestionDatabase::READ_NO_FILE)
         return false;
     if (result == QuestionDatabase::READ_FAILED)
@@ -170,56 +154,97 @@ bool DatabaseDialog::ReadInDataBase()
         ErrorMessage::Show(wxString::Format(_("Unable to read %s\n%s"), database.GetPath(), reason), _("Error"),
                            this);
     }
-    for (auto& question : read)
+    else if (result == QuestionDatabase::READ_DAMAGED_TAIL)
     {
-        Question* q = question.release();
-        AddToDatabaseList(q, static_cast<QuestionType>(q->GetQuestionType()));
+        // Once, before anything is written: the rewrite drops what could not be read.
+        ErrorMessage::Show(wxString::Format(_("Only the first %zu questions of %s could be read: the rest of the "
+                                              "file is damaged or holds records of another kind.\n"
+                                              "When the bank is closed with OK or Cancel, the file as it is now is "
+                                              "first copied to %s, then written anew with the questions listed."),
+                                            snapshot.readQuestions, database.GetPath(), database.BackupPath()),
+                           _("Question Database"), this);
     }
-    if (read.empty())
+    // The last record of a description wins and takes the place of that last record; the
+    // earlier ones are never listed.
+    std::vector<wxString> keys;
+    keys.reserve(read.size());
+    std::unordered_map<wxString, size_t> last;
+    for (size_t i = 0; i < read.size(); ++i)
+    {
+        keys.push_back(KeyOf(read[i].get()));
+        last[keys.back()] = i;
+    }
+    bank.reserve(last.size());
+    bankKeys.reserve(last.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        if (last[keys[i]] == i)
+            AppendToBank(read[i].release(), keys[i]);
+    if (bank.empty())
         ShowPlaceholder();
+    bankList->Recount();
     return true;
 }
 
 void DatabaseDialog::ShowPlaceholder()
 {
-    if (showsPlaceholder)
-        return;
-    bankList->InsertItem(bankList->GetItemCount(), kPlaceholder);
-    showsPlaceholder = true;
+    if (!bankList->HasPlaceholder())
+        bankList->SetPlaceholder(kPlaceholder);
 }
 
-void DatabaseDialog::AddToDatabaseList(Question* question, QuestionType type)
+wxListView* DatabaseDialog::GetBankList() const
 {
-    owned.emplace_back(question);
-    const long same = FindDescription(bank, question->GetDescription());
-    if (same >= 0)
+    return bankList;
+}
+
+wxListView* DatabaseDialog::GetUseList() const
+{
+    return useList;
+}
+
+void DatabaseDialog::AppendToBank(Question* question, const wxString& key)
+{
+    owned.emplace(question, std::unique_ptr<Question>(question));
+    bank.push_back(question);
+    bankKeys.push_back(key);
+    byKey[key] = question;
+}
+
+void DatabaseDialog::RemoveFromBank(size_t index)
+{
+    // The question stays alive: it may be among the questions to add.
+    const auto found = byKey.find(bankKeys[index]);
+    if (found != byKey.end() && found->second == bank[index])
+        byKey.erase(found);
+    bank.erase(bank.begin() + static_cast<long>(index));
+    bankKeys.erase(bankKeys.begin() + static_cast<long>(index));
+}
+
+void DatabaseDialog::AddToDatabaseList(Question* question, QuestionType)
+{
+    const wxString key = KeyOf(question);
+    const auto same = byKey.find(key);
+    if (same != byKey.end())
     {
-        // The later record wins and takes the later place; the earlier one was never listed
-        // anywhere else, so it goes at once.
-        Question* earlier = bank[static_cast<size_t>(same)];
-        bankList->DeleteItem(BankRow(same));
-        bank.erase(bank.begin() + same);
+        // The later record wins and takes the later place.
+        Question* earlier = same->second;
+        const auto at = std::find(bank.begin(), bank.end(), earlier);
+        if (at != bank.end())
+        {
+            const long row = bankList->RowOf(at - bank.begin());
+            bankList->Select(row, false);
+            RemoveFromBank(static_cast<size_t>(at - bank.begin()));
+        }
         if (std::find(questionsToAdd.begin(), questionsToAdd.end(), earlier) == questionsToAdd.end())
             Forget(earlier);
     }
-    bank.push_back(question);
-    // Rows follow the bank one to one, after the placeholder row if the bank was empty.
-    const long row = bankList->InsertItem(bankList->GetItemCount(), question->GetDescription());
-    bankList->SetItem(row, 1, TypeText(type));
-}
-
-long DatabaseDialog::BankRow(long index) const
-{
-    return showsPlaceholder ? index + 1 : index;
+    AppendToBank(question, key);
+    bankList->Recount();
 }
 
 long DatabaseDialog::SelectedBankRow() const
 {
     const long row = bankList->GetFirstSelected();
-    if (row < 0)
-        return -1;
-    const long index = showsPlaceholder ? row - 1 : row;
-    return index >= 0 && index < static_cast<long>(bank.size()) ? index : -1;
+    return row < 0 ? -1 : bankList->IndexOf(row);
 }
 
 long DatabaseDialog::SelectedUseRow() const
@@ -248,16 +273,15 @@ void DatabaseDialog::AddToUseList(Question* question)
     if (FindDescription(questionsToAdd, question->GetDescription()) >= 0)
         return;
     questionsToAdd.push_back(question);
-    AppendRow(useList, question, question->GetQuestionType());
+    useList->Recount();
 }
 
 std::unique_ptr<Question> DatabaseDialog::Release(Question* question)
 {
-    auto held = std::find_if(owned.begin(), owned.end(),
-                             [question](const std::unique_ptr<Question>& q) { return q.get() == question; });
+    auto held = owned.find(question);
     if (held == owned.end())
         return nullptr;
-    std::unique_ptr<Question> released = std::move(*held);
+    std::unique_ptr<Question> released = std::move(held->second);
     owned.erase(held);
     return released;
 }
@@ -305,9 +329,9 @@ void DatabaseDialog::OnSearch(wxCommandEvent&)
     const wxString prefix = typed.Lower();
     for (size_t i = 0; i < bank.size(); ++i)
     {
-        if (!bank[i]->GetDescription().Lower().StartsWith(prefix))
+        if (!bankKeys[i].StartsWith(prefix))
             continue;
-        const long row = BankRow(static_cast<long>(i));
+        const long row = bankList->RowOf(static_cast<long>(i));
         bankList->Select(row);
         bankList->EnsureVisible(row);
         // Selecting in code need not send the selection event on every platform.
@@ -335,9 +359,9 @@ void DatabaseDialog::RemoveSelectedFromBank()
     const long index = SelectedBankRow();
     if (index < 0)
         return;
-    // The question stays alive: it may be among the questions to add.
-    bankList->DeleteItem(BankRow(index));
-    bank.erase(bank.begin() + index);
+    bankList->Select(bankList->RowOf(index), false);
+    RemoveFromBank(static_cast<size_t>(index));
+    bankList->Recount();
     ClearPreview();
 }
 
@@ -346,8 +370,9 @@ void DatabaseDialog::RemoveSelectedFromUseList()
     const long index = SelectedUseRow();
     if (index < 0)
         return;
-    useList->DeleteItem(index);
+    useList->Select(index, false);
     questionsToAdd.erase(questionsToAdd.begin() + index);
+    useList->Recount();
     ClearPreview();
 }
 
@@ -377,7 +402,7 @@ void DatabaseDialog::OnRemove(wxCommandEvent&)
 void DatabaseDialog::EndWith(int result)
 {
     if (mayRewrite)
-        QuestionDatabase().RewriteOrReport(bank, this);
+        QuestionDatabase().RewriteOrReport(bank, this, &snapshot);
     DialogKeys::End(*this, result);
 }
 

@@ -77,6 +77,20 @@ void MatchingQuestion::SetMainText(wxString const& text)
     mainLines = TypedQuestionText::Wrap(mainText, width - 35);
 }
 
+void MatchingQuestion::WrapIfPending() const
+{
+    if (!wrapPending)
+        return;
+    mainLines = TypedQuestionText::Wrap(mainText, width - 35);
+    wrapPending = false;
+}
+
+const std::vector<wxString>& MatchingQuestion::GetMainLines() const
+{
+    WrapIfPending();
+    return mainLines;
+}
+
 wxString MatchingQuestion::GetLetter(wxString const& clue) const
 {
     const auto found = letters.find(clue);
@@ -85,6 +99,7 @@ wxString MatchingQuestion::GetLetter(wxString const& clue) const
 
 int MatchingQuestion::RowsHeight()
 {
+    WrapIfPending();
     long long total = Label::DrawText(TypedQuestionText::MeasuringContext(), mainLines, 1.0, 0, 0, true);
     size_t k = 0;
     for (const auto& pair : pairs)
@@ -104,6 +119,7 @@ int MatchingQuestion::CalculateHeight()
 
 void MatchingQuestion::Draw(wxDC& dc, double scale, int px, int py)
 {
+    WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(*wxBLACK_PEN);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
@@ -133,24 +149,25 @@ void MatchingQuestion::Draw(wxDC& dc, double scale, int px, int py)
 
 bool MatchingQuestion::Save(RecordWriter& file)
 {
-    SaveBase(file);
+    // A record the reader would refuse is not written as if it were whole.
+    bool whole = SaveBase(file);
     file.WriteInt32(static_cast<std::int32_t>(pairs.size()));
     file.WriteInt32(spacing);
-    file.WriteText(mainText);
-    file.WriteText(description);
+    whole = file.WriteText(mainText) && whole;
+    whole = file.WriteText(description) && whole;
     for (const auto& pair : pairs)
     {
-        file.WriteText(pair.first);
-        file.WriteText(pair.second);
+        whole = file.WriteText(pair.first) && whole;
+        whole = file.WriteText(pair.second) && whole;
     }
     for (const auto& pair : pairs)
     {
-        file.WriteText(pair.first);
-        file.WriteText(GetLetter(pair.first));
+        whole = file.WriteText(pair.first) && whole;
+        whole = file.WriteText(GetLetter(pair.first)) && whole;
     }
     for (size_t k = 0; k < pairs.size(); ++k)
-        file.WriteText(k < column.size() ? column[k] : wxString());
-    return true;
+        whole = file.WriteText(k < column.size() ? column[k] : wxString()) && whole;
+    return whole;
 }
 
 bool MatchingQuestion::Read(RecordReader& file)
@@ -193,7 +210,8 @@ bool MatchingQuestion::Read(RecordReader& file)
     column = std::move(storedColumn);
     spacing = storedSpacing;
     description = storedDescription;
-    SetMainText(text);
+    mainText = text;
+    wrapPending = true;
     return true;
 }
 

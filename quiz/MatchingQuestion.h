@@ -31,7 +31,7 @@ public:
     // The letter written on the clue's blank, empty when the clue has none.
     wxString GetLetter(wxString const& clue) const;
     int GetSpacing() const { return spacing; }
-    const std::vector<wxString>& GetMainLines() const { return mainLines; }
+    const std::vector<wxString>& GetMainLines() const;
 
     int CalculateHeight();
 
@@ -48,12 +48,16 @@ public:
 private:
     // The height of the rows without their spacing.
     int RowsHeight();
+    // Instructions read from a record are wrapped when first drawn or asked for their lines: the
+    // question bank reads many thousands and shows few.
+    void WrapIfPending() const;
 
     wxString mainText;
     Pairs pairs;
     std::vector<wxString> column;
     Pairs letters;
-    std::vector<wxString> mainLines;
+    mutable std::vector<wxString> mainLines;
+    mutable bool wrapPending = false;
     int spacing = kMaxSpacing;
 
     wxDECLARE_CLASS(MatchingQuestion);

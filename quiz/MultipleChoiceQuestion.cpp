@@ -51,6 +51,28 @@ void MultipleChoiceQuestion::SetAnswerText(std::vector<wxString>& choices)
         choiceLines[k] = TypedQuestionText::Wrap(answerText[k], kChoiceWrapWidth);
 }
 
+void MultipleChoiceQuestion::WrapIfPending() const
+{
+    if (!wrapPending)
+        return;
+    mainLines = TypedQuestionText::Wrap(mainText, width - 70);
+    for (int k = 0; k < kChoices; ++k)
+        choiceLines[k] = TypedQuestionText::Wrap(answerText[k], kChoiceWrapWidth);
+    wrapPending = false;
+}
+
+const std::vector<wxString>& MultipleChoiceQuestion::GetMainLines() const
+{
+    WrapIfPending();
+    return mainLines;
+}
+
+const std::vector<wxString>& MultipleChoiceQuestion::GetChoiceLines(int i) const
+{
+    WrapIfPending();
+    return choiceLines[i];
+}
+
 wxString MultipleChoiceQuestion::GetAnswerText(int i) const
 {
     return i >= 0 && i < kChoices ? answerText[i] : wxString();
@@ -58,6 +80,7 @@ wxString MultipleChoiceQuestion::GetAnswerText(int i) const
 
 int MultipleChoiceQuestion::CalculateHeight()
 {
+    WrapIfPending();
     // A disabled E still counts: the question keeps its size when E is switched back on.
     int total = Label::DrawText(TypedQuestionText::MeasuringContext(), mainLines, 1.0, 0, 0, true);
     for (const std::vector<wxString>& lines : choiceLines)
@@ -67,6 +90,7 @@ int MultipleChoiceQuestion::CalculateHeight()
 
 void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
 {
+    WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
     int top = py + Label::DrawText(dc, mainLines, scale, px + 35, py, true) + 10;
@@ -91,14 +115,15 @@ void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
 
 bool MultipleChoiceQuestion::Save(RecordWriter& file)
 {
-    SaveBase(file);
+    // A record the reader would refuse is not written as if it were whole.
+    bool whole = SaveBase(file) && answer >= 0 && answer < kChoices;
     file.WriteInt32(answer);
     file.WriteBool(isE);
-    file.WriteText(mainText);
-    file.WriteText(description);
+    whole = file.WriteText(mainText) && whole;
+    whole = file.WriteText(description) && whole;
     for (const wxString& choice : answerText)
-        file.WriteText(choice);
-    return true;
+        whole = file.WriteText(choice) && whole;
+    return whole;
 }
 
 bool MultipleChoiceQuestion::Read(RecordReader& file)
@@ -120,8 +145,9 @@ bool MultipleChoiceQuestion::Read(RecordReader& file)
     answer = storedAnswer;
     isE = storedIsE;
     description = storedDescription;
-    SetMainText(text);
-    SetAnswerText(choices);
+    mainText = text;
+    answerText = choices;
+    wrapPending = true;
     return true;
 }
 

@@ -42,13 +42,29 @@ void TrueFalseQuestion::SetMainText(wxString const& text)
     mainLines = TypedQuestionText::Wrap(mainText, width - kWrapMargin);
 }
 
+void TrueFalseQuestion::WrapIfPending() const
+{
+    if (!wrapPending)
+        return;
+    mainLines = TypedQuestionText::Wrap(mainText, width - kWrapMargin);
+    wrapPending = false;
+}
+
+const std::vector<wxString>& TrueFalseQuestion::GetMainLines() const
+{
+    WrapIfPending();
+    return mainLines;
+}
+
 int TrueFalseQuestion::CalculateHeight()
 {
+    WrapIfPending();
     return Label::DrawText(TypedQuestionText::MeasuringContext(), mainLines, 1.0, 0, 0, true) + 60;
 }
 
 void TrueFalseQuestion::Draw(wxDC& dc, double scale, int px, int py)
 {
+    WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
     const int h = Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true);
@@ -69,11 +85,12 @@ void TrueFalseQuestion::Draw(wxDC& dc, double scale, int px, int py)
 
 bool TrueFalseQuestion::Save(RecordWriter& file)
 {
-    SaveBase(file);
-    file.WriteText(mainText);
-    file.WriteText(description);
+    // A record the reader would refuse is not written as if it were whole.
+    bool whole = SaveBase(file);
+    whole = file.WriteText(mainText) && whole;
+    whole = file.WriteText(description) && whole;
     file.WriteBool(answer);
-    return true;
+    return whole;
 }
 
 bool TrueFalseQuestion::Read(RecordReader& file)
@@ -83,7 +100,8 @@ bool TrueFalseQuestion::Read(RecordReader& file)
     if (!ReadBase(file) || !file.ReadText(newText) || !file.ReadText(newDescription) || !file.ReadBool(newAnswer))
         return false;
     // The stored height stays: a question reads back as it was laid out where it was made.
-    SetMainText(newText);
+    mainText = newText;
+    wrapPending = true;
     description = newDescription;
     answer = newAnswer;
     return true;
