@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include <wx/filefn.h>
+#include <wx/listctrl.h>
 
 #include "bench/BenchWorkingFolder.h"
 #include "model/RecordWriter.h"
@@ -67,7 +68,7 @@ void BM_OpenQuestionBank(benchmark::State& state)
     for (auto _ : state)
     {
         DatabaseDialog dialog(nullptr);
-        benchmark::DoNotOptimize(dialog.GetBank().size());
+        benchmark::DoNotOptimize(dialog.GetBankList()->GetItemCount());
     }
 }
 BENCHMARK(BM_OpenQuestionBank)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(Question, wxObject);
 
 wxFont Question::DefaultFont()
 {
-    return wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    // Made once and shared (fonts are copied on change): every item starts with it, and a
+    // question bank builds a hundred thousand items.
+    static const wxFont font(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return font;
 }
 
 Question::Question() : font(DefaultFont())

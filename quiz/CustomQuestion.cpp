@@ -16,8 +16,8 @@ CustomQuestion::CustomQuestion()
     width = kWidth;
     canRegenerate = false;
     leeway = 0;
-    questionLines.push_back(wxString());
-    answerLines.push_back(wxString());
+    // Wrapped when first needed: the kind factory fills it right away.
+    wrapPending = true;
 }
 
 CustomQuestion::CustomQuestion(wxString const& newQuestion, wxString const& newAnswer,

@@ -1,6 +1,8 @@
 #include "quiz/DatabaseDialog.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
@@ -15,6 +17,7 @@
 #include "model/ErrorMessage.h"
 #include "model/Question.h"
 #include "model/QuestionPreview.h"
+#include "model/RecordWriter.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/QuestionListView.h"
 
@@ -44,10 +47,19 @@ wxSizerFlags Item(int proportion = 0)
     return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
 }
 
-// Descriptions are the bank's keys: whole texts compared with letter case ignored.
-wxString KeyOf(const Question* question)
+// Descriptions are the bank's keys: whole texts compared with letter case ignored, as the
+// toolkit's own comparison ignores it. Most are plain ASCII, lowered here without the toolkit.
+std::string KeyOf(const std::string& utf8)
 {
-    return question->GetDescription().Lower();
+    std::string key = utf8;
+    for (char& c : key)
+    {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return wxString::FromUTF8(utf8).Lower().utf8_string();
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
 }
 
 long FindDescription(const std::vector<Question*>& questions, const wxString& description)
@@ -76,7 +88,12 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     searchBox = new wxTextCtrl(selectParent, ID_SEARCH, "");
     searchRow->Add(searchBox, Item(1));
     selectBox->Add(searchRow, Item());
-    bankList = new QuestionListView(selectParent, ID_BANK_LIST, wxSize(250, 150), wxLC_SINGLE_SEL, bank);
+    bankList = new QuestionListView(selectParent, ID_BANK_LIST, wxSize(250, 150), wxLC_SINGLE_SEL,
+                                    [this](size_t i, long column) {
+                                        const QuestionDatabase::Entry& record = bank[i].record;
+                                        return column == 0 ? wxString::FromUTF8(record.description)
+                                                           : TypeText(record.type);
+                                    });
     selectBox->Add(bankList, Item(1));
     auto* bankButtons = new wxBoxSizer(wxHORIZONTAL);
     bankButtons->Add(new wxButton(selectParent, ID_REMOVE_DATA_LIST, "Remove Selected"), Item());
@@ -85,7 +102,12 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     lists->Add(selectBox, Item(1));
 
     auto* useBox = new wxStaticBoxSizer(wxVERTICAL, listsPanel, "Questions to Add to Document");
-    useList = new QuestionListView(useBox->GetStaticBox(), ID_USE_LIST, wxSize(250, 100), 0, questionsToAdd);
+    useList = new QuestionListView(useBox->GetStaticBox(), ID_USE_LIST, wxSize(250, 100), 0,
+                                   [this](size_t i, long column) {
+                                       const Question* question = questionsToAdd[i];
+                                       return column == 0 ? question->GetDescription()
+                                                          : TypeText(question->GetQuestionType());
+                                   });
     useBox->Add(useList, Item(1));
     useBox->Add(new wxButton(useBox->GetStaticBox(), ID_REMOVE_USE_LIST, "Remove Selected"),
                 wxSizerFlags(0).Right().Border(wxALL, 5));
@@ -118,9 +140,10 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
 
 DatabaseDialog::~DatabaseDialog()
 {
-    // The preview goes with the dialog's windows, after the questions it shows.
-    if (preview)
-        preview->RemovePreviewQuestions();
+    // The lists ask this dialog for their rows and the preview draws its questions: both go
+    // before the questions do.
+    DestroyChildren();
+    preview = nullptr;
 }
 
 wxString DatabaseDialog::TypeText(int type)
@@ -143,9 +166,9 @@ wxString DatabaseDialog::TypeText(int type)
 bool DatabaseDialog::ReadInDataBase()
 {
     const QuestionDatabase database;
-    std::vector<std::unique_ptr<Question>> read;
+    std::vector<QuestionDatabase::Entry> read;
     wxString reason;
-    const QuestionDatabase::ReadResult result = database.Read(read, &reason, &snapshot);
+    const QuestionDatabase::ReadResult result = database.Index(fileBytes, read, &reason, &snapshot);
     if (result == QuestionDatabase::READ_NO_FILE)
         return false;
     if (result == QuestionDatabase::READ_FAILED)
@@ -165,23 +188,27 @@ bool DatabaseDialog::ReadInDataBase()
                            _("Question Database"), this);
     }
     // The last record of a description wins and takes the place of that last record; the
-    // earlier ones are never listed.
-    std::vector<wxString> keys;
+    // earlier ones are never listed. A hash of the descriptions finds the last of each at once.
+    std::vector<std::string> keys;
     keys.reserve(read.size());
-    std::unordered_map<wxString, size_t> last;
-    for (size_t i = 0; i < read.size(); ++i)
+    for (const QuestionDatabase::Entry& entry : read)
+        keys.push_back(KeyOf(entry.description));
+    std::vector<bool> listed(read.size(), false);
     {
-        keys.push_back(KeyOf(read[i].get()));
-        last[keys.back()] = i;
+        std::unordered_map<std::string_view, size_t> last;
+        last.reserve(read.size());
+        for (size_t i = 0; i < read.size(); ++i)
+            last[keys[i]] = i;
+        for (const auto& found : last)
+            listed[found.second] = true;
+        bank.reserve(last.size());
     }
-    bank.reserve(last.size());
-    bankKeys.reserve(last.size());
     for (size_t i = 0; i < read.size(); ++i)
-        if (last[keys[i]] == i)
-            AppendToBank(read[i].release(), keys[i]);
+        if (listed[i])
+            bank.push_back(BankEntry{std::move(read[i]), std::move(keys[i]), nullptr});
     if (bank.empty())
         ShowPlaceholder();
-    bankList->Recount();
+    bankList->SetQuestionCount(bank.size());
     return true;
 }
 
@@ -201,44 +228,51 @@ wxListView* DatabaseDialog::GetUseList() const
     return useList;
 }
 
-void DatabaseDialog::AppendToBank(Question* question, const wxString& key)
+Question* DatabaseDialog::GetBankQuestion(size_t i)
 {
-    owned.emplace(question, std::unique_ptr<Question>(question));
-    bank.push_back(question);
-    bankKeys.push_back(key);
-    byKey[key] = question;
+    BankEntry& entry = bank[i];
+    if (!entry.question)
+    {
+        std::unique_ptr<Question> built = QuestionDatabase::QuestionAt(fileBytes, entry.record);
+        // The bytes were read whole once and read the same again; should that ever fail, the row
+        // stands for an empty question of its kind rather than none.
+        if (!built)
+            built.reset(QuestionDatabase::MakeQuestion(entry.record.type));
+        entry.question = built.get();
+        owned.push_back(std::move(built));
+    }
+    return entry.question;
 }
 
 void DatabaseDialog::RemoveFromBank(size_t index)
 {
-    // The question stays alive: it may be among the questions to add.
-    const auto found = byKey.find(bankKeys[index]);
-    if (found != byKey.end() && found->second == bank[index])
-        byKey.erase(found);
+    // Its question stays alive: it may be among the questions to add.
     bank.erase(bank.begin() + static_cast<long>(index));
-    bankKeys.erase(bankKeys.begin() + static_cast<long>(index));
 }
 
-void DatabaseDialog::AddToDatabaseList(Question* question, QuestionType)
+void DatabaseDialog::AddToDatabaseList(Question* question, QuestionType type)
 {
-    const wxString key = KeyOf(question);
-    const auto same = byKey.find(key);
-    if (same != byKey.end())
+    owned.emplace_back(question);
+    // One at a time, so a look through the bank will do; a whole file is read in ReadInDataBase.
+    BankEntry entry;
+    entry.record.type = type;
+    entry.record.description = question->GetDescription().utf8_string();
+    entry.key = KeyOf(entry.record.description);
+    entry.question = question;
+    const auto same = std::find_if(bank.begin(), bank.end(),
+                                   [&entry](const BankEntry& e) { return e.key == entry.key; });
+    if (same != bank.end())
     {
         // The later record wins and takes the later place.
-        Question* earlier = same->second;
-        const auto at = std::find(bank.begin(), bank.end(), earlier);
-        if (at != bank.end())
-        {
-            const long row = bankList->RowOf(at - bank.begin());
-            bankList->Select(row, false);
-            RemoveFromBank(static_cast<size_t>(at - bank.begin()));
-        }
-        if (std::find(questionsToAdd.begin(), questionsToAdd.end(), earlier) == questionsToAdd.end())
+        const long index = same - bank.begin();
+        Question* earlier = same->question;
+        bankList->Select(bankList->RowOf(index), false);
+        RemoveFromBank(static_cast<size_t>(index));
+        if (earlier && std::find(questionsToAdd.begin(), questionsToAdd.end(), earlier) == questionsToAdd.end())
             Forget(earlier);
     }
-    AppendToBank(question, key);
-    bankList->Recount();
+    bank.push_back(std::move(entry));
+    bankList->SetQuestionCount(bank.size());
 }
 
 long DatabaseDialog::SelectedBankRow() const
@@ -273,15 +307,16 @@ void DatabaseDialog::AddToUseList(Question* question)
     if (FindDescription(questionsToAdd, question->GetDescription()) >= 0)
         return;
     questionsToAdd.push_back(question);
-    useList->Recount();
+    useList->SetQuestionCount(questionsToAdd.size());
 }
 
 std::unique_ptr<Question> DatabaseDialog::Release(Question* question)
 {
-    auto held = owned.find(question);
+    auto held = std::find_if(owned.begin(), owned.end(),
+                             [question](const std::unique_ptr<Question>& q) { return q.get() == question; });
     if (held == owned.end())
         return nullptr;
-    std::unique_ptr<Question> released = std::move(held->second);
+    std::unique_ptr<Question> released = std::move(*held);
     owned.erase(held);
     return released;
 }
@@ -307,7 +342,7 @@ void DatabaseDialog::OnQuestionSelected(wxListEvent&)
     const long index = SelectedBankRow();
     if (index < 0)
         return;
-    Preview(bank[static_cast<size_t>(index)]);
+    Preview(GetBankQuestion(static_cast<size_t>(index)));
 }
 
 void DatabaseDialog::OnQuestionToAddSelected(wxListEvent&)
@@ -326,16 +361,16 @@ void DatabaseDialog::OnSearch(wxCommandEvent&)
     // An emptied box leaves the selection where it is.
     if (typed.empty())
         return;
-    const wxString prefix = typed.Lower();
+    const std::string prefix = KeyOf(typed.utf8_string());
     for (size_t i = 0; i < bank.size(); ++i)
     {
-        if (!bankKeys[i].StartsWith(prefix))
+        if (bank[i].key.compare(0, prefix.size(), prefix) != 0)
             continue;
         const long row = bankList->RowOf(static_cast<long>(i));
         bankList->Select(row);
         bankList->EnsureVisible(row);
         // Selecting in code need not send the selection event on every platform.
-        Preview(bank[i]);
+        Preview(GetBankQuestion(i));
         return;
     }
 }
@@ -344,14 +379,14 @@ void DatabaseDialog::OnAdd(wxCommandEvent&)
 {
     const long index = SelectedBankRow();
     if (index >= 0)
-        AddToUseList(bank[static_cast<size_t>(index)]);
+        AddToUseList(GetBankQuestion(static_cast<size_t>(index)));
 }
 
 void DatabaseDialog::OnAddFromList(wxListEvent&)
 {
     const long index = SelectedBankRow();
     if (index >= 0)
-        AddToUseList(bank[static_cast<size_t>(index)]);
+        AddToUseList(GetBankQuestion(static_cast<size_t>(index)));
 }
 
 void DatabaseDialog::RemoveSelectedFromBank()
@@ -361,7 +396,7 @@ void DatabaseDialog::RemoveSelectedFromBank()
         return;
     bankList->Select(bankList->RowOf(index), false);
     RemoveFromBank(static_cast<size_t>(index));
-    bankList->Recount();
+    bankList->SetQuestionCount(bank.size());
     ClearPreview();
 }
 
@@ -372,7 +407,7 @@ void DatabaseDialog::RemoveSelectedFromUseList()
         return;
     useList->Select(index, false);
     questionsToAdd.erase(questionsToAdd.begin() + index);
-    useList->Recount();
+    useList->SetQuestionCount(questionsToAdd.size());
     ClearPreview();
 }
 
@@ -402,7 +437,25 @@ void DatabaseDialog::OnRemove(wxCommandEvent&)
 void DatabaseDialog::EndWith(int result)
 {
     if (mayRewrite)
-        QuestionDatabase().RewriteOrReport(bank, this, &snapshot);
+    {
+        // Records go back as they were read, byte for byte; only questions taken in otherwise
+        // are written out.
+        RecordWriter records;
+        bool whole = true;
+        for (const BankEntry& entry : bank)
+        {
+            if (entry.record.length > 0)
+                records.WriteBytes(fileBytes.data() + entry.record.offset, entry.record.length);
+            else
+                whole = entry.question->Save(records) && whole;
+        }
+        if (whole)
+            QuestionDatabase().RewriteRecordsOrReport(records, this, &snapshot);
+        else
+            ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), QuestionDatabase().GetPath(),
+                                                _("A question could not be stored.")),
+                               _("Error"), this);
+    }
     DialogKeys::End(*this, result);
 }
 

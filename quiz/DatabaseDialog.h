@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
+#include <string>
 #include <vector>
 #include <wx/dialog.h>
 
@@ -78,9 +78,20 @@ public:
     wxListView* GetUseList() const;
     QuestionPreview* GetPreview() const { return preview; }
     wxTextCtrl* GetSearchBox() const { return searchBox; }
-    const std::vector<Question*>& GetBank() const { return bank; }
+    size_t GetBankSize() const { return bank.size(); }
+    // Bank question i, built from its record the first time it is asked for.
+    Question* GetBankQuestion(size_t i);
 
 private:
+    // A question of the bank: where its record lies in the bytes read, or, for a question taken
+    // in by AddToDatabaseList, the question alone. Its question is built when first needed.
+    struct BankEntry
+    {
+        QuestionDatabase::Entry record;
+        std::string key;   // the description in lower case, in UTF-8
+        Question* question = nullptr;
+    };
+
     // The bank index of the selected bank row; -1 for none or the placeholder row.
     long SelectedBankRow() const;
     // The last selected row of the use list in list order; -1 for none.
@@ -88,8 +99,6 @@ private:
     void Preview(Question* question);
     void ClearPreview();
     void ShowPlaceholder();
-    // Puts a question the dialog now owns at the end of the bank.
-    void AppendToBank(Question* question, const wxString& key);
     void RemoveFromBank(size_t index);
     void RemoveSelectedFromBank();
     void RemoveSelectedFromUseList();
@@ -103,13 +112,12 @@ private:
     QuestionListView* useList = nullptr;
     QuestionPreview* preview = nullptr;
     wxTextCtrl* searchBox = nullptr;
-    std::vector<Question*> bank;
-    // The descriptions of the bank in lower case, index for index, and the bank question of each.
-    std::vector<wxString> bankKeys;
-    std::unordered_map<wxString, Question*> byKey;
+    std::vector<BankEntry> bank;
+    // The bytes read, which the bank's records lie in.
+    std::vector<unsigned char> fileBytes;
     std::vector<Question*> questionsToAdd;
-    // Every question read, until it is handed out.
-    std::unordered_map<Question*, std::unique_ptr<Question>> owned;
+    // Every question built or taken in, until it is handed out.
+    std::vector<std::unique_ptr<Question>> owned;
     // What the read saw, so the rewrite keeps what other windows appended meanwhile.
     QuestionDatabase::Snapshot snapshot;
     // False when the file is there but could not be loaded: writing the bank would replace

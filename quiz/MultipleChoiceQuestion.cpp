@@ -146,7 +146,7 @@ bool MultipleChoiceQuestion::Read(RecordReader& file)
     isE = storedIsE;
     description = storedDescription;
     mainText = text;
-    answerText = choices;
+    answerText = std::move(choices);
     wrapPending = true;
     return true;
 }

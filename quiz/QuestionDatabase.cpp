@@ -112,38 +112,90 @@ bool QuestionDatabase::ReadRecords(RecordReader& file, std::vector<std::unique_p
     return true;
 }
 
+namespace
+{
+// The bytes of the file, read under a shared lock: no append is half done meanwhile.
+QuestionDatabase::ReadResult Load(const wxString& path, std::vector<unsigned char>& bytes, wxString* error,
+                                  QuestionDatabase::Snapshot& seen)
+{
+    FileLock lock(path, FileLock::SHARED, O_RDONLY);
+    if (!lock.IsLocked() && lock.IsMissing())
+        return seen.result = QuestionDatabase::READ_NO_FILE;
+    if (!lock.IsLocked() || !lock.ReadAll(bytes, QuestionDatabase::kMaxFileBytes))
+    {
+        Fail(error, lock.GetError());
+        return seen.result = QuestionDatabase::READ_FAILED;
+    }
+    seen.size = bytes.size();
+    seen.hash = HashOf(bytes.data(), bytes.size());
+    return seen.result = QuestionDatabase::READ_COMPLETE;
+}
+}
+
 QuestionDatabase::ReadResult QuestionDatabase::Read(std::vector<std::unique_ptr<Question>>& questions,
                                                     wxString* error, Snapshot* snapshot) const
 {
     Snapshot seen;
     std::vector<unsigned char> bytes;
+    if (Load(path, bytes, error, seen) == READ_COMPLETE)
     {
-        // Shared: no append is half done while the bytes are read.
-        FileLock lock(path, FileLock::SHARED, O_RDONLY);
-        if (!lock.IsLocked() && lock.IsMissing())
-        {
-            if (snapshot)
-                *snapshot = seen;
-            return READ_NO_FILE;
-        }
-        if (!lock.IsLocked() || !lock.ReadAll(bytes, kMaxFileBytes))
-        {
-            Fail(error, lock.GetError());
-            seen.result = READ_FAILED;
-            if (snapshot)
-                *snapshot = seen;
-            return READ_FAILED;
-        }
+        const size_t before = questions.size();
+        RecordReader file(bytes);
+        seen.result = ReadRecords(file, questions) ? READ_COMPLETE : READ_DAMAGED_TAIL;
+        seen.readQuestions = questions.size() - before;
     }
-    seen.size = bytes.size();
-    seen.hash = HashOf(bytes.data(), bytes.size());
-    const size_t before = questions.size();
-    RecordReader file(bytes);
-    seen.result = ReadRecords(file, questions) ? READ_COMPLETE : READ_DAMAGED_TAIL;
-    seen.readQuestions = questions.size() - before;
     if (snapshot)
         *snapshot = seen;
     return seen.result;
+}
+
+QuestionDatabase::ReadResult QuestionDatabase::Index(std::vector<unsigned char>& bytes, std::vector<Entry>& entries,
+                                                     wxString* error, Snapshot* snapshot) const
+{
+    Snapshot seen;
+    bytes.clear();
+    if (Load(path, bytes, error, seen) == READ_COMPLETE)
+    {
+        const size_t before = entries.size();
+        seen.result = IndexRecords(bytes.data(), bytes.size(), entries) ? READ_COMPLETE : READ_DAMAGED_TAIL;
+        seen.readQuestions = entries.size() - before;
+    }
+    if (snapshot)
+        *snapshot = seen;
+    return seen.result;
+}
+
+bool QuestionDatabase::IndexRecords(const unsigned char* data, size_t size, std::vector<Entry>& entries)
+{
+    RecordReader file(data, size);
+    while (!file.AtEnd())
+    {
+        Entry entry;
+        entry.offset = file.GetPosition();
+        std::int32_t type = 0;
+        if (!file.ReadInt32(type))
+            return false;
+        // Read whole, as any reader would, but only its description is kept.
+        std::unique_ptr<Question> question(MakeQuestion(type));
+        if (!question || !question->Read(file))
+            return false;
+        entry.type = type;
+        entry.length = file.GetPosition() - entry.offset;
+        entry.description = question->GetDescription().utf8_string();
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+std::unique_ptr<Question> QuestionDatabase::QuestionAt(const std::vector<unsigned char>& bytes, const Entry& entry)
+{
+    if (entry.offset > bytes.size() || entry.length > bytes.size() - entry.offset)
+        return nullptr;
+    RecordReader file(bytes.data() + entry.offset, entry.length);
+    std::vector<std::unique_ptr<Question>> read;
+    if (!ReadRecords(file, read) || read.size() != 1)
+        return nullptr;
+    return std::move(read[0]);
 }
 
 wxString QuestionDatabase::BackupPath() const
@@ -165,7 +217,11 @@ bool QuestionDatabase::Rewrite(const std::vector<Question*>& questions, wxString
             return Fail(error, _("A question could not be stored."));
         }
     }
+    return RewriteRecords(file, error, since);
+}
 
+bool QuestionDatabase::RewriteRecords(RecordWriter& file, wxString* error, const Snapshot* since) const
+{
     // From here to the rename no window may append: its record would go to the file replaced.
     FileLock lock(path, FileLock::EXCLUSIVE, O_RDONLY | O_CREAT);
     if (!lock.IsLocked())
@@ -187,8 +243,7 @@ bool QuestionDatabase::Rewrite(const std::vector<Question*>& questions, wxString
             !SafeFileWriter::WriteFile(BackupPath(), now.data(), now.size(), error))
             return false;
         // Records other windows appended since the bank read the file.
-        const std::vector<unsigned char>& bytes = file.GetBytes();
-        if (bytes.size() + (now.size() - kept) > kMaxFileBytes)
+        if (file.GetSize() + (now.size() - kept) > kMaxFileBytes)
             return Fail(error, _("The question database would grow larger than it may."));
         file.WriteBytes(now.data() + kept, now.size() - kept);
     }
@@ -202,6 +257,15 @@ bool QuestionDatabase::RewriteOrReport(const std::vector<Question*>& questions, 
 {
     wxString reason;
     if (Rewrite(questions, &reason, since))
+        return true;
+    Report(path, reason, parent);
+    return false;
+}
+
+bool QuestionDatabase::RewriteRecordsOrReport(RecordWriter& records, wxWindow* parent, const Snapshot* since) const
+{
+    wxString reason;
+    if (RewriteRecords(records, &reason, since))
         return true;
     Report(path, reason, parent);
     return false;

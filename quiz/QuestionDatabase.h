@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 #include <wx/string.h>
 
 class Question;
 class RecordReader;
+class RecordWriter;
 class wxWindow;
 
 // The store of typed test questions kept from one run to the next: question records back to back,
@@ -43,6 +45,17 @@ public:
         size_t readQuestions = 0;
     };
 
+    // Where a whole record lies in the bytes read, its kind and its description in UTF-8. Kept
+    // small for a hundred thousand of them: a short description needs no memory of its own, and a
+    // standard string moves where a wxString would be copied.
+    struct Entry
+    {
+        int type = 0;
+        size_t offset = 0;
+        size_t length = 0;
+        std::string description;
+    };
+
     static const char* const kFileName;
     // No database is larger: an append or rewrite past it is refused, and so is a larger file.
     static constexpr size_t kMaxFileBytes = size_t(256) << 20;
@@ -75,14 +88,26 @@ public:
     // Reads records until the bytes end or a record cannot be read whole; true when all were.
     static bool ReadRecords(RecordReader& file, std::vector<std::unique_ptr<Question>>& questions);
 
+    // The same read, keeping the file's bytes and, for each whole record, where it lies instead of
+    // its question: the question bank lists a hundred thousand records and builds the questions
+    // of the few it shows or hands out (QuestionAt).
+    ReadResult Index(std::vector<unsigned char>& bytes, std::vector<Entry>& entries, wxString* error = nullptr,
+                     Snapshot* snapshot = nullptr) const;
+    static bool IndexRecords(const unsigned char* data, size_t size, std::vector<Entry>& entries);
+    // The question of a record found by Index; NULL if the bytes are not those it was found in.
+    static std::unique_ptr<Question> QuestionAt(const std::vector<unsigned char>& bytes, const Entry& entry);
+
     // Replaces the file by the records of the questions, in order. Given the snapshot of the read
     // the questions came from, the records appended since follow them; a file replaced since is
     // left alone; and a file whose read stopped early is first copied, byte for byte, to
     // BackupPath(). False, with the reason, when that failed; the file is then unchanged.
     bool Rewrite(const std::vector<Question*>& questions, wxString* error = nullptr,
                  const Snapshot* since = nullptr) const;
+    // The same with the records already written out (whole records, back to back).
+    bool RewriteRecords(RecordWriter& records, wxString* error = nullptr, const Snapshot* since = nullptr) const;
     bool RewriteOrReport(const std::vector<Question*>& questions, wxWindow* parent,
                          const Snapshot* since = nullptr) const;
+    bool RewriteRecordsOrReport(RecordWriter& records, wxWindow* parent, const Snapshot* since = nullptr) const;
 
     // Where a copy of a file that did not read whole is kept: the file's name with ".bak", or
     // with a number before it when that name is taken.

@@ -22,7 +22,8 @@ TrueFalseQuestion::TrueFalseQuestion()
     questionType = QT_TRUEFALSE;
     width = kWidth;
     canRegenerate = false;
-    mainLines.push_back(wxString());
+    // Wrapped when first needed: the kind factory fills it right away.
+    wrapPending = true;
 }
 
 TrueFalseQuestion::TrueFalseQuestion(wxString const& text, wxString const& newDescription, bool newAnswer)

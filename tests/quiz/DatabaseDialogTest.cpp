@@ -149,14 +149,14 @@ TEST_F(DatabaseDialogTest, OneEntryPerDescriptionLetterCaseIgnoredTheLastRecordW
     OpenBank();
     EXPECT_EQ((std::vector<wxString>{"Decimals", "FRACTIONS", ""}), Rows(dialog->GetBankList()));
     EXPECT_EQ((std::vector<wxString>{"True/False", "Open-Ended", "True/False"}), Rows(dialog->GetBankList(), 1));
-    ASSERT_EQ(3u, dialog->GetBank().size());
-    EXPECT_EQ("second", static_cast<CustomQuestion*>(dialog->GetBank()[1])->GetAnswer());
+    ASSERT_EQ(3u, dialog->GetBankSize());
+    EXPECT_EQ("second", static_cast<CustomQuestion*>(dialog->GetBankQuestion(1))->GetAnswer());
 
     // One at a time, as the dialog takes a question into the bank: the same rule.
     auto third = new CustomQuestion("Question", "third", "fractions");
     dialog->AddToDatabaseList(third, QT_CUSTOM);
     EXPECT_EQ((std::vector<wxString>{"Decimals", "", "fractions"}), Rows(dialog->GetBankList()));
-    EXPECT_EQ(third, dialog->GetBank()[2]);
+    EXPECT_EQ("third", static_cast<CustomQuestion*>(dialog->GetBankQuestion(2))->GetAnswer());
 
     Click(DatabaseDialog::ID_OK);
     EXPECT_EQ((std::vector<wxString>{"Decimals", "", "fractions"}), FiledDescriptions())
@@ -265,8 +265,8 @@ TEST_F(DatabaseDialogTest, SearchSelectsTheFirstDescriptionBeginningWithTheTextA
     Search("PLAN");
     EXPECT_EQ(1, dialog->GetBankList()->GetFirstSelected());
     ASSERT_EQ(1u, dialog->GetPreview()->GetNumPlaced());
-    EXPECT_EQ(dialog->GetBank()[1], dialog->GetPreview()->GetPlaced(0));
-    EXPECT_TRUE(dialog->GetBank()[1]->GetShowAnswer()) << "the preview shows the answer";
+    EXPECT_EQ("Planets", dialog->GetPreview()->GetPlaced(0)->GetDescription());
+    EXPECT_TRUE(dialog->GetPreview()->GetPlaced(0)->GetShowAnswer()) << "the preview shows the answer";
     Search("planet ");
     EXPECT_EQ(2, dialog->GetBankList()->GetFirstSelected());
     Search("zebra");
@@ -293,7 +293,7 @@ TEST_F(DatabaseDialogTest, AddingCollectsEachDescriptionOnceInOrder)
     dialog->GetBankList()->ProcessWindowEvent(activate);
     EXPECT_EQ((std::vector<wxString>{"Gamma", "Alpha"}), Rows(dialog->GetUseList()));
     EXPECT_EQ((std::vector<wxString>{"Open-Ended", "Open-Ended"}), Rows(dialog->GetUseList(), 1));
-    EXPECT_EQ(3u, dialog->GetBank().size()) << "added questions stay in the bank";
+    EXPECT_EQ(3u, dialog->GetBankSize()) << "added questions stay in the bank";
 
     // Selecting a row of one list clears the other's selection and previews the row.
     SelectRow(dialog->GetUseList(), 1);
@@ -306,7 +306,8 @@ TEST_F(DatabaseDialogTest, AddingCollectsEachDescriptionOnceInOrder)
     Click(DatabaseDialog::ID_OK);
     const std::vector<Question*> toAdd = dialog->GetQuestionsToAdd();
     EXPECT_EQ((std::vector<wxString>{"Gamma", "Alpha"}), Descriptions(toAdd));
-    EXPECT_EQ(dialog->GetBank()[2], toAdd[0]) << "the bank's own objects are handed out";
+    EXPECT_EQ("Question about Gamma", static_cast<CustomQuestion*>(toAdd[0])->GetQuestion())
+        << "the bank's questions are handed out whole";
     dialog->Destroy();
     dialog = nullptr;
     // Handed out: they outlive the dialog (the address sanitizer would see them freed).
