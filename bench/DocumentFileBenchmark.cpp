@@ -24,8 +24,6 @@ constexpr int kPictures = 3;
 
 struct Sample
 {
-    // The items outlive the document, whose destructor still touches them.
-    std::vector<std::unique_ptr<Question>> items;
     Document document;
 
     Sample()
@@ -42,11 +40,7 @@ struct Sample
             Add(new Image(picture));
         }
     }
-    void Add(Question* item)
-    {
-        items.emplace_back(item);
-        document.Add(item);
-    }
+    void Add(Question* item) { document.Add(item); }
 };
 
 // A document file in a fresh folder, removed with it at the end of the scope.

@@ -23,17 +23,15 @@ public:
 // 300 items: directions before every ten questions of mixed sizes.
 void LayOutWorksheet(benchmark::State& state)
 {
-    std::vector<std::unique_ptr<Question>> items;
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Review", "Math 7", "", 1, true, true);
     for (int i = 0; i < 300; ++i)
     {
         if (i % 11 == 0)
-            items.push_back(std::make_unique<SizedQuestion>(QT_LABEL, 770, 45));
+            document.Add(new SizedQuestion(QT_LABEL, 770, 45));
         else
-            items.push_back(std::make_unique<SizedQuestion>(QT_ARITHMETIC, 150 + 50 * (i % 5), 120 + 40 * (i % 4)));
-        document.Add(items.back().get());
+            document.Add(new SizedQuestion(QT_ARITHMETIC, 150 + 50 * (i % 5), 120 + 40 * (i % 4)));
     }
     for (auto _ : state)
     {

@@ -17,14 +17,12 @@ namespace
 void DrawFullPage(benchmark::State& state)
 {
     RandomSource::Seed(1);
-    std::vector<std::unique_ptr<Question>> items;
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
     for (int i = 0; i < 45; ++i)
     {
-        items.push_back(std::make_unique<Arithmetic>(0, 999, 100, false, false));
-        document.Add(items.back().get());
+        document.Add(new Arithmetic(0, 999, 100, false, false));
     }
     document.SetLayout();
     Page* page = document.GetPage(1);

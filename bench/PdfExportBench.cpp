@@ -1,5 +1,5 @@
-// Exporting a 20-page worksheet to a PDF file, as File > Export to PDF does: layout, drawing every
-// page through the PDF drawing context, and writing the file.
+// Exporting worksheets to PDF files, as File > Export to PDF does: layout, drawing every page
+// through the PDF drawing context, and writing the file.
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <vector>
@@ -9,48 +9,79 @@
 #include <wx/image.h>
 
 #include "bench/SampleQuestion.h"
+#include "kinds/basic/Arithmetic.h"
+#include "model/CairoPdfDocument.h"
 #include "model/Document.h"
-#include "model/HaruPdfDocument.h"
 #include "model/Image.h"
 #include "model/Question.h"
+#include "model/RandomSource.h"
 
 namespace
 {
 void ExportTwentyPages(benchmark::State& state)
 {
-    std::vector<std::unique_ptr<Question>> items;
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
     // Twelve questions fill a page (eleven on the first, below the heading).
     for (int i = 0; i < 12 * 20 - 1; ++i)
     {
-        items.push_back(std::make_unique<SampleQuestion>());
-        document.Add(items.back().get());
+        document.Add(new SampleQuestion);
     }
     wxImage pixels(300, 200);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 300; ++x)
             pixels.SetRGB(x, y, static_cast<unsigned char>(x), static_cast<unsigned char>(y), 128);
-    auto picture = std::make_unique<Image>(pixels);
+    auto* picture = new Image(pixels);
     picture->SetPosition(400, 600);
     picture->SetPageOn(2);
-    document.Add(picture.get());
+    document.Add(picture);
     document.SetLayout();
 
     const wxString base = wxFileName::CreateTempFileName("slatewise-bench");
     const wxString path = base + ".pdf";
     for (auto _ : state)
     {
-        HaruPdfDocument pdf;
+        CairoPdfDocument pdf;
         document.ExportToPDF(&pdf);
         wxString error;
         if (!pdf.SaveAsFile(path, &error))
             state.SkipWithError(error.utf8_str());
     }
     state.counters["pages"] = document.GetNumPages();
+    state.counters["kilobytes"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1024.0;
     wxRemoveFile(path);
     wxRemoveFile(base);
 }
 BENCHMARK(ExportTwentyPages)->Unit(benchmark::kMillisecond);
+
+// A two-page worksheet of generated additions with its heading and directions: the file a teacher
+// mails most often, which must stay small.
+void ExportTwoPageWorksheet(benchmark::State& state)
+{
+    RandomSource::Seed(7);
+    Document document("bench.swd", 1);
+    document.SetProjID(PROJECT_MATH);
+    document.AddHeading("Adding Integers", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddDirections("Add.");
+    for (int i = 0; i < 50; ++i)
+        document.Add(new Arithmetic(0, 999, 100, false, false));
+    document.SetLayout();
+
+    const wxString base = wxFileName::CreateTempFileName("slatewise-bench");
+    const wxString path = base + ".pdf";
+    for (auto _ : state)
+    {
+        CairoPdfDocument pdf;
+        document.ExportToPDF(&pdf);
+        wxString error;
+        if (!pdf.SaveAsFile(path, &error))
+            state.SkipWithError(error.utf8_str());
+    }
+    state.counters["pages"] = document.GetNumPages();
+    state.counters["kilobytes"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1024.0;
+    wxRemoveFile(path);
+    wxRemoveFile(base);
+}
+BENCHMARK(ExportTwoPageWorksheet)->Unit(benchmark::kMillisecond);
 }

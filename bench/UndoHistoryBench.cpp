@@ -34,14 +34,12 @@ struct Worksheet
         for (int i = 0; i < count; ++i)
         {
             if (i % 11 == 0)
-                items.push_back(std::make_unique<ContentQuestion>(QT_LABEL, 770, 45, contentBytes));
+                document.Add(new ContentQuestion(QT_LABEL, 770, 45, contentBytes));
             else
-                items.push_back(std::make_unique<ContentQuestion>(QT_ARITHMETIC, 150 + 50 * (i % 5),
-                                                                  120 + 40 * (i % 4), contentBytes));
-            document.Add(items.back().get());
+                document.Add(new ContentQuestion(QT_ARITHMETIC, 150 + 50 * (i % 5), 120 + 40 * (i % 4),
+                                                 contentBytes));
         }
     }
-    std::vector<std::unique_ptr<Question>> items;
     Document document;
 };
 

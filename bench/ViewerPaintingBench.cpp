@@ -37,16 +37,16 @@ public:
 
 void PaintVisiblePart(benchmark::State& state)
 {
-    std::vector<std::unique_ptr<Question>> items;
     Document document("bench.swd", 1);
+    int questions = 0;
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
     for (int n = 1; document.GetNumPages() < 30; ++n)
     {
         for (int i = 0; i < 12; ++i)
         {
-            items.push_back(std::make_unique<SumQuestion>(n * 12 + i));
-            document.Add(items.back().get());
+            document.Add(new SumQuestion(n * 12 + i));
+            ++questions;
         }
         document.SetLayout();
     }
@@ -65,7 +65,7 @@ void PaintVisiblePart(benchmark::State& state)
         viewer->Render(dc);
     }
     state.counters["pages"] = document.GetNumPages();
-    state.counters["questions"] = static_cast<double>(items.size());
+    state.counters["questions"] = questions;
     frame->Destroy();
 }
 BENCHMARK(PaintVisiblePart)->Arg(0)->Arg(15)->Unit(benchmark::kMillisecond);

@@ -1,15 +1,21 @@
 // Feeds arbitrary bytes to the document reader, exactly as opening a file does: a fresh document
 // is filled from the bytes, with every check the reader makes after the records, and laid out as
 // the main window does next. A document that is accepted must also save and read back to the
-// same bytes.
+// same bytes; it is then shown with its answers (every page drawn as the page view draws it) and
+// exported to PDF.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "fuzz/FuzzToolkit.h"
+#include "fuzz/QuarterPageCanvas.h"
 #include "model/Document.h"
+#include "model/CairoPdfDocument.h"
+#include "model/Page.h"
 #include "model/RecordWriter.h"
+#include "model/wxPdfDC.h"
 #include "shell/DocumentReader.h"
 
 namespace
@@ -20,6 +26,42 @@ std::vector<unsigned char> Written(Document& document)
     if (!document.WriteTo(file))
         std::abort();
     return file.GetBytes();
+}
+
+void DrawEveryPage(Document& document)
+{
+    static QuarterPageCanvas canvas(Page::kWidth, Page::kHeight);
+    document.ShowAnswers(true);
+    document.SetLayout();
+    for (int number = 1; number <= document.GetNumPages(); ++number)
+    {
+        wxDC& dc = canvas.Start();
+        Page* page = document.GetPage(number);
+        page->PaintBackground(dc);
+        page->Draw(dc);
+        canvas.Finish();
+    }
+}
+
+// What Export to PDF does with the laid-out pages, without its progress window (whose showing and
+// hiding, waiting on the display, would take most of each input's time). The only place that
+// names the PDF library: the pages go through PdfDocument.
+void ExportPdf(Document& document)
+{
+    CairoPdfDocument library;
+    PdfDocument& pdf = library;
+    {
+        wxPdfDC dc(&pdf);
+        for (int number = 1; number <= document.GetNumPages(); ++number)
+        {
+            pdf.AddPage();
+            document.PrintPage(dc, number);
+        }
+    }
+    if (!pdf.IsOk())
+        return;
+    std::string bytes;
+    library.SaveToBuffer(bytes, nullptr);
 }
 }
 
@@ -36,7 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     document.SetLayout();
     const std::vector<unsigned char> first = Written(document);
-    DocumentReader::DiscardItems(document);
 
     Document again;
     if (!DocumentReader::ReadBytes(first.data(), first.size(), again))
@@ -44,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     again.SetLayout();
     if (Written(again) != first)
         std::abort();
-    DocumentReader::DiscardItems(again);
+
+    DrawEveryPage(again);
+    ExportPdf(again);
     return 0;
 }

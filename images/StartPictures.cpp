@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include "images/Pictures.h"
+#include "model/PageFont.h"
 #include "shell/AppInfo.h"
 
 namespace
@@ -37,7 +38,7 @@ wxBitmap Written(const char* svg, const wxSize& size, const std::initializer_lis
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     for (const Words& line : words)
     {
-        dc.SetFont(wxFontInfo(line.points).FaceName("DejaVu Sans").Bold(line.bold));
+        dc.SetFont(PageFont::Sans(line.points, line.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL));
         dc.SetTextForeground(line.colour);
         dc.DrawText(line.text, line.x, line.y);
     }

@@ -10,6 +10,7 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Page.h"
+#include "model/PageFont.h"
 #include "model/QuestionCell.h"
 #include "model/RandomSource.h"
 #include "model/TextFormatCode.h"
@@ -154,13 +155,13 @@ void Document::AddDirections(wxString const& text)
     const wxString coded = TextFormatCode::Bold(text);
     if (coded == GetLastLabelText())
         return;
-    Add(new Label(coded, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD),
+    Add(new Label(coded, PageFont::Sans(12, wxFONTWEIGHT_BOLD),
                   wxSize(kDirectionsWidth, kDirectionsHeight)));
 }
 
 void Document::AddClueLabel(wxString const& text, int points)
 {
-    Label* label = new Label(text, wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL),
+    Label* label = new Label(text, PageFont::Sans(points),
                              wxSize(kClueWidth, kDirectionsHeight));
     label->SetIsSelectable(false);
     Add(label);
@@ -170,7 +171,10 @@ void Document::AddCrossword(Question* puzzle)
 {
     CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle);
     if (!crossword)
+    {
+        Question::DeleteIfUnheld(puzzle);
         return;
+    }
     Add(puzzle);
     // Each column by ascending number; a number met again keeps its first clue.
     std::map<int, wxString> down;
@@ -357,15 +361,25 @@ void Document::RegenerateCrossword()
     Question* fresh = questions[1]->Regenerate(false);
     // Without a new puzzle the old one and its clues stay as they are.
     if (!CrosswordClueSource::From(fresh))
+    {
+        if (fresh != questions[1])
+            Question::DeleteIfUnheld(fresh);
         return;
+    }
     Question* bank = nullptr;
     for (size_t i = 2; i < questions.size(); ++i)
         if (questions[i]->GetQuestionType() == QT_WORDBANK)
             bank = questions[i];
+    // The word bank must outlive its removal with the old clues: it comes back at the end.
+    if (bank)
+        bank->Hold();
     RemoveAllQuestions();
     AddCrossword(fresh);
     if (bank)
+    {
         Add(bank);
+        Question::LetGo(bank);
+    }
 }
 
 // Regenerates the hidden-message puzzle at index and its equations as one group; returns the
@@ -386,7 +400,11 @@ size_t Document::RegenerateGroup(size_t index)
     HiddenMessageGroup* group = HiddenMessageGroup::From(fresh);
     // A puzzle that stays keeps its equations too: new equations would not spell its message.
     if (!group)
+    {
+        if (fresh != puzzle)
+            Question::DeleteIfUnheld(fresh);
         return last;
+    }
     ReplaceQuestion(puzzle, fresh);
     const int freshCount = group->GetNumEquations();
     for (int j = 0; j < freshCount && index + 1 + j <= last; ++j)
@@ -486,11 +504,11 @@ void Document::Restore(Document* source)
     version = source->version;
     horizontalSpacing = kRestoredHorizontalSpacing;
     SetIsSaved(source->saved);
-    questions.clear();
-    images.clear();
+    // The source holds every item it shares with this document, so letting go here frees only
+    // what this document alone held (its heading, items changed since the copy was taken).
     while (!pages.empty())
         RemoveLastPage();
-    numQuestions = 0;
+    ForgetItems();
     parentFrame = source->parentFrame;
     TakeItemsOf(source);
     SetLayout();

@@ -47,13 +47,19 @@ DocumentBase::~DocumentBase()
         item->SetShowAnswer(false);
     for (Page* page : pages)
         delete page;
+    ForgetItems();
 }
 
 void DocumentBase::ForgetItems()
 {
-    questions.clear();
+    // Emptied first: an item's destructor must never find itself still listed.
+    std::vector<Question*> dropped;
+    dropped.swap(questions);
+    dropped.insert(dropped.end(), images.begin(), images.end());
     images.clear();
     numQuestions = 0;
+    for (Question* item : dropped)
+        Question::LetGo(item);
 }
 
 void DocumentBase::SetIsSaved(bool isSaved)
@@ -108,6 +114,7 @@ void DocumentBase::Add(Question* item)
 {
     if (!item)
         return;
+    item->Hold();
     if (item->GetQuestionType() == QT_IMAGE)
     {
         item->SetCellNumber(static_cast<int>(images.size()));
@@ -140,6 +147,7 @@ void DocumentBase::RemoveQuestion(Question* item)
         return;
     questions.erase(questions.begin() + index);
     Renumber(questions);
+    Question::LetGo(item);
 }
 
 void DocumentBase::RemoveImage(Image* item)
@@ -151,6 +159,7 @@ void DocumentBase::RemoveImage(Image* item)
         return;
     images.erase(images.begin() + index);
     Renumber(images);
+    Question::LetGo(item);
 }
 
 void DocumentBase::ReplaceQuestion(Question* old, Question* replacement)
@@ -160,20 +169,35 @@ void DocumentBase::ReplaceQuestion(Question* old, Question* replacement)
         return;
     const int index = old->GetCellNumber();
     if (index < 0 || index >= static_cast<int>(questions.size()) || questions[static_cast<size_t>(index)] != old)
+    {
+        // Refused, yet handed over: nobody else would ever free it.
+        if (replacement != old)
+            Question::DeleteIfUnheld(replacement);
         return;
+    }
+    // Held before the old one goes: the two may be the same item.
+    replacement->Hold();
     replacement->SetCellNumber(index);
     questions[static_cast<size_t>(index)] = replacement;
+    Question::LetGo(old);
 }
 
 void DocumentBase::RemoveAllQuestions()
 {
-    if (questions.size() > 1)
-        questions.resize(1);
+    if (questions.size() <= 1)
+        return;
+    const std::vector<Question*> dropped(questions.begin() + 1, questions.end());
+    questions.resize(1);
+    for (Question* item : dropped)
+        Question::LetGo(item);
 }
 
 void DocumentBase::RemoveAllImages()
 {
-    images.clear();
+    std::vector<Image*> dropped;
+    dropped.swap(images);
+    for (Image* picture : dropped)
+        Question::LetGo(picture);
 }
 
 void DocumentBase::AddPage()

@@ -14,8 +14,10 @@ class PdfDocument;
 class wxDC;
 
 // The container of one worksheet: items in document order (the heading first), pictures in a
-// list of their own, pages, and the document's name, version, kind and spacing. It holds its
-// items by pointer and never deletes them: copies of a document share them. Its pages are its
+// list of their own, pages, and the document's name, version, kind and spacing. It holds a
+// reference to each of its items and pictures (copies of a document share them) and lets go of it
+// when the item is removed or replaced, or when the document goes: the last holder deletes it.
+// An item handed to a document is the document's, even where it refuses it. Its pages are its
 // own: a page removed from the list (and every page, when the document goes) is deleted.
 class DocumentBase : public wxObject
 {
@@ -63,7 +65,8 @@ public:
     void RemoveAllQuestions();
     void RemoveAllImages();
     // Lets go of every item and picture without touching them: an undo copy about to be released
-    // must not reset the answer flags of the items it shares with the live document.
+    // must not reset the answer flags of the items it shares with the live document. Items that
+    // nothing else holds are deleted.
     void ForgetItems();
     void AddPage();
     void RemoveLastPage();

@@ -2,6 +2,7 @@
 
 #include <wx/dc.h>
 
+#include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 
@@ -11,7 +12,7 @@ namespace
 {
 wxFont HeadingFont(int points)
 {
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return PageFont::Sans(points);
 }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <wx/dc.h>
 
+#include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/TextFormatCode.h"
@@ -35,7 +36,7 @@ void SwitchFont(wxDC& dc, char letter, bool on)
         style = on ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL;
     else
         underlined = on;
-    dc.SetFont(wxFont(current.GetPointSize(), wxFONTFAMILY_SWISS, style, weight, underlined));
+    dc.SetFont(PageFont::Make(current.GetPointSize(), wxFONTFAMILY_SWISS, style, weight, underlined));
 }
 
 char CodeLetter(wxUniChar letter)
@@ -50,7 +51,7 @@ Label::Label()
     width = 770;
     height = 20;
     questionNumber = 0;
-    font = wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
+    font = PageFont::Make(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD);
     isSelectable = true;
     canRegenerate = false;
     leeway = 0;
@@ -76,7 +77,7 @@ void Label::SetText(wxString const& newText)
 {
     text = newText;
     lines = SetLines(text, width - 10,
-                     wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+                     PageFont::Sans(12, wxFONTWEIGHT_BOLD));
 }
 
 std::vector<wxString> Label::SetLines(wxString const& text, int maxWidth, wxFont const& font)
@@ -149,12 +150,26 @@ int Label::DrawText(wxDC& dc, std::vector<wxString> const& lines, double scale, 
 
 void Label::DrawLine(wxDC& dc, wxString const& line, double scale, int x, int y)
 {
+    // Each run between codes is drawn whole: characters drawn one by one, each placed at the
+    // rounded width of the ones before, spread unevenly on a scaled context (the print preview)
+    // and lose their kerning everywhere.
     int runningX = x;
+    wxString run;
+    auto drawRun = [&] {
+        if (run.empty())
+            return;
+        dc.DrawText(run, runningX, y);
+        wxCoord w = 0, h = 0;
+        dc.GetTextExtent(run, &w, &h);
+        runningX += w;
+        run.clear();
+    };
     for (size_t i = 0; i < line.length();)
     {
         const TextFormatCode::Code code = TextFormatCode::At(line, i);
         if (code.length > 0)
         {
+            drawRun();
             const char letter = CodeLetter(code.letter);
             if (code.on)
                 BeginTextFormat(dc, letter, scale);
@@ -163,13 +178,10 @@ void Label::DrawLine(wxDC& dc, wxString const& line, double scale, int x, int y)
             i += code.length;
             continue;
         }
-        const wxString character(line[i]);
-        dc.DrawText(character, runningX, y);
-        wxCoord w = 0, h = 0;
-        dc.GetTextExtent(character, &w, &h);
-        runningX += w;
+        run += line[i];
         ++i;
     }
+    drawRun();
 }
 
 void Label::BeginTextFormat(wxDC& dc, char const& letter, double)
@@ -221,8 +233,7 @@ Question* Label::ShowEditDialog(wxWindow* parent)
         wxString trimmed = edited;
         trimmed.Trim(true).Trim(false);
         if (!trimmed.empty())
-            return new Label(edited, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                                            wxFONTWEIGHT_NORMAL),
+            return new Label(edited, PageFont::Sans(12),
                              wxSize(770, 30));
     }
     return this;

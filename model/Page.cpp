@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <wx/dc.h>
 
+#include "model/PageFont.h"
 #include "model/Question.h"
 #include "model/QuestionCell.h"
 
@@ -78,7 +79,7 @@ QuestionCell* Page::GetHeadingCell() const
 
 void Page::DrawDownAcross(wxDC& dc, int ox, int oy)
 {
-    dc.SetFont(wxFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    dc.SetFont(PageFont::Sans(14, wxFONTWEIGHT_BOLD));
     dc.SetTextForeground(*wxBLACK);
     const wxString indent(' ', 15);
     dc.DrawText(indent + "Down", ox + kDownX, oy + kHeaderY);
@@ -106,7 +107,7 @@ void Page::Print(wxDC& dc)
 void Page::InsertPageNumber(wxDC& dc, int ox, int oy)
 {
     dc.SetTextForeground(*wxBLACK);
-    dc.SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(10));
     dc.DrawText(wxString::Format("%d", pageNumber), ox + width / 2, oy + height - kPageNumberRise);
 }
 

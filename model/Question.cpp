@@ -1,8 +1,10 @@
 #include "model/Question.h"
 
+#include <wx/debug.h>
 #include <wx/dc.h>
 
 #include "model/FontDescription.h"
+#include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 
@@ -12,7 +14,7 @@ wxFont Question::DefaultFont()
 {
     // Made once and shared (fonts are copied on change): every item starts with it, and a
     // question bank builds a hundred thousand items.
-    static const wxFont font(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    static const wxFont font = PageFont::Sans(12);
     return font;
 }
 
@@ -25,6 +27,29 @@ Question::Question(int number) : Question()
     questionNumber = number;
 }
 
+long Question::Holders::live = 0;
+
+Question::~Question()
+{
+    // Deleting a held item leaves its holders pointing at freed memory.
+    wxASSERT_MSG(holders.count == 0, "an item was deleted while something still holds it");
+}
+
+void Question::LetGo(Question* item)
+{
+    if (!item)
+        return;
+    wxASSERT_MSG(item->holders.count > 0, "an item was let go more often than it was held");
+    if (--item->holders.count <= 0)
+        delete item;
+}
+
+void Question::DeleteIfUnheld(Question* item)
+{
+    if (item && item->holders.count == 0)
+        delete item;
+}
+
 void Question::Print(wxDC& dc, int px, int py)
 {
     Draw(dc, 0.96, px, py);
@@ -32,8 +57,7 @@ void Question::Print(wxDC& dc, int px, int py)
 
 void Question::Draw(wxDC& dc, double scale, int px, int py)
 {
-    dc.SetFont(wxFont(static_cast<int>(12 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                      wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(static_cast<int>(12 * scale)));
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawText("Your Basic Question here", px + 5, py + 5);
 }

@@ -14,13 +14,18 @@ class RecordReader;
 class RecordWriter;
 
 // Base of every item that can stand on a worksheet: the heading, labels, pictures, the word
-// puzzles and every question kind. Documents hold items by pointer and never delete them.
+// puzzles and every question kind.
+//
+// An item lives as long as something holds it: a document and each of its copies hold a reference
+// to every item they contain (the same object stands in the live document, its undo copies and
+// the versions being printed), and the last holder to let go deletes the item. An item that was
+// never held is deleted by whoever made it.
 class Question : public wxObject
 {
 public:
     Question();
     explicit Question(int number);
-    ~Question() override = default;
+    ~Question() override;
 
     virtual void Print(wxDC& dc, int x, int y);
     virtual void Draw(wxDC& dc, double scale, int x, int y);
@@ -85,6 +90,17 @@ public:
     bool SaveBase(RecordWriter& file);
     bool ReadBase(RecordReader& file);
 
+    // Takes one reference to the item.
+    void Hold() { holders.count++; }
+    // Gives one reference back; the last one deletes the item. NULL does nothing.
+    static void LetGo(Question* item);
+    int GetHolderCount() const { return holders.count; }
+    // Deletes an item nothing holds: a regenerated or edited item that was made but not put in.
+    // An item something holds is left to its holders.
+    static void DeleteIfUnheld(Question* item);
+    // The items of every kind that exist now.
+    static long GetLiveCount() { return Holders::live; }
+
     // The longest font description a record may hold.
     static constexpr size_t kFontDescriptionLimit = 4096;
     // No item is ever this large nor placed this far off its page; a record that says so is
@@ -118,6 +134,19 @@ protected:
     wxFont font;
 
 private:
+    // The holders of one item, and the count of every item alive. A copy of an item is a new
+    // item that nothing holds yet.
+    struct Holders
+    {
+        Holders() { ++live; }
+        Holders(const Holders&) : Holders() {}
+        Holders& operator=(const Holders&) { return *this; }
+        ~Holders() { --live; }
+        int count = 0;
+        static long live;
+    };
+    Holders holders;
+
     // The description as read from a file, written back unchanged until the font changes, so a
     // file made on another system keeps its fonts.
     std::string storedFontDescription;

@@ -2,6 +2,7 @@
 
 #include <wx/dc.h>
 
+#include "model/PageFont.h"
 #include "model/Question.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuestionCell, wxObject);
@@ -10,7 +11,7 @@ namespace
 {
 wxFont CellFont(int points)
 {
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return PageFont::Sans(points);
 }
 }
 

@@ -25,7 +25,7 @@ public:
     bool ReadBool(bool& value);
     // IEEE-754 binary64, little-endian.
     bool ReadDouble(double& value);
-    // Bytes up to the next 0x01 (not kept), decoded as UTF-8 or ISO-8859-1.
+    // Bytes up to the next 0x01 (not kept), decoded as UTF-8 or Windows-1252.
     bool ReadText(wxString& text, size_t limit = kDefaultTextLimit);
     // The same, leaving the bytes undecoded.
     bool ReadRawText(std::string& bytes, size_t limit = kDefaultTextLimit);

@@ -1,27 +1,14 @@
 #include "model/TextConversion.h"
 
-#include <cstdint>
 #include <cstring>
-#include <wx/strconv.h>
 
 namespace
 {
-// The characters Windows-1252 puts at 0x80 to 0x9F, where ISO-8859-1 has control codes;
-// 0 marks the five unassigned places.
+// The characters Windows-1252 puts at 0x80 to 0x9F, where ISO-8859-1 has control codes; 0 marks
+// the five places it leaves undefined, which keep their ISO-8859-1 meaning.
 constexpr wchar_t kWindows1252High[32] = {
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
-char ToWindows1252Byte(wxUniChar c)
-{
-    const auto code = c.GetValue();
-    if ((code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF))
-        return static_cast<char>(code);
-    for (int i = 0; i < 32; ++i)
-        if (kWindows1252High[i] != 0 && static_cast<std::uint32_t>(kWindows1252High[i]) == static_cast<std::uint32_t>(code))
-            return static_cast<char>(0x80 + i);
-    return '?';
-}
 }
 
 namespace TextConversion
@@ -51,17 +38,18 @@ wxString FromFileBytes(const char* bytes, size_t length)
     if (length == 0)
         return wxString();
     wxString text = wxString::FromUTF8(bytes, length);
-    if (text.empty())
-        text = wxString(bytes, wxConvISO8859_1, length);
+    if (!text.empty())
+        return text;
+    text.reserve(length);
+    for (size_t i = 0; i < length; ++i)
+        text += FromWindows1252(static_cast<unsigned char>(bytes[i]));
     return text;
 }
 
-std::string ToWindows1252(const wxString& text)
+wxUniChar FromWindows1252(unsigned char byte)
 {
-    std::string out;
-    out.reserve(text.length());
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
-        out.push_back(ToWindows1252Byte(*it));
-    return out;
+    if (byte >= 0x80 && byte < 0xA0 && kWindows1252High[byte - 0x80] != 0)
+        return wxUniChar(static_cast<unsigned>(kWindows1252High[byte - 0x80]));
+    return wxUniChar(static_cast<unsigned>(byte));
 }
 }

@@ -3,21 +3,23 @@
 #include <string>
 #include <wx/string.h>
 
-// How stored texts become bytes and back: UTF-8 out, UTF-8 or ISO-8859-1 in, so files written by
-// older versions still load. The record terminator 0x01 never reaches a file.
+// How stored texts become bytes and back: UTF-8 out; UTF-8 in, or Windows-1252 where the bytes
+// are not UTF-8, so files written by older versions (and word lists typed in Windows editors)
+// load with their curly quotes, dashes and euro signs. The record terminator 0x01 never reaches
+// a file.
 namespace TextConversion
 {
 constexpr char kTerminator = '\x01';
 
 // UTF-8 bytes of the text, cut at the first NUL, with every 0x01 removed.
 std::string ToFileBytes(const wxString& text);
-// UTF-8 when the bytes are valid UTF-8, ISO-8859-1 otherwise; cut at the first NUL.
+// UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise; cut at the first NUL.
 wxString FromFileBytes(const char* bytes, size_t length);
 inline wxString FromFileBytes(const std::string& bytes)
 {
     return FromFileBytes(bytes.data(), bytes.size());
 }
-// Windows-1252 bytes of the text, as the PDF core fonts take them; every character that
-// encoding cannot hold (and every control character) becomes '?'.
-std::string ToWindows1252(const wxString& text);
+// The character a single byte stands for in Windows-1252; the five bytes that code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) are taken as in ISO-8859-1.
+wxUniChar FromWindows1252(unsigned char byte);
 }

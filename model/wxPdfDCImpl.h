@@ -71,7 +71,8 @@ public:
     void DoDrawLines(int, const wxPoint[], wxCoord, wxCoord) override {}
     void DoDrawPolygon(int, const wxPoint[], wxCoord, wxCoord, wxPolygonFillMode = wxODDEVEN_RULE) override {}
 
-    // The core font family ("Times", "Courier" or "Arial") and style letters of a toolkit font.
+    // The PDF family ("Times", "Courier" or "Arial", each drawn in the face the screen uses for
+    // that family) and style letters of a toolkit font.
     static wxString FamilyOf(const wxFont& font);
     static wxString StyleOf(const wxFont& font);
 

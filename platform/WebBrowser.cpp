@@ -1,5 +1,6 @@
 #include "platform/WebBrowser.h"
 
+#include <wx/log.h>
 #include <wx/utils.h>
 
 namespace
@@ -7,7 +8,13 @@ namespace
 class SystemWebBrowser : public WebBrowser
 {
 public:
-    bool Open(const wxString& address) override { return wxLaunchDefaultBrowser(address); }
+    bool Open(const wxString& address) override
+    {
+        // The program tells the user itself when no browser starts; the toolkit's own error box
+        // would come on top of that.
+        wxLogNull quiet;
+        return wxLaunchDefaultBrowser(address);
+    }
 };
 
 SystemWebBrowser systemBrowser;

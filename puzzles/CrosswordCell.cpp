@@ -6,9 +6,11 @@
 #include <wx/font.h>
 #include <wx/pen.h>
 
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TextConversion.h"
 
 wxIMPLEMENT_CLASS(CrosswordCell, wxObject);
 
@@ -85,16 +87,18 @@ void CrosswordCell::Draw(wxDC& dc, double, int x0, int y0, bool showAnswers)
         drawEdges();
         if (number > 0)
         {
-            dc.SetFont(wxFont(8, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+            dc.SetFont(PageFont::Sans(8, wxFONTWEIGHT_BOLD));
             dc.SetTextForeground(*wxBLACK);
             dc.DrawText(wxString::Format("%d", number), left + 1, top);
         }
         if (showAnswers || giveHints)
         {
-            dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+            dc.SetFont(PageFont::Sans(12));
             dc.SetTextForeground(wxColour(255, 0, 0));
-            // The letter's byte as it is stored, read as Latin-1 like every 8-bit text.
-            const wxString text(wxUniChar(static_cast<unsigned char>(letter)));
+            // The letter's byte as it is stored, read as Windows-1252 like every 8-bit text (the
+            // toolkit's own reading of a byte above 0x7F goes through the locale and fails in a
+            // UTF-8 one).
+            const wxString text(TextConversion::FromWindows1252(static_cast<unsigned char>(letter)));
             dc.DrawText(text, left + (number > 0 ? 9 : 6), top + 2);
         }
     }

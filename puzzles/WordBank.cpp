@@ -5,6 +5,7 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/TextMeasure.h"
@@ -25,12 +26,12 @@ const int kGapAfterWord = 15;
 
 wxFont CaptionFont()
 {
-    return wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    return PageFont::Sans(12, wxFONTWEIGHT_BOLD);
 }
 
 wxFont WordFont()
 {
-    return wxFont(11, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return PageFont::Sans(11);
 }
 }
 

@@ -37,7 +37,7 @@ enum WordProblem
     WORD_LISTED         // the same word stands on an earlier line
 };
 
-// Reads the lines of the file as text (UTF-8, or ISO-8859-1 where a line is not UTF-8); a
+// Reads the lines of the file as text (UTF-8, or Windows-1252 where a line is not UTF-8); a
 // byte-order mark at the start is dropped. False with the reason when the file is missing,
 // unreadable or too large; lines is then untouched.
 bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& error);

@@ -5,6 +5,7 @@
 
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TextConversion.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WordSearchCell, wxObject);
 
@@ -39,8 +40,9 @@ void WordSearchCell::Draw(wxDC& dc, double, int px, int py)
 {
     if (!isFilled)
         return;
-    // Letters are single bytes; those above 0x7F are Latin-1, as the record stores them.
-    const wxString text(wxUniChar(static_cast<unsigned char>(letter)));
+    // The letter's byte as it is stored, read as Windows-1252 like every 8-bit text (the toolkit's
+    // own reading of a byte above 0x7F goes through the locale and fails in a UTF-8 one).
+    const wxString text(TextConversion::FromWindows1252(static_cast<unsigned char>(letter)));
     dc.DrawText(text, px + kSize * x + kLetterInset, py + kSize * y + kLetterInset);
 }
 

@@ -7,6 +7,7 @@
 #include <wx/font.h>
 #include <wx/pen.h>
 
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -245,7 +246,7 @@ void WordSearchGrid::Draw(wxDC& dc, double scale, int px, int py)
     dc.DrawRectangle(px, py, kCell * width, kCell * height);
     // Below one point the toolkit refuses the font; nothing draws that small anyway.
     const int points = std::max(1, static_cast<int>(12 * scale));
-    dc.SetFont(wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(points));
     dc.SetTextForeground(*wxBLACK);
     for (WordSearchCell& cell : cells)
         cell.Draw(dc, scale, px, py);

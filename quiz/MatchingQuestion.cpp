@@ -6,6 +6,7 @@
 #include <wx/dc.h>
 
 #include "model/Label.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -124,7 +125,7 @@ void MatchingQuestion::Draw(wxDC& dc, double scale, int px, int py)
     dc.SetPen(*wxBLACK_PEN);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
     long long f = Label::DrawText(dc, mainLines, scale, px + 25, py, true) + 10;
-    dc.SetFont(font.IsOk() ? font : Question::DefaultFont());
+    dc.SetFont(PageFont::InFace(font));
     size_t k = 0;
     for (const auto& pair : pairs)
     {

@@ -4,6 +4,7 @@
 #include <wx/dc.h>
 
 #include "model/Label.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -105,7 +106,7 @@ void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
         else
         {
             dc.SetTextForeground(*wxBLACK);
-            dc.SetFont(k == 0 && font.IsOk() ? font : TypedQuestionText::ChoiceFont(false));
+            dc.SetFont(k == 0 && font.IsOk() ? PageFont::InFace(font) : TypedQuestionText::ChoiceFont(false));
         }
         top += 6;
         dc.DrawText(kRowLabels[k], px + 55, top);

@@ -3,13 +3,14 @@
 #include <wx/dc.h>
 
 #include "model/Label.h"
+#include "model/PageFont.h"
 #include "model/TextMeasure.h"
 
 namespace TypedQuestionText
 {
 wxFont WrapFont()
 {
-    return wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    return PageFont::Sans(12, wxFONTWEIGHT_BOLD);
 }
 
 std::vector<wxString> Wrap(const wxString& text, int maxWidth)
@@ -24,7 +25,7 @@ wxDC& MeasuringContext()
 
 wxFont ChoiceFont(bool bold)
 {
-    return wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    return PageFont::Sans(12, bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
 }
 
 void DrawNumber(wxDC& dc, int number, int x, int y)

@@ -2,10 +2,15 @@
 # Sourced, not run.
 slatewise_packages=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libhpdf-dev libcups2-dev
-  xvfb xauth x11-apps imagemagick fonts-liberation fonts-dejavu-core poppler-utils
+  libwxgtk3.2-dev libcairo2-dev libpango1.0-dev libcups2-dev
+  fonts-liberation fonts-dejavu-core
 )
-slatewise_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
+# Only the tests need these: a display of their own, pictures and PDFs read back, a print
+# scheduler of their own, a window manager and simulated keys, the desktop files' validators.
+slatewise_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth x11-apps x11-utils imagemagick poppler-utils
+  cups-daemon openbox xdotool
+  desktop-file-utils appstream appstream-util shared-mime-info libglib2.0-bin)
 
 slatewise_install() {
   local missing=()

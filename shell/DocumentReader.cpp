@@ -114,10 +114,9 @@ void DiscardItems(Document& document)
         items.push_back(document.GetQuestion(i));
     for (int i = 1; i <= document.GetNumImages(); ++i)
         items.push_back(document.GetImage(i));
+    // The document's is the last reference: removing an item deletes it.
     for (Question* item : items)
         document.Remove(item);
-    for (Question* item : items)
-        delete item;
 }
 
 bool ReadBytes(const unsigned char* data, size_t size, Document& document)

@@ -17,7 +17,7 @@ constexpr int kMaxVerticalSpacing = 1056;
 // the layout would have to make that many pages.
 constexpr int kMaxPicturePage = 1000;
 
-// Removes every item from a document that was read but never shown, and deletes them: nothing
+// Removes every item from a document that was read but never shown, which deletes them: nothing
 // else holds them yet. A refused file's items are dropped this way.
 void DiscardItems(Document& document);
 

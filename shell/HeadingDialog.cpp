@@ -13,6 +13,7 @@
 
 #include "model/DialogKeys.h"
 #include "model/NumberParser.h"
+#include "shell/ControlSize.h"
 #include "shell/DueDateText.h"
 #include "shell/HeadingPreview.h"
 
@@ -115,6 +116,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
                     wxSizerFlags().Border(wxTOP, kVersionLabelBorder));
     versionControl = new wxSpinCtrl(versionPanel, kVersionId, wxEmptyString, wxDefaultPosition, kVersionSize,
                                     wxSP_ARROW_KEYS, 0, kMaxVersion, 1);
+    ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
     versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kBorder));
     versionPanel->SetSizer(versionRow);
     optionsBox->Add(versionPanel, wxSizerFlags().Border(wxALL, kBorder));

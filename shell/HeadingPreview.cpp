@@ -3,6 +3,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcscreen.h>
 
+#include "model/PageFont.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(HeadingPreview, wxPanel);
 
 namespace
@@ -15,7 +17,7 @@ const wxColour kBorderColour(200, 200, 255);
 
 wxFont SwissFont(int points)
 {
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return PageFont::Sans(points);
 }
 
 // Screen pixels per page pixel, so the mock-up keeps the page's proportions on any screen.

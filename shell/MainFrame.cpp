@@ -4,6 +4,7 @@
 #include <wx/accel.h>
 #include <wx/bmpbndl.h>
 #include <wx/dcbuffer.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/menu.h>
@@ -50,6 +51,8 @@ const char kDocumentFolder[] = "//My Documents//Slatewise Documents";
 const char kPictureFolder[] = "//My Documents/My Pictures";
 const char kDocumentWildcard[] = "Slatewise Document (*.swd)|*.swd";
 const char kHelpPage[] = "/Help/help.html";
+// The folder below PREFIX/share that an installed program's files go to.
+const char kDataFolderName[] = "slatewise";
 
 wxString Translated(const char* text)
 {
@@ -123,7 +126,10 @@ Question* MainFrame::ReadQuestion(RecordReader& file, int type)
 
 void MainFrame::CreateToolBar()
 {
-    wxToolBar* bar = new wxToolBar(this, ID_TOOLBAR, wxDefaultPosition, wxDefaultSize, wxTB_FLAT, "toolbar");
+    // Made at the window's width: a toolbar made at its smallest size is first laid out by GTK
+    // in a few pixels, and what it draws then can stay on the screen.
+    wxToolBar* bar = new wxToolBar(this, ID_TOOLBAR, wxDefaultPosition, wxSize(GetClientSize().x, -1), wxTB_FLAT,
+                                   "toolbar");
     bool first = true;
     for (int id : FrameCommandTable::ToolOrder())
     {
@@ -273,6 +279,10 @@ void MainFrame::OnHideToolbar(wxCommandEvent&)
     }
     MenuItem(ID_SHOW_TOOLBAR)->Check(toolbarShown);
     SendSizeEvent();
+    // The toolbar is painted whole once the window has been laid out around it.
+    if (wxToolBar* bar = GetToolBar())
+        bar->Refresh();
+    Refresh();
 }
 
 void MainFrame::OnSplitHorizontal(wxCommandEvent&)
@@ -378,8 +388,6 @@ void MainFrame::OnOpen(wxCommandEvent&)
     const wxString path = PromptForFile();
     if (path.empty())
         return;
-    if (worksheet && !OnClose())
-        return;
     OpenFile(path);
 }
 
@@ -390,16 +398,21 @@ wxString MainFrame::PromptForFile()
 
 bool MainFrame::OpenFile(const wxString& path)
 {
-    worksheet = new Document();
-    worksheet->SetParentFrame(this);
-    if (!ReadDocument(path))
+    // The file is read before the open document is closed: a file that cannot be read, or a
+    // save question answered with Cancel, leaves the open document as it was.
+    auto opened = std::make_unique<Document>();
+    if (!DocumentReader::ReadFile(path, *opened))
     {
         ErrorMessage::Show(_("Invalid file format"), _("Error"));
-        delete worksheet;
-        worksheet = nullptr;
-        viewer->SetDocument(nullptr);
         return false;
     }
+    if (worksheet && !OnClose())
+    {
+        DocumentReader::DiscardItems(*opened);
+        return false;
+    }
+    worksheet = opened.release();
+    worksheet->SetParentFrame(this);
     currentPath = path;
     // The file's own name, whatever name is stored inside it.
     worksheet->SetName(wxFileName(path).GetFullName());
@@ -582,12 +595,17 @@ void MainFrame::OnInsertImage(wxCommandEvent&)
 
 void MainFrame::InsertPicture(const wxString& path)
 {
-    const wxBitmapType format = PictureFile::FormatOf(wxFileName(path).GetFullName());
     wxImage picture;
+    wxSize size;
+    switch (PictureFile::Load(path, picture, size))
+    {
+    case PictureFile::LOADED: break;
+    case PictureFile::TOO_LARGE:
+        ErrorMessage::Show(PictureFile::TooLargeMessage(size), _("Error"));
+        return;
     // A file the reader cannot decode is refused like an unknown kind: an empty picture would
     // only leave a blank item on the page.
-    if (format == wxBITMAP_TYPE_INVALID || !PictureFile::Load(path, format, picture))
-    {
+    case PictureFile::NOT_SUPPORTED:
         ErrorMessage::Show(_("Image file not supported"), _("Error"));
         return;
     }
@@ -633,12 +651,28 @@ void MainFrame::OnUpdate(wxCommandEvent&)
 
 wxString MainFrame::HelpPagePath() const
 {
-    return programFolder + kHelpPage;
+    // Run from its build, the page is beside the program; installed, the program is in
+    // PREFIX/bin and the page in PREFIX/share/slatewise.
+    const wxString beside = programFolder + kHelpPage;
+    if (wxFileExists(beside))
+        return beside;
+    wxFileName installed = wxFileName::DirName(programFolder);
+    installed.RemoveLastDir();
+    installed.AppendDir("share");
+    installed.AppendDir(kDataFolderName);
+    const wxString shared = installed.GetPath() + kHelpPage;
+    return wxFileExists(shared) ? shared : beside;
 }
 
 void MainFrame::OnHelp(wxCommandEvent&)
 {
-    WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(HelpPagePath())));
+    const wxString page = HelpPagePath();
+    if (!WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(page))))
+    {
+        // The window stays as it is: minimised, it would hide the message and leave nothing.
+        ErrorMessage::Show(wxString::Format(_("The help page could not be opened: %s"), page), _("Help"), this);
+        return;
+    }
     Iconize(true);
 }
 

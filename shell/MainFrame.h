@@ -53,7 +53,9 @@ public:
     void CreateNewDocument();
     // The Open dialog; the chosen file's path or "".
     wxString PromptForFile();
-    // Opens the document file; on failure tells the user and leaves no document open.
+    // Reads the document file, then closes the open document (asking the save question) and
+    // shows the one read. A file that cannot be read is reported and changes nothing; so does a
+    // Cancel in the save question. True when the file's document is open.
     bool OpenFile(const wxString& path);
     // Writes the open document; on failure tells the user why, and the document stays unsaved.
     bool SaveCurrentDocument(const wxString& path, const wxString& name);
@@ -67,7 +69,7 @@ public:
     // Where the updater and the help page are looked for: the program's folder unless a test
     // gives another.
     void SetProgramFolder(const wxString& folder) { programFolder = folder; }
-    // The help page's file, shipped beside the program.
+    // The help page's file: beside the program as built, or in the installed data folder.
     wxString HelpPagePath() const;
 
     Viewer* GetViewer() const { return viewer; }

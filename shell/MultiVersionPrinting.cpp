@@ -40,6 +40,9 @@ void MultiVersionPrinting::NextVersion(int mode)
         open->Regenerate();
     else
         open->Shuffle();
+    // The pages still show the previous version's items, which nothing may hold any more: the
+    // document is shown (and painted) before it is written.
+    open->SetLayout();
 }
 
 void MultiVersionPrinting::RestoreOpenDocument(Start& start)

@@ -13,6 +13,7 @@
 
 #include "model/DialogKeys.h"
 #include "model/ErrorMessage.h"
+#include "shell/ControlSize.h"
 #include "shell/DueDateText.h"
 #include "shell/ProjectOptions.h"
 
@@ -67,6 +68,7 @@ NewWorksheetDialog::NewWorksheetDialog(wxWindow* parent)
     showDate->SetValue(true);
     versionControl = new wxSpinCtrl(optionsBox, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(kVersionSize),
                                     wxSP_ARROW_KEYS, 0, 100, 1);
+    ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
     options->Add(showName, wxSizerFlags(border).Centre());
     options->Add(showDate, wxSizerFlags(border).Centre());
     options->Add(new wxStaticText(optionsBox, wxID_ANY, _("Version Number:")),

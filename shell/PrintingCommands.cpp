@@ -1,15 +1,13 @@
 #include "shell/PrintingCommands.h"
 
-#include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/print.h>
-#include <wx/utils.h>
 
 #include "model/Document.h"
 #include "model/DocumentPrintout.h"
 #include "model/ErrorMessage.h"
-#include "model/HaruPdfDocument.h"
+#include "model/CairoPdfDocument.h"
 #include "model/Heading.h"
+#include "platform/FilePrompt.h"
 #include "shell/AppInfo.h"
 #include "shell/MultiVersionPrinting.h"
 #include "shell/PrintingOptionsDialog.h"
@@ -21,6 +19,7 @@ constexpr int kPreviewZoom = 55;
 const wxPoint kPreviewPosition(0, 0);
 const wxSize kPreviewSize(950, 730);
 const char* const kPdfWildcard = "Portable Document Format (*.pdf)|*.pdf";
+const char* const kPdfFolder = "//My Documents";
 
 // Backslashes and slashes would make a title a path.
 wxString FitForFileName(wxString text)
@@ -28,15 +27,6 @@ wxString FitForFileName(wxString text)
     text.Replace("\\", "-");
     text.Replace("/", "-");
     return text;
-}
-
-// The folder the file dialogs start in: the user's documents folder.
-wxString StartFolder()
-{
-    wxString base;
-    if (!wxGetEnv("USERPROFILE", &base))
-        base = wxGetHomeDir();
-    return base + "/My Documents";
 }
 
 void ShowPdfFailure(const wxString& detail = wxString())
@@ -78,16 +68,7 @@ wxString PrintingCommands::PdfFileName(Document* document)
 
 wxString PrintingCommands::AskPdfPath(wxWindow* parent, const wxString& defaultName)
 {
-    wxFileDialog dialog(parent, "Export To PDF", StartFolder(), defaultName, kPdfWildcard,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
-    dialog.Centre();
-    if (dialog.ShowModal() != wxID_OK)
-        return wxString();
-    // GetPath reads the chooser's live selection, which is empty when the dialog was answered
-    // without being shown; folder and name are kept by the dialog itself.
-    if (dialog.GetFilename().empty())
-        return wxString();
-    return wxFileName(dialog.GetDirectory(), dialog.GetFilename()).GetFullPath();
+    return FilePrompt::Save(parent, "Export To PDF", FilePrompt::UserFolder(kPdfFolder), defaultName, kPdfWildcard);
 }
 
 void PrintingCommands::Print(Document* document)
@@ -143,7 +124,7 @@ void PrintingCommands::ClosePreview()
 
 bool PrintingCommands::WritePDF(Document* document, const wxString& path)
 {
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
     if (!document->ExportToPDF(&pdf))
     {
         ShowPdfFailure(pdf.GetError());
@@ -192,7 +173,7 @@ void PrintingCommands::MultiPrinting(Document* document, const std::function<voi
     const wxString path = AskPdfPath(parent, wxString());
     if (path.empty())
         return;
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
     if (!printing.ToPdf(pdf, choices))
     {
         ShowPdfFailure(pdf.GetError());

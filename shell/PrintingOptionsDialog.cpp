@@ -17,6 +17,7 @@
 #include "model/DialogKeys.h"
 #include "model/ErrorMessage.h"
 #include "platform/PrinterList.h"
+#include "shell/ControlSize.h"
 #include "shell/MultiVersionPrinting.h"
 
 namespace
@@ -25,6 +26,7 @@ const wxSize kPictureSize(32, 32);
 constexpr int kBorder = 5;
 constexpr int kLabelLeftBorder = 8;
 constexpr int kSpacer = 30;
+const wxSize kVersionSize(50, 20);
 
 wxBitmap ListPicture(const char* name)
 {
@@ -59,8 +61,9 @@ PrintingOptionsDialog::PrintingOptionsDialog(wxWindow* parent)
     wxBoxSizer* countRow = new wxBoxSizer(wxHORIZONTAL);
     countRow->Add(new wxStaticText(options, wxID_ANY, "Number of Versions to Make: "),
                   wxSizerFlags().CentreVertical().Border(wxLEFT, kLabelLeftBorder));
-    versionCount = new wxSpinCtrl(options, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(50, 20)),
+    versionCount = new wxSpinCtrl(options, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(kVersionSize),
                                   wxSP_ARROW_KEYS, kMinVersions, kMaxVersions, kMinVersions);
+    ControlSize::AtLeastNeeded(*versionCount, kVersionSize);
     countRow->Add(versionCount, wxSizerFlags().CentreVertical().Border(wxALL, kBorder));
     countRow->Add(kSpacer, kSpacer);
     answerSheetBox = new wxCheckBox(options, wxID_ANY, "Print Answer Sheets");

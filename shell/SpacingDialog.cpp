@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "model/Document.h"
+#include "shell/ControlSize.h"
 #include "shell/MainFrame.h"
 #include "shell/TopicChooser.h"
 #include "shell/Viewer.h"
@@ -37,6 +38,7 @@ SpacingDialog::SpacingDialog(MainFrame* frame, Viewer* pageView)
     column->Add(new wxStaticText(this, wxID_ANY, Translated("Modify the spacing of questions in the document.")),
                 wxSizerFlags().Expand().Border(wxALL, kBorder));
     slider = new wxSlider(this, kSliderId, 0, 0, kMaxSpacing, kSliderPosition, kSliderSize, wxSL_HORIZONTAL);
+    ControlSize::AtLeastNeeded(*slider, kSliderSize);
     column->Add(slider, wxSizerFlags().Expand().Border(wxALL, kBorder));
     okButton = new wxButton(this, kOkId, Translated("OK"));
     column->Add(okButton, wxSizerFlags().Right().Border(wxALL, kBorder));

@@ -64,6 +64,20 @@ StartPrompt::StartPrompt(wxWindow* parent)
     SetSizerAndFit(top);
     Centre(wxBOTH | wxCENTRE_ON_SCREEN);
     DialogKeys::CancelWith(*this, ID_QUIT);
+    Bind(wxEVT_SHOW, &StartPrompt::OnShow, this);
+}
+
+void StartPrompt::OnShow(wxShowEvent& event)
+{
+    // The main window is shown just before the prompt; a window manager that puts it on the
+    // screen afterwards would stack it over the prompt, which then looks dead. Once shown, the
+    // prompt comes to the top and takes the keyboard.
+    if (event.IsShown())
+        CallAfter([this]() {
+            Raise();
+            newButton->SetFocus();
+        });
+    event.Skip();
 }
 
 void StartPrompt::OnNewProject(wxCommandEvent&)

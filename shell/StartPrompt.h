@@ -26,6 +26,7 @@ public:
     static constexpr int ID_QUIT = 346;
 
 private:
+    void OnShow(wxShowEvent& event);
     void OnNewProject(wxCommandEvent& event);
     void OnOpenProject(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);

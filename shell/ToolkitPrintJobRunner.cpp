@@ -3,12 +3,28 @@
 #include <wx/cmndata.h>
 #include <wx/print.h>
 
+#include "platform/CupsJobWatch.h"
+#include "platform/TitledPrintFactory.h"
+#include "platform/TitledPrintNativeData.h"
+
+ToolkitPrintJobRunner::ToolkitPrintJobRunner()
+{
+    // Print settings made from now on can carry the job's name to the print queue.
+    TitledPrintFactory::Install();
+}
+
 PrintJobRunner::Outcome ToolkitPrintJobRunner::Print(wxWindow* parent, wxPrintout& printout,
                                                      const wxPrintDialogData& settings, bool prompt)
 {
     wxPrintDialogData data(settings);
+    TitledPrintNativeData::SetJobName(data.GetPrintData(), printout.GetTitle());
     wxPrinter printer(&data);
-    if (printer.Print(parent, &printout, prompt))
-        return Outcome::kPrinted;
-    return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? Outcome::kCancelled : Outcome::kFailed;
+
+    const CupsJobWatch watch;
+    if (!printer.Print(parent, &printout, prompt))
+        return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? Outcome::kCancelled : Outcome::kFailed;
+    // The printer the job went to: the one chosen in the print dialog, or the one asked for.
+    wxPrintData& used = printer.GetPrintDialogData().GetPrintData();
+    used.ConvertFromNative();
+    return watch.Accepted(used.GetPrinterName(), printout.GetTitle()) ? Outcome::kPrinted : Outcome::kFailed;
 }

@@ -39,6 +39,7 @@ void TopicChooser::Setup(int orientation)
     listSizer = new wxBoxSizer(wxVERTICAL);
     listPanel->SetSizer(listSizer);
     topicList = new TopicList(listPanel, infoPanel, viewer, frame);
+    topicList->SetFitColumns(orientation == wxVERTICAL);
     listSizer->Add(topicList, wxSizerFlags(1).Expand());
 
     mpanelsizer->Add(listPanel, wxSizerFlags(1).Expand().Border(wxTOP, 5));

@@ -1,5 +1,7 @@
 #include "shell/TopicList.h"
 
+#include <algorithm>
+
 #include <wx/intl.h>
 
 #include "kinds/algebra/Equation.h"
@@ -25,6 +27,7 @@
 #include "model/CrosswordClueSource.h"
 #include "model/Document.h"
 #include "model/Label.h"
+#include "model/PageFont.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
 #include "model/RandomSource.h"
@@ -52,6 +55,12 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(TopicList, wxListView);
 
+namespace
+{
+// A fitted column never gets narrower than this, so its title stays findable.
+constexpr int kLeastColumnWidth = 60;
+}
+
 wxBEGIN_EVENT_TABLE(TopicList, wxListView)
     EVT_LIST_ITEM_ACTIVATED(TopicList::ID_LIST, TopicList::OnDClick)
 wxEND_EVENT_TABLE()
@@ -61,16 +70,44 @@ TopicList::TopicList(wxWindow* parent, DocumentInfoPanel* info, Viewer* pageView
                  wxDefaultValidator, "listCtrl"),
       infoPanel(info), viewer(pageView), frame(owner)
 {
+    Bind(wxEVT_SIZE, &TopicList::OnSize, this);
+}
+
+void TopicList::SetFitColumns(bool fit)
+{
+    fitColumns = fit;
+    FitColumns();
+}
+
+void TopicList::FitColumns()
+{
+    const int columns = GetColumnCount();
+    if (!fitColumns || columns == 0)
+        return;
+    const int width = GetClientSize().x;
+    if (width <= 0)
+        return;
+    int others = 0;
+    for (int c = 0; c + 1 < columns; ++c)
+        others += GetColumnWidth(c);
+    SetColumnWidth(columns - 1, std::max(kLeastColumnWidth, width - others));
+}
+
+void TopicList::OnSize(wxSizeEvent& event)
+{
+    // After the toolkit has laid the list out at its new size.
+    CallAfter(&TopicList::FitColumns);
+    event.Skip();
 }
 
 wxFont TopicList::TopicFont()
 {
-    return wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    return PageFont::Make(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
 }
 
 wxFont TopicList::GroupFont()
 {
-    return wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return PageFont::Make(9, wxFONTFAMILY_DEFAULT);
 }
 
 void TopicList::InsertTopic(int& row, wxString const& text)
@@ -186,6 +223,7 @@ void TopicList::Set(int kind)
     default:
         break;
     }
+    FitColumns();
 }
 
 Question* TopicList::CurrentPuzzle() const
@@ -211,6 +249,7 @@ void TopicList::ShowWordList()
         else if (WordSearchSource* search = WordSearchSource::From(puzzle))
             SetWordSearchList(search->GetWords());
         shownPuzzle = puzzle;
+        FitColumns();
         return;
     }
     ClearRows();
@@ -219,6 +258,7 @@ void TopicList::ShowWordList()
     int row = 0;
     for (TopicRow const& topic : TopicTable::Rows(listKind))
         InsertTopic(row, topic.label);
+    FitColumns();
 }
 
 void TopicList::SetDocument(Document* newDocument)
@@ -280,7 +320,7 @@ void TopicList::HandleNewInstructions()
     text.Trim(true).Trim(false);
     if (text.empty())
         return;
-    document->Add(new Label(text, wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL),
+    document->Add(new Label(text, PageFont::Sans(12),
                             wxSize(770, 30)));
     ModifyDocument();
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <wx/listctrl.h>
 
+#include "model/HeldItem.h"
 #include "shell/PreferencesData.h"
 
 class ChangeRecorder;
@@ -81,6 +82,10 @@ public:
     // Records the change the list just made: an undo copy, the views, the info box.
     void ModifyDocument();
 
+    // In the vertical view the list is narrower than its columns: the last column then takes
+    // the width that is left, so every row can be read without scrolling sideways.
+    void SetFitColumns(bool fit);
+
     int GetListKind() const { return listKind; }
     Document* GetDocument() const { return document; }
     Viewer* GetViewer() const { return viewer; }
@@ -96,6 +101,8 @@ private:
     // Question 2 of the document when it is the puzzle of the list's kind, else NULL.
     Question* CurrentPuzzle() const;
     void ClearRows();
+    void FitColumns();
+    void OnSize(wxSizeEvent& event);
 
     Document* document = nullptr;
     DocumentInfoPanel* infoPanel = nullptr;
@@ -103,8 +110,10 @@ private:
     Viewer* viewer = nullptr;
     ChangeRecorder* frame = nullptr;
     int listKind = -1;
-    // The puzzle whose words the list shows; NULL while it shows the word-list row.
-    Question* shownPuzzle = nullptr;
+    bool fitColumns = false;
+    // The puzzle whose words the list shows; NULL while it shows the word-list row. Held, so a
+    // puzzle every document let go of is never taken for a new one at the same address.
+    HeldItem shownPuzzle;
 
     wxDECLARE_DYNAMIC_CLASS(TopicList);
     wxDECLARE_EVENT_TABLE();

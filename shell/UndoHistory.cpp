@@ -1,7 +1,6 @@
 #include "shell/UndoHistory.h"
 
 #include "model/Document.h"
-#include "model/Heading.h"
 
 UndoHistory::~UndoHistory()
 {
@@ -80,11 +79,10 @@ void UndoHistory::DropAfter(size_t last)
 }
 
 // A copy's destructor would reset the answer flags of every item it holds, and those items are
-// the live document's: the copy forgets them first and takes only its own heading along.
+// the live document's: the copy lets go of them first, which frees its own heading and every item
+// that neither the live document nor another copy holds.
 void UndoHistory::Release(Document* copy)
 {
-    Heading* heading = copy->GetHeading();
     copy->ForgetItems();
-    delete heading;
     delete copy;
 }

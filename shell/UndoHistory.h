@@ -8,8 +8,9 @@ class wxString;
 
 // The undo history of the open document: full copies of it, oldest first, and the position of
 // the copy that matches the live document. Copies share the live document's items and pictures
-// (only the heading is their own), so a copy is a list of pointers and dropping one never
-// touches a shared item. No window is needed: the main window asks for the command states.
+// (only the heading is their own), so a copy is a list of references: dropping one never changes
+// a shared item, and frees only the items no other document holds. No window is needed: the main
+// window asks for the command states.
 class UndoHistory
 {
 public:

@@ -15,6 +15,7 @@
 #include "model/Question.h"
 #include "model/QuestionCell.h"
 #include "shell/HeadingDialog.h"
+#include "shell/ItemCopy.h"
 #include "shell/MainFrame.h"
 #include "shell/PageViewGeometry.h"
 #include "shell/ViewerCommandId.h"
@@ -642,19 +643,31 @@ void Viewer::ShowQuestionAnswer(wxCommandEvent&)
 
 void Viewer::OnIncreaseQuestionSpace(wxCommandEvent&)
 {
-    QuestionCell* cell = SelectedCell();
-    if (!cell || !IsEditableKind(cell->GetQuestion()))
-        return;
-    cell->GetQuestion()->IncreaseCanvasHeight();
-    RecordChange();
+    ChangeRoom(true);
 }
 
 void Viewer::OnDecreaseQuestionSpace(wxCommandEvent&)
 {
+    ChangeRoom(false);
+}
+
+void Viewer::ChangeRoom(bool more)
+{
     QuestionCell* cell = SelectedCell();
     if (!cell || !IsEditableKind(cell->GetQuestion()))
         return;
-    cell->GetQuestion()->DecreaseCanvasHeight();
+    // The undo copies hold the item as it is: the new height goes on a copy put in its place.
+    Question* old = cell->GetQuestion();
+    Question* resized = ItemCopy::Of(*old);
+    if (!resized)
+        return;
+    if (more)
+        resized->IncreaseCanvasHeight();
+    else
+        resized->DecreaseCanvasHeight();
+    document->ReplaceQuestion(old, resized);
+    // The item stays chosen, so the key can be pressed again.
+    interaction.selectedItem = resized;
     RecordChange();
 }
 

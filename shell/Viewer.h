@@ -98,6 +98,8 @@ private:
     void EndPictureStates();
     // Directions that direct nothing any more go; true when any went.
     bool RemoveEmptyDirections();
+    // More (or less) room below the selected item, as a change that Undo takes back.
+    void ChangeRoom(bool more);
     void RecordChange();
 
     MainFrame* mainFrame;

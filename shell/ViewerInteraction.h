@@ -1,6 +1,6 @@
 #pragma once
 
-class Question;
+#include "model/HeldItem.h"
 
 // What the mouse is doing in the page view: the rubber band, the outline of a picture being
 // moved or resized, and the current selection. The mouse handlers change it; painting reads it.
@@ -23,8 +23,9 @@ struct ViewerInteraction
     bool resizing = false;
     bool moving = false;
     // The item chosen by the last click, or NULL. Kept as the item, not its cell: every layout
-    // replaces the cells, and after an undo another item may stand where this one stood.
-    Question* selectedItem = nullptr;
+    // replaces the cells, and after an undo another item may stand where this one stood. Held, so
+    // an item dropped by every document is never mistaken for a new one at its address.
+    HeldItem selectedItem;
     // Cells selected by the last press or rubber band.
     int numSelections = 0;
 };

@@ -13,8 +13,10 @@
 #include "model/RandomSource.h"
 #include "platform/StartupPause.h"
 #include "shell/AppInfo.h"
+#include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
 #include "shell/StartPrompt.h"
+#include "shell/Viewer.h"
 
 namespace
 {
@@ -26,6 +28,8 @@ constexpr int kSplashTimeout = 3500;
 constexpr int kStartupWaitSeconds = 3;
 const wxPoint kFramePosition(25, 25);
 const wxSize kFrameSize(1024, 768);
+// How long a window just shown may take to appear before the program goes on regardless.
+constexpr int kShowTimeoutMs = 2000;
 }
 
 wxString WorksheetCreator::DocumentPath(const wxArrayString& arguments)
@@ -57,20 +61,35 @@ bool WorksheetCreator::OnInit()
     RandomSource::SeedFromClock();
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
 
+    frame = BuildBehindSplash(path);
+    // Shown before any document exists: questions measure their texts once they are built.
+    SetTopWindow(frame);
+    ShowMainWindow(*frame);
+    Begin(*frame, path);
+    return true;
+}
+
+void WorksheetCreator::ShowMainWindow(MainFrame& frame)
+{
+    frame.Maximize();
+    frame.Show();
+    // The start prompt and any message go above the main window only once it is on the screen:
+    // a window manager that maps it later would put it over them.
+    FirstPaint::Wait(*frame.GetViewer(), kShowTimeoutMs);
+}
+
+MainFrame* WorksheetCreator::BuildBehindSplash(const wxString& path)
+{
     auto* splash = new wxSplashScreen(StartPictures::Splash(),
                                       wxSPLASH_CENTRE_ON_SCREEN | wxSPLASH_TIMEOUT, kSplashTimeout, nullptr,
                                       wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxSTAY_ON_TOP);
+    // Painted before anything blocks: a window shown but never painted stays black.
+    FirstPaint::Wait(*splash->GetSplashWindow(), kShowTimeoutMs);
     const wxString title = wxString(AppInfo::kProductName) + wxGetTranslation(" ") + AppInfo::kVersion;
-    frame = new MainFrame(title, kFramePosition, kFrameSize, path);
+    MainFrame* built = new MainFrame(title, kFramePosition, kFrameSize, path);
     StartupPause::Current().Wait(kStartupWaitSeconds);
     splash->Destroy();
-
-    // Shown before any document exists: questions measure their texts once they are built.
-    SetTopWindow(frame);
-    frame->Maximize();
-    frame->Show();
-    Begin(*frame, path);
-    return true;
+    return built;
 }
 
 void WorksheetCreator::Begin(MainFrame& frame, const wxString& path)

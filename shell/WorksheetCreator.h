@@ -17,6 +17,11 @@ public:
     // After the main window is shown: opens the document, or asks with the start prompt what
     // to do. Quitting there closes the window, which ends the program.
     static void Begin(MainFrame& frame, const wxString& path);
+    // The splash picture, painted at once; the main window built behind it (hidden); the
+    // start-up pause; the splash removed. The caller shows the window.
+    static MainFrame* BuildBehindSplash(const wxString& path);
+    // Shows the main window maximised and lets it reach the screen.
+    static void ShowMainWindow(MainFrame& frame);
 
 private:
     MainFrame* frame = nullptr;

@@ -5,6 +5,7 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationType.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -66,6 +67,7 @@ EquationPuzzle::EquationPuzzle(const wxString& text, int smallest, int largest, 
             Equation* equation = MakeEquation(g, letter, widened);
             usedAnswers.insert(equation->GetAnswerTop());
             equation->SetIsSelectable(false);
+            equation->Hold();
             equations.push_back(equation);
             key[letter] = equation->GetAnswerTop();
         }
@@ -74,6 +76,12 @@ EquationPuzzle::EquationPuzzle(const wxString& text, int smallest, int largest, 
         std::swap(equations[k], equations[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
     SetLines();
     height = kRowHeight * static_cast<int>(lines.size()) + kExtraHeight;
+}
+
+EquationPuzzle::~EquationPuzzle()
+{
+    for (Equation* equation : equations)
+        Question::LetGo(equation);
 }
 
 Equation* EquationPuzzle::MakeEquation(int type, char letter, bool& widened)
@@ -151,12 +159,11 @@ void EquationPuzzle::Draw(wxDC& dc, double scale, int x, int y)
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(*wxBLACK_PEN);
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetFont(wxFont(static_cast<int>(14 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    dc.SetFont(PageFont::Sans(static_cast<int>(14 * scale), wxFONTWEIGHT_BOLD));
     dc.DrawText("Hidden Message: ", x + 35, y);
-    const wxFont numberFont(static_cast<int>(12 * scale), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
-                            wxFONTWEIGHT_NORMAL);
-    const wxFont letterFont(14, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
-    const wxFont otherFont(16, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    const wxFont numberFont = PageFont::Sans(static_cast<int>(12 * scale));
+    const wxFont letterFont = PageFont::Sans(14, wxFONTWEIGHT_BOLD);
+    const wxFont otherFont = PageFont::Sans(16, wxFONTWEIGHT_BOLD);
     dc.SetFont(numberFont);
     for (size_t i = 0; i < lines.size(); ++i)
     {

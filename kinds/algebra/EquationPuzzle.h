@@ -13,7 +13,8 @@ class Equation;
 // The hidden-message key of a math worksheet: every distinct letter of the message is the unknown
 // of a generated equation whose whole-number answer no other letter shares, and the puzzle draws
 // the message as blanks with each letter's answer under it. The equations stand in the document
-// as questions of their own right after the puzzle; the puzzle only points at the ones it made.
+// as questions of their own right after the puzzle; the puzzle holds the ones it made, so an
+// equation that never reached a document goes with the puzzle.
 class EquationPuzzle : public Question, public HiddenMessageGroup
 {
 public:
@@ -26,12 +27,15 @@ public:
     EquationPuzzle(const wxString& message, int minNum, int maxNum, bool includeRatio, bool includeSingle1,
                    bool includeSingle2, bool includeDouble1, bool includeDouble2, bool includeMulti1,
                    bool negative);
+    ~EquationPuzzle() override;
+    EquationPuzzle(const EquationPuzzle&) = delete;
+    EquationPuzzle& operator=(const EquationPuzzle&) = delete;
 
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    // A new puzzle from the same message and options, with new equations; this puzzle's equations
-    // are left to the caller.
+    // A new puzzle from the same message and options, with new equations; this puzzle keeps its
+    // own.
     Question* Regenerate(bool deleteOld) override;
 
     int GetNumEquations() override { return static_cast<int>(key.size()); }

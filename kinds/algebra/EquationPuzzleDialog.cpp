@@ -210,7 +210,6 @@ void EquationPuzzleDialog::ClearSample()
 {
     if (preview)
         preview->RemovePreviewQuestions();
-    sampleEquations.clear();
     sample.reset();
 }
 
@@ -219,12 +218,11 @@ void EquationPuzzleDialog::GenerateSample()
     ClearSample();
     sample = std::make_unique<EquationPuzzle>(GetMessage(), GetMinNum(), GetMaxNum(), IsRatio(), IsSingle1(),
                                               IsSingle2(), IsDouble1(), IsDouble2(), IsMulti1(), IsNegative());
-    for (int i = 0; i < sample->GetNumEquations(); ++i)
-        sampleEquations.emplace_back(sample->GetEquation(i));
     preview->AddPreviewQuestion(sample.get(), true);
-    const size_t shown = std::min(sampleEquations.size(), static_cast<size_t>(kSampleEquations));
-    for (size_t i = 0; i < shown; ++i)
-        preview->AddPreviewQuestion(sampleEquations[i].get(), true);
+    const int shown = std::min(sample->GetNumEquations(), kSampleEquations);
+    for (int i = 0; i < shown; ++i)
+        if (Question* equation = sample->GetEquation(i))
+            preview->AddPreviewQuestion(equation, true);
     preview->Refresh();
 }
 

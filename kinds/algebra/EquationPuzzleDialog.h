@@ -91,9 +91,9 @@ private:
     wxCheckBox* formatBoxes[6] = {};
     // The directions as last accepted, put back when typing goes past the limit.
     wxString acceptedDirections;
-    // The sample puzzle and its equations belong to the dialog: they never reach the document.
+    // The sample puzzle (which holds its equations) belongs to the dialog: it never reaches the
+    // document.
     std::unique_ptr<EquationPuzzle> sample;
-    std::vector<std::unique_ptr<Question>> sampleEquations;
 
     wxDECLARE_DYNAMIC_CLASS(EquationPuzzleDialog);
     wxDECLARE_EVENT_TABLE();

@@ -6,6 +6,7 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include "model/PageFont.h"
 #include "model/TextMeasure.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(Expression, wxObject);
@@ -73,7 +74,7 @@ int PointSize(wxDC& dc)
 
 wxFont PlainFont(int pointSize)
 {
-    return wxFont(pointSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    return PageFont::Sans(pointSize);
 }
 
 // The binary minus byte is drawn as a minus sign; it reaches a leaf only inside a group that a

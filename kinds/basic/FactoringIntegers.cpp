@@ -11,6 +11,7 @@
 #include "kinds/basic/FactorIntegerEditDialog.h"
 #include "kinds/basic/FactorTree.h"
 #include "model/NumberParser.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -186,7 +187,7 @@ void FactoringIntegers::DrawPrimeFactoring(wxDC& dc, int px, int py)
     std::unique_ptr<FactorTree> tree(PrimeFactorization(firstNum));
     dc.SetTextForeground(wxColour(255, 0, 0));
     dc.SetPen(*wxRED_PEN);
-    dc.SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(10));
     if (tree->GetChild1() && tree->GetChild2())
     {
         dc.DrawText(number, px + 135 - 3 * static_cast<int>(number.length()), py + 20);

@@ -10,6 +10,7 @@
 #include "kinds/basic/MixedNumberEditDialog.h"
 #include "model/NumberParser.h"
 #include "model/ErrorMessage.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -205,7 +206,7 @@ void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
             return;
         answerColours();
         const wxFont previous = dc.GetFont();
-        dc.SetFont(wxFont(20, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+        dc.SetFont(PageFont::Sans(20, wxFONTWEIGHT_BOLD));
         dc.DrawText(CompareAnswer(), px + w + 65, py + 10);
         dc.SetFont(previous);
         return;

@@ -10,6 +10,7 @@
 
 #include "kinds/basic/EditDialogParts.h"
 #include "model/NumberParser.h"
+#include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -240,7 +241,7 @@ int StatComputation::DrawContent(wxDC& dc, double scale, int px, int py)
         }
     }
 
-    dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    dc.SetFont(PageFont::Sans(12, wxFONTWEIGHT_BOLD));
     int lineY = line + 50;
     const bool asked[] = {isMean, isMedian, isMode, isRange};
     for (int statistic = STAT_MEAN; statistic <= STAT_RANGE; ++statistic)

@@ -7,15 +7,23 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
+#include <set>
 #include <wx/dir.h>
 #include <wx/filename.h>
 
 #include "model/Document.h"
 #include "model/Heading.h"
 #include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/algebra/Expression.h"
+#include "kinds/algebra/GraphingLines.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
+#include "kinds/basic/FactoringIntegers.h"
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/MixedNumbers.h"
+#include "kinds/basic/StatComputation.h"
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
@@ -25,8 +33,12 @@
 #include "puzzles/WordBank.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordSearch.h"
+#include "puzzles/WordListFile.h"
+#include "quiz/CustomQuestion.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/QuestionDatabase.h"
+#include "quiz/TrueFalseQuestion.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 
@@ -36,6 +48,8 @@ using SampleDocuments::Owned;
 namespace
 {
 const wxString kSeedDir = wxString(SLATEWISE_SOURCE_DIR) + "/fuzz/corpus/document";
+const wxString kDatabaseSeedDir = wxString(SLATEWISE_SOURCE_DIR) + "/fuzz/corpus/database";
+const wxString kWordListSeedDir = wxString(SLATEWISE_SOURCE_DIR) + "/fuzz/corpus/wordlist";
 const wxString kFixtureDir = wxString(SLATEWISE_SOURCE_DIR) + "/tests/fixtures/reader";
 
 void EmptyMathWorksheet(Owned& owned)
@@ -144,6 +158,46 @@ void ChoiceAndMatchingQuestions(Owned& owned)
     owned.Add(new MatchingQuestion("\x02" "bMatching.", pairs, "Capitals"));
 }
 
+// The other generated math kinds: every factoring and fraction-basics exercise, fractions of each
+// operation, statistics and lines in each form.
+void MoreMathKinds(Owned& owned)
+{
+    RandomSource::Seed(9);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    for (int exercise = 0; exercise < 3; ++exercise)
+        owned.Add(new FactoringIntegers(exercise, 99, 10, exercise == 2));
+    for (int operation = 0; operation < 4; ++operation)
+        owned.Add(new FractionOperation(operation, 9, 1, 12, 2, operation == 0, operation == 1));
+    for (int exercise = 0; exercise < 5; ++exercise)
+        owned.Add(new MixedNumbers(exercise, 1, 12));
+    owned.Add(new StatComputation(7, 1, 20, true, true, true, true, false, false));
+    owned.Add(new StatComputation(5, 1, 50, true, false, true, false, true, true));
+    for (int form = 0; form < 3; ++form)
+        owned.Add(new GraphingLines(form, 1, 8, form == 1));
+}
+
+// A hidden-message puzzle with its equations right after it.
+void HiddenMessage(Owned& owned)
+{
+    RandomSource::Seed(12);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    owned.Add(new Label("\x02" "bSolve each equation.\x02" "/b", Question::DefaultFont(), wxSize(770, 20)));
+    auto* puzzle = owned.Add(new EquationPuzzle("math is fun", 1, 12, true, true, true, true, false, false, false));
+    for (int i = 0; i < puzzle->GetNumEquations(); ++i)
+        owned.Add(puzzle->GetEquation(i));
+}
+
+// A test with an open-ended question and a true-or-false one.
+void TypedQuestions(Owned& owned)
+{
+    owned.document->SetProjID(PROJECT_TEST);
+    owned.Add(new Heading());
+    owned.Add(new CustomQuestion("\x02" "bExplain.\x02" "/b  Why do leaves fall?", "Less light in autumn.", "Leaves"));
+    owned.Add(new TrueFalseQuestion(wxString::FromUTF8("Paris is in France \xE2\x80\x94 true?"), "Paris", true));
+}
+
 // One entry per seed; each kind adds a document showing its records.
 const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
 {
@@ -157,7 +211,40 @@ const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
         {"word-search", WordSearchProject},
         {"crossword", CrosswordProject},
         {"choice-and-matching", ChoiceAndMatchingQuestions},
+        {"more-math-kinds", MoreMathKinds},
+        {"hidden-message", HiddenMessage},
+        {"typed-questions", TypedQuestions},
     };
+    return seeds;
+}
+
+// The question bank's database: records of the typed question kinds back to back.
+void AllTypedKinds(std::vector<std::unique_ptr<Question>>& questions)
+{
+    RandomSource::Seed(3);
+    questions.emplace_back(new CustomQuestion("Name a prime.", "7", "Primes"));
+    questions.emplace_back(new TrueFalseQuestion("Zero is even.", "Zero", true));
+    std::vector<wxString> choices = {"3", "4", "5", "6", ""};
+    questions.emplace_back(new MultipleChoiceQuestion("2 + 2 = ?", choices, 1, false, "Sums"));
+    std::map<wxString, wxString> pairs = {{"H", "hydrogen"}, {"O", "oxygen"}};
+    questions.emplace_back(new MatchingQuestion("\x02" "bMatch the symbols.\x02" "/b", pairs, "Elements"));
+}
+
+// Two records of the same description (the later one is listed) after one from another system.
+void RepeatedDescriptions(std::vector<std::unique_ptr<Question>>& questions)
+{
+    questions.emplace_back(new CustomQuestion(wxString::FromUTF8("Caf\xC3\xA9?"), "yes", "Same"));
+    questions.emplace_back(new TrueFalseQuestion("Later.", "same", false));
+}
+
+const std::vector<std::pair<const char*, std::function<void(std::vector<std::unique_ptr<Question>>&)>>>&
+DatabaseSeeds()
+{
+    static const std::vector<std::pair<const char*, std::function<void(std::vector<std::unique_ptr<Question>>&)>>>
+        seeds = {
+            {"all-typed-kinds", AllTypedKinds},
+            {"repeated-descriptions", RepeatedDescriptions},
+        };
     return seeds;
 }
 
@@ -189,6 +276,67 @@ TEST(SeedCorpusTest, EverySeedIsThereAndReads)
         const Bytes bytes = TestSupport::ReadAll(path);
         Owned back;
         EXPECT_TRUE(SampleDocuments::Read(bytes, back)) << seed.first << ": write the seeds (see above)";
+    }
+}
+
+// Every kind of record stands in some seed, so the fuzzer starts from each.
+TEST(SeedCorpusTest, SeedsHoldARecordOfEveryKind)
+{
+    std::set<int> kinds;
+    for (const auto& seed : Seeds())
+    {
+        Owned back;
+        if (!SampleDocuments::Read(TestSupport::ReadAll(kSeedDir + "/" + seed.first + ".swd"), back))
+            continue;
+        for (int i = 1; i <= back.document->GetNumCells(); ++i)
+            kinds.insert(back.document->GetQuestion(i)->GetQuestionType());
+        for (int i = 1; i <= back.document->GetNumImages(); ++i)
+            kinds.insert(back.document->GetImage(i)->GetQuestionType());
+    }
+    std::set<int> missing;
+    for (int kind = QT_QUESTION; kind <= QT_MATCHING; ++kind)
+        if (!kinds.count(kind))
+            missing.insert(kind);
+    EXPECT_EQ(std::set<int>(), missing);
+}
+
+TEST(SeedCorpusTest, DatabaseSeedsAreThereAndReadWhole)
+{
+    const bool rewrite = std::getenv("SLATEWISE_WRITE_SEEDS") != nullptr;
+    for (const auto& seed : DatabaseSeeds())
+    {
+        const wxString path = kDatabaseSeedDir + "/" + seed.first + ".qdb";
+        std::vector<std::unique_ptr<Question>> made;
+        seed.second(made);
+        if (rewrite)
+        {
+            RecordWriter file;
+            for (const auto& question : made)
+                ASSERT_TRUE(question->Save(file));
+            TestSupport::WriteAll(path, file.GetBytes());
+        }
+        const Bytes bytes = TestSupport::ReadAll(path);
+        RecordReader file(bytes);
+        std::vector<std::unique_ptr<Question>> read;
+        EXPECT_TRUE(QuestionDatabase::ReadRecords(file, read)) << seed.first << ": write the seeds (see above)";
+        EXPECT_EQ(made.size(), read.size()) << seed.first;
+    }
+}
+
+// The word list seeds are typed by hand: each gives words, whatever its line ends or code page.
+TEST(SeedCorpusTest, WordListSeedsGiveWords)
+{
+    const std::vector<wxString> seeds = FilesIn(kWordListSeedDir);
+    EXPECT_GE(seeds.size(), 3u);
+    for (const wxString& path : seeds)
+    {
+        std::vector<wxString> lines;
+        wxString error;
+        ASSERT_TRUE(WordListFile::ReadLines(path, lines, error)) << path << ": " << error;
+        int words = 0;
+        for (const wxString& line : lines)
+            words += !line.empty() && WordListFile::CheckLine(line, 15) == WordListFile::WORD_OK;
+        EXPECT_GE(words, 2) << path;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Document.h"
+#include "model/HeldItem.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Page.h"
@@ -173,15 +174,15 @@ TEST(DocumentBaseTest, SetVersionReachesTheHeading)
 
 TEST(DocumentBaseTest, AnswersShownOnItemsAndClearedWithTheDocument)
 {
-    Question kept;
+    HeldItem kept(new Question);
     {
         Owned owned;
-        owned.document->Add(&kept);
+        owned.document->Add(kept);
         owned.document->ShowAnswers(true);
         EXPECT_TRUE(owned.document->IsShowingAnswers());
-        EXPECT_TRUE(kept.GetShowAnswer());
+        EXPECT_TRUE(kept->GetShowAnswer());
     }
-    EXPECT_FALSE(kept.GetShowAnswer());
+    EXPECT_FALSE(kept->GetShowAnswer());
 }
 
 TEST(DocumentBaseTest, RemoveAllQuestionsKeepsTheHeading)

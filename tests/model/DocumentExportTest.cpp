@@ -4,7 +4,8 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "model/HaruPdfDocument.h"
+#include "model/CairoPdfDocument.h"
+#include "model/HeldItem.h"
 #include "model/Image.h"
 #include "model/Page.h"
 #include "support/PdfInspection.h"
@@ -22,12 +23,12 @@ wxImage Filled(int w, int h, unsigned char r, unsigned char g, unsigned char b)
 }
 
 // A picture of a single colour placed at (x, y) on a page of the document.
-::Image* AddPicture(Document* document, std::vector<std::unique_ptr<::Image>>& owner, const wxColour& colour,
+::Image* AddPicture(Document* document, std::vector<HeldItem>& owner, const wxColour& colour,
                     int x, int y, int page)
 {
     wxImage pixels = Filled(120, 80, colour.Red(), colour.Green(), colour.Blue());
-    owner.push_back(std::make_unique<::Image>(pixels));
-    ::Image* picture = owner.back().get();
+    auto* picture = new ::Image(pixels);
+    owner.emplace_back(picture);
     picture->SetPosition(x, y);
     picture->SetPageOn(page);
     document->Add(picture);
@@ -43,13 +44,13 @@ TEST(DocumentExportTest, ThreePageWorksheetWithAPictureBecomesThreeLetterPages)
 {
     TestSupport::TempDir dir;
     PrintedItems::Worksheets sheets;
-    std::vector<std::unique_ptr<::Image>> pictures;
+    std::vector<HeldItem> pictures;
     Document* document = sheets.Make({"first", "second", "third"});
     AddPicture(document, pictures, wxColour(200, 30, 30), 300, 300, 2);
     document->SetLayout();
     ASSERT_EQ(3, document->GetNumPages());
 
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
     EXPECT_TRUE(document->ExportToPDF(&pdf));
     const wxString path = dir.File("worksheet.pdf");
     wxString error;
@@ -58,9 +59,14 @@ TEST(DocumentExportTest, ThreePageWorksheetWithAPictureBecomesThreeLetterPages)
     const std::string info = PdfInspection::Info(path);
     EXPECT_NE(std::string::npos, info.find("Pages:           3")) << info;
     EXPECT_NE(std::string::npos, info.find("612 x 792 pts (letter)")) << info;
-    const std::string fonts = PdfInspection::Fonts(path);
-    EXPECT_NE(std::string::npos, fonts.find("Helvetica")) << fonts;
-    EXPECT_NE(std::string::npos, fonts.find("Type 1")) << fonts;
+    // The texts in the face the screen draws them in, embedded.
+    const std::vector<PdfInspection::Font> fonts = PdfInspection::FontList(path);
+    ASSERT_FALSE(fonts.empty()) << PdfInspection::Fonts(path);
+    for (const PdfInspection::Font& font : fonts)
+    {
+        EXPECT_EQ(0u, font.name.find("LiberationSans")) << PdfInspection::Fonts(path);
+        EXPECT_TRUE(font.embedded) << PdfInspection::Fonts(path);
+    }
     const std::string text = PdfInspection::Text(path);
     for (const char* expected : {"Printing", "first #1", "second #2", "third #3"})
         EXPECT_NE(std::string::npos, text.find(expected)) << expected << " in\n" << text;
@@ -90,7 +96,7 @@ TEST(DocumentExportTest, ThreePageWorksheetWithAPictureBecomesThreeLetterPages)
 TEST(DocumentExportTest, ExportsFollowEachOtherWithTheirOwnPictures)
 {
     PrintedItems::Worksheets sheets;
-    std::vector<std::unique_ptr<::Image>> pictures;
+    std::vector<HeldItem> pictures;
     Document* red = sheets.Make({"r"});
     AddPicture(red, pictures, wxColour(220, 0, 0), 100, 500, 1);
     Document* blue = sheets.Make({"b"});
@@ -106,7 +112,7 @@ TEST(DocumentExportTest, ExportsFollowEachOtherWithTheirOwnPictures)
 
     // The real document still embeds each picture as itself.
     TestSupport::TempDir dir;
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
     EXPECT_TRUE(red->ExportToPDF(&pdf));
     EXPECT_TRUE(blue->ExportToPDF(&pdf));
     EXPECT_TRUE(red->ExportToPDF(&pdf));

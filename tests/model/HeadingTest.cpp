@@ -49,7 +49,8 @@ TEST(HeadingTest, DefaultRecordMatchesTheFileFormat)
 {
     Heading heading;
     Bytes expected = {2, 0, 0, 0, 80, 0, 0, 0, 254, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-    for (char c : std::string("Sans 12\x01" "Assignment\x01\x01\x01"))
+    // The item's font, 12-point sans-serif in the face chosen for it.
+    for (char c : std::string("Liberation Sans 12\x01" "Assignment\x01\x01\x01"))
         expected.push_back(static_cast<unsigned char>(c));
     for (int value : {1, 1, 1, 1})
         expected.insert(expected.end(), {static_cast<unsigned char>(value), 0, 0, 0});

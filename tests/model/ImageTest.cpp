@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "model/FontDescription.h"
 #include "model/Image.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -127,11 +128,13 @@ TEST(ImageTest, RecordRoundTripsPixelsSizePositionAndPage)
     item.SetPosition(120, 340);
     item.SetPageOn(3);
     const Bytes bytes = Saved(item);
-    // Head (24 bytes and "Sans 12" with its terminator), five integers, 3 x 2 x 3 pixel bytes.
-    ASSERT_EQ(24u + 8 + 20 + 18, bytes.size());
+    // Head (24 bytes and the font's description with its terminator), five integers, 3 x 2 x 3
+    // pixel bytes.
+    const size_t head = 24 + FontDescription::Describe(item.GetFont()).size() + 1;
+    ASSERT_EQ(head + 20 + 18, bytes.size());
     EXPECT_EQ((Bytes{120, 0, 0, 0, 0x54, 1, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0}),
-              Bytes(bytes.begin() + 32, bytes.begin() + 52));
-    EXPECT_EQ(0, memcmp(item.GetImage().GetData(), bytes.data() + 52, 18));
+              Bytes(bytes.begin() + static_cast<long>(head), bytes.begin() + static_cast<long>(head) + 20));
+    EXPECT_EQ(0, memcmp(item.GetImage().GetData(), bytes.data() + head + 20, 18));
 
     Image back;
     ASSERT_TRUE(ReadRecord(bytes, back));

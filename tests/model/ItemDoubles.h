@@ -15,21 +15,32 @@
 
 namespace ItemDoubles
 {
-// Every double made in a test lives until the end of the test (documents never delete items).
+// Every double made in a test lives at least until the end of the test: the pool holds a reference
+// to each, as a document does, and lets go when it goes. Documents holding them may go before or
+// after the pool; the last holder deletes the item.
 class Pool
 {
 public:
+    Pool() = default;
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+    ~Pool()
+    {
+        for (Question* item : items)
+            Question::LetGo(item);
+    }
+
     template <typename T, typename... Args>
     T* Make(Args&&... args)
     {
-        auto item = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = item.get();
-        items.push_back(std::move(item));
-        return raw;
+        T* item = new T(std::forward<Args>(args)...);
+        item->Hold();
+        items.push_back(item);
+        return item;
     }
 
 private:
-    std::vector<std::unique_ptr<Question>> items;
+    std::vector<Question*> items;
 };
 
 // An item of any kind and size. Regenerating it gives a new item of the same kind, one

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -11,6 +13,7 @@
 
 #include "model/FixedMetricsDC.h"
 #include "model/Label.h"
+#include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/TextBox.h"
@@ -151,38 +154,74 @@ TEST(LabelTest, LinesAreTwentyUnitsApartWhateverTheScale)
     EXPECT_EQ(wxPoint(5, 27), wxPoint(drawn[1].x, drawn[1].y));
 }
 
-TEST(LabelTest, DrawLineSwitchesFontsAtEachCode)
+TEST(LabelTest, DrawLineDrawsEachRunWholeInTheFontItsCodesSwitchedTo)
 {
     TextMeasure::FixedMetrics fixed(10, 16);
     FixedMetricsDC& dc = fixed.GetDC();
-    dc.SetFont(wxFont(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    dc.SetFont(PageFont::Sans(12));
     const wxString line = B + "Add." + EndB + " " + TextFormatCode::On('i') + "x" +
-                          TextFormatCode::On('u') + "y" + TextFormatCode::Off('i') + "z" +
+                          TextFormatCode::On('u') + "yy" + TextFormatCode::Off('i') + "z" +
                           TextFormatCode::Off('u') + "w" + TextFormatCode::On('q') + "v";
     Label::DrawLine(dc, line, 1.0, 100, 50);
+    struct Run
+    {
+        const char* text;
+        int x;
+        wxFontWeight weight;
+        wxFontStyle style;
+        bool underlined;
+    };
+    const Run expected[] = {
+        {"Add.", 100, wxFONTWEIGHT_BOLD, wxFONTSTYLE_NORMAL, false},
+        {" ", 140, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_NORMAL, false},
+        {"x", 150, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_ITALIC, false},
+        {"yy", 160, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_ITALIC, true},
+        {"z", 180, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_NORMAL, true},
+        {"w", 190, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_NORMAL, false},
+        {"v", 200, wxFONTWEIGHT_NORMAL, wxFONTSTYLE_NORMAL, false}, // an unknown code changes nothing
+    };
     const auto& drawn = dc.GetDrawnTexts();
-    ASSERT_EQ(10u, drawn.size());
-    wxString plain;
+    ASSERT_EQ(std::size(expected), drawn.size());
     for (size_t i = 0; i < drawn.size(); ++i)
     {
-        plain += drawn[i].text;
-        EXPECT_EQ(100 + 10 * static_cast<int>(i), drawn[i].x);
-        EXPECT_EQ(50, drawn[i].y);
-        EXPECT_EQ(12, drawn[i].font.GetPointSize());
+        const Run& run = expected[i];
+        EXPECT_EQ(run.text, drawn[i].text) << i;
+        EXPECT_EQ(wxPoint(run.x, 50), wxPoint(drawn[i].x, drawn[i].y)) << run.text;
+        EXPECT_EQ(12, drawn[i].font.GetPointSize()) << run.text;
+        EXPECT_EQ(run.weight, drawn[i].font.GetWeight()) << run.text;
+        EXPECT_EQ(run.style, drawn[i].font.GetStyle()) << run.text;
+        EXPECT_EQ(run.underlined, drawn[i].font.GetUnderlined()) << run.text;
+        EXPECT_EQ(PageFont::FaceName(wxFONTFAMILY_SWISS), drawn[i].font.GetFaceName()) << run.text;
     }
-    EXPECT_EQ("Add. xyzwv", plain);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(wxFONTWEIGHT_BOLD, drawn[i].font.GetWeight()) << i;
-    EXPECT_EQ(wxFONTWEIGHT_NORMAL, drawn[4].font.GetWeight());
-    EXPECT_EQ(wxFONTSTYLE_ITALIC, drawn[5].font.GetStyle());     // x
-    EXPECT_FALSE(drawn[5].font.GetUnderlined());
-    EXPECT_EQ(wxFONTSTYLE_ITALIC, drawn[6].font.GetStyle());     // y
-    EXPECT_TRUE(drawn[6].font.GetUnderlined());
-    EXPECT_EQ(wxFONTSTYLE_NORMAL, drawn[7].font.GetStyle());     // z
-    EXPECT_TRUE(drawn[7].font.GetUnderlined());
-    EXPECT_FALSE(drawn[8].font.GetUnderlined());                 // w
-    EXPECT_EQ(drawn[8].font, drawn[9].font);                     // an unknown code changes nothing
     EXPECT_EQ(wxFONTWEIGHT_NORMAL, dc.GetFont().GetWeight());
+}
+
+TEST(LabelTest, ALineOnAScaledContextLooksAsTheSameTextDrawnWhole)
+{
+    // The print preview draws on a context scaled down: characters placed one by one at rounded
+    // widths spread unevenly there.
+    const wxString text = "Write each fraction in lowest terms, then add the two.";
+    auto render = [&](bool asLabel) {
+        wxBitmap bitmap(500, 40, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetUserScale(0.55, 0.55);
+            dc.SetFont(PageFont::Sans(12));
+            dc.SetTextForeground(*wxBLACK);
+            if (asLabel)
+                Label::DrawLine(dc, text, 1.0, 10, 10);
+            else
+                dc.DrawText(text, 10, 10);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxImage label = render(true);
+    const wxImage whole = render(false);
+    ASSERT_EQ(whole.GetSize(), label.GetSize());
+    EXPECT_EQ(0, std::memcmp(whole.GetData(), label.GetData(), static_cast<size_t>(whole.GetWidth()) *
+                                                                   whole.GetHeight() * 3));
 }
 
 TEST(LabelTest, CodesCutOffAtTheEndOfALineAreConsumed)
@@ -194,7 +233,8 @@ TEST(LabelTest, CodesCutOffAtTheEndOfALineAreConsumed)
         dc.SetFont(TextMeasure::DefaultFont());
         dc.ClearDrawnTexts();
         Label::DrawLine(dc, line, 1.0, 0, 0);
-        ASSERT_EQ(2u, dc.GetDrawnTexts().size());
+        ASSERT_EQ(1u, dc.GetDrawnTexts().size());
+        EXPECT_EQ("ab", dc.GetDrawnTexts()[0].text);
         EXPECT_EQ(TextMeasure::DefaultFont(), dc.GetFont());
     }
 }

@@ -9,6 +9,7 @@
 #include <wx/dc.h>
 
 #include "model/Document.h"
+#include "model/HeldItem.h"
 #include "model/Question.h"
 #include "support/RecordingPdfDocument.h"
 
@@ -35,7 +36,7 @@ public:
     wxString tag;
 };
 
-// Owns the items of the documents a test builds (documents never delete their items).
+// Owns the documents a test builds and holds their items, which documents share by tag.
 class Worksheets
 {
 public:
@@ -55,17 +56,18 @@ public:
     // The item with this tag, made on first use; documents given the same tag share it.
     Tagged* Item(const wxString& tag)
     {
-        for (auto& item : items)
-            if (item->tag == tag)
-                return item.get();
-        items.push_back(std::make_unique<Tagged>(tag, kPageHighItem));
-        return items.back().get();
+        for (const HeldItem& item : items)
+            if (static_cast<Tagged*>(item.Get())->tag == tag)
+                return static_cast<Tagged*>(item.Get());
+        auto* made = new Tagged(tag, kPageHighItem);
+        items.emplace_back(made);
+        return made;
     }
 
     static constexpr int kPageHighItem = 800;
 
 private:
-    std::vector<std::unique_ptr<Tagged>> items;
+    std::vector<HeldItem> items;
     std::vector<std::unique_ptr<Document>> documents;
 };
 

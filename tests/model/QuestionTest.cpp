@@ -143,7 +143,7 @@ TEST(QuestionTest, HeadRoundTripsWithTheToolkitsFontDescription)
     const Bytes bytes = Saved(item);
     const Bytes head(bytes.begin(), bytes.begin() + 24);
     EXPECT_EQ((Bytes{1, 0, 0, 0, 130, 0, 0, 0, 44, 1, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}), head);
-    EXPECT_EQ("Sans 12", std::string(bytes.begin() + 24, bytes.end() - 1));
+    EXPECT_EQ("Liberation Sans 12", std::string(bytes.begin() + 24, bytes.end() - 1));
     EXPECT_EQ(0x01, bytes.back());
 
     Question back;

@@ -1,23 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "model/TextConversion.h"
+#include "support/Windows1252Table.h"
 
-TEST(Windows1252Test, KeepsWhatTheEncodingHoldsAndMarksTheRest)
+TEST(Windows1252Test, EveryByteStandsForItsCharacter)
 {
-    struct Case
-    {
-        const char* utf8;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"Add. 3 + 4 = ?", "Add. 3 + 4 = ?"},
-        {"caf\xC3\xA9 \xC3\xBF", "caf\xE9 \xFF"},                         // Latin-1 letters stay
-        {"\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xE2\x80\x94", "\x80 \x93x\x94 \x97"}, // euro, quotes, dash
-        {"\xC5\xA0\xC5\xBE\xC5\xB8", "\x8A\x9E\x9F"},
-        {"\xCF\x80 \xE2\x88\x9A \xE4\xB8\xAD", "? ? ?"},                   // pi, root sign, a CJK character
-        {"a\tb\x7F" "c", "a?b?c"},                                         // control characters
-        {"\xC2\x81", "?"},                                                 // unassigned in the encoding
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.expected, TextConversion::ToWindows1252(wxString::FromUTF8(c.utf8))) << c.utf8;
+    for (unsigned b = 1; b < 256; ++b)
+        EXPECT_EQ(Windows1252Character(static_cast<unsigned char>(b)),
+                  TextConversion::FromWindows1252(static_cast<unsigned char>(b)).GetValue())
+            << std::hex << b;
+    // A few by hand, against the table being wrong the same way as the program.
+    EXPECT_EQ(wxUniChar(0x20AC), TextConversion::FromWindows1252(0x80)); // euro
+    EXPECT_EQ(wxUniChar(0x201C), TextConversion::FromWindows1252(0x93)); // left double quote
+    EXPECT_EQ(wxUniChar(0x2014), TextConversion::FromWindows1252(0x97)); // em dash
+    EXPECT_EQ(wxUniChar(0x81), TextConversion::FromWindows1252(0x81));   // undefined
+    EXPECT_EQ(wxUniChar(0xE9), TextConversion::FromWindows1252(0xE9));   // e acute
 }

@@ -8,7 +8,7 @@
 #include <wx/image.h>
 
 #include "model/Document.h"
-#include "model/HaruPdfDocument.h"
+#include "model/CairoPdfDocument.h"
 #include "model/Heading.h"
 #include "model/Page.h"
 #include "model/RandomSource.h"
@@ -178,7 +178,7 @@ TEST(WordSearchDocumentTest, ExportedWithAnswersShowsTheLettersOutlinesAndWordBa
     Document& document = *owned.document;
     document.ShowAnswers(true);
     document.SetLayout();
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
     ASSERT_TRUE(document.ExportToPDF(&pdf));
     TestSupport::TempDir dir;
     const wxString path = dir.File("planets.pdf");

@@ -83,6 +83,18 @@ protected:
         return texts;
     }
 
+    // The descriptions of the questions the dialog hands out on OK, which the caller then owns.
+    std::vector<wxString> HandedOutDescriptions()
+    {
+        std::vector<std::unique_ptr<Question>> taken;
+        for (Question* q : dialog->GetQuestionsToAdd())
+            taken.emplace_back(q);
+        std::vector<wxString> texts;
+        for (const auto& q : taken)
+            texts.push_back(q->GetDescription());
+        return texts;
+    }
+
     std::vector<wxString> FiledDescriptions()
     {
         std::vector<wxString> texts;
@@ -334,7 +346,7 @@ TEST_F(DatabaseDialogTest, RemoveSelectedTakesTheLastSelectedUseRowOnePerPress)
     EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), Rows(dialog->GetUseList()));
     EXPECT_EQ(0u, dialog->GetPreview()->GetNumPlaced());
     Click(DatabaseDialog::ID_OK);
-    EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), Descriptions(dialog->GetQuestionsToAdd()));
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), HandedOutDescriptions());
 }
 
 TEST_F(DatabaseDialogTest, ABankRemovalReachesTheFileOnOkAndCancelButNotOnEscapeOrTheCloseBox)
@@ -369,7 +381,7 @@ TEST_F(DatabaseDialogTest, ABankRemovalReachesTheFileOnOkAndCancelButNotOnEscape
             c.rewritten ? std::vector<wxString>{"Beta"} : std::vector<wxString>{"Alpha", "Beta"};
         EXPECT_EQ(filed, FiledDescriptions());
         if (c.way == 0)
-            EXPECT_EQ((std::vector<wxString>{"Alpha"}), Descriptions(dialog->GetQuestionsToAdd()))
+            EXPECT_EQ((std::vector<wxString>{"Alpha"}), HandedOutDescriptions())
                 << "a question removed from the bank after adding it still goes to the document";
         dialog->Destroy();
         dialog = nullptr;

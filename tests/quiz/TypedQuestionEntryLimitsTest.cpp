@@ -1,4 +1,3 @@
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -28,10 +27,12 @@ void Settle()
         wxYield();
 }
 
-// Pastes the text at the field's insertion point, as the user does.
+// Pastes the text at the end of the field, as the user does after clicking there (a one-line
+// field selects all it holds when it takes the focus).
 void Paste(wxTextCtrl* field, const wxString& text)
 {
     field->SetFocus();
+    field->SetInsertionPointEnd();
     field->WriteText(text);
     Settle();
 }
@@ -45,7 +46,10 @@ TEST(TypedQuestionEntryLimitsTest, EveryTextBoxStopsAtTheLimit)
     {
         const char* name;
         std::function<wxTextCtrl*(wxWindow*, std::unique_ptr<wxDialog>&)> field;
-        wxChar filler;
+        // The text pasted: lines of words, as a teacher pastes them (one endless word costs
+        // the toolkit's line breaking minutes); the answer box gets empty lines, the case
+        // of the fault.
+        const char* line;
     };
     const Case cases[] = {
         {"description",
@@ -54,42 +58,42 @@ TEST(TypedQuestionEntryLimitsTest, EveryTextBoxStopsAtTheLimit)
              dialog.reset(d);
              return d->GetDescriptionBox();
          },
-         'd'},
+         "description "},
         {"question",
          [](wxWindow* parent, std::unique_ptr<wxDialog>& dialog) {
              auto* d = new TrueFalseDialog(parent);
              dialog.reset(d);
              return d->GetQuestionBox()->GetTextCtrl();
          },
-         'q'},
+         "a line of the question\n"},
         {"open-ended answer, line by line",
          [](wxWindow* parent, std::unique_ptr<wxDialog>& dialog) {
              auto* d = new CustomQuestionDialog(parent);
              dialog.reset(d);
              return d->GetAnswerBox();
          },
-         '\n'},
+         "\n"},
         {"answer choice",
          [](wxWindow* parent, std::unique_ptr<wxDialog>& dialog) {
              auto* d = new MultipleChoiceDialog(parent);
              dialog.reset(d);
              return d->GetChoiceBox(2);
          },
-         'c'},
+         "choice "},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
+        wxString text;
+        while (text.length() < kLimit)
+            text += c.line;
+        text.Truncate(kLimit);
         std::unique_ptr<wxDialog> dialog;
         wxTextCtrl* field = c.field(wxTheApp->GetTopWindow(), dialog);
-        const auto t0 = std::chrono::steady_clock::now();
-        Paste(field, wxString(c.filler, kLimit));
+        Paste(field, text);
         EXPECT_EQ(kLimit, field->GetValue().length()) << "as much as the limit is taken";
-        const auto t1 = std::chrono::steady_clock::now();
-        Paste(field, wxString(c.filler, 50));
-        EXPECT_EQ(wxString(c.filler, kLimit), field->GetValue()) << "nothing more";
-        const auto t2 = std::chrono::steady_clock::now();
-        printf("%s: %ld %ld\n", c.name, (long)std::chrono::duration_cast<std::chrono::milliseconds>(t1 - t0).count(), (long)std::chrono::duration_cast<std::chrono::milliseconds>(t2 - t1).count());
+        Paste(field, "more");
+        EXPECT_EQ(text, field->GetValue()) << "nothing more";
     }
 }
 

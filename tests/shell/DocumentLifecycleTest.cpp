@@ -7,13 +7,18 @@
 #include <wx/image.h>
 #include <wx/toolbar.h>
 
+#include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/SafeFileWriter.h"
 #include "model/ItemDoubles.h"
+#include "model/Page.h"
+#include "model/QuestionCell.h"
 #include "shell/FrameCommandId.h"
+#include "shell/Viewer.h"
+#include "shell/ViewerCommandId.h"
 #include "shell/LifecycleFixture.h"
 #include "shell/NewWorksheetDialog.h"
 #include "shell/StartPrompt.h"
@@ -317,7 +322,7 @@ TEST_F(DocumentLifecycleTest, ShowAnswersChangesNoHistoryAndIsResetWithTheDocume
     EXPECT_EQ("Show Answers", frame->GetToolBar()->GetToolShortHelp(ID_SHOW_ANSWERS));
 }
 
-TEST_F(DocumentLifecycleTest, InsertImageTakesKnownExtensionsOnly)
+TEST_F(DocumentLifecycleTest, InsertImageTakesPicturesByTheirContent)
 {
     NewWorksheet();
     wxImage picture = SampleDocuments::Picture(40, 30);
@@ -332,20 +337,37 @@ TEST_F(DocumentLifecycleTest, InsertImageTakesKnownExtensionsOnly)
     EXPECT_EQ(120, inserted->GetY());
     EXPECT_TRUE(Enabled(ID_UNDO));
 
-    // The same picture under names the program does not take, and a file that is no picture.
-    const wxString mixedCase = folder.File("photo.Jpg");
-    wxCopyFile(good, mixedCase);
+    // The same picture under a name of another kind and one without any: the bytes tell.
+    for (const char* name : {"photo.Jpg", "photo"})
+    {
+        const wxString renamed = folder.File(name);
+        ASSERT_TRUE(wxCopyFile(good, renamed));
+        wxTEST_DIALOG(Command(ID_INSERT_IMAGE), wxExpectModal<wxFileDialog>(renamed));
+        wxYield();
+    }
+    EXPECT_EQ(3, frame->GetDocument()->GetNumImages());
+    EXPECT_EQ(42, frame->GetDocument()->GetImage(3)->GetWidth());
+
+    // A file that is no picture, and a header that claims a picture of 20,000 by 20,000 pixels,
+    // refused before a single pixel is decoded.
     const wxString broken = folder.File("broken.png");
     TestSupport::WriteAll(broken, {'n', 'o', 't'});
-    for (const wxString& refused : {mixedCase, broken})
+    const wxString huge = folder.File("huge.png");
+    TestSupport::WriteAll(huge, {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0, 0, 0x4E, 0x20, 0, 0, 0x4E, 0x20, 8, 2, 0, 0, 0});
+    const std::pair<wxString, wxString> refusals[] = {
+        {broken, "Image file not supported"},
+        {huge, "This picture is too large to insert: it has 20000 by 20000 pixels."},
+    };
+    for (const auto& [path, start] : refusals)
     {
         wxString message;
-        wxTEST_DIALOG(Command(ID_INSERT_IMAGE), wxExpectModal<wxFileDialog>(refused),
+        wxTEST_DIALOG(Command(ID_INSERT_IMAGE), wxExpectModal<wxFileDialog>(path),
                       MessageAnswer(wxOK, &message, nullptr));
         wxYield();
-        EXPECT_EQ("Image file not supported", message);
+        EXPECT_TRUE(message.StartsWith(start)) << message;
     }
-    EXPECT_EQ(1, frame->GetDocument()->GetNumImages());
+    EXPECT_EQ(3, frame->GetDocument()->GetNumImages());
 }
 
 TEST_F(DocumentLifecycleTest, CheckForUpdatesOffersTheDownloadedRelease)
@@ -389,6 +411,128 @@ TEST_F(DocumentLifecycleTest, HelpOpensTheShippedPage)
     EXPECT_TRUE(browser.addresses[0].EndsWith("/Help/help.html"));
     // The page itself ships with the sources.
     EXPECT_TRUE(wxFileExists(SLATEWISE_SOURCE_DIR "/resources/Help/help.html"));
+}
+
+TEST_F(DocumentLifecycleTest, HelpThatCannotBeOpenedSaysSoAndLeavesTheWindowAsItIs)
+{
+    browser.opens = false;
+    wxString message;
+    wxString caption;
+    wxTEST_DIALOG(Command(ID_HELP), MessageAnswer(wxOK, &message, &caption));
+    EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), message);
+    EXPECT_EQ(1u, browser.addresses.size());
+    EXPECT_FALSE(frame->IsIconized());
+}
+
+TEST_F(DocumentLifecycleTest, TheHelpPageIsFoundBesideTheProgramOrWhereItIsInstalled)
+{
+    // As built: beside the program.
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("build/Help"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    TestSupport::WriteAll(folder.File("build/Help/help.html"), {'<'});
+    frame->SetProgramFolder(folder.File("build"));
+    EXPECT_EQ(folder.File("build/Help/help.html"), frame->HelpPagePath());
+    // Installed: the program in PREFIX/bin, the page in PREFIX/share/slatewise.
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("usr/bin"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(folder.File("usr/share/slatewise/Help"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    TestSupport::WriteAll(folder.File("usr/share/slatewise/Help/help.html"), {'<'});
+    frame->SetProgramFolder(folder.File("usr/bin"));
+    EXPECT_EQ(folder.File("usr/share/slatewise/Help/help.html"), frame->HelpPagePath());
+}
+
+TEST_F(DocumentLifecycleTest, OpenReadsTheFileBeforeClosingTheOpenDocument)
+{
+    NewWorksheet();
+    AddInstructions("Keep me.");
+    const Document* open = frame->GetDocument();
+
+    // A file that is no document: it is reported and the open document stays, unsaved work and
+    // all, without a save question.
+    const wxString bad = folder.File("bad.swd");
+    TestSupport::WriteAll(bad, {1, 2, 3});
+    wxString message;
+    wxTEST_DIALOG(Command(ID_OPEN), wxExpectModal<wxFileDialog>(bad).Describe("Open"),
+                  MessageAnswer(wxOK, &message, nullptr));
+    EXPECT_EQ("Invalid file format", message);
+    ASSERT_EQ(open, frame->GetDocument());
+    EXPECT_EQ(2, frame->GetDocument()->GetNumCells());
+    EXPECT_FALSE(frame->GetDocument()->IsSaved());
+    EXPECT_TRUE(Enabled(ID_UNDO));
+
+    // A good file: the save question comes once the file is read; Cancel keeps the open one.
+    SampleDocuments::Owned other;
+    other.document->SetProjID(PROJECT_MATH);
+    other.document->AddHeading("Other", "Math", "", 1, true, true);
+    other.document->SetLayout();
+    const wxString good = folder.File("good.swd");
+    TestSupport::WriteAll(good, SampleDocuments::FileBytes(*other.document));
+    wxTEST_DIALOG(Command(ID_OPEN), wxExpectModal<wxFileDialog>(good).Describe("Open"),
+                  MessageAnswer(wxCANCEL, &message, nullptr));
+    EXPECT_EQ("Open document is not saved. Would you like to save it?", message);
+    ASSERT_EQ(open, frame->GetDocument());
+    EXPECT_EQ(2, frame->GetDocument()->GetNumCells());
+
+    wxTEST_DIALOG(Command(ID_OPEN), wxExpectModal<wxFileDialog>(good).Describe("Open"),
+                  MessageAnswer(wxNO, nullptr, nullptr));
+    ASSERT_NE(nullptr, frame->GetDocument());
+    EXPECT_EQ("Other", frame->GetDocument()->GetHeading()->GetTitle());
+    EXPECT_EQ(good, frame->GetCurrentPath());
+}
+
+TEST_F(DocumentLifecycleTest, MoreRoomIsUndoneAndTheSavedMarkFollowsThePages)
+{
+    SampleDocuments::Owned made;
+    made.document->SetProjID(PROJECT_MATH);
+    made.document->AddHeading("Room", "Math", "", 1, true, true);
+    made.Add(new Arithmetic(0, 99, 10, false, false));
+    made.document->SetLayout();
+    const wxString path = folder.File("room.swd");
+    TestSupport::WriteAll(path, SampleDocuments::FileBytes(*made.document));
+    ASSERT_TRUE(frame->OpenFile(path));
+    Document* document = frame->GetDocument();
+    const int height = document->GetQuestion(2)->GetHeight();
+    const wxString savedTitle = frame->GetTitle();
+
+    // The question chosen with a click, as the user does.
+    Viewer* viewer = frame->GetViewer();
+    const Page* page = document->GetPage(1);
+    QuestionCell* cell = nullptr;
+    for (int c = 1; c <= page->GetNumCells(); ++c)
+        if (page->GetCell(c)->GetQuestion() == document->GetQuestion(2))
+            cell = page->GetCell(c);
+    ASSERT_NE(nullptr, cell);
+    const wxPoint at = viewer->CalcScrolledPosition(
+        wxPoint(page->GetX() + cell->GetX() + 10, page->GetY() + cell->GetY() + 10));
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+    {
+        wxMouseEvent click(type);
+        click.m_x = at.x;
+        click.m_y = at.y;
+        click.SetEventObject(viewer);
+        viewer->ProcessWindowEvent(click);
+    }
+    auto press = [viewer](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        viewer->ProcessWindowEvent(command);
+    };
+
+    for (int i = 0; i < 3; ++i)
+        press(ID_VIEWER_MORE_SPACE);
+    press(ID_VIEWER_LESS_SPACE);
+    EXPECT_EQ(height + 10, document->GetQuestion(2)->GetHeight());
+    EXPECT_FALSE(document->IsSaved());
+
+    // Each press was a change of its own; undoing all of them gives the page as it was opened,
+    // and the title says saved only then.
+    for (int i = 0; i < 4; ++i)
+        Command(ID_UNDO);
+    EXPECT_EQ(height, document->GetQuestion(2)->GetHeight());
+    EXPECT_TRUE(document->IsSaved());
+    EXPECT_EQ(savedTitle, frame->GetTitle());
+    EXPECT_FALSE(Enabled(ID_UNDO));
+
+    Command(ID_REDO);
+    EXPECT_EQ(height + 5, document->GetQuestion(2)->GetHeight());
+    EXPECT_FALSE(document->IsSaved());
 }
 
 TEST_F(DocumentLifecycleTest, AboutShowsNameVersionAndIcon)

@@ -41,9 +41,11 @@ protected:
         bool Open(const wxString& address) override
         {
             addresses.push_back(address);
-            return true;
+            return opens;
         }
         std::vector<wxString> addresses;
+        // Whether a browser starts.
+        bool opens = true;
     };
 
     void SetUp() override

@@ -16,11 +16,13 @@
 #include "model/Page.h"
 #include "model/Question.h"
 #include "model/ItemDoubles.h"
+#include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
 #include "shell/MainFrame.h"
 #include "shell/PageViewGeometry.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/TopicChooser.h"
+#include "shell/TopicList.h"
 #include "shell/Viewer.h"
 #include "support/TestSupport.h"
 
@@ -327,6 +329,33 @@ TEST_F(MainFrameTest, HidingAndShowingTheToolbarRestoresTheToolStates)
     EXPECT_FALSE(Item(ID_SAVE)->IsEnabled());
 }
 
+TEST_F(MainFrameTest, ShowingTheToolbarAgainPaintsItWholeOnScreen)
+{
+    frame->Raise();
+    TestSupport::LetPaint();
+    const wxRect first = frame->GetToolBar()->GetScreenRect();
+    const wxImage before = TestSupport::ScreenImage(first);
+
+    Command(ID_SHOW_TOOLBAR);
+    TestSupport::LetPaint();
+    Command(ID_SHOW_TOOLBAR);
+    wxToolBar* bar = frame->GetToolBar();
+    ASSERT_NE(nullptr, bar);
+    // At the window's full width at once, never laid out in a sliver first.
+    EXPECT_EQ(frame->GetClientSize().x, bar->GetSize().x);
+    TestSupport::LetPaint();
+    ASSERT_EQ(first, bar->GetScreenRect());
+    const wxImage after = TestSupport::ScreenImage(bar->GetScreenRect());
+    int differ = 0;
+    for (int y = 0; y < before.GetHeight(); ++y)
+        for (int x = 0; x < before.GetWidth(); ++x)
+            if (std::abs(before.GetRed(x, y) - after.GetRed(x, y)) + std::abs(before.GetGreen(x, y) - after.GetGreen(x, y)) +
+                    std::abs(before.GetBlue(x, y) - after.GetBlue(x, y)) >
+                24)
+                ++differ;
+    EXPECT_LT(differ, before.GetWidth() * before.GetHeight() / 100) << "pixels unlike the first toolbar: " << differ;
+}
+
 TEST_F(MainFrameTest, PanelAndVerticalViewMoveTheSash)
 {
     wxSplitterWindow* splitter = frame->GetSplitter();
@@ -362,6 +391,35 @@ TEST_F(MainFrameTest, PanelAndVerticalViewMoveTheSash)
     EXPECT_EQ(150, splitter->GetSashPosition());
 }
 
+TEST_F(MainFrameTest, VerticalViewFitsTheTopicColumnToThePanel)
+{
+    Document* document = new Document("", 1);
+    document->SetProjID(PROJECT_MATH);
+    document->AddHeading("Assignment", "Math", "", 1, true, true);
+    document->SetParentFrame(frame);
+    frame->SetDocument(document);
+    frame->EnableGeneralMenus(true);
+    frame->UpdateViewAndCreateBackup();
+    EXPECT_EQ(410, frame->GetTopicPanel()->GetTopicList()->GetColumnWidth(0));
+
+    Command(ID_VERTICAL_VIEW);
+    TestSupport::LetPaint();
+    TopicList* list = frame->GetTopicPanel()->GetTopicList();
+    ASSERT_EQ(PROJECT_MATH, list->GetListKind());
+    const int room = list->GetClientSize().x;
+    ASSERT_GT(room, 100);
+    ASSERT_LT(room, 250);
+    // The topic labels are read in full, without scrolling sideways.
+    EXPECT_LE(list->GetColumnWidth(0), room);
+    EXPECT_GE(list->GetColumnWidth(0), room - 2);
+
+    // Back to the normal view: the listed width again.
+    Command(ID_VERTICAL_VIEW);
+    TestSupport::LetPaint();
+    EXPECT_EQ(410, frame->GetTopicPanel()->GetTopicList()->GetColumnWidth(0));
+    frame->CloseCurrentFile();
+}
+
 TEST_F(MainFrameTest, FullScreenToolChangesItsTooltip)
 {
     Command(ID_FULL_SCREEN);
@@ -375,6 +433,16 @@ TEST_F(MainFrameTest, FullScreenToolChangesItsTooltip)
 
 TEST_F(MainFrameTest, F1GivesTheHelpCommand)
 {
+    // The command runs to its end: a browser of the test's own opens the page.
+    struct QuietBrowser : WebBrowser
+    {
+        bool Open(const wxString&) override { return true; }
+    } browser;
+    WebBrowser::SetForTesting(&browser);
+    struct Restore
+    {
+        ~Restore() { WebBrowser::SetForTesting(nullptr); }
+    } restore;
     int helps = 0;
     frame->Bind(
         wxEVT_MENU,

@@ -9,6 +9,7 @@
 #include <wx/menu.h>
 #include <wx/testing.h>
 
+#include "kinds/basic/Arithmetic.h"
 #include "model/ItemDoubles.h"
 #include "model/Document.h"
 #include "model/Heading.h"
@@ -190,6 +191,14 @@ public:
         return chosen;
     }
 
+    // Puts a real integer question in place of the double at questions[i].
+    void UseRealQuestion(size_t i)
+    {
+        Question* real = new Arithmetic(0, 99, 10, false, false);
+        document.ReplaceQuestion(questions[i], real);
+        questions[i] = real;
+    }
+
     Image* AddPicture(int w, int h, int x, int y, int page = 1)
     {
         wxImage picture(w, h);
@@ -271,7 +280,19 @@ struct KeyCase
     int modifiers;
     int copies;
     std::function<void(ViewerInteractionTest&, Question* chosen)> check;
+    // The chosen item is a real kind, whose record reads back (a copy of it can be made).
+    bool real = false;
 };
+
+// More or less room goes on a copy of the item put in its place; the item the undo copies hold
+// keeps its height.
+void ExpectRoom(ViewerInteractionTest& t, Question* chosen, int height)
+{
+    Question* now = t.Doc().GetQuestion(4);
+    EXPECT_NE(chosen, now);
+    EXPECT_EQ(height, now->GetHeight());
+    EXPECT_EQ(100, chosen->GetHeight());
+}
 
 class ViewerKeyTest : public ViewerInteractionTest, public ::testing::WithParamInterface<KeyCase>
 {
@@ -279,15 +300,15 @@ class ViewerKeyTest : public ViewerInteractionTest, public ::testing::WithParamI
 
 const KeyCase kKeyCases[] = {
     {"PlusGivesFiveMorePixels", '+', wxMOD_NONE, 1,
-     [](ViewerInteractionTest&, Question* q) { EXPECT_EQ(105, q->GetHeight()); }},
+     [](ViewerInteractionTest& t, Question* q) { ExpectRoom(t, q, 105); }, true},
     {"ShiftAndEqualsIsPlus", '=', wxMOD_SHIFT, 1,
-     [](ViewerInteractionTest&, Question* q) { EXPECT_EQ(105, q->GetHeight()); }},
+     [](ViewerInteractionTest& t, Question* q) { ExpectRoom(t, q, 105); }, true},
     {"ShiftedPlusIsPlus", '+', wxMOD_SHIFT, 1,
-     [](ViewerInteractionTest&, Question* q) { EXPECT_EQ(105, q->GetHeight()); }},
+     [](ViewerInteractionTest& t, Question* q) { ExpectRoom(t, q, 105); }, true},
     {"KeypadPlusIsPlus", WXK_NUMPAD_ADD, wxMOD_NONE, 1,
-     [](ViewerInteractionTest&, Question* q) { EXPECT_EQ(105, q->GetHeight()); }},
+     [](ViewerInteractionTest& t, Question* q) { ExpectRoom(t, q, 105); }, true},
     {"MinusTakesFiveAway", '-', wxMOD_NONE, 1,
-     [](ViewerInteractionTest&, Question* q) { EXPECT_EQ(95, q->GetHeight()); }},
+     [](ViewerInteractionTest& t, Question* q) { ExpectRoom(t, q, 95); }, true},
     {"AShowsTheAnswerWithoutACopy", 'a', wxMOD_NONE, 0,
      [](ViewerInteractionTest&, Question* q) { EXPECT_TRUE(q->GetShowAnswer()); }},
     {"RRegeneratesKeepingTheHeight", 'r', wxMOD_NONE, 1,
@@ -308,7 +329,10 @@ const KeyCase kKeyCases[] = {
 TEST_P(ViewerKeyTest, KeyActsOnTheClickedItemWithItsUndoCopy)
 {
     const KeyCase& c = GetParam();
+    if (c.real)
+        UseRealQuestion(1);
     questions[1]->SetHeight(100);
+    Show();
     Click(On(questions[1]));
     Question* chosen = questions[1];
     ASSERT_TRUE(Key(c.key, c.modifiers));
@@ -330,13 +354,18 @@ TEST_F(ViewerInteractionTest, KeysWithNothingSelectedChangeNothing)
 
 TEST_F(ViewerInteractionTest, PlusKeepsWorkingAfterTheRelayoutItCauses)
 {
+    UseRealQuestion(2);
+    questions[2]->SetHeight(100);
+    Show();
     Click(On(questions[2]));
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Key('+'));
-    EXPECT_EQ(115, questions[2]->GetHeight());
+    EXPECT_EQ(115, document.GetQuestion(5)->GetHeight());
     EXPECT_EQ(3, recorder.copies);
     Key('-');
-    EXPECT_EQ(110, questions[2]->GetHeight());
+    EXPECT_EQ(110, document.GetQuestion(5)->GetHeight());
+    // Each press changed a copy: the item first chosen is as it was.
+    EXPECT_EQ(100, questions[2]->GetHeight());
 }
 
 TEST_F(ViewerInteractionTest, SelectionIsFoundAgainByItsItemAfterTheDocumentChanges)

@@ -88,8 +88,8 @@ protected:
         document.SetProjID(PROJECT_MATH);
         while (document.GetNumPages() < pages)
         {
-            items.push_back(std::make_unique<CountingItem>(draws));
-            document.Add(items.back().get());
+            items.push_back(new CountingItem(draws));
+            document.Add(items.back());
             document.SetLayout();
         }
         ASSERT_EQ(pages, document.GetNumPages());
@@ -116,7 +116,8 @@ protected:
     wxFrame* host = nullptr;
     Viewer* viewer = nullptr;
     std::map<int, int> draws;
-    std::vector<std::unique_ptr<Question>> items;
+    // Held by the document, which goes first.
+    std::vector<Question*> items;
     Document document;
 };
 
@@ -240,9 +241,9 @@ TEST_F(ViewerTest, PaneTallerThanAPageDrawsTheNextPageToo)
     // Page 2 starts at 1116, more than a page below the top, and still shows its items.
     EXPECT_EQ(Range(1, 2), PagesDrawn());
     Question* onSecond = nullptr;
-    for (const auto& item : items)
+    for (Question* item : items)
         if (item->GetPageOn() == 2 && !onSecond)
-            onSecond = item.get();
+            onSecond = item;
     ASSERT_NE(nullptr, onSecond);
     const Page* second = document.GetPage(2);
     EXPECT_EQ(kBlue, At(image, second->GetX() + onSecond->GetX() + 50, second->GetY() + onSecond->GetY() + 50));

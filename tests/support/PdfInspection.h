@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <wx/image.h>
 #include <wx/string.h>
@@ -12,7 +13,23 @@ namespace PdfInspection
 std::string Run(const std::string& command);
 std::string Info(const wxString& pdfPath);
 std::string Fonts(const wxString& pdfPath);
+// One font of the file as pdffonts lists it.
+struct Font
+{
+    std::string name; // without the subset tag ("ABCDEF+")
+    bool embedded = false;
+};
+std::vector<Font> FontList(const wxString& pdfPath);
 std::string Text(const wxString& pdfPath);
+// One line of text as pdftotext finds it: its box in points from the page's top-left corner and
+// its words, joined by single blanks.
+struct TextLine
+{
+    int page = 0; // from 1
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    std::string words;
+};
+std::vector<TextLine> TextLines(const wxString& pdfPath);
 // Page `page` (from 1) rendered at `dpi`; at 72 one pixel is one point. Also kept as
 // <lookName>-<page>.png under the look folder when lookName is given.
 wxImage Render(const wxString& pdfPath, int page, int dpi, const wxString& lookName = wxString());

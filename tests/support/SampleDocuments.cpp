@@ -16,11 +16,14 @@ Owned::Owned() : document(std::make_unique<Document>())
 Owned::~Owned()
 {
     document.reset();
+    for (Question* item : items)
+        Question::LetGo(item);
 }
 
 void Owned::Keep(Question* item)
 {
-    items.emplace_back(item);
+    item->Hold();
+    items.push_back(item);
 }
 
 void Owned::AddToDocument(Question* item)

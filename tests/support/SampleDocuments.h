@@ -13,11 +13,14 @@ class Question;
 // Documents built the way the program builds them, for the file tests and the fuzzing seeds.
 namespace SampleDocuments
 {
-// Owns a document and the items it holds (documents never delete their items).
+// Owns a document and holds a reference to the items it was given, so they outlive the document
+// as long as this holder lives; the last holder deletes each.
 struct Owned
 {
     Owned();
     ~Owned();
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
     // Adds the item to the document and keeps it alive as long as this holder.
     template <typename T>
     T* Add(T* item)
@@ -30,7 +33,7 @@ struct Owned
     void AddToDocument(Question* item);
 
     std::unique_ptr<Document> document;
-    std::vector<std::unique_ptr<Question>> items;
+    std::vector<Question*> items;
 };
 
 // A w by h picture with a pattern of colours that differs from pixel to pixel.

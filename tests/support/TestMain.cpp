@@ -63,6 +63,8 @@ class FallbackModalHook : public wxModalDialogHook
 protected:
     int Enter(wxDialog* dialog) override
     {
+        if (TestSupport::RealDialogAllowed(dialog->GetClassInfo()->GetClassName()))
+            return wxID_NONE;
         ADD_FAILURE() << "Unexpected modal dialog: " << dialog->GetTitle().ToStdString() << " ("
                       << dialog->GetClassInfo()->GetClassName() << ")";
         return wxID_CANCEL;

@@ -157,6 +157,49 @@ wxString LookDir()
     return dir;
 }
 
+wxImage ScreenImage(const wxRect& rect)
+{
+    wxBitmap shot(rect.width, rect.height, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC dc(shot);
+        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return shot.ConvertToImage();
+}
+
+void LetPaint()
+{
+    for (int i = 0; i < 10; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+namespace
+{
+std::vector<std::string> realDialogs;
+}
+
+LetRealDialogsShow::LetRealDialogsShow(std::vector<std::string> classNames)
+{
+    realDialogs = std::move(classNames);
+}
+
+LetRealDialogsShow::~LetRealDialogsShow()
+{
+    realDialogs.clear();
+}
+
+bool RealDialogAllowed(const wxString& className)
+{
+    for (const std::string& name : realDialogs)
+        if (className == name)
+            return true;
+    return false;
+}
+
 bool SaveScreenLook(wxWindow& window, const wxString& path)
 {
     window.Show();

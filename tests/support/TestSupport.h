@@ -10,6 +10,8 @@
 #include <wx/string.h>
 
 class wxDialog;
+class wxImage;
+class wxRect;
 class wxWindow;
 
 // Helpers shared by the tests.
@@ -91,6 +93,23 @@ wxString LookDir();
 // Shows the window, lets it paint, saves what the screen shows of it as a PNG at path and hides
 // it again; true when the picture was written.
 bool SaveScreenLook(wxWindow& window, const wxString& path);
+
+// What the screen shows in the rectangle (screen coordinates), as a person sees it.
+wxImage ScreenImage(const wxRect& rect);
+// Lets the toolkit run until pending paints have reached the screen.
+void LetPaint();
+
+// For the scope, dialogs of the named classes (as the toolkit names them: "wxFileDialog") are
+// shown for real instead of being cancelled as unexpected; the test answers them from outside
+// (DesktopDriver).
+class LetRealDialogsShow
+{
+public:
+    explicit LetRealDialogsShow(std::vector<std::string> classNames);
+    ~LetRealDialogsShow();
+};
+// Whether a dialog of that class may be shown for real now.
+bool RealDialogAllowed(const wxString& className);
 
 // Sends a click of the button with the id (found anywhere inside the window), as the user's
 // click does.

@@ -184,8 +184,8 @@ TEST(EquationDrawing, AWorksheetOfEveryFormatWithAnswers)
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Equations", "Algebra 1", "Friday, March 13, 2026", 1, true, true);
     document.AddDirections("Solve for the unknown.");
-    for (const auto& q : questions)
-        document.Add(q.get());
+    for (auto& q : questions)
+        document.Add(q.release());
     document.SetLayout();
     document.ShowAnswers(true);
     int redRows = 0;

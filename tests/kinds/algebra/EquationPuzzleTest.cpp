@@ -22,17 +22,17 @@ namespace
 {
 const char* const kPreset = "Grade eight is my favorite class!";
 
-// The puzzle with the equations it made, which a document would otherwise own.
+// The puzzle with the equations it made, which it holds and frees with itself.
 struct Built
 {
     explicit Built(EquationPuzzle* made) : puzzle(made)
     {
         for (int i = 0; i < puzzle->GetNumEquations(); ++i)
             if (Question* equation = puzzle->GetEquation(i))
-                equations.emplace_back(dynamic_cast<Equation*>(equation));
+                equations.push_back(dynamic_cast<Equation*>(equation));
     }
     std::unique_ptr<EquationPuzzle> puzzle;
-    std::vector<std::unique_ptr<Equation>> equations;
+    std::vector<Equation*> equations;
 };
 
 Built Make(const wxString& message, int minNum = 1, int maxNum = 26, bool negative = false,
@@ -44,7 +44,7 @@ Built Make(const wxString& message, int minNum = 1, int maxNum = 26, bool negati
 
 // What a student reads after solving every equation: each blank's number is looked up among the
 // equations' answers and replaced by the letter that equation solves for.
-wxString Solve(const EquationPuzzle& puzzle, const std::vector<std::unique_ptr<Equation>>& equations)
+wxString Solve(const EquationPuzzle& puzzle, const std::vector<Equation*>& equations)
 {
     std::map<int, wxString> letterOf;
     for (const auto& equation : equations)

@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include "kinds/algebra/Expression.h"
+#include "model/PageFont.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -54,14 +55,14 @@ TEST(ExpressionLookTest, EquationsAreTypeset)
         {
             const wxString text = Expression::CheckSyntax(kTyped[row]);
             ASSERT_FALSE(text.empty()) << kTyped[row];
-            dc.SetFont(wxFont(wxFontInfo(12).FaceName("DejaVu Sans")));
+            dc.SetFont(PageFont::Sans(12));
             dc.DrawText(kTyped[row], 10, row * rowHeight + 30);
             dc.SetPen(wxPen(wxColour(200, 200, 255)));
             dc.DrawLine(0, row * rowHeight, 700, row * rowHeight);
             dc.SetPen(*wxBLACK_PEN);
 
             Expression tree(text);
-            dc.SetFont(wxFont(wxFontInfo(12).FaceName("DejaVu Sans")));
+            dc.SetFont(PageFont::Sans(12));
             const wxSize size = tree.Draw(dc, 1.0, 260, row * rowHeight + 30);
             sizes.push_back(size);
             EXPECT_EQ(size, tree.GetSize(dc)) << kTyped[row];

@@ -25,8 +25,8 @@ TEST(GraphingWorksheetLook, SixLinesInThreeFormsWithAnswers)
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Graphing Linear Equations", "Algebra 1", "Monday, March 9, 2026", 1, true, true);
     document.AddDirections("Graph each equation.");
-    for (const auto& q : questions)
-        document.Add(q.get());
+    for (auto& q : questions)
+        document.Add(q.release());
     document.SetLayout();
     document.ShowAnswers(true);
     ASSERT_GE(document.GetNumPages(), 2);

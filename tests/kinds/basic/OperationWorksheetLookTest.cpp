@@ -20,21 +20,19 @@
 namespace
 {
 // The pages of a math worksheet holding the questions, laid out by the document and drawn
-// with their answers as the page view draws them.
-std::vector<wxImage> DrawWorksheet(const std::vector<std::unique_ptr<Question>>& questions)
+// with their answers as the page view draws them. The document takes the questions.
+std::vector<wxImage> DrawWorksheet(std::vector<std::unique_ptr<Question>> questions)
 {
     Document document("operations.swd", 1);
     document.SetProjID(PROJECT_MATH);
     document.AddHeading("Integer and Decimal Operations", "Math 6", "Monday, March 9, 2026", 1, true, true);
-    for (const auto& q : questions)
-        document.Add(q.get());
+    for (auto& q : questions)
+        document.Add(q.release());
     document.SetLayout();
     document.ShowAnswers(true);
     std::vector<wxImage> pages;
     for (int number = 1; number <= document.GetNumPages(); ++number)
         pages.push_back(PageImage(document, number));
-    // The document never deletes its items, and ours are deleted by the caller.
-    document.RemoveAllQuestions();
     return pages;
 }
 
@@ -91,7 +89,7 @@ TEST(OperationWorksheetLook, ThirtyIntegerAndThirtyDecimalQuestionsWithAnswers)
 
     for (auto& q : decimals)
         integers.push_back(std::move(q));
-    const std::vector<wxImage> pages = DrawWorksheet(integers);
+    const std::vector<wxImage> pages = DrawWorksheet(std::move(integers));
     ASSERT_GE(pages.size(), 2u);
     int answerRows = 0;
     for (size_t i = 0; i < pages.size(); ++i)

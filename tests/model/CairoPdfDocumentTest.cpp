@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/bitmap.h>
 #include <wx/brush.h>
 #include <wx/filename.h>
@@ -7,8 +9,10 @@
 #include <wx/image.h>
 #include <wx/pen.h>
 
-#include "model/HaruPdfDocument.h"
+#include "model/CairoPdfDocument.h"
+#include "model/PageFont.h"
 #include "model/SafeFileWriter.h"
+#include "model/TextMeasure.h"
 #include "model/wxPdfDC.h"
 #include "support/PdfInspection.h"
 #include "support/TestSupport.h"
@@ -35,11 +39,11 @@ bool IsDark(const wxColour& c)
     return c.Red() < 128 && c.Green() < 128 && c.Blue() < 128;
 }
 
-class HaruPdfDocumentTest : public ::testing::Test
+class CairoPdfDocumentTest : public ::testing::Test
 {
 protected:
     TestSupport::TempDir dir;
-    HaruPdfDocument pdf;
+    CairoPdfDocument pdf;
 
     wxString Save(const wxString& name)
     {
@@ -50,17 +54,17 @@ protected:
     }
 };
 
-TEST_F(HaruPdfDocumentTest, PagesAreLetterInTheCoreFontsWithTheirTexts)
+TEST_F(CairoPdfDocumentTest, PagesAreLetterInTheEmbeddedScreenFacesWithTheirTexts)
 {
     for (int i = 1; i <= 3; ++i)
     {
         pdf.AddPage();
         wxPdfDC dc(&pdf);
-        dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS).Bold());
+        dc.SetFont(PageFont::Make(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
         dc.DrawText(wxString::Format("Worksheet page %d", i), 100, 100);
-        dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_ROMAN));
+        dc.SetFont(PageFont::Make(12, wxFONTFAMILY_ROMAN));
         dc.DrawText("Times text", 100, 200);
-        dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_MODERN).Bold().Italic());
+        dc.SetFont(PageFont::Make(12, wxFONTFAMILY_MODERN, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD));
         dc.DrawText("Courier text", 100, 300);
     }
     EXPECT_EQ(3, pdf.GetPageCount());
@@ -69,36 +73,91 @@ TEST_F(HaruPdfDocumentTest, PagesAreLetterInTheCoreFontsWithTheirTexts)
     const std::string info = PdfInspection::Info(path);
     EXPECT_NE(std::string::npos, info.find("Pages:           3")) << info;
     EXPECT_NE(std::string::npos, info.find("612 x 792 pts")) << info;
-    const std::string fonts = PdfInspection::Fonts(path);
-    for (const char* name : {"Helvetica-Bold", "Times-Roman", "Courier-BoldOblique"})
-        EXPECT_NE(std::string::npos, fonts.find(name)) << fonts;
-    EXPECT_NE(std::string::npos, fonts.find("WinAnsi")) << fonts;
+    const std::vector<PdfInspection::Font> fonts = PdfInspection::FontList(path);
+    std::vector<std::string> names;
+    for (const PdfInspection::Font& font : fonts)
+    {
+        names.push_back(font.name);
+        EXPECT_TRUE(font.embedded) << font.name << " is not embedded";
+    }
+    for (const char* name : {"LiberationSans-Bold", "LiberationSerif", "LiberationMono-BoldItalic"})
+        EXPECT_EQ(1, std::count(names.begin(), names.end(), name)) << name << " in\n" << PdfInspection::Fonts(path);
+    EXPECT_EQ(3u, fonts.size()) << PdfInspection::Fonts(path);
     const std::string text = PdfInspection::Text(path);
     for (const char* expected : {"Worksheet page 1", "Worksheet page 3", "Times text", "Courier text"})
         EXPECT_NE(std::string::npos, text.find(expected)) << text;
 }
 
-TEST_F(HaruPdfDocumentTest, TextOutsideWindows1252PrintsAsQuestionMark)
+TEST_F(CairoPdfDocumentTest, EveryCharacterIsWrittenAsItself)
 {
+    // Signs and scripts the face has, and one it lacks (a CJK character, from another font).
+    const char* const texts[] = {
+        "caf\xC3\xA9 \xE2\x82\xAC" "5 \xCF\x80r\xC2\xB2",
+        "Signs: 5 \xE2\x88\x92 3 \xE2\x89\xA4 4 \xE2\x89\xA5 1, 2 \xE2\x89\x88 2.01, \xE2\x88\x9A" "9 = 3, \xCF\x80r\xC2\xB2, 2\xC2\xB3 = 8, 6 \xC3\xB7 2 \xC3\x97 3 = 9",
+        "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 \xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1",
+    };
     pdf.AddPage();
-    wxPdfDC dc(&pdf);
-    dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
-    dc.DrawText(wxString::FromUTF8("caf\xC3\xA9 \xE2\x82\xAC" "5 \xCF\x80r\xC2\xB2"), 100, 100);
-    const std::string text = PdfInspection::Text(Save("text.pdf"));
-    EXPECT_NE(std::string::npos, text.find("caf\xC3\xA9 \xE2\x82\xAC" "5 ?r\xC2\xB2")) << text;
+    {
+        wxPdfDC dc(&pdf);
+        dc.SetFont(PageFont::Sans(12));
+        int y = 100;
+        for (const char* utf8 : texts)
+        {
+            dc.DrawText(wxString::FromUTF8(utf8), 100, y);
+            y += 40;
+        }
+    }
+    const wxString path = Save("text.pdf");
+    const std::string text = PdfInspection::Text(path);
+    for (const char* utf8 : texts)
+        EXPECT_NE(std::string::npos, text.find(utf8)) << utf8 << " in\n" << text;
+    for (const PdfInspection::Font& font : PdfInspection::FontList(path))
+        EXPECT_TRUE(font.embedded) << font.name;
 }
 
-TEST_F(HaruPdfDocumentTest, MeasuresInTheCoreFontMetrics)
+TEST_F(CairoPdfDocumentTest, MeasuresInTheScreenFaces)
 {
     pdf.SetFont("Arial", "", 12);
-    // Helvetica: H 722, e 556, l 222, l 222, o 556 thousandths of the size.
-    EXPECT_NEAR(27.336, pdf.GetStringWidth("Hello"), 1e-9);
-    EXPECT_NEAR(36.0, pdf.GetStringWidth("Hello", "Courier", "B", 12), 1e-9);
-    EXPECT_NEAR(27.336, pdf.GetStringWidth("Hello"), 1e-9) << "measuring in another font keeps the current one";
+    // The sans-serif face has the metrics of Arial: H 722, e 556, l 222, l 222, o 556 thousandths
+    // of the size; the fixed-width one 600 a character. Each glyph's width is rounded to whole
+    // pixels, as on the screen.
+    const double hello = pdf.GetStringWidth("Hello");
+    EXPECT_NEAR(27.336, hello, 5 * 0.75 / 2);
+    EXPECT_NEAR(36.0, pdf.GetStringWidth("Hello", "Courier", "B", 12), 5 * 0.75 / 2);
+    EXPECT_EQ(hello, pdf.GetStringWidth("Hello")) << "measuring in another font keeps the current one";
     EXPECT_EQ(12.0, pdf.GetFontSize());
+    EXPECT_EQ(0.0, pdf.GetStringWidth(""));
+    EXPECT_GT(pdf.GetStringWidth("Hello", "Arial", "B", 12), hello) << "bold is wider";
+    EXPECT_NEAR(2 * hello, pdf.GetStringWidth("Hello", "Arial", "", 24), 5 * 0.75);
 }
 
-TEST_F(HaruPdfDocumentTest, DrawsWhereThePageShowsIt)
+TEST_F(CairoPdfDocumentTest, MeasuresAsTheScreenMeasures)
+{
+    // The measuring service breaks the lines the PDF draws: both must find a text as wide.
+    struct Case
+    {
+        wxFontFamily family;
+        const char* pdfFamily;
+        wxFontWeight weight;
+        const char* style;
+    };
+    const Case cases[] = {
+        {wxFONTFAMILY_SWISS, "Arial", wxFONTWEIGHT_NORMAL, ""},
+        {wxFONTFAMILY_SWISS, "Arial", wxFONTWEIGHT_BOLD, "B"},
+        {wxFONTFAMILY_ROMAN, "Times", wxFONTWEIGHT_NORMAL, ""},
+        {wxFONTFAMILY_MODERN, "Courier", wxFONTWEIGHT_NORMAL, ""},
+    };
+    const wxString text = wxString::FromUTF8(
+        "Write each answer in lowest terms: G\xC3\xA9om\xC3\xA9trie \xE2\x80\x93 \xCF\x80 \xE2\x89\x88 3.14, x\xC2\xB2 \xE2\x88\x92 1");
+    for (const Case& c : cases)
+    {
+        const int screen = TextMeasure::Width(text, PageFont::Make(12, c.family, wxFONTSTYLE_NORMAL, c.weight));
+        const double points = pdf.GetStringWidth(text, c.pdfFamily, c.style, 12);
+        EXPECT_NEAR(screen, points * 4.0 / 3.0, screen * 0.01) << c.pdfFamily << " " << c.style;
+    }
+}
+
+TEST_F(CairoPdfDocumentTest, DrawsWhereThePageShowsIt)
 {
     pdf.AddPage();
     {
@@ -130,20 +189,20 @@ TEST_F(HaruPdfDocumentTest, DrawsWhereThePageShowsIt)
     EXPECT_EQ(*wxWHITE, At(page, 400, 150 + 1056 - 300)) << "y grows downward on the page";
 }
 
-TEST_F(HaruPdfDocumentTest, TextTakesTheTextColourAndLeavesTheFill)
+TEST_F(CairoPdfDocumentTest, TextTakesTheTextColourAndLeavesTheFill)
 {
     pdf.AddPage();
     {
         wxPdfDC dc(&pdf);
         dc.SetBrush(wxBrush(wxColour(0, 160, 0)));
         dc.SetPen(*wxRED_PEN);
-        dc.SetFont(wxFontInfo(40).Family(wxFONTFAMILY_SWISS).Bold().Underlined());
+        dc.SetFont(PageFont::Make(40, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true));
         dc.DrawText("IIIIII", 100, 100);
         dc.DrawRectangle(100, 300, 100, 100);
     }
     const wxImage page = PdfInspection::Render(Save("colours.pdf"), 1, 72, "pdf-text-colour");
     ASSERT_TRUE(page.IsOk());
-    // The first stem of "I" (bold Helvetica, 40 points = 40 pixels tall from y 100).
+    // The first stem of "I" (bold sans-serif, 40 points = 40 pixels tall from y 100).
     EXPECT_EQ(*wxRED, At(page, 108, 130));
     EXPECT_EQ(wxColour(0, 160, 0), At(page, 150, 350)) << "the fill colour came back after the text";
     // The underline: a bar just below the baseline at 142 pixels, across the text.
@@ -154,7 +213,7 @@ TEST_F(HaruPdfDocumentTest, TextTakesTheTextColourAndLeavesTheFill)
     EXPECT_GT(underlined, 0);
 }
 
-TEST_F(HaruPdfDocumentTest, SettingsMadeInsideAClipOutliveIt)
+TEST_F(CairoPdfDocumentTest, SettingsMadeInsideAClipOutliveIt)
 {
     pdf.AddPage();
     {
@@ -176,12 +235,12 @@ TEST_F(HaruPdfDocumentTest, SettingsMadeInsideAClipOutliveIt)
     EXPECT_EQ(wxColour(200, 0, 0), At(page, 400, 150)) << "and the pen still outlines, 8 pixels wide";
 }
 
-TEST_F(HaruPdfDocumentTest, AFreshDocumentDrawsLikeAFreshContext)
+TEST_F(CairoPdfDocumentTest, AFreshDocumentDrawsLikeAFreshContext)
 {
     pdf.AddPage();
     {
         wxPdfDC dc(&pdf);
-        dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
+        dc.SetFont(PageFont::Sans(12));
         dc.DrawRectangle(100, 100, 100, 100);
     }
     const wxImage page = PdfInspection::Render(Save("fresh.pdf"), 1, 72);
@@ -190,7 +249,7 @@ TEST_F(HaruPdfDocumentTest, AFreshDocumentDrawsLikeAFreshContext)
     EXPECT_TRUE(IsDark(At(page, 100, 150)));
 }
 
-TEST_F(HaruPdfDocumentTest, StateCarriesOverToTheNextPage)
+TEST_F(CairoPdfDocumentTest, StateCarriesOverToTheNextPage)
 {
     pdf.AddPage();
     wxPdfDC dc(&pdf);
@@ -203,7 +262,7 @@ TEST_F(HaruPdfDocumentTest, StateCarriesOverToTheNextPage)
     EXPECT_EQ(wxColour(0, 0, 200), At(page, 150, 150));
 }
 
-TEST_F(HaruPdfDocumentTest, EveryPictureIsEmbeddedAsItself)
+TEST_F(CairoPdfDocumentTest, EveryPictureIsEmbeddedAsItself)
 {
     // Two contexts draw into one document, each naming its first picture "1".
     pdf.AddPage();
@@ -232,7 +291,7 @@ TEST_F(HaruPdfDocumentTest, EveryPictureIsEmbeddedAsItself)
     EXPECT_NE(std::string::npos, images.find("  40    20")) << images;
 }
 
-TEST_F(HaruPdfDocumentTest, AFailedWriteIsReportedAndLeavesNoFile)
+TEST_F(CairoPdfDocumentTest, AFailedWriteIsReportedAndLeavesNoFile)
 {
     pdf.AddPage();
     {
@@ -262,7 +321,7 @@ TEST_F(HaruPdfDocumentTest, AFailedWriteIsReportedAndLeavesNoFile)
     EXPECT_NE(std::string::npos, PdfInspection::Text(target).find("kept"));
 }
 
-TEST_F(HaruPdfDocumentTest, EndingAClipThatWasNeverSetIsHarmless)
+TEST_F(CairoPdfDocumentTest, EndingAClipThatWasNeverSetIsHarmless)
 {
     pdf.UnsetClipping(); // before any page
     pdf.AddPage();

@@ -5,24 +5,29 @@
 #include <string>
 #include <vector>
 
-#include <hpdf.h>
 #include <wx/colour.h>
 #include <wx/image.h>
 
 #include "model/PdfDocument.h"
 
-// A PDF document of US Letter portrait pages drawn with libharu, in the PDF core fonts
-// (Times, Courier, and Helvetica for "Arial") with Windows-1252 text.
-class HaruPdfDocument : public PdfDocument
+struct _cairo;
+struct _cairo_surface;
+struct _PangoLayout;
+struct _PangoFontDescription;
+
+// A PDF document of US Letter portrait pages drawn with cairo, its texts laid out by Pango in the
+// faces the screen draws with (PageFont): the fonts are embedded (the subsets used), any
+// character is written as itself, and one the face lacks comes from another installed font.
+class CairoPdfDocument : public PdfDocument
 {
 public:
     static constexpr double kPageWidth = 612.0;
     static constexpr double kPageHeight = 792.0;
 
-    HaruPdfDocument();
-    ~HaruPdfDocument() override;
-    HaruPdfDocument(const HaruPdfDocument&) = delete;
-    HaruPdfDocument& operator=(const HaruPdfDocument&) = delete;
+    CairoPdfDocument();
+    ~CairoPdfDocument() override;
+    CairoPdfDocument(const CairoPdfDocument&) = delete;
+    CairoPdfDocument& operator=(const CairoPdfDocument&) = delete;
 
     void AddPage() override;
     int GetPageCount() const override { return pageCount; }
@@ -50,10 +55,11 @@ public:
     void ClippingRect(double x, double y, double w, double h, bool outline) override;
     void UnsetClipping() override;
 
-    bool IsOk() const override { return errorCode == 0; }
+    bool IsOk() const override;
     wxString GetError() const override;
 
-    // The whole file, ready to write.
+    // The whole file, ready to write. The document is complete from then on: later drawing is
+    // refused, and saving again gives the same bytes.
     bool SaveToBuffer(std::string& bytes, wxString* error);
     // Writes the file safely (temporary file beside the target, renamed when complete); false
     // with the reason in *error when the document or the file failed.
@@ -63,33 +69,40 @@ private:
     struct EmbeddedPicture
     {
         wxImage pixels;
-        HPDF_Image image;
+        _cairo_surface* surface;
     };
 
-    static void OnLibraryError(HPDF_STATUS errorNumber, HPDF_STATUS detail, void* self);
-    HPDF_Font LookUpFont(const wxString& family, const wxString& style);
-    HPDF_Image Embed(const wxImage& picture);
-    void SendState();
-    void EndClips();
-    void MoveAlongArc(double cx, double cy, double rx, double ry, double start, double end, int segments,
-                      bool startWithLine);
+    bool CanDraw() const;
+    void Fail(const wxString& reason);
+    void SetSource(const wxColour& colour);
     void Finish(Style style);
-    double FlipY(double y) const { return kPageHeight - y; }
+    void EndClips();
+    void ArcPath(double cx, double cy, double rx, double ry, double start, double sweep);
+    _cairo_surface* Embed(const wxImage& picture);
+    // The layout set to the text in the font given.
+    _PangoLayout* Laid(_PangoLayout* layout, _PangoFontDescription* font, bool underlined, const wxString& text);
 
-    HPDF_Doc pdf = nullptr;
-    HPDF_Page page = nullptr;
+    _cairo_surface* surface = nullptr;
+    _cairo* cr = nullptr;
+    _cairo_surface* layoutSurface = nullptr;
+    _cairo* layoutContext = nullptr;
+    // One layout draws and measures in the current font, the other measures in any font asked for.
+    _PangoLayout* layout = nullptr;
+    _PangoLayout* measuring = nullptr;
+    _PangoFontDescription* font = nullptr;
+    _PangoFontDescription* otherFont = nullptr;
+    std::string bytes;
+    bool finished = false;
     int pageCount = 0;
     int clipDepth = 0;
-    HPDF_STATUS errorCode = 0;
-    HPDF_STATUS errorDetail = 0;
+    wxString failure;
 
     // A fresh document draws as a fresh drawing context does: a black pen one pixel wide
-    // (0.75 point), a white brush, black text.
+    // (0.75 point), a white brush, black text in 12-point sans-serif.
     wxColour drawColour = *wxBLACK;
     wxColour fillColour = *wxWHITE;
     wxColour textColour = *wxBLACK;
     double lineWidth = 0.75;
-    HPDF_Font font = nullptr;
     double fontSize = 12.0;
     bool underline = false;
 

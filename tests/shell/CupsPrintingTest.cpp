@@ -1,0 +1,179 @@
+// Printing through the toolkit to a real print scheduler of the test's own (see
+// PrivatePrintServer): the job's name in the queue, what the queue's device received, and a
+// queue that refuses jobs.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/cmndata.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/checkbox.h>
+#include <wx/modalhook.h>
+
+#include "kinds/basic/Arithmetic.h"
+#include "model/Document.h"
+#include "model/DocumentPrintout.h"
+#include "model/RandomSource.h"
+#include "shell/FrameCommandId.h"
+#include "shell/MainFrame.h"
+#include "shell/PrintingCommands.h"
+#include "shell/PrintingOptionsDialog.h"
+#include "shell/ToolkitPrintJobRunner.h"
+#include "support/PdfInspection.h"
+#include "support/PrivatePrintServer.h"
+#include "support/SampleDocuments.h"
+#include "support/TestSupport.h"
+
+namespace
+{
+// Answers the dialogs of several-version printing for the scope: the options dialog picks the
+// queue, two versions, with answer sheets; each message box is counted and answered with OK.
+// The toolkit's print dialog, which prints without showing itself, runs for real.
+class PrintingAnswers : public wxModalDialogHook
+{
+public:
+    explicit PrintingAnswers(const wxString& queue) : queue(queue) { Register(); }
+    ~PrintingAnswers() override { Unregister(); }
+
+    int options = 0;
+    int messages = 0;
+    wxString lastMessage;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* choices = dynamic_cast<PrintingOptionsDialog*>(dialog))
+        {
+            ++options;
+            wxListCtrl* list = choices->GetPrinterList();
+            const long entry = list->FindItem(-1, queue);
+            EXPECT_NE(-1, entry) << "the options dialog lists the queue " << queue;
+            list->SetItemState(entry, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            choices->GetVersionCount()->SetValue(2);
+            choices->GetAnswerSheetBox()->SetValue(true);
+            return wxID_OK;
+        }
+        if (auto* message = dynamic_cast<wxMessageDialog*>(dialog))
+        {
+            ++messages;
+            lastMessage = message->GetTitle() + ": " + message->GetMessage();
+            return wxID_OK;
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxString queue;
+};
+
+class CupsPrintingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        server = PrivatePrintServer::Shared(&why);
+        // The toolkit's print dialog prints even when it is not shown.
+        real = std::make_unique<TestSupport::LetRealDialogsShow>(std::vector<std::string>{"wxGtkPrintDialog"});
+        if (!server)
+            GTEST_SKIP() << "No private print scheduler: " << why;
+        RandomSource::Seed(5);
+        frame = new MainFrame("Slatewise 1.0", wxPoint(25, 25), wxSize(1024, 768));
+        frame->Show();
+        wxYield();
+        document = new Document("", 4);
+        document->SetProjID(PROJECT_MATH);
+        document->AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 4, true, true);
+        for (int i = 0; i < 12; ++i)
+            document->Add(new Arithmetic(i % 3, 99, 10, false, false));
+        document->SetParentFrame(frame);
+        frame->SetDocument(document);
+        frame->EnableGeneralMenus(true);
+        frame->UpdateViewAndCreateBackup();
+        document->SetName("math1.swd");
+    }
+    void TearDown() override
+    {
+        if (frame)
+        {
+            frame->Destroy();
+            wxYield();
+        }
+    }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+
+    std::unique_ptr<TestSupport::LetRealDialogsShow> real;
+    PrivatePrintServer* server = nullptr;
+    MainFrame* frame = nullptr;
+    Document* document = nullptr;
+};
+
+TEST_F(CupsPrintingTest, AJobReachesTheQueueUnderItsTitleAndARefusedOneFails)
+{
+    const size_t before = server->Written().size();
+    struct Case
+    {
+        const char* queue;
+        PrintJobRunner::Outcome outcome;
+    };
+    for (const Case& c : {Case{PrivatePrintServer::kAccepting, PrintJobRunner::Outcome::kPrinted},
+                          Case{PrivatePrintServer::kRefusing, PrintJobRunner::Outcome::kFailed}})
+    {
+        SCOPED_TRACE(c.queue);
+        ToolkitPrintJobRunner runner;
+        wxPrintData paper;
+        paper.SetPrinterName(c.queue);
+        wxPrintDialogData settings(paper);
+        DocumentPrintout printout(document, PrintingCommands::JobTitle(document));
+        EXPECT_EQ(c.outcome, runner.Print(frame, printout, settings, false));
+    }
+    const std::vector<PrivatePrintServer::Output> written = server->WaitForWritten(before + 1);
+    ASSERT_EQ(before + 1, written.size());
+    EXPECT_EQ("math1.swd", written.back().title);
+    EXPECT_EQ("math1.swd", server->JobTitles(PrivatePrintServer::kAccepting).back());
+    EXPECT_TRUE(server->JobTitles(PrivatePrintServer::kRefusing).empty());
+    // What the queue received is the worksheet's page.
+    const std::string text = PdfInspection::Text(written.back().file);
+    EXPECT_NE(std::string::npos, text.find("Unit 3")) << text;
+}
+
+TEST_F(CupsPrintingTest, SeveralVersionsGoAsTwoTitledJobsToTheQueue)
+{
+    const size_t before = server->Written().size();
+    {
+        PrintingAnswers answers(PrivatePrintServer::kAccepting);
+        Command(ID_PRINT_MULTIPLE);
+        EXPECT_EQ(1, answers.options);
+        EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+    }
+    const std::vector<PrivatePrintServer::Output> written = server->WaitForWritten(before + 2);
+    ASSERT_EQ(before + 2, written.size());
+    EXPECT_EQ("math1.swd", written[before].title);
+    EXPECT_EQ("math1.swd-Answers", written[before + 1].title);
+    // Version 4 and version 5, each on its own page.
+    const std::string text = PdfInspection::Text(written[before].file);
+    EXPECT_NE(std::string::npos, text.find("v.4")) << text;
+    EXPECT_NE(std::string::npos, text.find("v.5")) << text;
+    EXPECT_EQ(4, document->GetVersion());
+}
+
+TEST_F(CupsPrintingTest, SeveralVersionsToARefusingQueueAreReportedOncePerJob)
+{
+    PrintingAnswers answers(PrivatePrintServer::kRefusing);
+    Command(ID_PRINT_MULTIPLE);
+    // The versions and then the answer sheets: two jobs refused, two messages.
+    EXPECT_EQ(2, answers.messages);
+    EXPECT_EQ("Error Printing: Error Printing", answers.lastMessage);
+    EXPECT_TRUE(server->JobTitles(PrivatePrintServer::kRefusing).empty());
+    EXPECT_EQ(4, document->GetVersion());
+}
+}

@@ -1,0 +1,86 @@
+// A teacher's long session gives its memory back: regenerating, undoing, redoing, printing
+// several versions and closing leave no item behind.
+#include <gtest/gtest.h>
+#include <wx/msgdlg.h>
+
+#include "kinds/basic/Arithmetic.h"
+#include "model/Document.h"
+#include "model/Label.h"
+#include "model/Question.h"
+#include "model/RandomSource.h"
+#include "shell/FrameCommandId.h"
+#include "shell/LifecycleFixture.h"
+#include "shell/MultiVersionPrinting.h"
+#include "shell/NewWorksheetDialog.h"
+#include "support/PageImage.h"
+#include "support/RecordingPdfDocument.h"
+
+namespace
+{
+constexpr int kQuestions = 12;
+
+class MemoryReturnTest : public LifecycleFixture
+{
+protected:
+    // A new math worksheet of directions and integer questions, as one recorded change.
+    void NewWorksheetWithQuestions()
+    {
+        wxTEST_DIALOG(Command(ID_NEW), wxExpectModal<NewWorksheetDialog>(NewProjectAnswer{1, ""}));
+        Document* document = frame->GetDocument();
+        ASSERT_NE(nullptr, document);
+        document->AddDirections("Add.");
+        for (int i = 0; i < kQuestions; ++i)
+            document->Add(new Arithmetic(i % 4, 99, 10, false, false));
+        frame->UpdateViewAndCreateBackup();
+    }
+};
+}
+
+TEST_F(MemoryReturnTest, RegeneratingAndUndoingManyTimesThenClosingGivesEveryItemBack)
+{
+    RandomSource::Seed(11);
+    const long before = Question::GetLiveCount();
+    NewWorksheetWithQuestions();
+    for (int i = 0; i < 12; ++i)
+        Command(ID_REGENERATE);
+    for (int i = 0; i < 8; ++i)
+        Command(ID_UNDO);
+    const long withRedoTail = Question::GetLiveCount();
+    // A change after the undos drops the eight undone versions and the questions only they held.
+    Command(ID_SHUFFLE);
+    EXPECT_LT(Question::GetLiveCount(), withRedoTail - 8 * kQuestions);
+    for (int i = 0; i < 3; ++i)
+    {
+        Command(ID_REGENERATE);
+        Command(ID_UNDO);
+        Command(ID_REDO);
+    }
+    wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));
+    ASSERT_EQ(nullptr, frame->GetDocument());
+    EXPECT_EQ(before, Question::GetLiveCount());
+}
+
+// Each printed version of a regenerated worksheet is a document of its own for a moment; once
+// printed, only the open document's items remain.
+TEST_F(MemoryReturnTest, SeveralVersionsGiveBackTheirItemsOncePrinted)
+{
+    RandomSource::Seed(12);
+    NewWorksheetWithQuestions();
+    Document* open = frame->GetDocument();
+    const long held = Question::GetLiveCount();
+    MultiVersionPrinting::Choices choices;
+    choices.versions = 3;
+    choices.mode = MultiVersionPrinting::kRegenerate;
+    choices.answerSheets = true;
+    RecordingPdfDocument pdf;
+    // As the page view does, the document shown is painted at once, before it is written.
+    int painted = 0;
+    MultiVersionPrinting printing(open, [&painted](Document* shown) {
+        for (int page = 1; page <= shown->GetNumPages(); ++page, ++painted)
+            PageImage(*shown, page);
+    });
+    ASSERT_TRUE(printing.ToPdf(pdf, choices));
+    EXPECT_GT(painted, 0);
+    EXPECT_EQ(held, Question::GetLiveCount());
+    wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include <wx/string.h>
+
+// A print scheduler of the test program's own: its configuration, spool, logs and socket in a
+// temporary folder, reached through CUPS_SERVER, so nothing touches the machine's printers. It
+// has two queues: kAccepting, whose device writes every job into a file of its own, and
+// kRefusing, which is set to refuse jobs. One scheduler serves the whole test program; it stops
+// when the program ends.
+class PrivatePrintServer
+{
+public:
+    static constexpr const char* kAccepting = "Accepting";
+    static constexpr const char* kRefusing = "Refusing";
+
+    // The running scheduler, started on first use; NULL when none can start here, with the
+    // reason in Why (for the test's skip message).
+    static PrivatePrintServer* Shared(std::string* why);
+
+    ~PrivatePrintServer();
+
+    // A job the accepting queue's device wrote: the job's title in the queue and the file
+    // holding what was sent (the document's pages as PDF).
+    struct Output
+    {
+        wxString title;
+        wxString file;
+    };
+    // Every job written so far, oldest first.
+    std::vector<Output> Written() const;
+    // The same, once at least count jobs are written (the device writes after the job was
+    // taken), or after some seconds.
+    std::vector<Output> WaitForWritten(size_t count) const;
+    // The titles of the jobs the scheduler lists for the queue, oldest first, finished ones too.
+    std::vector<wxString> JobTitles(const wxString& queue) const;
+
+private:
+    PrivatePrintServer() = default;
+    bool Start(std::string& why);
+    bool AddQueue(const char* name, bool accepting, std::string& why);
+    void Stop();
+
+    std::string folder;
+    std::string socket;
+    pid_t scheduler = -1;
+};
