@@ -96,16 +96,28 @@ bool QuestionDatabase::AppendOrReport(Question& question, wxWindow* parent) cons
     return false;
 }
 
+namespace
+{
+// The next whole record of a test question kind and its kind; NULL when there is none.
+std::unique_ptr<Question> ReadRecord(RecordReader& file, std::int32_t& type)
+{
+    if (!file.ReadInt32(type))
+        return nullptr;
+    // Another kind's record (a heading, a picture) would break the document it is added to.
+    std::unique_ptr<Question> question(QuestionDatabase::MakeQuestion(type));
+    if (!question || !question->Read(file))
+        return nullptr;
+    return question;
+}
+}
+
 bool QuestionDatabase::ReadRecords(RecordReader& file, std::vector<std::unique_ptr<Question>>& questions)
 {
     while (!file.AtEnd())
     {
         std::int32_t type = 0;
-        if (!file.ReadInt32(type))
-            return false;
-        // Another kind's record (a heading, a picture) would break the document it is added to.
-        std::unique_ptr<Question> question(MakeQuestion(type));
-        if (!question || !question->Read(file))
+        std::unique_ptr<Question> question = ReadRecord(file, type);
+        if (!question)
             return false;
         questions.push_back(std::move(question));
     }
@@ -173,11 +185,9 @@ bool QuestionDatabase::IndexRecords(const unsigned char* data, size_t size, std:
         Entry entry;
         entry.offset = file.GetPosition();
         std::int32_t type = 0;
-        if (!file.ReadInt32(type))
-            return false;
         // Read whole, as any reader would, but only its description is kept.
-        std::unique_ptr<Question> question(MakeQuestion(type));
-        if (!question || !question->Read(file))
+        const std::unique_ptr<Question> question = ReadRecord(file, type);
+        if (!question)
             return false;
         entry.type = type;
         entry.length = file.GetPosition() - entry.offset;
