@@ -8,6 +8,8 @@
 #include "model/RandomSource.h"
 #include "puzzles/CrosswordGrid.h"
 #include "puzzles/CrosswordPuzzle.h"
+#include "shell/PreferencesData.h"
+#include "tests/support/SampleWordLists.h"
 
 namespace
 {
@@ -41,4 +43,37 @@ void GenerateCrossword(benchmark::State& state)
                            benchmark::Counter::kIsRate);
 }
 BENCHMARK(GenerateCrossword)->Args({15, 100})->Args({40, 100})->Args({15, 1000})->Unit(benchmark::kMillisecond);
+
+// What the teacher waits for with the longest list at the best quality ("Excellent": at least
+// 1500 attempts, at most 2500), as the topic list builds it. Target: under 0.5 s.
+void GenerateSixtyWordCrosswordExcellent(benchmark::State& state)
+{
+    std::map<wxString, wxString> words = SampleWordLists::ScienceUnit();
+    std::uint32_t seed = 1;
+    int attempts = 0;
+    for (auto _ : state)
+    {
+        RandomSource::Seed(seed++);
+        CrosswordPuzzle puzzle(words, QUALITY_EXCELLENT, QUALITY_EXCELLENT + 1000, false);
+        attempts += puzzle.GetAttemptsMade();
+        benchmark::DoNotOptimize(puzzle.GetGrid());
+    }
+    state.counters["attempts"] =
+        benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(GenerateSixtyWordCrosswordExcellent)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A short list at the default quality: the attempts take a few milliseconds, so what remains is
+// the progress dialog's own cost. Target: nothing measurable beside the attempts.
+void GenerateTenWordCrosswordWithItsProgressDialog(benchmark::State& state)
+{
+    std::map<wxString, wxString> words = Words(10);
+    RandomSource::Seed(3);
+    for (auto _ : state)
+    {
+        CrosswordPuzzle puzzle(words, QUALITY_AVERAGE, QUALITY_AVERAGE + 1000, false);
+        benchmark::DoNotOptimize(puzzle.GetGrid());
+    }
+}
+BENCHMARK(GenerateTenWordCrosswordWithItsProgressDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 }

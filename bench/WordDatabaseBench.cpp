@@ -8,6 +8,7 @@
 #include "bench/BenchWorkingFolder.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/WordListFile.h"
+#include "puzzles/WordSearchDialog.h"
 
 namespace
 {
@@ -43,7 +44,19 @@ void BM_OpenCrosswordEditor(benchmark::State& state)
         benchmark::DoNotOptimize(dialog.GetDatabaseView());
     }
 }
-BENCHMARK(BM_OpenCrosswordEditor)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Target: a 100,000-line database opens an editor in under 300 ms.
+BENCHMARK(BM_OpenCrosswordEditor)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWordSearchEditor(benchmark::State& state)
+{
+    DatabaseFolder database(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        WordSearchDialog dialog(nullptr);
+        benchmark::DoNotOptimize(dialog.GetDatabaseView());
+    }
+}
+BENCHMARK(BM_OpenWordSearchEditor)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDatabaseLines(benchmark::State& state)
 {

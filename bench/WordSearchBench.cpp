@@ -8,6 +8,7 @@
 
 #include "model/RandomSource.h"
 #include "puzzles/WordSearch.h"
+#include "puzzles/WordSearchGrid.h"
 
 namespace
 {
@@ -53,16 +54,23 @@ static void BM_WordSearchSixtyLongestWordsFromTheSmallestGrid(benchmark::State& 
 }
 BENCHMARK(BM_WordSearchSixtyLongestWordsFromTheSmallestGrid)->Unit(benchmark::kMillisecond);
 
-// Drawing the largest grid with its answers, as every repaint of the page does.
+// Drawing the largest grid a file may hold (50 by 50; a generated one stops at its page) with its
+// answers, as every repaint of the page does. Target: under 16 ms.
 static void BM_WordSearchDrawFiftyByFiftyWithAnswers(benchmark::State& state)
 {
     const auto words = EditorSizedList(8);
     RandomSource::Seed(2);
-    WordSearch puzzle(words, 50, 50, true, true);
-    puzzle.SetShowAnswer(true);
+    WordSearchGrid grid(50, 50, true, true);
+    for (const auto& entry : words)
+        grid.PlaceWord(entry.first);
+    grid.FillHoles();
     wxBitmap bitmap(1300, 1300, 24);
     wxMemoryDC dc(bitmap);
     for (auto _ : state)
-        puzzle.Draw(dc, 1.0, 10, 10);
+    {
+        // What WordSearch::Draw does with its answer shown.
+        grid.Draw(dc, 1.0, 10, 10);
+        grid.CircleWords(dc, 10, 10);
+    }
 }
 BENCHMARK(BM_WordSearchDrawFiftyByFiftyWithAnswers)->Unit(benchmark::kMillisecond);

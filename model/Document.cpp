@@ -201,6 +201,11 @@ void Document::AddCrossword(Question* puzzle)
     }
 }
 
+int Document::RoomBelowHeading()
+{
+    return kPageHeight - kBottomMargin - (kFirstY + Heading::kHeight + kBelowHeading);
+}
+
 int Document::TypeAt(size_t i) const
 {
     return i < questions.size() ? questions[i]->GetQuestionType() : 0;
@@ -221,6 +226,8 @@ int Document::RowHeight() const
 
 int Document::CalculateNumPages()
 {
+    // A stored spacing beyond what a page holds is used clamped (and kept as stored).
+    const int spacing = GetVerticalSpacing();
     numQuestions = 0;
     cursorX = kFirstY;
     cursorY = kFirstY;
@@ -253,13 +260,13 @@ int Document::CalculateNumPages()
         {
             if (i == 0)
             {
-                cursorY += RowHeight() + verticalSpacing;
+                cursorY += RowHeight() + spacing;
             }
             else
             {
                 if (t == QT_LABEL && before == QT_CROSSWORD && i + 2 < count)
                 {
-                    const int below = RowHeight() + cursorY + verticalSpacing + h;
+                    const int below = RowHeight() + cursorY + spacing + h;
                     if (below + HeightAt(i + 2) + kClueRowRoom > kPageHeight ||
                         (i + 3 < count && below + HeightAt(i + 3) + kClueRowRoom > kPageHeight))
                         cursorY += kClueHeaderPush;
@@ -277,11 +284,11 @@ int Document::CalculateNumPages()
                 else if (before == QT_HEADING)
                     cursorY += kAfterHeadingRow;
                 else
-                    cursorY += RowHeight() + verticalSpacing;
+                    cursorY += RowHeight() + spacing;
 
                 // Directions stay with the question they introduce.
-                if (t == QT_LABEL && before != QT_HEADING && projID <= PROJECT_MATH && i + 1 < count &&
-                    h + cursorY + 2 * verticalSpacing + HeightAt(i + 1) + kBottomMargin > kDirectionsFitLimit)
+                if (t == QT_LABEL && before != QT_HEADING && GetProjID() <= PROJECT_MATH && i + 1 < count &&
+                    h + cursorY + 2 * spacing + HeightAt(i + 1) + kBottomMargin > kDirectionsFitLimit)
                 {
                     ++page;
                     cursorY = kFirstY;
@@ -318,7 +325,8 @@ void Document::SetLayout()
     // picture is never lost and a saved file never names a page it does not have.
     int target = needed;
     for (const Image* picture : images)
-        target = std::max(target, picture->GetPageOn());
+        if (picture->GetPageOn() <= kMaxPicturePage)
+            target = std::max(target, picture->GetPageOn());
     while (static_cast<int>(pages.size()) > target)
         RemoveLastPage();
     while (static_cast<int>(pages.size()) < target)
@@ -331,14 +339,17 @@ void Document::SetLayout()
         page->RemoveAllCells();
         page->SetDrawDownAcross(false);
     }
-    auto addCell = [this](Question* item) {
-        if (Page* page = GetPage(item->GetPageOn()))
+    auto addCell = [this](Question* item, int number) {
+        if (Page* page = GetPage(number))
             page->AddCell(item);
     };
+    // A stored page no document could have (only in a file written elsewhere) puts the picture
+    // on the nearest page there is; the picture keeps the page it names.
+    const int lastPage = static_cast<int>(pages.size());
     for (Image* picture : images)
-        addCell(picture);
+        addCell(picture, std::min(std::max(picture->GetPageOn(), 1), lastPage));
     for (Question* item : questions)
-        addCell(item);
+        addCell(item, item->GetPageOn());
 
     if (projID != PROJECT_CROSSWORD || pages.size() < 2)
         return;
@@ -437,7 +448,20 @@ void Document::Regenerate()
         if (fresh->GetQuestionType() != QT_WORDSEARCH)
             fresh->SetHeight(item->GetHeight());
         ReplaceQuestion(item, fresh);
+        // The new grid may hide other words than the old one did: the bank lists those it hides.
+        if (WordSearchSource* search = WordSearchSource::From(fresh))
+            ReplaceWordBank(i, *search);
     }
+}
+
+void Document::ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search)
+{
+    for (size_t i = puzzleIndex + 1; i < questions.size(); ++i)
+        if (questions[i]->GetQuestionType() == QT_WORDBANK)
+        {
+            ReplaceQuestion(questions[i], search.MakeWordBank());
+            return;
+        }
 }
 
 void Document::Shuffle()

@@ -5,6 +5,7 @@
 #include "model/DocumentBase.h"
 
 class Heading;
+class WordSearchSource;
 
 // The worksheet: the document container with its page layout, its window title and the
 // operations on whole worksheets (heading, directions, crossword clues, regenerate, shuffle,
@@ -55,6 +56,9 @@ public:
     static constexpr int kCrosswordFirstY = 50;
     static constexpr int kRowEndRoom = 12;
     static constexpr int kContentWidth = 766;
+    // The height an item right below the heading may have and still end on the first page. A
+    // word search grows only within it, so that the whole grid prints with its heading.
+    static int RoomBelowHeading();
 
 private:
     void TakeItemsOf(Document* source);
@@ -63,6 +67,8 @@ private:
     int HeightAt(size_t i) const;
     size_t RegenerateGroup(size_t index);
     void RegenerateCrossword();
+    // Puts a bank of the word search's hidden words in place of the first bank after it.
+    void ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search);
     void AddClueLabel(wxString const& text, int points);
 
     std::vector<Question*> row;

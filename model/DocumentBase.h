@@ -5,6 +5,8 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include "model/QuestionType.h"
+
 class wxFrame;
 class Question;
 class Image;
@@ -38,11 +40,18 @@ public:
     void SetName(wxString const& newName) { name = newName; }
     int GetVersion() const { return version; }
     void SetVersion(int v);
-    int GetProjID() const { return projID; }
+    // The kind the document behaves as: a stored kind outside -1 to 3 (only in a file written
+    // elsewhere) is a document of no kind, and is written back as stored.
+    int GetProjID() const { return projID >= PROJECT_NONE && projID <= PROJECT_WORDSEARCH ? projID : PROJECT_NONE; }
     void SetProjID(int id) { projID = id; }
     wxFrame* GetParentFrame() const { return parentFrame; }
     void SetParentFrame(wxFrame* frame) { parentFrame = frame; }
-    int GetVerticalSpacing() const { return verticalSpacing; }
+    // The spacing used, within 0 to kMaxVerticalSpacing; a stored one beyond is written back as
+    // stored.
+    int GetVerticalSpacing() const
+    {
+        return verticalSpacing < 0 ? 0 : verticalSpacing > kMaxVerticalSpacing ? kMaxVerticalSpacing : verticalSpacing;
+    }
     void SetVerticalSpacing(int spacing) { verticalSpacing = spacing; }
     int GetHorizontalSpacing() const { return horizontalSpacing; }
     void SetHorizontalSpacing(int spacing) { horizontalSpacing = spacing; }
@@ -82,6 +91,12 @@ public:
     // Lays the document out and draws each of its pages onto a new page of the PDF document,
     // after the pages already there, with a progress dialog. False when the PDF document failed.
     bool ExportToPDF(PdfDocument* document);
+
+    // The largest vertical spacing used: more than a page could never be laid out.
+    static constexpr int kMaxVerticalSpacing = 1056;
+    // The highest page a picture is laid out on as it names; the layout would have to make that
+    // many pages. A picture naming a page beyond (or below 1) is placed on the nearest page.
+    static constexpr int kMaxPicturePage = 1000;
 
     // The document file starts with these four little-endian integers.
     static const int DocumentFileMagic[4];

@@ -20,7 +20,7 @@ Heading::Heading()
 {
     questionType = QT_HEADING;
     width = 766;
-    height = 80;
+    height = kHeight;
     leeway = 0;
     canRegenerate = false;
 }

@@ -7,6 +7,9 @@
 class Heading : public Question
 {
 public:
+    // Page pixels.
+    static constexpr int kHeight = 80;
+
     Heading();
 
     void Print(wxDC& dc, int x, int y) override;

@@ -1,6 +1,7 @@
 #include "model/NumberParser.h"
 
 #include <cerrno>
+#include <cmath>
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
@@ -35,14 +36,14 @@ bool ParseInt(const wxString& text, int& value)
     return true;
 }
 
-bool ParseDecimal(const wxString& text, double& value)
+bool ParseDecimal(const wxString& text, double& value, Exponent exponent)
 {
     const std::string s = text.ToStdString();
     size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         ++i;
     bool digits = false, point = false;
-    for (; i < s.size(); ++i)
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i)
     {
         if (s[i] >= '0' && s[i] <= '9')
             digits = true;
@@ -53,11 +54,25 @@ bool ParseDecimal(const wxString& text, double& value)
     }
     if (!digits)
         return false;
+    if (i < s.size())
+    {
+        if (exponent == Exponent::Refused)
+            return false;
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        if (i >= s.size())
+            return false;
+        for (; i < s.size(); ++i)
+            if (s[i] < '0' || s[i] > '9')
+                return false;
+    }
     std::istringstream in(s);
     in.imbue(std::locale::classic());
     double result = 0;
     in >> result;
-    if (in.fail())
+    // A stream that reads a value beyond a double's range fails; so does anything left over.
+    if (in.fail() || !std::isfinite(result) || in.peek() != std::char_traits<char>::eof())
         return false;
     value = result;
     return true;

@@ -7,9 +7,16 @@ namespace NumberParser
 {
 // Optional sign and digits, within 32 bits. Leading and trailing blanks are not allowed.
 bool ParseInt(const wxString& text, int& value);
-// Optional sign, digits with at most one decimal point (".5" and "5." allowed); no exponent,
-// "nan", "inf" or hex.
-bool ParseDecimal(const wxString& text, double& value);
+// Whether a decimal may carry an exponent ("1e2", "2.5E-3"), as a typed operand may.
+enum class Exponent
+{
+    Refused,
+    Allowed
+};
+// Optional sign, digits with at most one decimal point (".5" and "5." allowed), and, where
+// allowed, "e" or "E" with an optional sign and digits; never "nan", "inf" or hex. A value
+// beyond the range of a double is refused.
+bool ParseDecimal(const wxString& text, double& value, Exponent exponent = Exponent::Refused);
 // Formats a double with a fixed number of decimals, in the C locale.
 wxString FormatFixed(double value, int decimals);
 }

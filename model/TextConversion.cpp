@@ -38,11 +38,16 @@ wxString FromFileBytes(const char* bytes, size_t length)
     if (length == 0)
         return wxString();
     wxString text = wxString::FromUTF8(bytes, length);
-    if (!text.empty())
-        return text;
-    text.reserve(length);
-    for (size_t i = 0; i < length; ++i)
-        text += FromWindows1252(static_cast<unsigned char>(bytes[i]));
+    if (text.empty())
+    {
+        text.reserve(length);
+        for (size_t i = 0; i < length; ++i)
+            text += FromWindows1252(static_cast<unsigned char>(bytes[i]));
+    }
+    // Nor does it hold a terminator, which the writer drops: a text read from a file saves and
+    // reads back as itself.
+    if (std::memchr(bytes, kTerminator, length))
+        text.Replace(wxString(wxUniChar(kTerminator)), wxString());
     return text;
 }
 

@@ -13,7 +13,8 @@ constexpr char kTerminator = '\x01';
 
 // UTF-8 bytes of the text, cut at the first NUL, with every 0x01 removed.
 std::string ToFileBytes(const wxString& text);
-// UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise; cut at the first NUL.
+// UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise; cut at the first NUL, with every
+// 0x01 removed.
 wxString FromFileBytes(const char* bytes, size_t length);
 inline wxString FromFileBytes(const std::string& bytes)
 {

@@ -3,6 +3,8 @@
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
 
+#include "puzzles/CrosswordPuzzle.h"
+
 wxIMPLEMENT_CLASS(CrosswordDialog, WordListEditor);
 
 namespace
@@ -10,7 +12,7 @@ namespace
 const WordListEditor::Settings kCrossword{
     "Create or Edit a Word List",
     "Custom word (20 characters max) :",
-    20,
+    CrosswordPuzzle::kMaxWordLength,
     true,
     2,
     "Cannot create and empty crossword. Press cancel to exit word list editor.",

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 #include <wx/object.h>
 #include <wx/string.h>
@@ -75,14 +77,30 @@ public:
 
 private:
     bool Fill(const wxString& word, int x, int y, bool isDown);
-    int Value(const wxString& word, int x, int y, bool isDown, int total, const LetterCounts& counts) const;
+    // letters: the word's letters as the cells hold them.
+    int Value(const std::string& letters, int x, int y, bool isDown, int total, const LetterCounts& counts) const;
     void ClearCell(int x, int y);
+    // Marks the start positions from which the word would lay one of its letters on the same
+    // letter already on the board, with the directions that do, and the rows they lie in.
+    void MarkCrossings(const std::string& letters);
+    void IndexLetters();
 
     CWPlacementMap placements;
     CWPlacementMap numberedPlacements;
     std::vector<wxString> unplacedWords;
     // Column by column: the cell (x, y) is at x * height + y.
-    std::vector<std::unique_ptr<CrosswordCell>> cells;
+    std::vector<CrosswordCell> cells;
+    // For each letter 'a' to 'z', the cells (column, row) that hold it. A position that lays no
+    // letter on an equal one crosses no word and may not be used, so only these cells lead to
+    // positions worth scoring.
+    std::array<std::vector<std::pair<int, int>>, 26> letterCells;
+    // Scratch for MarkCrossings, all zero between calls: for each row, the columns from which
+    // the word may start across and down (bit x for column x; a board has at most 50 columns),
+    // and the first and last row that has any.
+    std::vector<std::uint64_t> acrossStarts;
+    std::vector<std::uint64_t> downStarts;
+    int firstMarkedRow = 0;
+    int lastMarkedRow = -1;
     int width = 0;
     int height = 0;
     bool giveHints = false;

@@ -1,6 +1,7 @@
 #include "puzzles/CrosswordPuzzle.h"
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <wx/progdlg.h>
 
@@ -8,6 +9,7 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "puzzles/CrosswordGrid.h"
+#include "puzzles/WordListFile.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CrosswordPuzzle, Question);
 
@@ -21,8 +23,6 @@ constexpr int kShortHeight = CrosswordPuzzle::kShortRows * CrosswordCell::kSize;
 constexpr int kLongHeight = CrosswordPuzzle::kLongRows * CrosswordCell::kSize;
 constexpr int kShortMiddleRow = 7;
 constexpr int kLongMiddleRow = 12;
-// The first word is centred on the first 30 columns, not on all 34.
-constexpr int kCentringColumns = 30;
 // The bar is run up to here after the last attempt, whatever the range.
 constexpr int kProgressEnd = 1000;
 
@@ -31,6 +31,9 @@ bool IsWordLetter(const wxUniChar& c)
     return c >= 'a' && c <= 'z';
 }
 }
+
+static_assert(CrosswordPuzzle::kMaxWordLength <= CrosswordPuzzle::kCentringColumns,
+              "the first attempt centres its first word on the first columns");
 
 CrosswordPuzzle::CrosswordPuzzle(WordList& words, int minimum, int maximum, bool hints)
     : maxAttempts(maximum), minAttempts(minimum), giveHints(hints)
@@ -65,18 +68,20 @@ void CrosswordPuzzle::SetBaseFields()
 
 void CrosswordPuzzle::LeaveOutUnusableWords()
 {
-    for (auto it = workingWords.begin(); it != workingWords.end();)
+    // The editor lets only words of 2 to 20 letters through, but a stored puzzle holds whatever
+    // its file held: such words meet the same rule here, and a word that breaks it is named with
+    // the rule it breaks.
+    const WordList given(workingWords.begin(), workingWords.end());
+    const WordListFile::CheckedWords checked = WordListFile::CheckWords(given, kMaxWordLength);
+    workingWords.clear();
+    spelledAs.clear();
+    for (const auto& [word, reason] : checked.refused)
+        impossibleWords.emplace(word, reason);
+    for (const auto& [word, asGiven] : checked.usable)
     {
-        const wxString& word = it->first;
-        const bool usable = !word.empty() && word.length() <= kLongestWord &&
-                            std::all_of(word.begin(), word.end(), IsWordLetter);
-        if (usable)
-        {
-            ++it;
-            continue;
-        }
-        impossibleWords.emplace(word, kNotPlacedReason);
-        it = workingWords.erase(it);
+        workingWords.emplace(word, given.at(asGiven));
+        if (word != asGiven)
+            spelledAs.emplace(word, asGiven);
     }
 }
 
@@ -115,10 +120,17 @@ LetterCounts CrosswordPuzzle::CountLetters(const WorkingWords& words)
     return counts;
 }
 
-void CrosswordPuzzle::SetProgress(int value)
+void CrosswordPuzzle::SetProgress(int value, bool last)
 {
     if (!progress || !progress->IsShown())
         return;
+    // Every update lets the toolkit repaint, which costs far more than an attempt: the bar moves
+    // at most every kProgressInterval, often enough to look alive.
+    const auto now = std::chrono::steady_clock::now();
+    if (!last && updated && now - lastUpdate < kProgressInterval)
+        return;
+    updated = true;
+    lastUpdate = now;
     progress->Update(std::min(value, progressRange));
 }
 
@@ -134,6 +146,7 @@ bool CrosswordPuzzle::GenerateCrossword()
     wxProgressDialog dialog("Progress...", "Generating Puzzle...", progressRange, nullptr,
                             wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     progress = &dialog;
+    updated = false;
     SetProgress(0);
 
     const LetterCounts counts = CountLetters(workingWords);
@@ -153,12 +166,13 @@ bool CrosswordPuzzle::GenerateCrossword()
         attempt.InsertNumbering(column, middley, false, first);
         int sum = 0;
         bool isVoid = false;
-        for (size_t k = 1; k < order.size(); ++k)
+        // After the first attempt only grids that hold every word may win: once a word is left
+        // out, the rest of the attempt cannot matter (placing draws no random numbers).
+        for (size_t k = 1; k < order.size() && !isVoid; ++k)
         {
             const int value = attempt.FillOptimal(order[k], total, counts);
             if (value > 0)
                 sum += value;
-            // After the first attempt only grids that hold every word may win.
             if (value == -1 && attemptsMade > 0)
             {
                 isVoid = true;
@@ -178,10 +192,11 @@ bool CrosswordPuzzle::GenerateCrossword()
             std::swap(order[k], order[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
     } while ((!grid->GetUnplacedWords().empty() && attemptsMade < maxAttempts) || attemptsMade < minAttempts);
 
-    for (; step < kProgressEnd; ++step)
-        SetProgress(step);
+    // The bar runs up to the end in one move: stepping it there one by one let the toolkit
+    // repaint at every step, which cost more than a short generation itself.
+    step = std::max(step, kProgressEnd);
     grid->FillHoles();
-    SetProgress(step);
+    SetProgress(step, true);
     height = CrosswordCell::kSize * grid->FindHeight();
     progress = nullptr;
 
@@ -194,7 +209,12 @@ CWPlacementMap& CrosswordPuzzle::GetNumberClueAssociation()
 {
     if (!grid)
         return noPlacements;
-    return grid->FillNumbers();
+    CWPlacementMap& numbered = grid->FillNumbers();
+    // The document looks the clues up by the words as the list spells them.
+    for (auto& entry : numbered)
+        if (auto found = spelledAs.find(entry.second); found != spelledAs.end())
+            entry.second = found->second;
+    return numbered;
 }
 
 void CrosswordPuzzle::SetGiveHints(bool hints)

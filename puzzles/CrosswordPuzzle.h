@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,8 +42,12 @@ public:
     static constexpr int kLongRows = 40;
     // Lists of more words than this get the long grid.
     static constexpr size_t kShortListLimit = 30;
-    // The longest word the first attempt can centre on the grid.
-    static constexpr size_t kLongestWord = 30;
+    // The longest word the editor takes, and a puzzle uses.
+    static constexpr int kMaxWordLength = 20;
+    // The first word is centred on the first 30 columns, not on all 34.
+    static constexpr int kCentringColumns = 30;
+    // The progress dialog's bar moves at most this often.
+    static constexpr std::chrono::milliseconds kProgressInterval{50};
 
     static const char* const kNoLettersReason;
     static const char* const kNotPlacedReason;
@@ -81,13 +86,13 @@ public:
 
 private:
     void SetBaseFields();
-    // Takes out the words no grid can hold: empty ones, ones longer than the first attempt can
-    // centre, and ones with other characters than 'a' to 'z' (a damaged or foreign file).
+    // Takes out the words the editor would not have taken (from a damaged, hand-made or foreign
+    // file), each with the reason, and lower-cases the rest.
     void LeaveOutUnusableWords();
     void LeaveOutWordsWithoutCrossings();
     // Moves the bar, within its range, and only until it has reached the end (the dialog hides
-    // itself there).
-    void SetProgress(int value);
+    // itself there); between the first and the last move, at most once an interval.
+    void SetProgress(int value, bool last = false);
 
     int maxAttempts = kDefaultMaxAttempts;
     int minAttempts = kDefaultMinAttempts;
@@ -98,10 +103,15 @@ private:
     std::unique_ptr<CrosswordGrid> grid;
     wxProgressDialog* progress = nullptr;
     int progressRange = 1;
+    bool updated = false;
+    std::chrono::steady_clock::time_point lastUpdate;
     int middley = 7;
     int attemptsMade = 0;
     // Handed out for a puzzle that has no grid yet.
     CWPlacementMap noPlacements;
+    // A word the grid holds lower-cased -> the word as the list spells it (only where the two
+    // differ).
+    std::map<wxString, wxString> spelledAs;
 
     wxDECLARE_DYNAMIC_CLASS(CrosswordPuzzle);
 };

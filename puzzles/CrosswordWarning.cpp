@@ -16,15 +16,22 @@ wxBEGIN_EVENT_TABLE(CrosswordWarning, wxDialog)
     EVT_BUTTON(CrosswordWarning::ID_OK, CrosswordWarning::OnOk)
 wxEND_EVENT_TABLE()
 
-CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString>& words)
+const char* const CrosswordWarning::kCrosswordExplanation =
+    "The following words could not be included in the puzzle.\n"
+    "Increasing the size of the word list may allow them to be included.";
+// A word search has no crossings to add: only shorter or fewer words fit on the page.
+const char* const CrosswordWarning::kWordSearchExplanation =
+    "The following words could not be included in the puzzle.\n"
+    "They are not in the word bank. Shorter or fewer words fit on the page.";
+
+CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString>& words,
+                                   const wxString& explanation)
     : wxDialog(parent, wxID_ANY, "Unable to add words")
 {
     auto* content = new wxPanel(this, wxID_ANY);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, content, "Unable to add words");
-    auto* text = new wxStaticText(box->GetStaticBox(), wxID_ANY,
-                                  "The following words could not be included in the puzzle.\n"
-                                  "Increasing the size of the word list may allow them to be included.");
-    box->Add(text, wxSizerFlags(0).Expand().Border(wxALL, 3));
+    explanationText = new wxStaticText(box->GetStaticBox(), wxID_ANY, explanation);
+    box->Add(explanationText, wxSizerFlags(0).Expand().Border(wxALL, 3));
     list = new wxListView(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
     list->AppendColumn(_("Word"), wxLIST_FORMAT_LEFT, 100);
     list->AppendColumn(_("Reason"), wxLIST_FORMAT_LEFT, 300);
@@ -51,6 +58,11 @@ CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString
     sizer->Add(buttons, wxSizerFlags(0).Right().Border(wxALL, 3));
     SetSizerAndFit(sizer);
     DialogKeys::CancelWith(*this, wxID_NONE);
+}
+
+wxString CrosswordWarning::GetExplanation() const
+{
+    return explanationText->GetLabel();
 }
 
 void CrosswordWarning::OnOk(wxCommandEvent&)

@@ -18,6 +18,7 @@
 #include "model/DialogKeys.h"
 #include "model/ErrorMessage.h"
 #include "platform/FilePrompt.h"
+#include "puzzles/WordDatabaseView.h"
 #include "puzzles/WordListFile.h"
 
 wxIMPLEMENT_CLASS(WordListEditor, wxDialog);
@@ -155,8 +156,11 @@ void WordListEditor::BuildWindow()
 
     auto* databaseBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, _("Word Database"));
     wxWindow* database = databaseBox->GetStaticBox();
-    databaseView = MakeList(database, ID_DATABASE_LIST, withClues,
-                            withClues ? kDatabaseColumns : kDatabaseColumnAlone);
+    const ColumnWidths databaseColumns = withClues ? kDatabaseColumns : kDatabaseColumnAlone;
+    databaseView = new WordDatabaseView(database, ID_DATABASE_LIST, FromDIP(kSmallList), withClues,
+                                        databaseColumns.word, databaseColumns.clue);
+    // Otherwise the columns' widths become the list's least width.
+    databaseView->SetMinSize(FromDIP(kSmallList));
     databaseBox->Add(databaseView, wxSizerFlags(control).Proportion(1).Expand());
     addDatabase = new wxButton(database, ID_ADD_DATABASE, _("Add -->"));
     databaseBox->Add(addDatabase, wxSizerFlags(control).Right());
@@ -246,75 +250,72 @@ void WordListEditor::AddToWordList(const wxString& word, const wxString& clue)
 
 void WordListEditor::AddToDatabase(const wxString& word, const wxString& clue)
 {
-    AddDatabaseRow(word, clue);
+    databaseView->AddRow(WithoutBlanks(word), clue);
     SizeDatabaseColumns();
-}
-
-void WordListEditor::AddDatabaseRow(const wxString& word, const wxString& clue)
-{
-    const wxString key = WithoutBlanks(word);
-    const long row = databaseView->InsertItem(databaseView->GetItemCount(), key);
-    if (settings.withClues)
-        databaseView->SetItem(row, 1, clue);
-    databaseWords.emplace(key, clue);
 }
 
 void WordListEditor::SizeDatabaseColumns()
 {
-    if (!settings.withClues)
-        return;
-    databaseView->SetColumnWidth(0, wxLIST_AUTOSIZE_USEHEADER);
-    databaseView->SetColumnWidth(1, wxLIST_AUTOSIZE);
+    if (settings.withClues)
+        databaseView->SizeColumnsToText();
 }
 
-std::vector<wxString> WordListEditor::DatabaseRows() const
+std::vector<wxString> WordListEditor::KnownWords() const
 {
-    std::vector<wxString> rows;
-    for (long row = 0; row < databaseView->GetItemCount(); ++row)
-        rows.push_back(databaseView->GetItemText(row));
-    return rows;
+    // Only the rows that matter for the append: those holding a word of the list.
+    std::set<wxString> listed;
+    for (auto const& entry : wordList)
+        listed.insert(entry.first.Lower());
+    return databaseView->RowsAmong(listed);
 }
 
 void WordListEditor::ReadInWordList(const wxString& path, WordListType type)
 {
     if (type != WORD_LIST_FILE && type != WORD_DATABASE)
         return;
-    if (type == WORD_DATABASE && !wxFileExists(path))
+    wxString error;
+    if (type == WORD_DATABASE)
     {
-        // A missing database is no fault: the first created puzzle starts it.
-        databaseView->InsertItem(0, kEmptyDatabaseRow);
+        // A missing database is no fault: the first created puzzle starts it. Anything else at
+        // its name (a folder, a file that cannot be read) is reported.
+        if (!WordListFile::Exists(path))
+        {
+            databaseView->AddRow(kEmptyDatabaseRow, wxString());
+            databaseMissing = true;
+            return;
+        }
+        if (!ReadDatabase(path, error))
+            ErrorMessage::Show(
+                wxString::Format(_("Unable to read the word database %s\n%s"), AbsolutePath(path), error),
+                _("Error"), this);
         return;
     }
     std::vector<wxString> lines;
-    wxString error;
     if (!WordListFile::ReadLines(path, lines, error))
     {
-        const wxString what = type == WORD_DATABASE ? _("Unable to read the word database %s\n%s")
-                                                    : _("Unable to open %s\n%s");
-        ErrorMessage::Show(wxString::Format(what, AbsolutePath(path), error), _("Error"), this);
+        ErrorMessage::Show(wxString::Format(_("Unable to open %s\n%s"), AbsolutePath(path), error), _("Error"),
+                           this);
         return;
     }
-    if (type == WORD_DATABASE)
-        ReadDatabase(lines);
-    else
-        ReadFileIntoWordList(path, lines);
+    ReadFileIntoWordList(path, lines);
 }
 
-void WordListEditor::ReadDatabase(const std::vector<wxString>& lines)
+bool WordListEditor::ReadDatabase(const wxString& path, wxString& error)
 {
     // The database holds the lines of both editors: word-search words have no clue, and the
-    // crossword editor passes over them without a word.
-    databaseView->DeleteAllItems();
-    for (wxString const& line : lines)
-    {
-        if (line.empty() || WordListFile::CheckLine(line, settings.maxWordLength) != WordListFile::WORD_OK)
-            continue;
-        const wxString clue = WordListFile::ParseForClue(line);
-        if (settings.withClues && clue.empty())
-            continue;
-        AddDatabaseRow(WordListFile::ParseForWord(line), clue);
-    }
+    // crossword editor passes over them without a word. It is read a line at a time: it only
+    // ever grows, and only its words are kept.
+    databaseView->RemoveAllRows();
+    databaseMissing = false;
+    const bool ok = WordListFile::ReadDatabase(
+        path, settings.maxWordLength,
+        [this](const wxString& word, const wxString& clue) {
+            if (!settings.withClues || !clue.empty())
+                databaseView->AddRow(word, clue);
+        },
+        error);
     SizeDatabaseColumns();
+    return ok;
 }
 
 void WordListEditor::ReadFileIntoWordList(const wxString& path, const std::vector<wxString>& lines)
@@ -411,15 +412,16 @@ void WordListEditor::OnAddCustom(wxCommandEvent&)
 
 void WordListEditor::OnAddDatabase(wxCommandEvent&)
 {
-    for (long row = databaseView->GetFirstSelected(); row != -1; row = databaseView->GetNextSelected(row))
-    {
-        auto found = databaseWords.find(databaseView->GetItemText(row));
-        if (found != databaseWords.end())
-        {
-            AddToWordList(found->first, found->second);
-            return;
-        }
-    }
+    const long row = databaseView->GetFirstSelected();
+    // The row saying the database is empty is no word.
+    if (row == -1 || (databaseMissing && row == 0))
+        return;
+    // A word on several lines brings the clue of its first line. Looked up only here: a database
+    // of a hundred thousand lines would otherwise be indexed at every opening of the editor.
+    const wxString word = databaseView->GetWord(static_cast<size_t>(row));
+    wxString clue;
+    if (databaseView->FindClue(word, clue))
+        AddToWordList(word, clue);
 }
 
 void WordListEditor::OnSelectFromDatabase(wxListEvent&)
@@ -465,7 +467,7 @@ void WordListEditor::OnOk(wxCommandEvent&)
         return;
     }
     wxString error;
-    if (!WordListFile::AppendToDatabase(WordListFile::kDatabaseName, wordList, DatabaseRows(), error))
+    if (!WordListFile::AppendToDatabase(WordListFile::kDatabaseName, wordList, KnownWords(), error))
     {
         // The puzzle is still made: the database only remembers words for later editors.
         ErrorMessage::Show(wxString::Format(_("Unable to add the new words to the word database %s\n%s"),

@@ -4,6 +4,8 @@
 #include <vector>
 #include <wx/dialog.h>
 
+#include "puzzles/WordDatabaseView.h"
+
 class wxButton;
 class wxCheckBox;
 class wxListEvent;
@@ -97,16 +99,15 @@ private:
 
     bool IsListed(const wxString& word) const;
     void ReadFileIntoWordList(const wxString& path, const std::vector<wxString>& lines);
-    void ReadDatabase(const std::vector<wxString>& lines);
-    // AddToDatabase in two steps: sizing the columns measures every row, once per read is enough.
-    void AddDatabaseRow(const wxString& word, const wxString& clue);
+    // False with the reason when the database could not be read to its end.
+    bool ReadDatabase(const wxString& path, wxString& error);
     void SizeDatabaseColumns();
-    // The texts of the Word Database list's rows.
-    std::vector<wxString> DatabaseRows() const;
+    // The Word Database list's rows that hold a word of the Word List, letter case ignored.
+    std::vector<wxString> KnownWords() const;
 
     Settings settings;
     wxListView* wordListView = nullptr;
-    wxListView* databaseView = nullptr;
+    WordDatabaseView* databaseView = nullptr;
     wxButton* createPuzzle = nullptr;
     wxButton* cancel = nullptr;
     wxButton* saveList = nullptr;
@@ -117,7 +118,8 @@ private:
     wxTextCtrl* customWord = nullptr;
     wxTextCtrl* customClue = nullptr;
     WordMap wordList;
-    WordMap databaseWords;
+    // The Word Database list's first row says there is no database.
+    bool databaseMissing = false;
 
     wxDECLARE_CLASS(WordListEditor);
     wxDECLARE_EVENT_TABLE();

@@ -1,10 +1,13 @@
 #include "puzzles/WordListFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <set>
 #include <string>
-#include <wx/filefn.h>
+#include <sys/stat.h>
 #include <wx/intl.h>
 
 #include "model/SafeFileWriter.h"
@@ -28,9 +31,95 @@ wxString SystemReason(int err)
     return wxString::FromUTF8(std::strerror(err));
 }
 
-// Reads the whole file. Plain C I/O: the toolkit's file classes report failures through the log,
-// which the program would show as a second, later message box.
-bool ReadBytes(const wxString& path, std::string& bytes, wxString& error)
+wxString Megabytes(unsigned long long bytes)
+{
+    return wxString::Format("%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+}
+
+// Reads a file line by line in blocks: memory holds one block and one line, whatever the size of
+// the file. A line longer than any the rules accept is kept only in part, long enough to be
+// refused. Plain C I/O: the toolkit's file classes report failures through the log, which the
+// program would show as a second, later message box.
+class LineReader
+{
+public:
+    // Enough bytes for more characters than a line may have, however they are encoded.
+    static constexpr size_t kKeptBytes = 4 * (WordListFile::kMaxLineLength + 1);
+
+    // take receives each line's bytes, without the line end.
+    explicit LineReader(const std::function<void(const char*, size_t)>& take) : take(take) {}
+
+    bool Read(std::FILE* file, wxString& error)
+    {
+        char buffer[65536];
+        bool atStart = true;
+        for (;;)
+        {
+            const size_t got = std::fread(buffer, 1, sizeof buffer, file);
+            size_t n = got;
+            const char* data = buffer;
+            if (atStart)
+            {
+                // Editors elsewhere put a byte-order mark before UTF-8 text; it would otherwise
+                // become part of the first word and cost the file its first entry.
+                if (n >= 3 && std::memcmp(data, kByteOrderMark, 3) == 0)
+                {
+                    data += 3;
+                    n -= 3;
+                }
+                atStart = false;
+            }
+            Take(data, n);
+            if (got < sizeof buffer)
+                break;
+        }
+        if (std::ferror(file))
+        {
+            error = SystemReason(errno ? errno : EIO);
+            return false;
+        }
+        if (pendingLine)
+            EndLine();
+        return true;
+    }
+
+private:
+    void Take(const char* data, size_t n)
+    {
+        for (size_t i = 0; i < n; ++i)
+        {
+            const char c = data[i];
+            if (c == '\n' && afterCarriageReturn)
+            {
+                afterCarriageReturn = false;
+                continue;
+            }
+            afterCarriageReturn = c == '\r';
+            if (c == '\r' || c == '\n')
+            {
+                EndLine();
+                continue;
+            }
+            pendingLine = true;
+            if (line.size() < kKeptBytes)
+                line += c;
+        }
+    }
+
+    void EndLine()
+    {
+        take(line.data(), line.size());
+        line.clear();
+        pendingLine = false;
+    }
+
+    const std::function<void(const char*, size_t)>& take;
+    std::string line;
+    bool pendingLine = false;
+    bool afterCarriageReturn = false;
+};
+
+bool ReadEachLine(const wxString& path, const std::function<void(const char*, size_t)>& take, wxString& error)
 {
     std::FILE* file = std::fopen(path.fn_str(), "rb");
     if (!file)
@@ -38,17 +127,47 @@ bool ReadBytes(const wxString& path, std::string& bytes, wxString& error)
         error = SystemReason(errno);
         return false;
     }
-    std::string read;
+    LineReader reader(take);
+    const bool ok = reader.Read(file, error);
+    std::fclose(file);
+    return ok;
+}
+
+// The size of the file at path; false with the reason when there is none to read.
+bool FileSize(const wxString& path, unsigned long long& size, wxString& error)
+{
+    struct stat info;
+    if (stat(path.fn_str(), &info) != 0)
+    {
+        error = SystemReason(errno);
+        return false;
+    }
+    if (S_ISDIR(info.st_mode))
+    {
+        error = SystemReason(EISDIR);
+        return false;
+    }
+    size = static_cast<unsigned long long>(info.st_size);
+    return true;
+}
+
+// Copies the file at path into the writer, a block at a time.
+bool CopyInto(const wxString& path, SafeFileWriter& writer, wxString& error)
+{
+    std::FILE* file = std::fopen(path.fn_str(), "rb");
+    if (!file)
+    {
+        error = SystemReason(errno);
+        return false;
+    }
     char buffer[65536];
     bool ok = true;
     for (;;)
     {
         const size_t n = std::fread(buffer, 1, sizeof buffer, file);
-        read.append(buffer, n);
-        if (read.size() > WordListFile::kMaxFileBytes)
+        if (n > 0 && !writer.Write(buffer, n))
         {
-            error = wxString::Format(_("The file is larger than %d MB: it is not a word list."),
-                                     static_cast<int>(WordListFile::kMaxFileBytes / (1024 * 1024)));
+            error = writer.GetError();
             ok = false;
             break;
         }
@@ -63,8 +182,6 @@ bool ReadBytes(const wxString& path, std::string& bytes, wxString& error)
         }
     }
     std::fclose(file);
-    if (ok)
-        bytes.swap(read);
     return ok;
 }
 
@@ -95,26 +212,88 @@ namespace WordListFile
 {
 bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& error)
 {
-    std::string bytes;
-    if (!ReadBytes(path, bytes, error))
+    unsigned long long size = 0;
+    if (!FileSize(path, size, error))
         return false;
-    // Editors elsewhere put a byte-order mark before UTF-8 text; it would otherwise become part of
-    // the first word and cost the file its first entry.
-    size_t pos = bytes.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
-    std::vector<wxString> read;
-    while (pos < bytes.size())
+    // Refused before a byte is read: no list the editors write comes near this.
+    if (size > kMaxFileBytes)
     {
-        const size_t end = bytes.find_first_of("\r\n", pos);
-        const size_t stop = end == std::string::npos ? bytes.size() : end;
-        read.push_back(TextConversion::FromFileBytes(bytes.data() + pos, stop - pos));
-        if (end == std::string::npos)
-            break;
-        pos = end + 1;
-        if (bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
+        error = wxString::Format(_("The file holds %s, more than any word list (at most %s): it is not read."),
+                                 Megabytes(size), Megabytes(kMaxFileBytes));
+        return false;
     }
+    std::vector<wxString> read;
+    auto keep = [&read](const char* bytes, size_t length) {
+        read.push_back(TextConversion::FromFileBytes(bytes, length));
+    };
+    if (!ReadEachLine(path, keep, error))
+        return false;
     lines.swap(read);
     return true;
+}
+
+bool ReadDatabase(const wxString& path, int maxLength, const std::function<void(const wxString&, const wxString&)>& take,
+                  wxString& error)
+{
+    unsigned long long size = 0;
+    if (!FileSize(path, size, error))
+        return false;
+    // A database of a hundred thousand lines is read while the editor opens: the usual line, a
+    // word of plain letters, is taken apart from its bytes, the clue alone converted. Any other
+    // line goes the long way, through the same rules as a word list file's.
+    std::wstring wide;
+    auto entry = [&](const char* bytes, size_t length) {
+        if (length == 0)
+            return;
+        const char* tab = static_cast<const char*>(std::memchr(bytes, '\t', length));
+        const size_t wordLength = tab ? static_cast<size_t>(tab - bytes) : length;
+        const bool plain = std::memchr(bytes, '\0', length) == nullptr &&
+                           std::all_of(bytes, bytes + wordLength, [](char c) {
+                               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+                           });
+        if (!plain)
+        {
+            const wxString line = TextConversion::FromFileBytes(bytes, length);
+            wxString word;
+            if (CheckLine(line, maxLength, &word) != WORD_OK)
+                return;
+            wxString clue = ParseForClue(line);
+            take(word, clue);
+            return;
+        }
+        if (wordLength < 2 || wordLength > static_cast<size_t>(maxLength))
+            return;
+        wide.assign(bytes, bytes + wordLength);
+        for (wchar_t& c : wide)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<wchar_t>(c - 'A' + 'a');
+        wxString word(wide.data(), wide.size());
+        wxString clue;
+        if (tab)
+        {
+            const char* clueStart = tab + 1;
+            const size_t clueLength = length - wordLength - 1;
+            if (std::all_of(clueStart, clueStart + clueLength, [](char c) { return c > TextConversion::kTerminator; }))
+            {
+                wide.assign(clueStart, clueStart + clueLength);
+                clue = wxString(wide.data(), wide.size());
+            }
+            else
+            {
+                clue = TextConversion::FromFileBytes(clueStart, clueLength);
+            }
+        }
+        if (wordLength + (tab ? 1 : 0) + clue.length() > kMaxLineLength)
+            return;
+        take(word, clue);
+    };
+    return ReadEachLine(path, entry, error);
+}
+
+bool Exists(const wxString& path)
+{
+    struct stat info;
+    return stat(path.fn_str(), &info) == 0;
 }
 
 wxString LowerLetters(const wxString& text)
@@ -159,13 +338,16 @@ WordProblem CheckWord(const wxString& word, int maxLength)
     return WORD_OK;
 }
 
-WordProblem CheckLine(const wxString& line, int maxLength)
+WordProblem CheckLine(const wxString& line, int maxLength, wxString* word)
 {
     if (line.length() > kMaxLineLength)
         return LINE_TOO_LONG;
     if (line.find(wxUniChar(0)) != wxString::npos)
         return LINE_NOT_TEXT;
-    return CheckWord(ParseForWord(line), maxLength);
+    const wxString parsed = ParseForWord(line);
+    if (word)
+        *word = parsed;
+    return CheckWord(parsed, maxLength);
 }
 
 wxString Describe(WordProblem problem, int maxLength)
@@ -194,35 +376,73 @@ wxString Describe(WordProblem problem, int maxLength)
     return wxString();
 }
 
+wxString Reason(WordProblem problem, int maxLength)
+{
+    // An empty word has no tab before it here: it is simply too short.
+    const wxString reason = Describe(problem == WORD_EMPTY ? WORD_TOO_SHORT : problem, maxLength);
+    return reason.Left(1).Upper() + reason.Mid(1);
+}
+
+CheckedWords CheckWords(const std::map<wxString, wxString>& words, int maxLength)
+{
+    CheckedWords checked;
+    std::set<wxString> taken;
+    for (auto const& entry : words)
+    {
+        const wxString word = LowerLetters(entry.first);
+        WordProblem problem = CheckWord(word, maxLength);
+        if (problem == WORD_OK && !taken.insert(word).second)
+            problem = WORD_LISTED;
+        if (problem == WORD_OK)
+            checked.usable.emplace_back(word, entry.first);
+        else
+            checked.refused.emplace(entry.first, Reason(problem, maxLength));
+    }
+    return checked;
+}
+
 bool Save(const wxString& path, const std::map<wxString, wxString>& words, wxString& error)
 {
     std::string out;
     for (auto const& entry : words)
         AppendEntry(out, entry.first, entry.second);
+    // Opening refuses a file this large; saving one would make a list that never opens again.
+    if (out.size() > kMaxFileBytes)
+    {
+        error = wxString::Format(_("The word list would take %s, more than a word list may (at most %s)."),
+                                 Megabytes(out.size()), Megabytes(kMaxFileBytes));
+        return false;
+    }
     return SafeFileWriter::WriteFile(path, out.data(), out.size(), &error);
 }
 
 bool AppendToDatabase(const wxString& path, const std::map<wxString, wxString>& words,
                       const std::vector<wxString>& knownWords, wxString& error)
 {
-    std::string out;
-    if (wxFileExists(path) && !ReadBytes(path, out, error))
-        return false;
+    std::set<wxString> known;
+    for (wxString const& row : knownWords)
+        known.insert(row.Lower());
     // The empty line marks where this puzzle's words begin; it also ends a last line that had no
     // line end of its own.
-    out += kLineEnd;
+    std::string added = kLineEnd;
     for (auto const& entry : words)
+        if (!known.count(entry.first.Lower()))
+            AppendEntry(added, entry.first, entry.second);
+
+    // The database only ever grows: its bytes are copied as they stand, a block at a time, and
+    // a database that cannot be read is not written at all.
+    SafeFileWriter writer(path);
+    if (Exists(path))
     {
-        bool known = false;
-        for (wxString const& row : knownWords)
-            if (row.CmpNoCase(entry.first) == 0)
-            {
-                known = true;
-                break;
-            }
-        if (!known)
-            AppendEntry(out, entry.first, entry.second);
+        unsigned long long size = 0;
+        if (!FileSize(path, size, error) || !CopyInto(path, writer, error))
+            return false;
     }
-    return SafeFileWriter::WriteFile(path, out.data(), out.size(), &error);
+    if (!writer.Write(added.data(), added.size()) || !writer.Commit())
+    {
+        error = writer.GetError();
+        return false;
+    }
+    return true;
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <vector>
 #include <wx/string.h>
@@ -18,7 +19,9 @@ extern const char kDefaultName[];
 // Below the user's folder, where the file dialogs start.
 extern const char kFolder[];
 
-// A file larger than this is no word list; reading it whole would only stall the editor.
+// No word list is larger: a list this size would hold thousands of words with long clues, where
+// a puzzle takes 60. Saving refuses a larger list, and opening refuses a larger file by its size,
+// before reading it. The word database has no such limit: it grows with every puzzle made.
 constexpr size_t kMaxFileBytes = 8 * 1024 * 1024;
 // No clue the editors make comes near this; a longer line is damage, not a clue.
 constexpr size_t kMaxLineLength = 1000;
@@ -39,8 +42,16 @@ enum WordProblem
 
 // Reads the lines of the file as text (UTF-8, or Windows-1252 where a line is not UTF-8); a
 // byte-order mark at the start is dropped. False with the reason when the file is missing,
-// unreadable or too large; lines is then untouched.
+// unreadable or larger than kMaxFileBytes; lines is then untouched.
 bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& error);
+// Reads the word database line by line, as ReadLines reads, and hands the word and the clue of
+// each line that CheckLine accepts (for words of at most maxLength letters) to take. Memory
+// holds one line at a time, whatever the size of the file. False with the reason when the file cannot be read; the entries before the failure have
+// been handed over.
+bool ReadDatabase(const wxString& path, int maxLength, const std::function<void(const wxString&, const wxString&)>& take,
+                  wxString& error);
+// Whether anything (a file, a folder) stands at path.
+bool Exists(const wxString& path);
 
 // The text with "A" to "Z" lower-cased and every other character left as it is.
 wxString LowerLetters(const wxString& text);
@@ -50,10 +61,27 @@ wxString ParseForWord(const wxString& line);
 wxString ParseForClue(const wxString& line);
 // Whether a word from a file may enter an editor whose words have at most maxLength letters.
 WordProblem CheckWord(const wxString& word, int maxLength);
-// CheckWord on the line's word, after the checks on the line as a whole.
-WordProblem CheckLine(const wxString& line, int maxLength);
+// CheckWord on the line's word, after the checks on the line as a whole; word, when given,
+// receives the line's word (ParseForWord) once the line as a whole passed.
+WordProblem CheckLine(const wxString& line, int maxLength, wxString* word = nullptr);
 // The reason shown to the user, completing "line 3 ("word"): ".
 wxString Describe(WordProblem problem, int maxLength);
+// The same reason as a sentence of its own, shown beside a word a puzzle left out.
+wxString Reason(WordProblem problem, int maxLength);
+
+// The words of a list that came from a file (a stored puzzle, whose words no editor checked),
+// sorted out by the rule every word from a file meets: "A" to "Z" lower-cased, then letters
+// only, 2 to maxLength of them, and no word twice, letter case ignored (the first in the list's
+// order stays).
+struct CheckedWords
+{
+    // The words a puzzle may use, lower-cased, each with the word as the list gave it; in the
+    // list's order.
+    std::vector<std::pair<wxString, wxString>> usable;
+    // The word as the list gave it -> why it cannot be used.
+    std::map<wxString, wxString> refused;
+};
+CheckedWords CheckWords(const std::map<wxString, wxString>& words, int maxLength);
 
 // Replaces the file whole by one line per entry, in the map's order.
 bool Save(const wxString& path, const std::map<wxString, wxString>& words, wxString& error);

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "model/Document.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "puzzles/WordBank.h"
+#include "puzzles/WordListFile.h"
 #include "puzzles/WordSearchCell.h"
 #include "puzzles/WordSearchGrid.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WordSearch, Question);
+
+const char* const WordSearch::kNotHiddenReason = "Word does not fit in a grid that fits the page.";
 
 namespace
 {
@@ -21,6 +27,17 @@ int WithinLimits(int cellCount)
 {
     return std::clamp(cellCount, 1, WordSearch::kMaxCells);
 }
+}
+
+int WordSearch::PageColumns()
+{
+    return std::min(kMaxCells, Document::kContentWidth / kCell);
+}
+
+int WordSearch::PageRows()
+{
+    // The frame's pen reaches a pixel beyond the last row.
+    return std::min(kMaxCells, (Document::RoomBelowHeading() - 1) / kCell);
 }
 
 WordSearch::WordSearch(const std::map<wxString, wxString>& words, int columns, int rows,
@@ -45,8 +62,8 @@ WordSearch::~WordSearch() = default;
 
 void WordSearch::SetCells(int columns, int rows)
 {
-    width = kCell * WithinLimits(columns);
-    height = kCell * WithinLimits(rows);
+    width = kCell * std::clamp(columns, 1, PageColumns());
+    height = kCell * std::clamp(rows, 1, PageRows());
 }
 
 void WordSearch::SetOptions(bool upDown, bool diagonal)
@@ -66,9 +83,14 @@ void WordSearch::SetSize(int columns, int rows)
 
 void WordSearch::GenerateWordSearch()
 {
+    // A stored puzzle's words were never checked by an editor: they meet the same rule first.
+    const WordListFile::CheckedWords checked = WordListFile::CheckWords(words, kMaxWordLength);
+    leftOut = checked.refused;
     std::vector<wxString> sequence;
-    for (const auto& entry : words)
+    for (const auto& entry : checked.usable)
         sequence.push_back(entry.first);
+    // A puzzle read from a file may be larger than its page; a new grid is not.
+    SetCells(width / kCell, height / kCell);
 
     long triesUsed = 0;
     int attemptsAtLimit = 0;
@@ -88,10 +110,12 @@ void WordSearch::GenerateWordSearch()
         triesUsed += grid->GetTriesMade();
         if (hidden == sequence.size())
             break;
-        if (height / kCell < kMaxCells && triesUsed < kTryBudget)
+        // The grid grows only while it still fits on the page: a grid running off the page
+        // would print without its last rows and its frame.
+        if (height / kCell < PageRows() && triesUsed < kTryBudget)
         {
             height += kCell;
-            if (width / kCell < kGrowthColumns)
+            if (width / kCell < std::min(kGrowthColumns, PageColumns()))
                 width += kCell;
             continue;
         }
@@ -109,6 +133,27 @@ void WordSearch::GenerateWordSearch()
         }
     }
     grid->FillHoles();
+
+    std::set<wxString> hiddenWords;
+    for (const auto& placed : grid->GetPlacements())
+        hiddenWords.insert(placed.second);
+    for (const auto& [word, asGiven] : checked.usable)
+        if (!hiddenWords.count(word.Upper()))
+            leftOut.emplace(asGiven, kNotHiddenReason);
+}
+
+Question* WordSearch::MakeWordBank()
+{
+    auto* bank = new WordBank();
+    if (grid)
+    {
+        std::set<wxString> hidden;
+        for (const auto& placed : grid->GetPlacements())
+            if (hidden.insert(placed.second).second)
+                bank->AddWord(placed.second);
+    }
+    bank->CalculateSize();
+    return bank;
 }
 
 void WordSearch::Draw(wxDC& dc, double scale, int px, int py)

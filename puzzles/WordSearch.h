@@ -11,22 +11,31 @@ class WordSearchGrid;
 
 // The puzzle of a word-search project: its own copy of the word list, hidden in a grid of
 // 25-pixel cells. When a word does not fit it starts again on a grid one row taller (and one
-// column wider up to 30 columns), never beyond 50 by 50. It is read back exactly as saved.
+// column wider up to 30 columns), as long as the grid still fits on its page below the heading;
+// the words it then cannot hide are left out, each with the reason. It is read back exactly as
+// saved.
 class WordSearch : public Question, public WordSearchSource
 {
 public:
-    // The most columns and rows a puzzle has.
+    // The most columns and rows a puzzle read from a file has.
     static constexpr int kMaxCells = 50;
     // Growing adds columns only while the puzzle is narrower than this.
     static constexpr int kGrowthColumns = 30;
+    // The most columns and rows a generated puzzle has: the grid, frame included, fits across
+    // the page and below the heading on the first page, whatever size is asked for.
+    static int PageColumns();
+    static int PageRows();
+    // The longest word the editor takes, and a puzzle hides.
+    static constexpr int kMaxWordLength = 25;
+    static const char* const kNotHiddenReason;
     // Generation gives up after this many tries at placing words, counted over all its attempts;
     // the words not hidden by then are left out. Lists the word editor makes never come close.
     static constexpr long kTryBudget = 4000000;
     // Attempts made at 50 rows before the best of them is kept with some words left out.
     static constexpr int kAttemptsAtLimit = 5;
 
-    // Generates a puzzle of the words on a grid of columns by rows (each kept within 1 to 50),
-    // or a larger one when they do not fit.
+    // Generates a puzzle of the words on a grid of columns by rows (each kept within 1 and the
+    // page's limits), or a larger one when they do not fit.
     WordSearch(const std::map<wxString, wxString>& words, int columns, int rows, bool backwardsUpDown,
                bool backwardsDiagonal);
     // The object the document reader reads into: 30 by 20 cells, no words, no grid.
@@ -34,9 +43,14 @@ public:
     ~WordSearch() override;
 
     std::map<wxString, wxString>& GetWords() override { return words; }
+    // The words of the list the last generation did not hide (the word as the list spells it ->
+    // the reason); empty for a puzzle read from a file.
+    const std::map<wxString, wxString>& GetLeftOutWords() const { return leftOut; }
+    // A word bank of the words hidden in the grid.
+    Question* MakeWordBank() override;
     // Passes the options to the grid; nothing moves until the next generation.
     void SetOptions(bool backwardsUpDown, bool backwardsDiagonal) override;
-    // A new grid of the size (each kept within 1 to 50), generated at once.
+    // A new grid of the size (each kept within 1 and the page's limits), generated at once.
     void SetSize(int columns, int rows) override;
     void GenerateWordSearch();
 
@@ -61,6 +75,7 @@ private:
     bool backwardsUpDown = true;
     bool backwardsDiagonal = true;
     std::map<wxString, wxString> words;
+    std::map<wxString, wxString> leftOut;
     std::unique_ptr<WordSearchGrid> grid;
 
     wxDECLARE_DYNAMIC_CLASS(WordSearch);

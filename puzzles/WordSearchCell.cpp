@@ -9,12 +9,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(WordSearchCell, wxObject);
 
-namespace
-{
-// The letter's top-left corner lies this far inside its square.
-const int kLetterInset = 4;
-}
-
 WordSearchCell::WordSearchCell(int x, int y, const char& letter) : x(x), y(y)
 {
     SetLetter(letter);
@@ -40,10 +34,19 @@ void WordSearchCell::Draw(wxDC& dc, double, int px, int py)
 {
     if (!isFilled)
         return;
+    dc.DrawText(LetterText(), LetterPosition(px, py));
+}
+
+wxString WordSearchCell::LetterText() const
+{
     // The letter's byte as it is stored, read as Windows-1252 like every 8-bit text (the toolkit's
     // own reading of a byte above 0x7F goes through the locale and fails in a UTF-8 one).
-    const wxString text(TextConversion::FromWindows1252(static_cast<unsigned char>(letter)));
-    dc.DrawText(text, px + kSize * x + kLetterInset, py + kSize * y + kLetterInset);
+    return TextConversion::FromWindows1252(static_cast<unsigned char>(letter));
+}
+
+wxPoint WordSearchCell::LetterPosition(int px, int py) const
+{
+    return wxPoint(px + kSize * x + kLetterInset, py + kSize * y + kLetterInset);
 }
 
 bool WordSearchCell::Save(RecordWriter& file) const

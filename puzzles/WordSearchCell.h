@@ -25,6 +25,9 @@ public:
     // Draws the letter, if any, in the context's current font and colour, in the cell's square
     // of a grid whose top-left corner is at (x, y). Positions are page pixels at every scale.
     void Draw(wxDC& dc, double scale, int x, int y);
+    // The text Draw draws for the letter, and where: its top-left corner for a grid at (x, y).
+    wxString LetterText() const;
+    wxPoint LetterPosition(int x, int y) const;
     // The highlight mark and the letter: the cell's part of the word-search record.
     bool Save(RecordWriter& file) const;
     bool Read(RecordReader& file);
@@ -48,6 +51,8 @@ public:
 
     // The side of a cell in page pixels.
     static constexpr int kSize = 25;
+    // The letter's top-left corner lies this far inside its square.
+    static constexpr int kLetterInset = 4;
 
 private:
     // The letter belongs to two or more hidden words; kept in memory only.

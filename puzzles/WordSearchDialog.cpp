@@ -2,6 +2,8 @@
 
 #include <wx/msgdlg.h>
 
+#include "puzzles/WordSearch.h"
+
 wxIMPLEMENT_CLASS(WordSearchDialog, WordListEditor);
 
 namespace
@@ -9,7 +11,7 @@ namespace
 const WordListEditor::Settings kWordSearch{
     "Create a Word List",
     "Custom word (25 characters max) :",
-    25,
+    WordSearch::kMaxWordLength,
     false,
     1,
     "Cannot create and empty word search. Press cancel to exit word list editor.",

@@ -11,6 +11,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "platform/RepeatedText.h"
 #include "puzzles/WordSearchDirection.h"
 
 wxIMPLEMENT_CLASS(WordSearchGrid, wxObject);
@@ -138,6 +139,25 @@ char WordSearchGrid::CellLetter(wxUniChar character)
     return static_cast<char>(static_cast<unsigned char>(value));
 }
 
+bool WordSearchGrid::RunInside(int x, int y, int direction, long length) const
+{
+    const Step step = kSteps[direction];
+    const long lastX = x + step.dx * (length - 1);
+    const long lastY = y + step.dy * (length - 1);
+    return InsideGrid(x, y) && lastX >= 0 && lastX < width && lastY >= 0 && lastY < height;
+}
+
+bool WordSearchGrid::LiesInside(const WSPlacement& key, long length) const
+{
+    if (!InsideGrid(key.x, key.y))
+        return false;
+    const bool flags[WS_DIRECTION_COUNT] = {key.across, key.down, key.diagonal, key.back, key.up, key.diagonalBack};
+    for (int direction = 0; direction < WS_DIRECTION_COUNT; ++direction)
+        if (flags[direction] && length > 0 && !RunInside(key.x, key.y, direction, length))
+            return false;
+    return true;
+}
+
 bool WordSearchGrid::Fits(const wxString& word, int x, int y, int direction)
 {
     const long length = static_cast<long>(word.length());
@@ -146,9 +166,7 @@ bool WordSearchGrid::Fits(const wxString& word, int x, int y, int direction)
     const Step step = kSteps[direction];
     // A straight run lies inside the grid when both its ends do; checking the far end first
     // turns away a word longer than the grid at once, however long it is.
-    const long lastX = x + step.dx * (length - 1);
-    const long lastY = y + step.dy * (length - 1);
-    if (!InsideGrid(x, y) || lastX < 0 || lastX >= width || lastY < 0 || lastY >= height)
+    if (!RunInside(x, y, direction, length))
         return false;
     for (long i = 0; i < length; ++i)
     {
@@ -163,13 +181,8 @@ bool WordSearchGrid::Write(const wxString& word, int x, int y, int direction)
 {
     const long length = static_cast<long>(word.length());
     const Step step = kSteps[direction];
-    if (length > 0)
-    {
-        const long lastX = x + step.dx * (length - 1);
-        const long lastY = y + step.dy * (length - 1);
-        if (!InsideGrid(x, y) || lastX < 0 || lastX >= width || lastY < 0 || lastY >= height)
-            return false;
-    }
+    if (length > 0 && !RunInside(x, y, direction, length))
+        return false;
     for (long i = 0; i < length; ++i)
     {
         WordSearchCell* cell = GetCell(static_cast<int>(x + step.dx * i), static_cast<int>(y + step.dy * i));
@@ -248,8 +261,15 @@ void WordSearchGrid::Draw(wxDC& dc, double scale, int px, int py)
     const int points = std::max(1, static_cast<int>(12 * scale));
     dc.SetFont(PageFont::Sans(points));
     dc.SetTextForeground(*wxBLACK);
-    for (WordSearchCell& cell : cells)
-        cell.Draw(dc, scale, px, py);
+    // Every repaint draws up to 2,500 letters of 26 kinds: each kind is laid out once.
+    RepeatedText letters;
+    for (const WordSearchCell& cell : cells)
+        if (cell.GetIsFilled())
+        {
+            const wxPoint at = cell.LetterPosition(px, py);
+            letters.Add(cell.LetterText(), at.x, at.y);
+        }
+    letters.Draw(dc);
 }
 
 void WordSearchGrid::CircleWords(wxDC& dc, int px, int py)
@@ -296,9 +316,10 @@ bool WordSearchGrid::Read(RecordReader& file)
             !file.ReadBool(key.across) || !file.ReadBool(key.up) || !file.ReadBool(key.back) ||
             !file.ReadBool(key.diagonal) || !file.ReadBool(key.diagonalBack) || !file.ReadText(word))
             return false;
-        // The grid only ever hides words that start on it; a start elsewhere marks a damaged
-        // record, whose outline would be drawn far off the page.
-        if (!InsideGrid(key.x, key.y))
+        // The grid only ever hides words that lie on it; a start elsewhere, or a word running out
+        // of the grid, marks a damaged record, whose outline would be drawn off the grid and its
+        // page.
+        if (!LiesInside(key, static_cast<long>(word.length())))
             return false;
         read.emplace(key, word);
     }

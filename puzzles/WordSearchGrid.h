@@ -72,7 +72,7 @@ public:
     // The placements, then the cells; the size is not stored (the puzzle keeps it).
     bool Save(RecordWriter& file) const;
     // Reads into a grid just made with the stored size. Refuses a record cut short and a
-    // placement whose first letter lies outside the grid.
+    // placement whose word does not lie on the grid.
     bool Read(RecordReader& file);
 
     // The letter a character of a word takes in a cell: cells hold single bytes, so a character
@@ -83,6 +83,12 @@ private:
     bool Fits(const wxString& word, int x, int y, int direction);
     bool Write(const wxString& word, int x, int y, int direction);
     bool InsideGrid(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+    // Whether a run of length letters (at least one) from (x, y) in the direction stays on the
+    // grid.
+    bool RunInside(int x, int y, int direction, long length) const;
+    // Whether a placement read from a file starts on the grid and its word runs along it in every
+    // direction it names.
+    bool LiesInside(const WSPlacement& key, long length) const;
 
     bool backwardsDiagonal;
     bool backwardsUpDown;

@@ -135,10 +135,8 @@ bool MultipleChoiceQuestion::Read(RecordReader& file)
     if (!ReadBase(file) || !file.ReadInt32(storedAnswer) || !file.ReadBool(storedIsE) || !file.ReadText(text) ||
         !file.ReadText(storedDescription))
         return false;
-    // The program only ever stores A to E; another value leaves no correct text for a
-    // regenerate to follow, so the record is taken for a damaged one.
-    if (storedAnswer < 0 || storedAnswer >= kChoices)
-        return false;
+    // The program only ever stores A to E; another value (a record written elsewhere) is kept
+    // as stored, marks no choice and keeps the question from being regenerated.
     std::vector<wxString> choices(kChoices);
     for (wxString& choice : choices)
         if (!file.ReadText(choice))
@@ -154,6 +152,9 @@ bool MultipleChoiceQuestion::Read(RecordReader& file)
 
 Question* MultipleChoiceQuestion::Regenerate(bool deleteOld)
 {
+    // Without a correct choice there is no text for the shuffle to follow.
+    if (answer < 0 || answer >= kChoices)
+        return nullptr;
     const wxString correct = GetAnswerText(answer);
     std::vector<wxString> shuffled(answerText.begin(), answerText.begin() + (isE ? kChoices : kChoices - 1));
     for (size_t i = 1; i < shuffled.size(); ++i)

@@ -11,6 +11,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(DocumentInfoPanel, wxPanel);
 
 namespace
 {
+// As wide as any value of its row: the longest kind's name, a count of pages or words.
+const char kWidestKind[] = "Crossword Puzzle";
+const char kWidestCount[] = "00000";
+
 wxString CountText(int n)
 {
     return n < 0 ? wxString() : wxString::Format("%d", n);
@@ -22,20 +26,24 @@ DocumentInfoPanel::DocumentInfoPanel(wxWindow* parent)
 {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, "Document Information");
-    typeText = AddRow(box->GetStaticBox(), box, "Document Type:  ");
-    questionsText = AddRow(box->GetStaticBox(), box, "Number of Words/Questions:  ");
-    pagesText = AddRow(box->GetStaticBox(), box, "Number of Pages:  ");
-    versionText = AddRow(box->GetStaticBox(), box, "Version:  ");
+    typeText = AddRow(box->GetStaticBox(), box, "Document Type:  ", kWidestKind);
+    questionsText = AddRow(box->GetStaticBox(), box, "Number of Words/Questions:  ", kWidestCount);
+    pagesText = AddRow(box->GetStaticBox(), box, "Number of Pages:  ", kWidestCount);
+    versionText = AddRow(box->GetStaticBox(), box, "Version:  ", kWidestCount);
     SetSizer(box);
 }
 
-wxStaticText* DocumentInfoPanel::AddRow(wxWindow* box, wxSizer* sizer, wxString const& caption)
+wxStaticText* DocumentInfoPanel::AddRow(wxWindow* box, wxSizer* sizer, wxString const& caption,
+                                        wxString const& widestValue)
 {
     auto* row = new wxPanel(box, wxID_ANY);
     row->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     line->Add(new wxStaticText(row, wxID_ANY, caption), wxSizerFlags(0));
     auto* value = new wxStaticText(row, wxID_ANY, wxEmptyString);
+    // The values come after the panel is laid out: room for the longest is kept from the start,
+    // or a value set later shows cut off, or not at all.
+    value->SetMinSize(wxSize(value->GetTextExtent(widestValue).x, -1));
     line->Add(value, wxSizerFlags(0));
     row->SetSizer(line);
     sizer->Add(row, wxSizerFlags(0).Expand().Border(wxALL, 5));

@@ -23,9 +23,15 @@ public:
     wxString GetNumQuestionsText() const;
     wxString GetNumPagesText() const;
     wxString GetVersionText() const;
+    // The value texts, to see where they are shown.
+    wxStaticText* GetDocumentTypeControl() const { return typeText; }
+    wxStaticText* GetNumQuestionsControl() const { return questionsText; }
+    wxStaticText* GetNumPagesControl() const { return pagesText; }
+    wxStaticText* GetVersionControl() const { return versionText; }
 
 private:
-    wxStaticText* AddRow(wxWindow* box, wxSizer* sizer, wxString const& caption);
+    // A row of the caption and its value, with room for widestValue.
+    wxStaticText* AddRow(wxWindow* box, wxSizer* sizer, wxString const& caption, wxString const& widestValue);
 
     wxStaticText* typeText = nullptr;
     wxStaticText* pagesText = nullptr;

@@ -44,8 +44,6 @@ bool IsSound(const Document& document)
         if (TypeAt(document, i) == QT_HEADING)
             return false;
     const int kind = document.GetProjID();
-    if (kind < PROJECT_NONE || kind > PROJECT_WORDSEARCH)
-        return false;
     // A puzzle project saved before its puzzle was made holds its heading alone.
     const bool hasItems = document.GetNumCells() > 1;
     if (hasItems && kind == PROJECT_CROSSWORD && KindFactory::IsKnown(QT_CROSSWORD) && TypeAt(document, 2) != QT_CROSSWORD)
@@ -54,17 +52,6 @@ bool IsSound(const Document& document)
         (TypeAt(document, 2) != QT_WORDSEARCH ||
          (KindFactory::IsKnown(QT_WORDBANK) && TypeAt(document, 3) != QT_WORDBANK)))
         return false;
-    const int spacing = document.GetVerticalSpacing();
-    if (spacing < 0 || spacing > DocumentReader::kMaxVerticalSpacing)
-        return false;
-    // A picture may stand beyond the last page of the items (the items of its page were removed
-    // before saving), so the file's own page count is no bound; the layout copes with that.
-    for (int i = 1; i <= document.GetNumImages(); ++i)
-    {
-        const int page = document.GetImage(i)->GetPageOn();
-        if (page < 1 || page > DocumentReader::kMaxPicturePage)
-            return false;
-    }
     return true;
 }
 

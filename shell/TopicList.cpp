@@ -286,6 +286,9 @@ void TopicList::SetPreferences(PreferencesData data)
     {
         search->SetOptions(preferences.backwardsUpDown, preferences.backwardsDiagonal);
         search->SetSize(preferences.wordSearchWidth, preferences.wordSearchHeight);
+        // The new grid may hide other words: the bank follows it.
+        if (Question* bank = document->GetQuestion(3); bank && bank->GetQuestionType() == QT_WORDBANK)
+            document->ReplaceQuestion(bank, search->MakeWordBank());
     }
     document->SetLayout();
     // The puzzle was made anew: that is a change to save, though not one to undo.
@@ -597,13 +600,20 @@ void TopicList::CreateWordSearch(WordSearchDialog* dialog)
 {
     auto* search = new WordSearch(dialog->GetWordList(), preferences.wordSearchWidth, preferences.wordSearchHeight,
                                   preferences.backwardsUpDown, preferences.backwardsDiagonal);
+    if (!search->GetLeftOutWords().empty())
+    {
+        std::map<wxString, wxString> leftOut = search->GetLeftOutWords();
+        CrosswordWarning warning(wxGetTopLevelParent(this), leftOut, CrosswordWarning::kWordSearchExplanation);
+        warning.ShowModal();
+    }
     // Both found first: removing the puzzle moves its word bank into its place.
     Question* oldPuzzle = document->GetQuestion(2);
     Question* oldBank = document->GetQuestion(3);
     document->RemoveQuestion(oldBank);
     document->RemoveQuestion(oldPuzzle);
     document->Add(search);
-    document->Add(BankOf(search->GetWords()));
+    // The bank lists the words the grid hides, not those it had to leave out.
+    document->Add(search->MakeWordBank());
     SetWordSearchList(search->GetWords());
     shownPuzzle = search;
     if (viewer)

@@ -1,6 +1,7 @@
 #include "kinds/algebra/Equation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <wx/dc.h>
 
@@ -8,6 +9,7 @@
 #include "kinds/algebra/EquationType.h"
 #include "kinds/algebra/Expression.h"
 #include "kinds/basic/FactoringIntegers.h"
+#include "kinds/basic/FractionMath.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -96,11 +98,6 @@ wxString FractionEquationText(const wxString& first, const wxString& second, boo
     const wxString numberSide = Num(num) + "/" + Num(den);
     return sides == 0 ? withUnknown + "=" + numberSide : numberSide + "=" + withUnknown;
 }
-
-bool WithinAnswerRange(std::int32_t value)
-{
-    return value >= -Equation::kMaxAnswerMagnitude && value <= Equation::kMaxAnswerMagnitude;
-}
 }
 
 Equation::Equation()
@@ -168,6 +165,35 @@ wxString Equation::AnswerText() const
     return unknownSym + "=" + Num(answerTop) + "/" + Num(answerBottom);
 }
 
+wxString Equation::ReducedAnswerText()
+{
+    // Worked in 64 bits: a stored answer may be any pair of 32-bit values, the smallest included,
+    // whose size or negation has no 32-bit value of its own.
+    std::int64_t top = answerTop;
+    std::int64_t bottom = answerBottom;
+    if (bottom > 1 || bottom < -1)
+    {
+        std::int64_t g = FractionMath::Gcd(top, bottom);
+        g = g < 0 ? -g : g;
+        top /= g;
+        bottom /= g;
+    }
+    // The sign goes on the numerator: the answer line cannot show a negative denominator.
+    if (bottom < 0)
+    {
+        top = -top;
+        bottom = -bottom;
+    }
+    // The reduced answer is kept, as a redraw would find it; one that no longer fits stays as
+    // stored.
+    if (top >= INT32_MIN && top <= INT32_MAX && bottom <= INT32_MAX)
+    {
+        answerTop = static_cast<int>(top);
+        answerBottom = static_cast<int>(bottom);
+    }
+    return unknownSym + "=" + wxString::Format("%lld/%lld", static_cast<long long>(top), static_cast<long long>(bottom));
+}
+
 void Equation::Draw(wxDC& dc, double scale, int x, int y)
 {
     dc.SetTextForeground(wxColour(0, 0, 0));
@@ -194,15 +220,7 @@ void Equation::Draw(wxDC& dc, double scale, int x, int y)
     }
     else
     {
-        if (std::abs(answerBottom) > 1)
-        {
-            const int g = std::abs(Gcf(answerTop, answerBottom));
-            answerTop /= g;
-            answerBottom /= g;
-        }
-        // The sign goes on the numerator: the answer line cannot show a negative denominator.
-        SignOnTop(answerTop, answerBottom);
-        answer = answerBottom == 0 ? wxString("?") : AnswerText();
+        answer = answerBottom == 0 ? wxString("?") : ReducedAnswerText();
     }
     Expression(Expression::CheckSyntax(answer)).Draw(dc, scale, x + 65, y + h + 50);
 }
@@ -235,8 +253,7 @@ bool Equation::Read(RecordReader& file)
     for (wxString& text : texts)
         if (!file.ReadText(text))
             return false;
-    if (!WithinAnswerRange(numbers[1]) || !WithinAnswerRange(numbers[2]))
-        return false;
+    // The answer is taken as stored, however large: drawing works it in 64 bits.
     type = numbers[0];
     answerTop = numbers[1];
     answerBottom = numbers[2];

@@ -21,8 +21,6 @@ public:
     // overflows or divides by zero.
     static constexpr int kSmallestMax = 12;
     static constexpr int kLargestMax = 99;
-    // Answers the generators make stay far below this; a record holding more is damaged.
-    static constexpr int kMaxAnswerMagnitude = 1000000;
 
     // The empty equation the document reader reads into.
     Equation();
@@ -78,6 +76,9 @@ public:
     wxString AnswerText() const;
 
 private:
+    // The answer line of a generated equation as drawn: the answer in lowest terms with its
+    // sign on the numerator, which is also kept when it fits.
+    wxString ReducedAnswerText();
     // The maximum the generators draw from.
     int UsableMax() const;
     void NegateOnCoin();

@@ -25,7 +25,6 @@ const int kExtraHeight = 60;
 // this program did not write) would make the search for a new answer go on forever: after this
 // many tries the letter's equation is drawn from the widest range instead.
 const int kTriesBeforeWidening = 500;
-const int kLetterCount = 26;
 }
 
 EquationPuzzle::EquationPuzzle()
@@ -74,6 +73,7 @@ EquationPuzzle::EquationPuzzle(const wxString& text, int smallest, int largest, 
     }
     for (size_t k = 1; k < equations.size(); ++k)
         std::swap(equations[k], equations[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
+    entries.assign(key.begin(), key.end());
     SetLines();
     height = kRowHeight * static_cast<int>(lines.size()) + kExtraHeight;
 }
@@ -212,8 +212,8 @@ bool EquationPuzzle::Save(RecordWriter& file)
     file.WriteBool(negative);
     file.WriteInt32(minNum);
     file.WriteInt32(maxNum);
-    file.WriteInt32(static_cast<std::int32_t>(key.size()));
-    for (const auto& entry : key)
+    file.WriteInt32(static_cast<std::int32_t>(entries.size()));
+    for (const auto& entry : entries)
     {
         file.WriteBytes(&entry.first, 1);
         file.WriteInt32(entry.second);
@@ -231,23 +231,24 @@ bool EquationPuzzle::Read(RecordReader& file)
     std::int32_t numbers[3];
     if (!file.ReadBools(include) || !file.ReadBool(negative) || !file.ReadInt32s(numbers))
         return false;
-    // The program never writes a puzzle without an included format, and such a puzzle could not
-    // be regenerated.
-    if (!AnyTypeIncluded())
-        return false;
+    // The key is kept as stored, in its order, so it is written back unchanged. A puzzle this
+    // program did not write may have any number of entries, for any byte: only letters a to z
+    // show in the message, a repeated letter shows its first answer, and a puzzle without an
+    // included format is drawn but never regenerated.
     minNum = numbers[0];
     maxNum = numbers[1];
+    std::vector<std::pair<char, int>> stored;
     for (std::int32_t i = 0; i < numbers[2]; ++i)
     {
         char letter;
         std::int32_t answer;
         if (!file.ReadBytes(&letter, 1) || !file.ReadInt32(answer))
             return false;
-        // Only letters a to z have equations; a repeated letter keeps its first answer.
-        if (!IsAlpha(letter) || i >= kLetterCount)
-            return false;
-        key.emplace(letter, answer);
+        stored.emplace_back(letter, answer);
     }
+    entries = std::move(stored);
+    for (const auto& entry : entries)
+        key.emplace(entry.first, entry.second);
     message = text;
     SetLines();
     return true;
@@ -255,6 +256,8 @@ bool EquationPuzzle::Read(RecordReader& file)
 
 Question* EquationPuzzle::Regenerate(bool deleteOld)
 {
+    if (!AnyTypeIncluded())
+        return nullptr;
     Question* fresh = new EquationPuzzle(message, minNum, maxNum, include[EQUATION_RATIO], include[EQUATION_SINGLE1],
                                          include[EQUATION_SINGLE2], include[EQUATION_DOUBLE1],
                                          include[EQUATION_DOUBLE2], include[EQUATION_MULTI1], negative);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 #include <wx/string.h>
 
@@ -35,10 +36,12 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     // A new puzzle from the same message and options, with new equations; this puzzle keeps its
-    // own.
+    // own. NULL ("unchanged") when no format is included (a record written elsewhere): no equation
+    // could be made.
     Question* Regenerate(bool deleteOld) override;
 
-    int GetNumEquations() override { return static_cast<int>(key.size()); }
+    // The equations that follow the puzzle in a document: one per entry of its key.
+    int GetNumEquations() override { return static_cast<int>(entries.size()); }
     Question* GetEquation(int i) override;
 
     // Wraps the message into the rows of blanks.
@@ -64,7 +67,10 @@ private:
 
     wxString message;
     std::vector<Equation*> equations;
+    // Each letter's answer, for drawing; the first entry of a letter counts.
     std::map<char, int> key;
+    // The key as stored, in its order: ascending letters for a puzzle this program made.
+    std::vector<std::pair<char, int>> entries;
     std::vector<wxString> lines;
     std::set<int> usedAnswers;
     bool include[6] = {};

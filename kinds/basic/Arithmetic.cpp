@@ -302,8 +302,8 @@ bool Arithmetic::Read(RecordReader& file)
     std::int32_t first, second, op;
     if (!ReadBase(file) || !file.ReadInt32(first) || !file.ReadInt32(second) || !file.ReadInt32(op))
         return false;
-    if (op == OPERATION_DIVISION && !IsDivisionDefined(first, second))
-        return false;
+    // Values are taken as they are: a division without an answer (by 0, or of the smallest
+    // integer by -1) is drawn without one.
     firstNum = first;
     secondNum = second;
     operation = op;

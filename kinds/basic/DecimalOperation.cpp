@@ -23,8 +23,6 @@ constexpr int kWidth = 160;
 constexpr int kLeeway = 40;
 // Sums, differences and products show at least this many places, quotients exactly this many.
 constexpr int kAnswerPlaces = 4;
-// A stored flag is a handful of characters; anything longer is a damaged record.
-constexpr size_t kFlagLimit = 16;
 // Answers are placed for 9 pixels a character; the printed font takes up to this many.
 constexpr int kCharacterAllowance = 10;
 constexpr int kAnswerMargin = 10;
@@ -56,9 +54,17 @@ double Shown(double value, int places)
     return shown + 0.0; // no "-0.00"
 }
 
-// The fewest places (up to the most the program shows) that print the value exactly.
+bool IsUsableOperand(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= DecimalOperation::kLargestOperand;
+}
+
+// The fewest places (up to the most the program shows) that print the value exactly; none for
+// a value the program does not compute with.
 int ExactPlaces(double value)
 {
+    if (!IsUsableOperand(value))
+        return 0;
     std::int64_t scaled = std::llround(value * static_cast<double>(PowerOfTen(DecimalOperation::kMostPlaces)));
     int places = DecimalOperation::kMostPlaces;
     while (places > 0 && scaled % 10 == 0)
@@ -103,10 +109,6 @@ wxString FormatScaled(__int128 m, int places)
     return wxString(negative ? "-" + digits : digits);
 }
 
-bool IsUsableOperand(double value)
-{
-    return std::isfinite(value) && std::fabs(value) <= DecimalOperation::kLargestOperand;
-}
 }
 
 DecimalOperation::DecimalOperation(int operation, int max, int min, int maxMantissa, int minMantissa)
@@ -230,7 +232,12 @@ wxString DecimalOperation::FlagOfPlaces(int places)
 
 int DecimalOperation::Places() const
 {
-    return std::max(0, PlacesOfFlag(precisionFlag));
+    const int places = PlacesOfFlag(precisionFlag);
+    if (places >= 0)
+        return places;
+    // A flag this program never writes (a record from elsewhere, or a question never generated)
+    // is kept as stored but says nothing: the operands show every place they have.
+    return std::max(ExactPlaces(firstNum), ExactPlaces(secondNum));
 }
 
 int DecimalOperation::DivisorPlaces() const
@@ -255,8 +262,17 @@ wxString DecimalOperation::GetSecondText() const
     return NumberParser::FormatFixed(secondNum, SecondPlaces());
 }
 
+bool DecimalOperation::HasAnswer() const
+{
+    if (!IsUsableOperand(firstNum) || !IsUsableOperand(secondNum))
+        return false;
+    return operation != OPERATION_DIVISION || Shown(secondNum, SecondPlaces()) != 0.0;
+}
+
 double DecimalOperation::ComputeAnswer() const
 {
+    if (!HasAnswer())
+        return 0.0;
     const double a = Shown(firstNum, Places());
     const double b = Shown(secondNum, SecondPlaces());
     switch (operation)
@@ -276,6 +292,9 @@ double DecimalOperation::ComputeAnswer() const
 
 wxString DecimalOperation::GetAnswerText() const
 {
+    const bool known = operation >= OPERATION_ADDITION && operation <= OPERATION_DIVISION;
+    if (known && !HasAnswer())
+        return wxString();
     const int p1 = Places();
     const int p2 = SecondPlaces();
     // Sums, differences and products are exact decimals: worked in integers, they show every
@@ -293,8 +312,6 @@ wxString DecimalOperation::GetAnswerText() const
         return FormatScaled(static_cast<__int128>(Scaled(firstNum, p1)) * Scaled(secondNum, p2), p1 + p2);
     case OPERATION_DIVISION:
     {
-        if (b == 0)
-            return wxString();
         const wxString text = NumberParser::FormatFixed(ComputeAnswer(), kAnswerPlaces);
         double value = 0.0;
         NumberParser::ParseDecimal(text, value);
@@ -349,10 +366,11 @@ void DecimalOperation::DrawStacked(wxDC& dc, int px, int py)
     const int w = dc.GetTextExtent(first).x;
     dc.DrawLine(px + 25 + s, py + 60, px + w + 85, py + 60);
 
-    if (showAnswer)
+    const wxString answer = showAnswer ? GetAnswerText() : wxString();
+    if (!answer.empty())
     {
         dc.SetTextForeground(wxColour(255, 0, 0));
-        dc.DrawText(GetAnswerText(), px + AnswerLeft(), py + 65);
+        dc.DrawText(answer, px + AnswerLeft(), py + 65);
     }
 }
 
@@ -370,8 +388,8 @@ void DecimalOperation::DrawLongDivision(wxDC& dc, int px, int py)
     dc.DrawSpline(3, bracket);
     dc.DrawText(divisor, px + 30, py + 45);
 
-    const wxString answer = GetAnswerText();
-    if (showAnswer && !answer.empty())
+    const wxString answer = showAnswer ? GetAnswerText() : wxString();
+    if (!answer.empty())
     {
         dc.SetTextForeground(wxColour(255, 0, 0));
         dc.DrawText(answer, px + AnswerLeft(), py + 20);
@@ -394,17 +412,14 @@ bool DecimalOperation::Read(RecordReader& file)
     std::int32_t op;
     wxString flag;
     if (!ReadBase(file) || !file.ReadDouble(first) || !file.ReadDouble(second) || !file.ReadInt32(op) ||
-        !file.ReadText(flag, kFlagLimit))
+        !file.ReadText(flag))
         return false;
-    // The flag only ever says how many places to print; it is never used as a format.
-    if (PlacesOfFlag(flag) < 0 || !IsUsableOperand(first) || !IsUsableOperand(second))
-        return false;
+    // Whatever the values, they are kept as stored: the flag only ever says how many places to
+    // print (it is never used as a format), and operands without an answer draw none.
     firstNum = first;
     secondNum = second;
     operation = op;
     precisionFlag = flag;
-    if (operation == OPERATION_DIVISION && Shown(secondNum, DivisorPlaces()) == 0.0)
-        return false;
     return true;
 }
 
@@ -429,15 +444,16 @@ Question* DecimalOperation::ShowEditDialog(wxWindow* parent)
                                       wxSize(400, 300),
                                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER);
     // The fields show the operands exactly as drawn, the divisor with its own places.
-    dialog.SetPrecisionFlag(precisionFlag);
+    dialog.SetPrecisionFlag(FlagOfPlaces(Places()));
     dialog.SetFirstNumber(firstNum);
     dialog.SetPrecisionFlag(FlagOfPlaces(SecondPlaces()));
     dialog.SetSecondNumber(secondNum);
     if (dialog.ShowModal() != wxID_OK)
         return this;
     double first, second;
-    if (!NumberParser::ParseDecimal(EditDialogParts::WithoutLeadingBlanks(dialog.GetFirstNumber()), first) ||
-        !NumberParser::ParseDecimal(EditDialogParts::WithoutLeadingBlanks(dialog.GetSecondNumber()), second) ||
+    const auto exponent = NumberParser::Exponent::Allowed;
+    if (!NumberParser::ParseDecimal(EditDialogParts::WithoutLeadingBlanks(dialog.GetFirstNumber()), first, exponent) ||
+        !NumberParser::ParseDecimal(EditDialogParts::WithoutLeadingBlanks(dialog.GetSecondNumber()), second, exponent) ||
         !IsUsableOperand(first) || !IsUsableOperand(second))
         return this;
     DecimalOperation* edited = new DecimalOperation(operation, max, min, maxMantissa, minMantissa);

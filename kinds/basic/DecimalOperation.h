@@ -14,9 +14,11 @@ public:
     static constexpr int kDefaultMin = 1;
     static constexpr int kDefaultMaxMantissa = 10;
     static constexpr int kDefaultMinMantissa = 1;
-    // Most places an operand is shown with; a stored flag asking for more is refused.
+    // Most places an operand is shown with; a stored flag asking for more is not one this
+    // program writes, and the operands are then shown with the places they need.
     static constexpr int kMostPlaces = 6;
-    // Stored operands beyond this are taken for a damaged file.
+    // Typed operands stay within this. A stored operand beyond it (or not a number at all) comes
+    // from a record written elsewhere: it is kept and drawn as stored, without an answer.
     static constexpr double kLargestOperand = 1e9;
 
     DecimalOperation(int operation, int max, int min, int maxMantissa, int minMantissa);
@@ -35,8 +37,11 @@ public:
     // The answer of the question as it is shown: computed from the operands as printed.
     double ComputeAnswer() const;
     // The answer as it is drawn: every place of a sum, difference or product, four places of
-    // a quotient, "0" for nothing; empty for a division by 0.
+    // a quotient, "0" for nothing; empty when there is none to compute (a division by 0, an
+    // operand beyond kLargestOperand).
     wxString GetAnswerText() const;
+    // Whether the operands as shown have an answer the program can compute.
+    bool HasAnswer() const;
     // The operands as drawn.
     wxString GetFirstText() const;
     wxString GetSecondText() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kinds/basic/EditDialogParts.h"
 #include "model/NumberParser.h"
 
 namespace FractionMath
@@ -34,9 +35,11 @@ bool ParseFraction(const wxString& text, Fraction& fraction)
     const int slash = trimmed.Find('/');
     if (slash == wxNOT_FOUND)
         return false;
+    // Each part may start with blanks, as a typed integer may (" 1/2", "1/ 2"); nothing may
+    // follow its digits.
     Fraction parsed;
-    if (!NumberParser::ParseInt(trimmed.Left(slash), parsed.top) ||
-        !NumberParser::ParseInt(trimmed.Mid(slash + 1), parsed.bottom))
+    if (!NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(trimmed.Left(slash)), parsed.top) ||
+        !NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(trimmed.Mid(slash + 1)), parsed.bottom))
         return false;
     fraction = parsed;
     return true;

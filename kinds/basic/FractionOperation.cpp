@@ -119,8 +119,22 @@ int FractionOperation::DrawTop(int bottom)
     return RandomSource::Next() % std::min(maxTop, bottom) + 1;
 }
 
+bool FractionOperation::HasAnswer() const
+{
+    // Every fraction that takes part in the answer must be one the question shows, or the answer
+    // would not be that of the question as printed; and numbers beyond kMaxMagnitude (only ever
+    // in a record written elsewhere) could overflow the exact arithmetic.
+    for (int value : {top1, bottom1, top2, bottom2, top3, bottom3})
+        if (!WithinMagnitude(value))
+            return false;
+    const bool third = top3 > 0;
+    return top1 > 0 && bottom1 > 0 && top2 > 0 && bottom2 > 0 && (!third || bottom3 > 0);
+}
+
 bool FractionOperation::ComputeAnswer()
 {
+    if (!HasAnswer())
+        return false;
     const bool third = top3 > 0;
     std::int64_t top = 0, bottom = 0;
     const std::int64_t t1 = top1, t2 = top2, t3 = third ? top3 : 0;
@@ -131,7 +145,9 @@ bool FractionOperation::ComputeAnswer()
     case 1:
     {
         const std::int64_t sign = operation == 0 ? 1 : -1;
-        if (likeDenominators)
+        // A stored flag may claim like denominators the fractions do not have; the common
+        // multiple then gives the right answer.
+        if (likeDenominators && b2 == b1 && (!third || b3 == b1))
         {
             top = t1 + sign * t2 + sign * t3;
             bottom = b1;
@@ -243,16 +259,9 @@ bool FractionOperation::Read(RecordReader& file)
     std::int32_t v[12];
     if (!file.ReadInt32s(v))
         return false;
-    // Refused: a denominator that could divide by zero, numbers whose answer could overflow, and
-    // sizes that could not generate a new question.
-    const bool third = v[4] > 0;
-    for (int i = 0; i < 6; ++i)
-        if (!WithinMagnitude(v[i]))
-            return false;
-    if (v[1] < 1 || v[3] < 1 || (third && v[5] < 1))
-        return false;
-    if (v[8] < 1 || v[10] < 1)
-        return false;
+    // Values are taken as they are: a fraction the question cannot compute with (a zero
+    // denominator, a number too large for an exact answer) leaves the answer out, and sizes below
+    // 1 generate as 1.
     top1 = v[0];
     bottom1 = v[1];
     top2 = v[2];

@@ -9,8 +9,9 @@ class wxDC;
 class FractionOperation : public Question
 {
 public:
-    // Typed and stored numbers stay within this magnitude, so that the products and sums of an
-    // answer (three fractions at most) always fit in 64 bits.
+    // Typed numbers stay within this magnitude, so that the products and sums of an answer
+    // (three fractions at most) always fit in 64 bits; a stored question beyond it shows no
+    // answer.
     static constexpr int kMaxMagnitude = 999999;
 
     FractionOperation();
@@ -27,6 +28,9 @@ public:
     // Computes and stores the reduced answer; false (answer unchanged) when it has no value,
     // as for a division by a zero numerator.
     bool ComputeAnswer();
+    // Whether the fractions as shown have an answer: every fraction taking part is drawn (a
+    // numerator and a denominator of at least 1) and no number is beyond kMaxMagnitude.
+    bool HasAnswer() const;
     void DrawOperationSymbol(wxDC& dc, int x, int y);
 
     // Draws top over bottom as a stacked fraction with the context's current font, text colour

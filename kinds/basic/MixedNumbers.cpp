@@ -5,6 +5,7 @@
 #include <wx/dc.h>
 #include <wx/textdlg.h>
 
+#include "kinds/basic/EditDialogParts.h"
 #include "kinds/basic/FractionMath.h"
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/MixedNumberEditDialog.h"
@@ -24,15 +25,18 @@ int Roll(int modulus)
     return RandomSource::Next() % modulus;
 }
 
-bool WithinMagnitude(std::int32_t value)
+// A number the answers can be worked with: a positive numerator or denominator within the
+// magnitude every answer is exact for.
+bool IsCounting(int value)
 {
-    return value >= -MixedNumbers::kMaxMagnitude && value <= MixedNumbers::kMaxMagnitude;
+    return value >= 1 && value <= MixedNumbers::kMaxMagnitude;
 }
 
-// Options that can generate a new question without dividing by zero or looping for ever.
+// Options that can generate a new question without dividing by zero, overflowing or looping for
+// ever.
 bool CanGenerate(int exercise, int min, int max)
 {
-    if (max < 1)
+    if (!IsCounting(max))
         return false;
     if (exercise == MixedNumbers::MIXED_TO_FRACTION)
         return min >= 1 && max > min;
@@ -113,6 +117,25 @@ MixedNumbers::MixedNumbers(int exerciseCode, int minNum, int maxNum) : MixedNumb
     }
 }
 
+bool MixedNumbers::HasAnswer() const
+{
+    // The numbers a worksheet can show with a right answer, as an edit accepts them; a record
+    // written elsewhere may hold others (a zero denominator, a negative part), drawn without one.
+    switch (exercise)
+    {
+    case MIXED_TO_FRACTION:
+        return whole >= 0 && whole <= kMaxMagnitude && IsCounting(top) && IsCounting(bottom);
+    case FRACTION_TO_MIXED:
+    case REDUCING:
+        return IsCounting(top) && IsCounting(bottom);
+    case EQUIVALENT:
+    case COMPARING:
+        return IsCounting(top) && IsCounting(bottom) && IsCounting(top2) && IsCounting(bottom2);
+    default:
+        return false;
+    }
+}
+
 wxString MixedNumbers::CompareAnswer() const
 {
     const double first = static_cast<double>(top) / bottom;
@@ -134,8 +157,7 @@ void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
         dc.SetTextForeground(wxColour(255, 0, 0));
         dc.SetPen(*wxRED_PEN);
     };
-    // Read values can still hold a zero denominator in an exercise that does not use it; such a
-    // question draws no answer rather than divide by zero.
+    const bool answered = showAnswer && HasAnswer();
     switch (exercise)
     {
     case MIXED_TO_FRACTION:
@@ -143,7 +165,7 @@ void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
         const wxString wholeText = wxString::Format("%d", whole);
         dc.DrawText(wholeText, px + 35, py + 15);
         FractionOperation::DrawFraction(dc, top, bottom, px + 43 + dc.GetTextExtent(wholeText).x, py + 5, true);
-        if (!showAnswer || bottom == 0)
+        if (!answered)
             return;
         const std::int64_t t = static_cast<std::int64_t>(whole) * bottom + top;
         const std::int64_t g = FractionMath::Gcd(t, bottom);
@@ -158,7 +180,7 @@ void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
     {
         const int w0 = dc.GetTextExtent(wxString::Format("%d", whole)).x;
         FractionOperation::DrawFraction(dc, top, bottom, px + 43 + w0, py + 5, false);
-        if (!showAnswer || bottom == 0)
+        if (!answered)
             return;
         answerColours();
         if (exercise == FRACTION_TO_MIXED)
@@ -189,7 +211,7 @@ void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
     {
         FractionOperation::DrawFraction(dc, top, bottom, px + 45, py + 5, false);
         FractionOperation::DrawFraction(dc, top2, bottom2, px + 105, py + 5, false);
-        if (!showAnswer || bottom == 0 || bottom2 == 0)
+        if (!answered)
             return;
         const std::int64_t lcm = FractionMath::Lcm(bottom, bottom2);
         answerColours();
@@ -202,7 +224,7 @@ void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
         const int w = FractionOperation::DrawFraction(dc, top, bottom, px + 45, py + 5, false);
         FractionOperation::DrawFraction(dc, top2, bottom2, px + w + 100, py + 5, false);
         dc.DrawRectangle(px + w + 60, py + 10, 30, 30);
-        if (!showAnswer || bottom == 0 || bottom2 == 0)
+        if (!answered)
             return;
         answerColours();
         const wxFont previous = dc.GetFont();
@@ -231,16 +253,8 @@ bool MixedNumbers::Read(RecordReader& file)
     std::int32_t v[8];
     if (!file.ReadInt32s(v))
         return false;
-    for (int i = 1; i < 8; ++i)
-        if (!WithinMagnitude(v[i]))
-            return false;
-    // Refused: options that could not generate a question again, and a zero denominator that
-    // the exercise divides by.
-    if (!CanGenerate(v[0], v[1], v[2]))
-        return false;
-    const bool twoFractions = v[0] != MIXED_TO_FRACTION && v[0] != FRACTION_TO_MIXED && v[0] != REDUCING;
-    if (v[5] == 0 || (twoFractions && v[7] == 0))
-        return false;
+    // Values are taken as they are: numbers without an answer draw none, and options that
+    // cannot generate keep the question as it is.
     exercise = v[0];
     min = v[1];
     max = v[2];
@@ -254,6 +268,8 @@ bool MixedNumbers::Read(RecordReader& file)
 
 Question* MixedNumbers::Regenerate(bool deleteOld)
 {
+    if (!CanGenerate(exercise, min, max))
+        return nullptr;
     Question* fresh = new MixedNumbers(exercise, min, max);
     if (deleteOld)
         delete this;
@@ -290,7 +306,8 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
         wholeText.Trim(true);
         int typedWhole = 0;
         FractionMath::Fraction typed;
-        if (!FractionMath::ParseFraction(dialog.GetSecond(), typed) || !NumberParser::ParseInt(wholeText, typedWhole))
+        if (!FractionMath::ParseFraction(dialog.GetSecond(), typed) ||
+            !NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(wholeText), typedWhole))
             return this;
         if (!AcceptableEdit({typed.top, typed.bottom, typedWhole == 0 ? 1 : typedWhole}, parent))
             return this;

@@ -15,7 +15,8 @@ public:
         EQUIVALENT = 3,
         COMPARING = 4
     };
-    // Typed and stored numbers stay within this magnitude, so every answer is exact in 64 bits.
+    // Typed numbers stay within this magnitude, so every answer is exact in 64 bits; a stored
+    // question beyond it shows no answer.
     static constexpr int kMaxMagnitude = 999999;
 
     MixedNumbers();
@@ -24,6 +25,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
+    // NULL ("unchanged") when the options cannot generate (a record written elsewhere).
     Question* Regenerate(bool deleteOld) override;
     Question* ShowEditDialog(wxWindow* parent) override;
 
@@ -44,6 +46,9 @@ public:
     int GetMin() const { return min; }
     int GetMax() const { return max; }
 
+    // Whether the numbers shown have an answer: positive numerators and denominators (a whole
+    // part of 0 or more) within kMaxMagnitude.
+    bool HasAnswer() const;
     // The answer of a comparison: "<", ">" or "=".
     wxString CompareAnswer() const;
 

@@ -199,6 +199,9 @@ double StatComputation::ComputeRange() const
 
 wxString StatComputation::AnswerText(int statistic) const
 {
+    // A list without values (a record that stores none) has no mean, median or range.
+    if (sortedNumbers.empty() && statistic != STAT_MODE)
+        return wxString();
     switch (statistic)
     {
     case STAT_MEAN:
@@ -250,11 +253,11 @@ int StatComputation::DrawContent(wxDC& dc, double scale, int px, int py)
             continue;
         const wxString label = kLabels[statistic];
         dc.DrawText(label, px + kFirstColumn, py + lineY);
-        if (showAnswer)
+        const wxString answer = showAnswer ? AnswerText(statistic) : wxString();
+        if (!answer.empty())
         {
             dc.SetTextForeground(wxColour(255, 0, 0));
-            dc.DrawText(AnswerText(statistic), px + kFirstColumn + dc.GetTextExtent(label).x,
-                        py + lineY);
+            dc.DrawText(answer, px + kFirstColumn + dc.GetTextExtent(label).x, py + lineY);
             dc.SetTextForeground(*wxBLACK);
         }
         lineY += kLineSteps[statistic];
@@ -288,7 +291,10 @@ bool StatComputation::Read(RecordReader& file)
         !file.ReadBool(mode) || !file.ReadBool(range) || !file.ReadBool(negative) ||
         !file.ReadBool(inOrder))
         return false;
-    if (!CanGenerate(count, min, max))
+    // Any count is taken as it is (options that cannot generate only keep the question from
+    // being regenerated), up to a size that could only come from a damaged file; the values
+    // must all be there, so a count never reaches past the file.
+    if (count > kMaxStoredDataPoints || (count > 0 && file.GetRemaining() / 4 < static_cast<size_t>(count)))
         return false;
     std::vector<int> values;
     for (int i = 0; i < count; ++i)
@@ -309,6 +315,8 @@ bool StatComputation::Read(RecordReader& file)
 
 Question* StatComputation::Regenerate(bool deleteOld)
 {
+    if (!CanGenerate(numDataPoints, minNum, maxNum))
+        return nullptr;
     Question* fresh = new StatComputation(numDataPoints, minNum, maxNum, isMean, isMedian, isMode,
                                           isRange, isNegative, isInOrder);
     if (deleteOld)

@@ -11,6 +11,9 @@ class StatComputation : public Question
 public:
     // The most values a question holds, typed or generated.
     static constexpr int kMaxDataPoints = 30;
+    // The most values a stored question may hold: far beyond what the program makes, short of
+    // what would fill memory and the page view's time.
+    static constexpr int kMaxStoredDataPoints = 10000;
 
     // Draws count values from min + 1 to max (some negated when negative is set), each value new
     // except for about one in five, which repeats the one added before it.
@@ -24,9 +27,10 @@ public:
 
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
-    // Refuses a record whose options could not be generated again: a count outside 1 to 30, or a
-    // range holding fewer values than the count (generation would never end).
+    // Takes the record as stored; a count of 0 or less reads no values.
     bool Read(RecordReader& file) override;
+    // NULL ("unchanged") when the options could not be generated again: a count outside 1 to 30,
+    // or a range holding fewer values than the count (generation would never end).
     Question* Regenerate(bool deleteOld) override;
     Question* ShowEditDialog(wxWindow* parent) override;
 

@@ -4,6 +4,7 @@
 // Inputs that once made the reader fail badly are kept under tests/fixtures/reader/ and read here.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -198,6 +199,240 @@ void TypedQuestions(Owned& owned)
     owned.Add(new TrueFalseQuestion(wxString::FromUTF8("Paris is in France \xE2\x80\x94 true?"), "Paris", true));
 }
 
+// One document for each kind of item: its records made with the kind's options, and (where a file
+// from elsewhere could hold them) values the program keeps without computing with them.
+void KindQuestion(Owned& owned)
+{
+    owned.document->SetProjID(PROJECT_TEST);
+    owned.Add(new Heading());
+    owned.Add(new Question());
+    auto* large = owned.Add(new Question());
+    large->SetFont(wxFont(20, wxFONTFAMILY_ROMAN, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD));
+}
+
+// The heading, in a document of a kind the program does not know and a spacing beyond a page.
+void KindHeading(Owned& owned)
+{
+    owned.document->SetProjID(7);
+    owned.document->SetVerticalSpacing(5000);
+    Heading* heading = owned.Add(new Heading());
+    heading->SetTitle("Unit 4 review");
+    heading->SetDate("Friday, March 3, 2023");
+    heading->SetVersion(3);
+}
+
+// A crossword without hints, followed by its word bank.
+void KindCrossword(Owned& owned)
+{
+    RandomSource::Seed(3);
+    owned.document->SetProjID(PROJECT_CROSSWORD);
+    owned.Add(new Heading());
+    std::map<wxString, wxString> words = {{"cat", "a pet"}, {"act", "to do"}, {"tack", ""}, {"coat", "worn"}};
+    owned.document->AddCrossword(new CrosswordPuzzle(words, 2, 10, false));
+    for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+        owned.Keep(owned.document->GetQuestion(i));
+    auto* bank = new WordBank();
+    for (const auto& entry : words)
+        bank->AddWord(entry.first);
+    bank->CalculateSize();
+    owned.Add(bank);
+    owned.document->SetLayout();
+}
+
+// A word search whose words never run backwards.
+void KindWordSearch(Owned& owned)
+{
+    RandomSource::Seed(5);
+    owned.document->SetProjID(PROJECT_WORDSEARCH);
+    owned.Add(new Heading());
+    const std::map<wxString, wxString> words = {{"river", ""}, {"lake", "still water"}, {"sea", ""}};
+    WordSearch* puzzle = owned.Add(new WordSearch(words, 12, 11, false, false));
+    auto* bank = new WordBank();
+    for (const auto& entry : puzzle->GetWords())
+        bank->AddWord(entry.first);
+    bank->CalculateSize();
+    owned.Add(bank);
+}
+
+void KindWordBank(Owned& owned)
+{
+    owned.Add(new Heading());
+    auto* bank = new WordBank();
+    for (const char* word : {"oak", "elm", "maple", "birch"})
+        bank->AddWord(word);
+    bank->CalculateSize();
+    owned.Add(bank);
+}
+
+// A generated puzzle with its equations, then one read from a record with every format off and
+// key entries for a capital and a sign.
+void KindEquationPuzzle(Owned& owned)
+{
+    RandomSource::Seed(8);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    auto* puzzle = owned.Add(new EquationPuzzle("Math is fun!", 1, 26, true, true, false, false, true, false, true));
+    for (int j = 0; j < puzzle->GetNumEquations(); ++j)
+        owned.Add(puzzle->GetEquation(j));
+    RecordWriter record;
+    EquationPuzzle().SaveBase(record);
+    record.WriteText("ab");
+    for (int value : {0, 0, 0, 0, 0, 0, 0, 1, 26, 3})
+        record.WriteInt32(value);
+    for (const auto& entry : {std::make_pair('a', 3), std::make_pair('B', 4), std::make_pair('!', 5)})
+    {
+        record.WriteBytes(&entry.first, 1);
+        record.WriteInt32(entry.second);
+    }
+    RecordReader in(record.GetBytes());
+    std::int32_t type = 0;
+    Question* kept = owned.Add(new EquationPuzzle());
+    if (!in.ReadInt32(type) || !kept->Read(in))
+        ADD_FAILURE() << "the puzzle record did not read";
+}
+
+// Pictures on a page of their own and on a page no document has.
+void KindImage(Owned& owned)
+{
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    for (int page : {2, 5000})
+    {
+        wxImage picture = SampleDocuments::Picture(6, 4, page);
+        owned.Add(new Image(picture))->SetPageOn(page);
+    }
+}
+
+void KindLabel(Owned& owned)
+{
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    owned.Add(new Label("\x02" "bSubtract.\x02" "/b " "\x02" "iThen\x02" "/i " "\x02" "ucheck\x02" "/u.",
+                        Question::DefaultFont(), wxSize(770, 20)));
+}
+
+// Every operation, and divisions that have no answer.
+void KindArithmetic(Owned& owned)
+{
+    RandomSource::Seed(9);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    for (int operation = 0; operation < 4; ++operation)
+        owned.Add(new Arithmetic(operation, 999, 199, operation == 3, operation == 0));
+    for (int divisor : {0, -1})
+    {
+        auto* division = owned.Add(new Arithmetic(3, 99, 10, false, false));
+        division->SetFirstNum(divisor == 0 ? 12 : INT_MIN);
+        division->SetSecondNum(divisor);
+    }
+}
+
+void KindDecimal(Owned& owned)
+{
+    RandomSource::Seed(10);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    for (int operation = 0; operation < 4; ++operation)
+        owned.Add(new DecimalOperation(operation, 99, 10, 100, 10));
+    owned.Add(new DecimalOperation(3, 9, 1, 10, 1))->SetSecondNum(0.0);
+    owned.Add(new DecimalOperation(0, 9, 1, 10, 1))->SetFirstNum(2.5e9);
+}
+
+void KindFactoring(Owned& owned)
+{
+    RandomSource::Seed(11);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    for (int exercise = 0; exercise < 3; ++exercise)
+        owned.Add(new FactoringIntegers(exercise, 100, 10, exercise == 2));
+    auto* zeros = owned.Add(new FactoringIntegers(2, 100, 10, false));
+    zeros->SetFirstNum(0);
+    zeros->SetSecondNum(0);
+}
+
+void KindFraction(Owned& owned)
+{
+    RandomSource::Seed(12);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    for (int operation = 0; operation < 4; ++operation)
+        owned.Add(new FractionOperation(operation, 9, 1, 12, 1, operation % 2 == 1, operation == 1));
+    owned.Add(new FractionOperation(3, 9, 1, 12, 1, false, false))->SetSecondNumBottom(0);
+    owned.Add(new FractionOperation());
+}
+
+void KindMixedNumbers(Owned& owned)
+{
+    RandomSource::Seed(13);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    for (int exercise = 0; exercise < 5; ++exercise)
+        owned.Add(new MixedNumbers(exercise, 1, 25));
+    owned.Add(new MixedNumbers(1, 1, 25))->SetBottomNumber(0);
+    owned.Add(new MixedNumbers());
+}
+
+void KindStatistics(Owned& owned)
+{
+    RandomSource::Seed(14);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    owned.Add(new StatComputation(8, 1, 35, true, true, true, true, true, false));
+    owned.Add(new StatComputation(5, 50, 1000, false, true, false, true, false, true));
+    owned.Add(new StatComputation());
+}
+
+void KindEquation(Owned& owned)
+{
+    RandomSource::Seed(16);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    owned.Add(new Equation(3, 1, 49, true, true, "x"));
+    owned.Add(new Equation(Expression::CheckSyntax("x/3 + 2 = 5"), Expression::CheckSyntax("x = 9")));
+    owned.Add(new Equation(1, 1, 12, false, false, "x"))->SetAnswerTop(2000001);
+}
+
+void KindGraphing(Owned& owned)
+{
+    RandomSource::Seed(17);
+    owned.document->SetProjID(PROJECT_MATH);
+    owned.Add(new Heading());
+    for (int form = 1; form <= 3; ++form)
+        owned.Add(new GraphingLines(form, 1, 10, form != 2));
+}
+
+void KindCustom(Owned& owned)
+{
+    owned.document->SetProjID(PROJECT_TEST);
+    owned.Add(new Heading());
+    owned.Add(new CustomQuestion("\x02" "bExplain\x02" "/b why the sky is blue.", "Scattering.", "Sky"));
+}
+
+void KindTrueFalse(Owned& owned)
+{
+    owned.document->SetProjID(PROJECT_TEST);
+    owned.Add(new Heading());
+    owned.Add(new TrueFalseQuestion("The sun is a star.", "Sun", true));
+    owned.Add(new TrueFalseQuestion("Bats are birds.", "Bats", false));
+}
+
+void KindMultipleChoice(Owned& owned)
+{
+    owned.document->SetProjID(PROJECT_TEST);
+    owned.Add(new Heading());
+    std::vector<wxString> choices = {"2", "3", "5", "7", "11"};
+    owned.Add(new MultipleChoiceQuestion("Which is even?", choices, 0, false, "Primes"));
+}
+
+void KindMatching(Owned& owned)
+{
+    RandomSource::Seed(20);
+    owned.document->SetProjID(PROJECT_TEST);
+    owned.Add(new Heading());
+    std::map<wxString, wxString> pairs = {{"H", "hydrogen"}, {"O", "oxygen"}, {"Fe", "iron"}};
+    owned.Add(new MatchingQuestion("Symbols.", pairs, "Elements"));
+}
+
 // One entry per seed; each kind adds a document showing its records.
 const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
 {
@@ -214,6 +449,26 @@ const std::vector<std::pair<const char*, std::function<void(Owned&)>>>& Seeds()
         {"more-math-kinds", MoreMathKinds},
         {"hidden-message", HiddenMessage},
         {"typed-questions", TypedQuestions},
+        {"kind-01-question", KindQuestion},
+        {"kind-02-heading", KindHeading},
+        {"kind-03-crossword", KindCrossword},
+        {"kind-04-word-search", KindWordSearch},
+        {"kind-05-word-bank", KindWordBank},
+        {"kind-06-hidden-message", KindEquationPuzzle},
+        {"kind-07-pictures", KindImage},
+        {"kind-08-label", KindLabel},
+        {"kind-09-integers", KindArithmetic},
+        {"kind-10-decimals", KindDecimal},
+        {"kind-11-factoring", KindFactoring},
+        {"kind-12-fractions", KindFraction},
+        {"kind-13-mixed-numbers", KindMixedNumbers},
+        {"kind-14-statistics", KindStatistics},
+        {"kind-15-equations", KindEquation},
+        {"kind-16-graphing", KindGraphing},
+        {"kind-17-open-ended", KindCustom},
+        {"kind-18-true-false", KindTrueFalse},
+        {"kind-19-multiple-choice", KindMultipleChoice},
+        {"kind-20-matching", KindMatching},
     };
     return seeds;
 }

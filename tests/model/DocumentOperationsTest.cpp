@@ -373,8 +373,15 @@ TEST_F(DocumentTest, ShuffleOfAPuzzleDocumentRegenerates)
     document.Add(search);
     Item* bank = Add(QT_WORDBANK, 700, 100);
     document.Shuffle();
-    EXPECT_NE(search, document.GetQuestion(2));
-    EXPECT_EQ(bank, document.GetQuestion(3));
+    auto* fresh = dynamic_cast<ItemDoubles::WordSearch*>(document.GetQuestion(2));
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_NE(search, fresh);
+    // The new grid may hide other words: the bank is the new puzzle's.
+    EXPECT_NE(bank, document.GetQuestion(3));
+    EXPECT_EQ(1, fresh->banksMade);
+    EXPECT_EQ(QT_WORDBANK, document.GetQuestion(3)->GetQuestionType());
+    EXPECT_EQ(1, document.GetQuestion(3)->GetHeight());
+    EXPECT_EQ(3, document.GetNumCells());
 }
 
 TEST(DocumentEmptyTest, EmptyDocumentsShuffleCopyAndLayOutQuietly)

@@ -207,11 +207,18 @@ public:
         height = 25 * rows;
         ++gridsMade;
     }
+    // A bank item (kind 5) as high as the count of banks made so far, so a test sees which it is.
+    Question* MakeWordBank() override
+    {
+        ++banksMade;
+        return pool->Make<Item>(*pool, 5, 750, banksMade);
+    }
 
     int freshHeight = 500;
     bool backwardsUpDown = true;
     bool backwardsDiagonal = true;
     int gridsMade = 0;
+    int banksMade = 0;
 
 private:
     Pool* pool;

@@ -75,6 +75,45 @@ TEST(NumberParserTest, DecimalsTakeDigitsAndOnePointOnly)
     }
 }
 
+TEST(NumberParserTest, ATypedDecimalMayCarryAnExponentWithinADoublesRange)
+{
+    struct Case
+    {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {
+        {"1e2", true, 100},
+        {"1E2", true, 100},
+        {"-2.5e-3", true, -0.0025},
+        {".5e+1", true, 5},
+        {"7", true, 7},
+        {"1.5", true, 1.5},
+        {"1e308", true, 1e308},
+        {"1e-400", true, 0},
+        {"1e400", false, 0},
+        {"-1e400", false, 0},
+        {"e2", false, 0},
+        {".e2", false, 0},
+        {"1e", false, 0},
+        {"1e+", false, 0},
+        {"1e2.5", false, 0},
+        {"1e2e3", false, 0},
+        {"1e 2", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"0x1p3", false, 0},
+        {" 1e2", false, 0},
+    };
+    for (const Case& c : cases)
+    {
+        double value = -99;
+        EXPECT_EQ(c.ok, NumberParser::ParseDecimal(c.text, value, NumberParser::Exponent::Allowed)) << c.text;
+        EXPECT_DOUBLE_EQ(c.ok ? c.value : -99, value) << c.text;
+    }
+}
+
 TEST(NumberParserTest, FormatsWithFixedDecimals)
 {
     EXPECT_EQ("0.50", NumberParser::FormatFixed(0.5, 2));

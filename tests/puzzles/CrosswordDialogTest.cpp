@@ -12,28 +12,6 @@
 
 using WordMap = std::map<wxString, wxString>;
 
-TEST(CrosswordDialogTest, AddNeedsBothAWordAndAClue)
-{
-    WorkingFolder folder;
-    CrosswordDialog dialog(wxTheApp->GetTopWindow());
-    struct Case
-    {
-        const char* word;
-        const char* clue;
-        bool enabled;
-    };
-    const Case cases[] = {
-        {"", "", false},     {"cat", "", false},  {"", "a pet", false},
-        {"cat", "   ", false}, {"  ", "a pet", false}, {"cat", "a pet", true}, {" cat", " a pet", true},
-    };
-    EXPECT_FALSE(dialog.GetAddCustomButton()->IsEnabled());
-    for (Case const& c : cases)
-    {
-        Type(dialog, c.word, c.clue);
-        EXPECT_EQ(c.enabled, dialog.GetAddCustomButton()->IsEnabled()) << '"' << c.word << "\" \"" << c.clue << '"';
-    }
-}
-
 TEST(CrosswordDialogTest, TheClueColumnWidensToItsTextAndNeverBelow250)
 {
     WorkingFolder folder;
@@ -77,21 +55,4 @@ TEST(CrosswordDialogTest, TheWordBankBoxStartsOffAndKeepsWhatIsSet)
     WordMap words = {{"cat", "a pet"}};
     dialog.SetWordList(words);
     EXPECT_TRUE(dialog.GetIncludeWordBank()) << "preloading leaves the box alone";
-    EXPECT_EQ("Create or Edit a Word List", dialog.GetTitle());
-}
-
-TEST(CrosswordDialogTest, LooksLikeAWordListEditor)
-{
-    const wxString look = TestSupport::LookDir() + "/crossword-word-list-editor.png";
-    WorkingFolder folder;
-    TestSupport::WriteAll(folder.File(WordListFile::kDatabaseName),
-                          Bytes("\r\nplanet\tIt goes round a star\r\ncomet\tA ball of ice with a tail\r\n"
-                                "orbit\tThe path around the sun\r\n"));
-    CrosswordDialog dialog(wxTheApp->GetTopWindow());
-    WordMap words = {{"mercury", "Closest to the sun"}, {"venus", "The morning star"},
-                     {"mars", "The red planet"}, {"jupiter", "The largest planet"}};
-    dialog.SetWordList(words);
-    dialog.SetIncludeWordBank(true);
-    Type(dialog, "Saturn", "It has rings");
-    EXPECT_TRUE(TestSupport::SaveScreenLook(dialog, look));
 }

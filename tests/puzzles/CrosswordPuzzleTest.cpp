@@ -21,6 +21,7 @@
 #include "model/RecordWriter.h"
 #include "puzzles/CrosswordGrid.h"
 #include "puzzles/CrosswordPuzzle.h"
+#include "puzzles/WordListFile.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -102,8 +103,18 @@ void ExpectSoundPuzzle(CrosswordPuzzle& puzzle)
         for (int y = 0; y < grid.GetHeight(); ++y)
             if (FilledAt(grid, x, y))
                 EXPECT_EQ(1u, covered.count({x, y})) << "a stray letter at " << x << "," << y;
+    // Each word is placed (lower-cased) or left out; only a word repeating another in other
+    // letter case is left out while its first spelling is placed.
+    const wxString repeated = WordListFile::Reason(WordListFile::WORD_LISTED, CrosswordPuzzle::kMaxWordLength);
     for (const auto& [word, clue] : puzzle.GetWordsAndClues())
-        EXPECT_NE(placed.count(word) == 1, puzzle.GetImpossibleWords().count(word) == 1) << word;
+    {
+        const auto left = puzzle.GetImpossibleWords().find(word);
+        const bool isPlaced = placed.count(WordListFile::LowerLetters(word)) == 1;
+        if (left == puzzle.GetImpossibleWords().end())
+            EXPECT_TRUE(isPlaced) << word;
+        else if (left->second != repeated)
+            EXPECT_FALSE(isPlaced) << word;
+    }
     EXPECT_EQ(22 * grid.FindHeight(), puzzle.GetHeight());
     EXPECT_EQ(748, puzzle.GetWidth());
 }
@@ -211,7 +222,7 @@ TEST(CrosswordPuzzleTest, FirstAttemptCentresTheLongestWordOnThirtyColumns)
     } cases[] = {{"abcdefghij", 10}, {"abcdefghijklmnopqrst", 5}, {"ab", 14}};
     for (const Case& c : cases)
     {
-        WordList words = {{c.longest, ""}, {"b", ""}, {"a", ""}};
+        WordList words = {{c.longest, ""}, {"ba", ""}};
         auto puzzle = Generate(words, 5, 1, 1);
         EXPECT_EQ(1, puzzle->GetAttemptsMade());
         bool found = false;
@@ -328,7 +339,8 @@ TEST(CrosswordPuzzleTest, RegenerateUsesTheWholeListAgain)
 
 TEST(CrosswordPuzzleTest, WordsNoGridCanHoldAreLeftOutNotWrittenOutsideIt)
 {
-    // Such words come only from a damaged or foreign file; the editor never makes them.
+    // Such words come only from a damaged or foreign file; the editor never makes them. Their
+    // reasons are checked in WordsFromFilesTest.
     WordList words = {{"", ""},
                       {"Cat", ""},
                       {wxString::FromUTF8("caf\xc3\xa9"), ""},
@@ -337,9 +349,10 @@ TEST(CrosswordPuzzleTest, WordsNoGridCanHoldAreLeftOutNotWrittenOutsideIt)
                       {"cat", ""},
                       {"act", ""}};
     auto puzzle = Generate(words, 9, 1, 20);
-    for (const wxString& bad : {wxString(""), wxString("Cat"), wxString::FromUTF8("caf\xc3\xa9"), wxString('a', 31)})
-        EXPECT_EQ(CrosswordPuzzle::kNotPlacedReason, puzzle->GetImpossibleWords()[bad]) << bad;
-    EXPECT_EQ(0u, puzzle->GetImpossibleWords().count(wxString('c', 30)));
+    for (const wxString& bad : {wxString(""), wxString::FromUTF8("caf\xc3\xa9"), wxString('a', 31),
+                                wxString('c', 30), wxString("cat")})
+        EXPECT_EQ(1u, puzzle->GetImpossibleWords().count(bad)) << bad;
+    EXPECT_EQ(0u, puzzle->GetImpossibleWords().count("Cat")) << "lower-cased, it is the list's first cat";
     ExpectSoundPuzzle(*puzzle);
 }
 

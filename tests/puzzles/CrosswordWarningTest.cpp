@@ -12,6 +12,8 @@
 
 #include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/CrosswordWarning.h"
+#include "puzzles/WordListFile.h"
+#include "puzzles/WordSearch.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -65,6 +67,24 @@ TEST(CrosswordWarningTest, ListsEveryLeftOutWordWithItsReasonInWordOrder)
     EXPECT_TRUE(foundText);
     // The caller's map is left as it was.
     EXPECT_EQ(LeftOut(), words);
+}
+
+TEST(CrosswordWarningTest, TheWordSearchGivesItsOwnAdviceAndItsReasonFitsItsColumn)
+{
+    std::map<wxString, wxString> words = {{"pneumonoultramicroscopic", WordSearch::kNotHiddenReason},
+                                          {"c4t", WordListFile::Reason(WordListFile::WORD_NOT_LETTERS, 25)}};
+    auto* dialog = new CrosswordWarning(wxTheApp->GetTopWindow(), words, CrosswordWarning::kWordSearchExplanation);
+    DialogCloser closer{dialog};
+    EXPECT_EQ("The following words could not be included in the puzzle.\n"
+              "They are not in the word bank. Shorter or fewer words fit on the page.",
+              dialog->GetExplanation());
+    wxListView* list = dialog->GetList();
+    ASSERT_EQ(2, list->GetItemCount());
+    EXPECT_EQ("A word may hold only the letters a to z.", list->GetItemText(0, 1));
+    EXPECT_EQ(WordSearch::kNotHiddenReason, list->GetItemText(1, 1));
+    // Every reason reads whole in its column of 300 pixels.
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        EXPECT_LT(list->GetTextExtent(list->GetItemText(row, 1)).x, 290) << list->GetItemText(row, 1);
 }
 
 TEST(CrosswordWarningTest, OkEndsWithOkAndEscapeWithCancel)

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "model/SafeFileWriter.h"
+#include "support/ScopedWriteFaults.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/WordListFile.h"
 #include "puzzles/WordSearchDialog.h"
@@ -209,15 +210,14 @@ TEST_P(WordListEditorTest, AFailedAppendIsReportedAndThePuzzleIsStillMade)
     auto editor = Make();
     WordMap words = {{"cat", "a pet"}, {"dog", "barks"}};
     editor->SetWordList(words);
-    SafeFileWriter::Faults fail;
-    fail.failRename = true;
-    SafeFileWriter::SetFaultsForTesting(fail);
     wxString shown;
-    wxTEST_DIALOG(Click(*editor, ID_CREATE_PUZZLE),
-                  ExpectMessageBox("Unable to add the new words to the word database ", "Error", wxICON_ERROR)
-                      .StartsWith()
-                      .Into(&shown));
-    SafeFileWriter::SetFaultsForTesting(SafeFileWriter::Faults());
+    {
+        ScopedWriteFaults fail(ScopedWriteFaults::FailRename());
+        wxTEST_DIALOG(Click(*editor, ID_CREATE_PUZZLE),
+                      ExpectMessageBox("Unable to add the new words to the word database ", "Error", wxICON_ERROR)
+                          .StartsWith()
+                          .Into(&shown));
+    }
     EXPECT_TRUE(shown.Contains(Database())) << shown;
     EXPECT_EQ(wxID_OK, editor->GetReturnCode());
     EXPECT_EQ("old\tx\r\n", Text(TestSupport::ReadAll(Database())));
@@ -225,7 +225,8 @@ TEST_P(WordListEditorTest, AFailedAppendIsReportedAndThePuzzleIsStillMade)
 
 TEST_P(WordListEditorTest, ADatabaseThatCannotBeReadIsReportedAndLeftAlone)
 {
-    TestSupport::WriteAll(Database(), std::vector<unsigned char>(WordListFile::kMaxFileBytes + 1, 'a'));
+    // Something other than a file at the database's name is no missing database.
+    ASSERT_TRUE(wxMkdir(Database()));
     std::unique_ptr<WordListEditor> editor;
     wxTEST_DIALOG(editor = Make(),
                   ExpectMessageBox("Unable to read the word database ", "Error", wxICON_ERROR).StartsWith());
@@ -235,7 +236,23 @@ TEST_P(WordListEditorTest, ADatabaseThatCannotBeReadIsReportedAndLeftAlone)
     wxTEST_DIALOG(Click(*editor, ID_CREATE_PUZZLE),
                   ExpectMessageBox("Unable to add the new words to the word database ", "Error").StartsWith());
     EXPECT_EQ(wxID_OK, editor->GetReturnCode());
-    EXPECT_EQ(WordListFile::kMaxFileBytes + 1, TestSupport::ReadAll(Database()).size());
+    EXPECT_TRUE(wxDirExists(Database()));
+}
+
+TEST_P(WordListEditorTest, ADatabaseLargerThanAnyWordListOpensAndGrows)
+{
+    // The database only ever grows; once it passed the size of any word list it still opens,
+    // whole, and still takes new words.
+    std::string content = "\r\ncat\ta pet\r\n" + std::string(WordListFile::kMaxFileBytes, 'x') +
+                          "\tno word is this long\r\ndog\tbarks\r\n";
+    TestSupport::WriteAll(Database(), Bytes(content));
+    auto editor = Make();
+    EXPECT_EQ((std::vector<wxString>{"cat", "dog"}), Words(editor->GetDatabaseView()));
+    WordMap words = {{"cat", "a pet"}, {"emu", "runs"}};
+    editor->SetWordList(words);
+    Click(*editor, ID_CREATE_PUZZLE);
+    EXPECT_EQ(wxID_OK, editor->GetReturnCode());
+    EXPECT_EQ(content + "\r\nemu\truns\r\n", Text(TestSupport::ReadAll(Database())));
 }
 
 TEST_P(WordListEditorTest, CancelEscapeAndTheCloseBoxWriteNothing)

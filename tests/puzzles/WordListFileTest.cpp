@@ -1,9 +1,14 @@
 #include "puzzles/WordListFile.h"
 
+#include <chrono>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
+#include <wx/filefn.h>
 
 #include "model/SafeFileWriter.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 #include "tests/puzzles/WordListEditorDriver.h"
 
@@ -46,6 +51,8 @@ const std::vector<LinesCase> kLineCases = {
     {"UTF-8 clue", "cafe\tcaf\xC3\xA9\r\n", {wxString::FromUTF8("cafe\tcaf\xC3\xA9")}},
     {"ISO-8859-1 clue of an older file", "cafe\tcaf\xE9\r\n", {wxString("cafe\tcaf") + wxUniChar(0xE9)}},
     {"clue with a further TAB", "cat\ta\tb", {"cat\ta\tb"}},
+    // What the writer cannot write is not read either, so a list saves and reads back as itself.
+    {"bytes no text holds", std::string("saturn\tringe\x01" "d\r\nmars\tred\0one\r\n", 30), {"saturn\tringed", "mars\tred"}},
 };
 }
 
@@ -162,12 +169,11 @@ TEST(WordListFileTest, FailedSavesLeaveTheOldFile)
     TestSupport::TempDir dir;
     const wxString path = dir.File("list.swwl");
     TestSupport::WriteAll(path, Bytes("old\tlist\r\n"));
-    SafeFileWriter::Faults full;
-    full.failAfterBytes = 4;
-    SafeFileWriter::SetFaultsForTesting(full);
     wxString error;
-    EXPECT_FALSE(Save(path, {{"cat", "a pet"}, {"dog", "barks"}}, error));
-    SafeFileWriter::SetFaultsForTesting(SafeFileWriter::Faults());
+    {
+        ScopedWriteFaults full(ScopedWriteFaults::FailAfter(4));
+        EXPECT_FALSE(Save(path, {{"cat", "a pet"}, {"dog", "barks"}}, error));
+    }
     EXPECT_FALSE(error.empty());
     EXPECT_EQ("old\tlist\r\n", Text(TestSupport::ReadAll(path)));
 
@@ -214,18 +220,107 @@ TEST(WordListFileTest, ADatabaseThatCannotBeReadIsNotReplaced)
 {
     TestSupport::TempDir dir;
     const wxString path = dir.File("database.swwl");
-    std::vector<unsigned char> big(kMaxFileBytes + 10, 'a');
-    TestSupport::WriteAll(path, big);
+    // A folder in the database's place cannot be read: it is left as it is.
+    ASSERT_TRUE(wxMkdir(path));
     wxString error;
     EXPECT_FALSE(AppendToDatabase(path, {{"cat", "a pet"}}, {}, error));
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(big.size(), TestSupport::ReadAll(path).size());
+    EXPECT_TRUE(wxDirExists(path));
+    ASSERT_TRUE(wxRmdir(path));
 
     TestSupport::WriteAll(path, Bytes("cat\tpet\r\n"));
-    SafeFileWriter::Faults failRename;
-    failRename.failRename = true;
-    SafeFileWriter::SetFaultsForTesting(failRename);
-    EXPECT_FALSE(AppendToDatabase(path, {{"dog", "barks"}}, {}, error));
-    SafeFileWriter::SetFaultsForTesting(SafeFileWriter::Faults());
+    {
+        ScopedWriteFaults failRename(ScopedWriteFaults::FailRename());
+        EXPECT_FALSE(AppendToDatabase(path, {{"dog", "barks"}}, {}, error));
+    }
     EXPECT_EQ("cat\tpet\r\n", Text(TestSupport::ReadAll(path)));
+}
+
+TEST(WordListFileTest, TheDatabaseHasNoSizeLimitAndIsReadALineAtATime)
+{
+    // Larger than any word list, and one line longer than any entry: the line is refused, the
+    // lines around it are read, and the append keeps every byte.
+    TestSupport::TempDir dir;
+    const wxString path = dir.File("database.swwl");
+    std::string content = "\r\ncat\tpet\r\n";
+    content += std::string(kMaxFileBytes + 1, 'x') + "\tlong\r\n";
+    content += "Dog\tbarks\ncafe\tcaf\xE9\rb\xC3\xA9\te\n" + std::string(30, 'q') + "\tq\r\nowl\thoo\x01ts\r\n";
+    TestSupport::WriteAll(path, Bytes(content));
+
+    std::vector<std::pair<wxString, wxString>> entries;
+    wxString error;
+    ASSERT_TRUE(ReadDatabase(path, 25, [&](const wxString& word, const wxString& clue) { entries.emplace_back(word, clue); },
+                             error))
+        << error;
+    const std::vector<std::pair<wxString, wxString>> expected = {
+        {"cat", "pet"}, {"dog", "barks"}, {"cafe", wxString("caf") + wxUniChar(0xE9)}, {"owl", "hoots"}};
+    EXPECT_EQ(expected, entries);
+
+    EXPECT_TRUE(AppendToDatabase(path, {{"cat", "x"}, {"emu", "runs"}}, {"cat"}, error)) << error;
+    EXPECT_EQ(content + "\r\nemu\truns\r\n", Text(TestSupport::ReadAll(path)));
+}
+
+TEST(WordListFileTest, DatabaseLinesAreTakenByTheWordListRules)
+{
+    // The lines a word list file would refuse, and the ones it takes, by either path through the
+    // reader (plain letters, or anything else).
+    TestSupport::TempDir dir;
+    const wxString path = dir.File("database.swwl");
+    const std::vector<std::string> lines = {
+        "cat\ta pet", "DOG", "Ice Cream\tcold", "ice-cream\tx", "a\tone", "\tno word",
+        "caf\xC3\xA9\tx", "abcdefghijklmnopqrstu\t21", "ab\t" + std::string(kMaxLineLength, 'c'),
+        "ab\t" + std::string(kMaxLineLength - 3, 'c'), "ok\tcaf\xE9", "ok\ttab\tinside", "x\xFF\tbyte"};
+    std::string content;
+    for (const std::string& line : lines)
+        content += line + "\r\n";
+    TestSupport::WriteAll(path, Bytes(content));
+    for (int maxLength : {20, 25})
+    {
+        std::vector<std::pair<wxString, wxString>> read;
+        wxString error;
+        ASSERT_TRUE(ReadDatabase(path, maxLength, [&](const wxString& w, const wxString& c) { read.emplace_back(w, c); },
+                                 error));
+        std::vector<std::pair<wxString, wxString>> expected;
+        for (const wxString& line : LinesOf(content))
+        {
+            wxString word;
+            if (CheckLine(line, maxLength, &word) == WORD_OK)
+                expected.emplace_back(word, ParseForClue(line));
+        }
+        EXPECT_EQ(expected, read) << maxLength;
+        EXPECT_EQ(maxLength == 20 ? 5u : 6u, read.size());
+    }
+}
+
+TEST(WordListFileTest, AWordListLargerThanAnyTheProgramWritesIsRefusedByItsSize)
+{
+    TestSupport::TempDir dir;
+    // Four gigabytes that take no room: reading them would take minutes.
+    const wxString huge = dir.File("huge.swwl");
+    {
+        std::FILE* file = std::fopen(huge.fn_str(), "wb");
+        ASSERT_NE(nullptr, file);
+        ASSERT_EQ(0, ftruncate(fileno(file), 4LL * 1024 * 1024 * 1024));
+        std::fclose(file);
+    }
+    std::vector<wxString> lines = {"kept"};
+    wxString error;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ReadLines(huge, lines, error));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(std::vector<wxString>{"kept"}, lines);
+    EXPECT_EQ("The file holds 4096.0 MB, more than any word list (at most 8.0 MB): it is not read.", error);
+
+    // Saving refuses such a list, so every list the program writes opens again.
+    std::map<wxString, wxString> many;
+    for (int i = 0; i < 9000; ++i)
+        many[wxString::Format("w%05d", i)] = wxString('c', kMaxLineLength - 10);
+    const wxString path = dir.File("many.swwl");
+    EXPECT_FALSE(Save(path, many, error));
+    EXPECT_TRUE(error.StartsWith("The word list would take ")) << error;
+    EXPECT_FALSE(wxFileExists(path));
+    many.erase(many.begin(), std::next(many.begin(), 1000));
+    EXPECT_TRUE(Save(path, many, error)) << error;
+    EXPECT_TRUE(ReadLines(path, lines, error)) << error;
+    EXPECT_EQ(8000u, lines.size());
 }

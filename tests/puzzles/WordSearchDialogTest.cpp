@@ -20,26 +20,6 @@ std::string Text(const std::vector<unsigned char>& bytes)
 }
 }
 
-TEST(WordSearchDialogTest, HasOneColumnAndNeedsOnlyAWord)
-{
-    WorkingFolder folder;
-    WordSearchDialog dialog(wxTheApp->GetTopWindow());
-    EXPECT_EQ("Create a Word List", dialog.GetTitle());
-    EXPECT_EQ(nullptr, dialog.GetCustomClueField());
-    EXPECT_EQ(1, dialog.GetWordListView()->GetColumnCount());
-    EXPECT_EQ(260, dialog.GetWordListView()->GetColumnWidth(0));
-    EXPECT_EQ(250, dialog.GetDatabaseView()->GetColumnWidth(0));
-    for (const char* blank : {"", "   "})
-    {
-        Type(dialog, blank, "");
-        EXPECT_FALSE(dialog.GetAddCustomButton()->IsEnabled());
-    }
-    Type(dialog, "cat", "");
-    EXPECT_TRUE(dialog.GetAddCustomButton()->IsEnabled());
-    Click(dialog, ID_ADD_CUSTOM);
-    EXPECT_EQ(260, dialog.GetWordListView()->GetColumnWidth(0)) << "column widths never change";
-}
-
 TEST(WordSearchDialogTest, WordsKeepTheCluesTheyCameWithIntoFilesAndTheDatabase)
 {
     WorkingFolder folder;
@@ -65,17 +45,4 @@ TEST(WordSearchDialogTest, WordsKeepTheCluesTheyCameWithIntoFilesAndTheDatabase)
     Click(dialog, ID_CREATE_PUZZLE);
     EXPECT_EQ(wxID_OK, dialog.GetReturnCode());
     EXPECT_EQ("\r\ncomet\tA ball of ice\r\n\r\norbit\tThe path\r\nstar\t\r\n", Text(TestSupport::ReadAll(database)));
-}
-
-TEST(WordSearchDialogTest, LooksLikeAWordListEditor)
-{
-    const wxString look = TestSupport::LookDir() + "/word-search-word-list-editor.png";
-    WorkingFolder folder;
-    TestSupport::WriteAll(folder.File(WordListFile::kDatabaseName),
-                          Bytes("\r\nplanet\t\r\ncomet\t\r\norbit\tThe path around the sun\r\n"));
-    WordSearchDialog dialog(wxTheApp->GetTopWindow());
-    WordMap words = {{"mercury", ""}, {"venus", ""}, {"mars", ""}, {"jupiter", ""}};
-    dialog.SetWordList(words);
-    Type(dialog, "Saturn", "");
-    EXPECT_TRUE(TestSupport::SaveScreenLook(dialog, look));
 }

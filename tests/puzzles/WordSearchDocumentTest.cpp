@@ -2,6 +2,8 @@
 // back, laid out, regenerated, changed by the preferences and drawn for a person to look at.
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "support/PageImage.h"
 #include "support/PdfInspection.h"
 #include "support/SampleDocuments.h"
+#include "support/SampleWordLists.h"
 #include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
 
@@ -53,6 +56,36 @@ WordSearch& PuzzleOf(Document& document)
     auto* puzzle = dynamic_cast<WordSearch*>(document.GetQuestion(2));
     EXPECT_NE(nullptr, puzzle);
     return *puzzle;
+}
+
+// Sixty words of 20 to 25 letters: more than a grid that fits the page can hide.
+WordList LongWords()
+{
+    return SampleWordLists::LongWords(20);
+}
+
+// The third item is a bank of exactly the words the puzzle's grid hides, each readable from its
+// placement.
+void ExpectBankOfTheGrid(Document& document)
+{
+    WordSearch& puzzle = PuzzleOf(document);
+    auto* bank = dynamic_cast<WordBank*>(document.GetQuestion(3));
+    ASSERT_NE(nullptr, bank);
+    std::set<wxString> hidden;
+    WordSearchGrid& grid = *puzzle.GetGrid();
+    for (const auto& [key, word] : grid.GetPlacements())
+    {
+        const int dx = key.across || key.diagonal ? 1 : key.back || key.diagonalBack ? -1 : 0;
+        const int dy = key.down || key.diagonal ? 1 : key.up || key.diagonalBack ? -1 : 0;
+        wxString read;
+        for (int i = 0; i < static_cast<int>(word.length()); ++i)
+            if (WordSearchCell* cell = grid.GetCell(key.x + dx * i, key.y + dy * i))
+                read += wxUniChar(static_cast<unsigned char>(cell->GetLetter()));
+        EXPECT_EQ(word, read);
+        hidden.insert(word);
+    }
+    EXPECT_EQ(std::vector<wxString>(hidden.begin(), hidden.end()), bank->GetWordList());
+    EXPECT_EQ(puzzle.GetWords().size(), hidden.size() + puzzle.GetLeftOutWords().size());
 }
 
 // Whether the area holds dark (letter or frame) pixels.
@@ -130,8 +163,12 @@ TEST(WordSearchDocumentTest, RegeneratedPuzzleKeepsItsOwnGridSizeAndReadsBack)
     EXPECT_EQ(25 * fresh.GetGrid()->GetHeight(), fresh.GetHeight());
     EXPECT_EQ(25 * fresh.GetGrid()->GetWidth(), fresh.GetWidth());
     EXPECT_GE(fresh.GetHeight(), first.GetHeight());
-    EXPECT_EQ(bank, document.GetQuestion(3));
     EXPECT_EQ(first.GetWords(), fresh.GetWords());
+    // The new grid comes with a bank of its own.
+    Question* freshBank = document.GetQuestion(3);
+    ASSERT_NE(bank, freshBank);
+    owned.Keep(freshBank);
+    ExpectBankOfTheGrid(document);
 
     SampleDocuments::Owned back;
     ASSERT_TRUE(SampleDocuments::Read(SampleDocuments::FileBytes(document), back));
@@ -198,9 +235,82 @@ TEST(WordSearchDocumentTest, ExportedWithAnswersShowsTheLettersOutlinesAndWordBa
     EXPECT_TRUE(HasInk(page, wxRect(puzzle.GetX() + 3, puzzle.GetY() + 3, 20, 20)));
 }
 
+TEST(WordSearchDocumentTest, TheLargestGeneratedGridEndsOnThePageOfItsHeading)
+{
+    RandomSource::Seed(36);
+    SampleDocuments::Owned owned;
+    Document& document = *owned.document;
+    document.SetProjID(PROJECT_WORDSEARCH);
+    owned.Add(new Heading());
+    WordSearch* puzzle = owned.Add(new WordSearch(LongWords(), 30, 20, true, true));
+    owned.Add(puzzle->MakeWordBank());
+    ASSERT_FALSE(puzzle->GetLeftOutWords().empty());
+    ASSERT_EQ(WordSearch::PageRows(), puzzle->GetGrid()->GetHeight());
+    document.SetLayout();
+    EXPECT_EQ(1, puzzle->GetPageOn());
+    // The frame's pen reaches a pixel beyond the grid.
+    EXPECT_LE(puzzle->GetY() + puzzle->GetHeight() + 1, Page::kHeight - Page::kMargin);
+    EXPECT_GE(puzzle->GetX() - 1, Page::kMargin);
+    EXPECT_LE(puzzle->GetX() + puzzle->GetWidth() + 1, Page::kWidth - Page::kMargin);
+    ExpectBankOfTheGrid(document);
+
+    // One row more and the grid no longer fits below the heading: that is where growing stops.
+    puzzle->SetHeight(25 * (WordSearch::PageRows() + 1));
+    document.SetLayout();
+    EXPECT_EQ(2, puzzle->GetPageOn());
+}
+
+TEST(WordSearchDocumentTest, RegeneratingRemakesTheBankFromTheNewGrid)
+{
+    SampleDocuments::Owned owned;
+    Document& document = *owned.document;
+    document.SetProjID(PROJECT_WORDSEARCH);
+    owned.Add(new Heading());
+    RandomSource::Seed(37);
+    WordSearch* puzzle = owned.Add(new WordSearch(LongWords(), 30, 20, true, true));
+    owned.Add(puzzle->MakeWordBank());
+    for (int round = 0; round < 2; ++round)
+    {
+        Question* oldBank = document.GetQuestion(3);
+        document.Regenerate();
+        owned.Keep(document.GetQuestion(2));
+        ASSERT_NE(oldBank, document.GetQuestion(3)) << "the bank of the old grid stayed";
+        owned.Keep(document.GetQuestion(3));
+        ExpectBankOfTheGrid(document);
+    }
+}
+
 class WordSearchPreferencesTest : public TopicListFixture
 {
 };
+
+TEST_F(WordSearchPreferencesTest, TheBankFollowsTheGridThePreferencesMake)
+{
+    SampleDocuments::Owned owned;
+    Document* document = owned.document.get();
+    document->SetProjID(PROJECT_WORDSEARCH);
+    owned.Add(new Heading());
+    RandomSource::Seed(38);
+    WordSearch* puzzle = owned.Add(new WordSearch(kPlanets, 30, 20, true, true));
+    owned.Add(puzzle->MakeWordBank());
+    puzzle->GetWords() = LongWords();
+    recorder.document = document;
+    list->Set(PROJECT_WORDSEARCH);
+    list->SetDocument(document);
+
+    Question* oldBank = document->GetQuestion(3);
+    list->SetPreferences(PreferencesData{false, QUALITY_GOOD, 30, 30, true, true});
+    if (document->GetQuestion(3) == oldBank)
+    {
+        ADD_FAILURE() << "the bank of the old grid stayed";
+        list->SetDocument(nullptr);
+        return;
+    }
+    owned.Keep(document->GetQuestion(3));
+    EXPECT_FALSE(puzzle->GetLeftOutWords().empty());
+    ExpectBankOfTheGrid(*document);
+    list->SetDocument(nullptr);
+}
 
 TEST_F(WordSearchPreferencesTest, ConfirmedPreferencesRemakeThePuzzleAtTheirSizeAndDirections)
 {

@@ -334,26 +334,55 @@ TEST(WordSearchGridTest, StoredFieldsAreTakenAsTheyStand)
     EXPECT_EQ(expected.GetBytes(), Saved(grid));
 }
 
-TEST(WordSearchGridTest, PlacementStartingOffTheGridIsRefused)
+TEST(WordSearchGridTest, PlacementNotLyingOnTheGridIsRefused)
 {
-    for (wxPoint start : {wxPoint(2, 0), wxPoint(0, 3), wxPoint(-1, 0), wxPoint(0x7FFFFFFF, 0x7FFFFFFF)})
+    // A grid of 3 columns and 4 rows; the stored flags in their order: down, across, up, back,
+    // diagonal, diagonalBack.
+    struct Case
+    {
+        const char* what;
+        int x;
+        int y;
+        int flag;   // the stored flag set, or -1 for none
+        const char* word;
+        bool read;
+    };
+    const Case cases[] = {
+        {"across to the last column", 0, 0, 1, "ABC", true},
+        {"across one past the last column", 1, 0, 1, "ABC", false},
+        {"down to the last row", 2, 0, 0, "ABCD", true},
+        {"down one past the last row", 2, 1, 0, "ABCD", false},
+        {"up to the first row", 0, 3, 2, "ABCD", true},
+        {"up one past the first row", 0, 2, 2, "ABCD", false},
+        {"back to the first column", 2, 3, 3, "ABC", true},
+        {"back one past the first column", 1, 3, 3, "ABC", false},
+        {"diagonal to the corner", 0, 1, 4, "ABC", true},
+        {"diagonal off the bottom", 0, 2, 4, "ABC", false},
+        {"diagonal back to the corner", 2, 3, 5, "ABC", true},
+        {"diagonal back off the left", 1, 3, 5, "ABC", false},
+        {"a word far longer than the grid", 0, 0, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ", false},
+        {"no direction: only the start counts", 2, 3, -1, "ABCDEFGHIJ", true},
+        {"starting right of the grid", 3, 0, -1, "AB", false},
+        {"starting below the grid", 0, 4, 1, "AB", false},
+        {"starting left of the grid", -1, 0, 1, "AB", false},
+        {"starting far off", 0x7FFFFFFF, 0x7FFFFFFF, 1, "AB", false},
+    };
+    for (const Case& c : cases)
     {
         RecordWriter writer;
         writer.WriteInt32(1);
-        writer.WriteInt32(start.x);
-        writer.WriteInt32(start.y);
-        writer.WriteInt32(0);
-        writer.WriteInt32(1);
-        for (int flag = 0; flag < 4; ++flag)
-            writer.WriteInt32(0);
-        writer.WriteText("AB");
-        for (int cell = 0; cell < 6; ++cell)
+        writer.WriteInt32(c.x);
+        writer.WriteInt32(c.y);
+        for (int flag = 0; flag < 6; ++flag)
+            writer.WriteInt32(flag == c.flag ? 1 : 0);
+        writer.WriteText(c.word);
+        for (int cell = 0; cell < 12; ++cell)
         {
             writer.WriteInt32(0);
             writer.WriteBytes("A", 1);
         }
-        WordSearchGrid grid(2, 3, true, true);
-        EXPECT_FALSE(ReadInto(grid, writer.GetBytes())) << start.x << "," << start.y;
+        WordSearchGrid grid(3, 4, true, true);
+        EXPECT_EQ(c.read, ReadInto(grid, writer.GetBytes())) << c.what;
     }
 }
 

@@ -16,8 +16,10 @@
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
 #include "model/WordSearchSource.h"
+#include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
 #include "puzzles/WordSearchGrid.h"
+#include "support/SampleWordLists.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -54,10 +56,13 @@ bool StepOf(const WSPlacement& key, Step& step)
     return true;
 }
 
-// Checks what a person solving the puzzle relies on: each word of the list is hidden once, in
-// upper case, along an allowed direction from its placement, and every cell holds a letter.
-void ExpectSolvable(WordSearch& puzzle, bool upDown, bool diagonal)
+// Checks what a person solving the puzzle relies on: each word of the list (but those named as
+// left out, when some may be) is hidden once, in upper case, along an allowed direction from its
+// placement, and every cell holds a letter.
+void ExpectSolvable(WordSearch& puzzle, bool upDown, bool diagonal, bool everyWord = true)
 {
+    if (everyWord)
+        EXPECT_TRUE(puzzle.GetLeftOutWords().empty());
     WordSearchGrid* grid = puzzle.GetGrid();
     ASSERT_NE(nullptr, grid);
     EXPECT_EQ(puzzle.GetWidth(), 25 * grid->GetWidth());
@@ -85,7 +90,8 @@ void ExpectSolvable(WordSearch& puzzle, bool upDown, bool diagonal)
     }
     std::multiset<wxString> expected;
     for (const auto& entry : puzzle.GetWords())
-        expected.insert(entry.first.Upper());
+        if (!puzzle.GetLeftOutWords().count(entry.first))
+            expected.insert(entry.first.Upper());
     EXPECT_EQ(expected, hidden);
     for (int column = 0; column < grid->GetWidth(); ++column)
         for (int row = 0; row < grid->GetHeight(); ++row)
@@ -93,6 +99,16 @@ void ExpectSolvable(WordSearch& puzzle, bool upDown, bool diagonal)
             const char letter = grid->GetCell(column, row)->GetLetter();
             EXPECT_TRUE(letter >= 'A' && letter <= 'Z') << column << "," << row;
         }
+}
+
+// A puzzle of the size a file may hold, without the page's limits: its grid is empty.
+std::unique_ptr<WordSearch> StoredPuzzle(const WordList& words, int columns, int rows)
+{
+    auto puzzle = std::make_unique<WordSearch>();
+    puzzle->GetWords() = words;
+    puzzle->SetWidth(25 * columns);
+    puzzle->SetHeight(25 * rows);
+    return puzzle;
 }
 
 std::string Record(WordSearch& puzzle)
@@ -194,7 +210,7 @@ TEST(WordSearchTest, EmptyListGivesAGridOfRandomLettersOnly)
     ExpectSolvable(puzzle, true, true);
 }
 
-TEST(WordSearchTest, GrowsARowAndAColumnUpToThirtyColumnsWhileAWordDoesNotFit)
+TEST(WordSearchTest, GrowsARowAndAColumnWhileAWordDoesNotFit)
 {
     struct Case
     {
@@ -209,8 +225,8 @@ TEST(WordSearchTest, GrowsARowAndAColumnUpToThirtyColumnsWhileAWordDoesNotFit)
     // from then on its whole rows or columns give it so many tries that it is hidden.
     const Case cases[] = {
         {"25 letters in 10 by 10 grow together to 25 by 25", 10, 10, 25, 25, 25},
-        {"30 columns grow by rows only", 30, 10, 35, 30, 35},
-        {"28 columns grow to 29 and 30, then by rows", 28, 10, 33, 30, 33},
+        {"25 letters in 22 by 10 grow to 25 columns and 13 rows", 22, 10, 25, 25, 13},
+        {"25 letters in 12 by 24 grow to 13 columns and 25 rows", 12, 24, 25, 13, 25},
     };
     for (const Case& c : cases)
         for (std::uint32_t seed : {1u, 2u, 3u})
@@ -225,31 +241,56 @@ TEST(WordSearchTest, GrowsARowAndAColumnUpToThirtyColumnsWhileAWordDoesNotFit)
         }
 }
 
-TEST(WordSearchTest, GenerationEndsAtFiftyRowsWhenAWordNeverFits)
+TEST(WordSearchTest, GrowthStopsAtTheLargestGridThatFitsThePage)
 {
+    // Across the page and below the heading on the first page, frame included.
+    EXPECT_EQ(30, WordSearch::PageColumns());
+    EXPECT_EQ(36, WordSearch::PageRows());
+
+    // Sixty words of 14 to 19 letters need more rows than a page holds: the grid stops at the
+    // page, and the words it could not hide are named, each with the reason.
+    const WordList words = SampleWordLists::LongWords(14, 1);
+    ASSERT_EQ(60u, words.size());
     RandomSource::Seed(4);
-    const WordList words = Words({"cat", "dog", std::string(60, 'z').c_str()});
-    const auto start = std::chrono::steady_clock::now();
-    WordSearch puzzle(words, 10, 10, true, true);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    WordSearch puzzle(words, 30, 20, true, true);
     EXPECT_EQ(30 * 25, puzzle.GetWidth());
-    EXPECT_EQ(50 * 25, puzzle.GetHeight());
-    ASSERT_EQ(50, puzzle.GetGrid()->GetHeight());
-    // The words that fit are hidden; the one that never fits is left out.
+    EXPECT_EQ(36 * 25, puzzle.GetHeight());
+    ASSERT_EQ(36, puzzle.GetGrid()->GetHeight());
+    const std::map<wxString, wxString>& leftOut = puzzle.GetLeftOutWords();
+    EXPECT_FALSE(leftOut.empty());
     std::set<wxString> hidden;
     for (const auto& placed : puzzle.GetGrid()->GetPlacements())
         hidden.insert(placed.second);
-    EXPECT_EQ((std::set<wxString>{"CAT", "DOG"}), hidden);
-    // The record still reads back, and so does a regenerate of it.
-    std::unique_ptr<Question> copy = ReadRecord(SaveRecord(puzzle));
-    ASSERT_NE(nullptr, copy);
-    std::unique_ptr<Question> again(copy->Regenerate(false));
-    EXPECT_EQ(50 * 25, again->GetHeight());
+    for (const auto& entry : words)
+    {
+        const bool isHidden = hidden.count(entry.first.Upper()) == 1;
+        EXPECT_NE(isHidden, leftOut.count(entry.first) == 1) << entry.first;
+        if (!isHidden)
+            EXPECT_EQ(WordSearch::kNotHiddenReason, leftOut.at(entry.first));
+    }
+    ExpectSolvable(puzzle, true, true, false);
+
+    // The bank lists exactly the hidden words.
+    std::unique_ptr<Question> made(puzzle.MakeWordBank());
+    auto* bank = dynamic_cast<WordBank*>(made.get());
+    ASSERT_NE(nullptr, bank);
+    EXPECT_EQ(std::vector<wxString>(hidden.begin(), hidden.end()), bank->GetWordList());
+    EXPECT_GT(bank->GetHeight(), 10) << "measured";
+
+    // A regenerate stays on the page too.
+    std::unique_ptr<Question> again(puzzle.Regenerate(false));
+    EXPECT_EQ(36 * 25, again->GetHeight());
+
+    // Columns are added up to 30 only; rows go on to the page's end.
+    RandomSource::Seed(5);
+    WordSearch narrow(words, 28, 10, true, true);
+    EXPECT_EQ(30 * 25, narrow.GetWidth());
+    EXPECT_EQ(36 * 25, narrow.GetHeight());
 }
 
 TEST(WordSearchTest, TooManyWordsStayWithinABoundedNumberOfTries)
 {
-    // Four hundred different long words: far more than a 50-row grid holds.
+    // Four hundred different long words: far more than a page holds.
     WordList words;
     for (int i = 0; i < 400; ++i)
     {
@@ -263,22 +304,24 @@ TEST(WordSearchTest, TooManyWordsStayWithinABoundedNumberOfTries)
     WordSearch puzzle(words, 10, 10, true, true);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     // Three draws a try, one shuffle per attempt and one letter per cell bound the draws.
-    const long cells = 50L * 50;
+    const long cells = 30L * 36;
     EXPECT_LE(RandomSource::DrawCount(), 3 * (WordSearch::kTryBudget + cells) + 60 * 400 + cells);
-    EXPECT_LE(puzzle.GetHeight(), 50 * 25);
+    EXPECT_LE(puzzle.GetHeight(), 36 * 25);
     EXPECT_LE(puzzle.GetWidth(), 30 * 25);
-    EXPECT_GT(puzzle.GetGrid()->GetPlacements().size(), 20u);
-    EXPECT_LT(puzzle.GetGrid()->GetPlacements().size(), 400u);
+    const size_t hidden = puzzle.GetGrid()->GetPlacements().size();
+    EXPECT_GT(hidden, 20u);
+    EXPECT_LT(hidden, 400u);
+    EXPECT_EQ(400u, hidden + puzzle.GetLeftOutWords().size());
 }
 
-TEST(WordSearchTest, SizesAreKeptWithinTheGridLimits)
+TEST(WordSearchTest, SizesAreKeptWithinThePage)
 {
     RandomSource::Seed(2);
     WordSearch puzzle(Words({"ox"}), 0, 80, true, true);
     EXPECT_EQ(25, puzzle.GetWidth());
-    EXPECT_EQ(50 * 25, puzzle.GetHeight());
+    EXPECT_EQ(36 * 25, puzzle.GetHeight());
     puzzle.SetSize(51, -3);
-    EXPECT_EQ(50 * 25, puzzle.GetWidth());
+    EXPECT_EQ(30 * 25, puzzle.GetWidth());
     EXPECT_EQ(25, puzzle.GetHeight());
 }
 
@@ -363,23 +406,22 @@ TEST(WordSearchTest, RecordWithAGridBeyondTheLimitsIsRefused)
     EXPECT_EQ(10, dynamic_cast<WordSearch&>(*odd).GetGrid()->GetWidth());
     EXPECT_EQ(260, odd->GetWidth());
 
-    RandomSource::Seed(1);
-    WordSearch largest(Words({"sun"}), 50, 50, true, true);
-    std::unique_ptr<Question> back = ReadRecord(SaveRecord(largest));
+    // A file may hold a grid of 50 by 50, larger than a new one gets.
+    std::unique_ptr<Question> back = ReadRecord(SaveRecord(*StoredPuzzle(Words({"sun"}), 50, 50)));
     ASSERT_NE(nullptr, back);
     EXPECT_EQ(50, dynamic_cast<WordSearch&>(*back).GetGrid()->GetHeight());
 }
 
-TEST(WordSearchTest, WiderReadPuzzleRegeneratesAtItsOwnWidth)
+TEST(WordSearchTest, ReadPuzzleLargerThanItsPageRegeneratesOnThePage)
 {
-    RandomSource::Seed(3);
-    WordSearch wide(Words({"planet", "star"}), 40, 12, true, true);
-    ASSERT_EQ(40 * 25, wide.GetWidth());
-    std::unique_ptr<Question> read = ReadRecord(SaveRecord(wide));
+    std::unique_ptr<Question> read = ReadRecord(SaveRecord(*StoredPuzzle(Words({"planet", "star"}), 40, 12)));
     ASSERT_NE(nullptr, read);
+    EXPECT_EQ(40 * 25, read->GetWidth()) << "read as stored";
+    RandomSource::Seed(3);
     std::unique_ptr<Question> fresh(read->Regenerate(false));
-    EXPECT_EQ(40 * 25, fresh->GetWidth());
+    EXPECT_EQ(30 * 25, fresh->GetWidth());
     EXPECT_EQ(12 * 25, fresh->GetHeight());
+    ExpectSolvable(dynamic_cast<WordSearch&>(*fresh), true, true);
 }
 
 TEST(WordSearchTest, PuzzleWithoutAGridDrawsNothingAndStillWritesARecordThatReads)

@@ -83,8 +83,8 @@ protected:
         return texts;
     }
 
-    // The descriptions of the questions the dialog hands out on OK, which the caller then owns.
-    std::vector<wxString> HandedOutDescriptions()
+    // The descriptions of the questions OK hands out; the test takes them as the caller would.
+    std::vector<wxString> TakenDescriptions()
     {
         std::vector<std::unique_ptr<Question>> taken;
         for (Question* q : dialog->GetQuestionsToAdd())
@@ -346,7 +346,7 @@ TEST_F(DatabaseDialogTest, RemoveSelectedTakesTheLastSelectedUseRowOnePerPress)
     EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), Rows(dialog->GetUseList()));
     EXPECT_EQ(0u, dialog->GetPreview()->GetNumPlaced());
     Click(DatabaseDialog::ID_OK);
-    EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), HandedOutDescriptions());
+    EXPECT_EQ((std::vector<wxString>{"Alpha", "Gamma"}), TakenDescriptions());
 }
 
 TEST_F(DatabaseDialogTest, ABankRemovalReachesTheFileOnOkAndCancelButNotOnEscapeOrTheCloseBox)
@@ -381,7 +381,7 @@ TEST_F(DatabaseDialogTest, ABankRemovalReachesTheFileOnOkAndCancelButNotOnEscape
             c.rewritten ? std::vector<wxString>{"Beta"} : std::vector<wxString>{"Alpha", "Beta"};
         EXPECT_EQ(filed, FiledDescriptions());
         if (c.way == 0)
-            EXPECT_EQ((std::vector<wxString>{"Alpha"}), HandedOutDescriptions())
+            EXPECT_EQ((std::vector<wxString>{"Alpha"}), TakenDescriptions())
                 << "a question removed from the bank after adding it still goes to the document";
         dialog->Destroy();
         dialog = nullptr;

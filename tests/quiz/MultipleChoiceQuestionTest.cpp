@@ -118,19 +118,24 @@ TEST(MultipleChoiceQuestion, RecordHoldsTheFieldsInOrder)
     EXPECT_EQ(expected, tail);
 }
 
-TEST(MultipleChoiceQuestion, RecordWithAnAnswerOutsideAToEIsRefused)
+TEST(MultipleChoiceQuestion, RecordWithAnAnswerOutsideAToEIsKeptButNeverRegenerated)
 {
     std::unique_ptr<MultipleChoiceQuestion> q(Make(Choices("a", "b", "c", "d", "e"), 4, false));
     RecordWriter head;
     q->SaveBase(head);
-    for (std::int32_t answer : {-1, 5, 1000})
+    for (std::int32_t answer : {-1, 5, 1000, 4})
     {
         SCOPED_TRACE(answer);
         std::vector<unsigned char> bytes = SaveRecord(*q);
         const size_t at = head.GetSize();
         for (int i = 0; i < 4; ++i)
             bytes[at + i] = static_cast<unsigned char>((static_cast<std::uint32_t>(answer) >> (8 * i)) & 0xFF);
-        EXPECT_EQ(nullptr, ReadRecord(bytes));
+        std::unique_ptr<Question> read = ReadRecord(bytes);
+        ASSERT_NE(nullptr, read);
+        EXPECT_EQ(bytes, SaveRecord(*read));
+        // Without a correct choice the shuffle would have no text to follow.
+        std::unique_ptr<Question> fresh(read->Regenerate(false));
+        EXPECT_EQ(answer == 4, fresh != nullptr);
     }
 }
 

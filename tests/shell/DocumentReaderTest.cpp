@@ -146,6 +146,7 @@ TEST(DocumentReaderTest, MainFrameReadsTheFileIntoItsOpenDocument)
     EXPECT_EQ(2, frame.GetDocument()->GetNumImages());
     EXPECT_EQ(SampleBytes(), SampleDocuments::FileBytes(*frame.GetDocument()));
 
+    std::unique_ptr<Document> before(frame.GetDocument());
     frame.SetDocument(new Document());
     EXPECT_FALSE(frame.ReadDocument(dir.File("missing.swd")));
     EXPECT_FALSE(frame.ReadDocument(dir.Path()));
@@ -186,8 +187,6 @@ TEST(DocumentReaderTest, DamagedAndForeignFilesAreRefused)
         {"first record not a heading", FileMaker().Header(1, 2, 0).PlainQuestion().HeadingRecord().Done()},
         {"only a picture", FileMaker().Header(1, 0, 1).Picture(2, 2).Done()},
         {"a second heading", FileMaker().Header(1, 2, 0).HeadingRecord().HeadingRecord().Done()},
-        {"project kind 7", FileMaker().Header(7, 1, 0).HeadingRecord().Done()},
-        {"project kind -2", FileMaker().Header(-2, 1, 0).HeadingRecord().Done()},
         {"kind id 0", FileMaker().Header(1, 2, 0).HeadingRecord().Head(0).Done()},
         {"kind id 21", FileMaker().Header(1, 2, 0).HeadingRecord().Head(21).Done()},
         {"kind id -1", FileMaker().Header(1, 2, 0).HeadingRecord().Head(-1).Done()},
@@ -196,11 +195,7 @@ TEST(DocumentReaderTest, DamagedAndForeignFilesAreRefused)
         {"picture bigger than the bytes left", FileMaker().Header(1, 1, 1).HeadingRecord().Picture(4, 4, 1, 47).Done()},
         {"picture width 0", FileMaker().Header(1, 1, 1).HeadingRecord().Picture(0, 4, 1, 0).Done()},
         {"picture height -1", FileMaker().Header(1, 1, 1).HeadingRecord().Picture(4, -1, 1, 0).Done()},
-        {"picture on page 0", FileMaker().Header(1, 1, 1).HeadingRecord().Picture(2, 2, 0).Done()},
-        {"picture on page 1001", FileMaker().Header(1, 1, 1).HeadingRecord().Picture(2, 2, 1001).Done()},
         {"font description over 4 KiB", FileMaker().Header(1, 1, 0).Head(QT_HEADING, longFont).Raw("A\x01\x01\x01").Int(1).Int(1).Int(1).Int(1).Done()},
-        {"vertical spacing -1", FileMaker().Header(1, 1, 0, -1).HeadingRecord().Done()},
-        {"vertical spacing more than a page", FileMaker().Header(1, 1, 0, 1057).HeadingRecord().Done()},
     };
     for (const Case& c : cases)
         EXPECT_FALSE(ReadsAndIsEmptyOnFailure(c.bytes)) << c.why;
@@ -236,6 +231,14 @@ TEST(DocumentReaderTest, SoundEdgesAreAccepted)
         {"vertical spacing a page", FileMaker().Header(1, 1, 0, 1056).HeadingRecord().Done()},
         {"picture beyond the pages of the items", FileMaker().Header(1, 1, 1).HeadingRecord().Picture(2, 2, 7).Done()},
         {"font description of 4 KiB", FileMaker().Header(1, 1, 0).Head(QT_HEADING, std::string(4096, 'F')).Raw("A\x01\x01\x01").Int(1).Int(1).Int(1).Int(1).Done()},
+        // Values the program does not use as they stand are kept and used within bounds.
+        {"project kind 7", FileMaker().Header(7, 1, 0).HeadingRecord().Done()},
+        {"project kind -2", FileMaker().Header(-2, 1, 0).HeadingRecord().Done()},
+        {"picture on page 0", FileMaker().Header(1, 1, 1).HeadingRecord().Picture(2, 2, 0).Done()},
+        {"picture on page 1001", FileMaker().Header(1, 1, 1).HeadingRecord().Picture(2, 2, 1001).Done()},
+        {"vertical spacing -1", FileMaker().Header(1, 1, 0, -1).HeadingRecord().Done()},
+        {"vertical spacing more than a page", FileMaker().Header(1, 1, 0, 1057).HeadingRecord().Done()},
+        {"a negative picture count reads none", FileMaker().Header(1, 1, -5).HeadingRecord().Done()},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(ReadsAndIsEmptyOnFailure(c.bytes)) << c.why;

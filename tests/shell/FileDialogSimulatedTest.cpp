@@ -3,8 +3,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "model/Document.h"
@@ -19,6 +22,8 @@
 namespace
 {
 const char kShownFolder[] = "/My Documents/Slatewise Documents";
+// Well past the driver's own waits (20 s to find the dialog, 10 s for it to close).
+constexpr int kDeadline = 60000;
 
 // A document titled title, saved at path.
 void WriteDocument(const wxString& path, const wxString& title)
@@ -42,9 +47,23 @@ std::string AnswerDialog(const std::string& title, const std::string& keys, cons
     script += "xdotool type --delay 20 " + DesktopDriver::Quoted(text) + "; sleep 0.3; xdotool key Return; ";
     // Still open: the typing went astray.
     script += "for i in $(seq 50); do xdotool search --onlyvisible --name " + DesktopDriver::Quoted("^" + title + "$") +
-              " >/dev/null 2>&1 || exit 0; sleep 0.2; done; xdotool key --window $w Escape; exit 4";
+              " >/dev/null 2>&1 || exit 0; sleep 0.2; done; xdotool windowfocus $w key Escape; exit 4";
     return script;
 }
+
+// A dialog the keys never reached (a slow machine, focus elsewhere) is cancelled from inside after
+// a while, so the test fails instead of waiting for ever.
+class ModalDeadline : public wxTimer
+{
+public:
+    explicit ModalDeadline(int milliseconds) { StartOnce(milliseconds); }
+    void Notify() override
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+                dialog->EndModal(wxID_CANCEL);
+    }
+};
 
 class FileDialogSimulatedTest : public LifecycleFixture
 {
@@ -92,6 +111,7 @@ TEST_F(FileDialogSimulatedTest, SaveAsWritesToTheTypedFolderAndLeavesTheShownOne
 
     TestSupport::LetRealDialogsShow real({"wxFileDialog"});
     DesktopDriver driver(AnswerDialog("Save As", "ctrl+a", target.ToStdString()));
+    ModalDeadline deadline(kDeadline);
     Command(ID_SAVE_AS);
     EXPECT_EQ(0, driver.Wait());
     wxYield();
@@ -108,7 +128,9 @@ TEST_F(FileDialogSimulatedTest, OpenReadsTheTypedPathNotTheShownFolder)
     WriteDocument(typed + "/unit3.swd", "Typed");
 
     TestSupport::LetRealDialogsShow real({"wxFileDialog"});
-    DesktopDriver driver(AnswerDialog("Open", "ctrl+l", (typed + "/unit3.swd").ToStdString()));
+    // A "/" typed into the file list opens the field a path is typed in.
+    DesktopDriver driver(AnswerDialog("Open", "", (typed + "/unit3.swd").ToStdString()));
+    ModalDeadline deadline(kDeadline);
     Command(ID_OPEN);
     EXPECT_EQ(0, driver.Wait());
     wxYield();

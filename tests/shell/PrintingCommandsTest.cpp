@@ -143,6 +143,8 @@ protected:
         for (int i = 0; i < questions; ++i)
             document->Add(new Arithmetic(i % 4 == 3 ? 2 : i % 3, 999, 10, false, false));
         document->SetParentFrame(frame);
+        // The frame owns its document: one opened before goes once the view shows the new one.
+        std::unique_ptr<Document> before(frame->GetDocument());
         frame->SetDocument(document);
         frame->EnableGeneralMenus(true);
         frame->UpdateViewAndCreateBackup();

@@ -3,6 +3,7 @@
 #include <wx/testing.h>
 
 #include "model/Label.h"
+#include "model/Page.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/CrosswordWarning.h"
@@ -10,6 +11,7 @@
 #include "puzzles/WordListFile.h"
 #include "puzzles/WordSearch.h"
 #include "puzzles/WordSearchDialog.h"
+#include "support/SampleWordLists.h"
 #include "tests/puzzles/WordListEditorDriver.h"
 #include "tests/puzzles/WordListTestSupport.h"
 #include "tests/shell/TopicListFixture.h"
@@ -194,4 +196,47 @@ TEST_F(PuzzleDispatchTest, AWordSearchAlwaysComesWithItsWordBankAndIsReplacedWho
     EXPECT_EQ("\r\nmars\tThe red planet\r\nsaturn\tIt has rings\r\nvenus\tThe morning star\r\n"
               "\r\napple\tRed or green\r\npear\tShaped like a bell\r\n",
               std::string(database.begin(), database.end()));
+}
+
+TEST_F(PuzzleDispatchTest, WordsTheWordSearchCannotHideAreNamedAndLeftOutOfTheBank)
+{
+    Document* document = Open(PROJECT_WORDSEARCH);
+    // Sixty words of 20 to 25 letters: more than a grid that fits the page can hide.
+    const WordMap words = SampleWordLists::LongWords(20, 3);
+    int warningRows = 0;
+    wxString advice;
+    struct AnswerWordSearchWarning : wxExpectModalBase<CrosswordWarning, AnswerWordSearchWarning>
+    {
+        AnswerWordSearchWarning(int* rows, wxString* advice) : rows(rows), advice(advice) {}
+        int OnInvoked(CrosswordWarning* warning) const override
+        {
+            *rows = warning->GetList()->GetItemCount();
+            for (int row = 0; row < *rows; ++row)
+                EXPECT_EQ(WordSearch::kNotHiddenReason, warning->GetList()->GetItemText(row, 1));
+            *advice = warning->GetExplanation();
+            return wxID_OK;
+        }
+        int* rows;
+        wxString* advice;
+    };
+    wxTEST_DIALOG(Activate(0), AnswerEditor<WordSearchDialog>(nullptr, words, true),
+                  AnswerWordSearchWarning(&warningRows, &advice).Describe("words left out"));
+    EXPECT_EQ(CrosswordWarning::kWordSearchExplanation, advice);
+    auto* search = dynamic_cast<WordSearch*>(document->GetQuestion(2));
+    ASSERT_NE(nullptr, search);
+    EXPECT_EQ(words, search->GetWords()) << "the list keeps every word, for editing and regenerating";
+    EXPECT_EQ(static_cast<int>(search->GetLeftOutWords().size()), warningRows);
+    EXPECT_GT(warningRows, 0);
+    auto* bank = dynamic_cast<WordBank*>(document->GetQuestion(3));
+    ASSERT_NE(nullptr, bank);
+    std::vector<wxString> hidden;
+    for (const auto& entry : words)
+        if (!search->GetLeftOutWords().count(entry.first))
+            hidden.push_back(entry.first.Upper());
+    EXPECT_EQ(hidden, bank->GetWordList());
+    EXPECT_EQ(60u, hidden.size() + warningRows);
+    // The grid and its frame end on the page of the heading.
+    document->SetLayout();
+    EXPECT_EQ(1, search->GetPageOn());
+    EXPECT_LE(search->GetY() + search->GetHeight() + 1, Page::kHeight - Page::kMargin);
 }

@@ -3,12 +3,15 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include "model/Document.h"
 #include "model/Heading.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
+#include "model/RandomSource.h"
+#include "puzzles/WordSearch.h"
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicChooser.h"
 #include "shell/TopicList.h"
@@ -125,11 +128,13 @@ TEST_F(TopicChooserTest, DocumentHandedInAgainKeepsTheList)
     EXPECT_EQ(PROJECT_TEST, list->GetListKind());
     EXPECT_EQ(6, list->GetItemCount());
     EXPECT_TRUE(list->IsSelected(3));
-    // The type text follows the document; an unknown kind keeps the previous text.
+    // The type text follows the document; a kind the program does not know (only ever read from
+    // a file) is a document of no kind.
     EXPECT_EQ("Math Worksheet", chooser->GetInfoPanel()->GetDocumentTypeText());
     document.SetProjID(9);
     chooser->SetDocument(&document);
-    EXPECT_EQ("Math Worksheet", chooser->GetInfoPanel()->GetDocumentTypeText());
+    EXPECT_EQ("", chooser->GetInfoPanel()->GetDocumentTypeText());
+    EXPECT_EQ(PROJECT_TEST, list->GetListKind());
 }
 
 TEST_F(TopicChooserTest, VerticalPanelHoldsTheSameParts)
@@ -183,6 +188,46 @@ TEST_F(TopicChooserTest, PuzzleProjectTakesItsSecondItemForAPuzzleOnlyWhenItIsOn
     EXPECT_TRUE(document.IsSaved());
     chooser->SetDocument(&document);
     EXPECT_EQ(1, list->GetItemCount());
+}
+
+TEST_F(TopicChooserTest, EveryValueShowsWholeOnceTheWindowIsUp)
+{
+    // The main window of a 1024 by 768 screen, already shown and laid out when a document comes:
+    // the values set then once showed cut off, or not at all.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "topic panel", wxPoint(0, 0), wxSize(1004, 150));
+    auto* panel = new TopicChooser(frame, nullptr, nullptr, -1, wxHORIZONTAL);
+    frame->Show();
+    for (int i = 0; i < 10; ++i)
+        wxYield();
+
+    CountedDocument document(PROJECT_WORDSEARCH, 12);
+    std::map<wxString, wxString> words;
+    for (int i = 0; i < 60; ++i)
+        words[wxString::Format("word%c%c", 'a' + i / 26, 'a' + i % 26)] = "";
+    RandomSource::Seed(1);
+    document.Add(new WordSearch(words, 30, 20, true, true));
+    for (int i = 0; i < 12; ++i)
+        document.AddPage();
+    panel->SetDocument(&document);
+    for (int i = 0; i < 10; ++i)
+        wxYield();
+
+    DocumentInfoPanel* info = panel->GetInfoPanel();
+    EXPECT_EQ("Word Search", info->GetDocumentTypeText());
+    EXPECT_EQ("60", info->GetNumQuestionsText());
+    EXPECT_EQ("12", info->GetNumPagesText());
+    const wxRect box = info->GetScreenRect();
+    const wxRect shown = panel->GetScreenRect();
+    for (wxStaticText* value : {info->GetDocumentTypeControl(), info->GetNumQuestionsControl(),
+                                info->GetNumPagesControl(), info->GetVersionControl()})
+    {
+        const wxRect rect = value->GetScreenRect();
+        EXPECT_GE(rect.width, value->GetBestSize().x) << value->GetLabel() << " is cut off";
+        EXPECT_TRUE(box.Contains(rect)) << value->GetLabel() << " leaves the box";
+        EXPECT_TRUE(shown.Contains(rect)) << value->GetLabel() << " leaves the panel";
+    }
+    frame->Destroy();
+    wxYield();
 }
 
 TEST_F(TopicChooserTest, LookAtTheMathPanel)

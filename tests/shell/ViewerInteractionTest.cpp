@@ -13,6 +13,7 @@
 #include "model/ItemDoubles.h"
 #include "model/Document.h"
 #include "model/Heading.h"
+#include "model/HeldItem.h"
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Page.h"
@@ -195,6 +196,7 @@ public:
     void UseRealQuestion(size_t i)
     {
         Question* real = new Arithmetic(0, 99, 10, false, false);
+        labels.emplace_back(real);
         document.ReplaceQuestion(questions[i], real);
         questions[i] = real;
     }
@@ -217,8 +219,9 @@ public:
     TestViewer* viewer = nullptr;
     CountingRecorder recorder;
     ItemDoubles::Pool pool;
-    // Items the test made; they outlive the document, whose destructor still writes into them.
-    std::vector<std::unique_ptr<Question>> labels;
+    // Items the test looks at after the document has let them go (replaced by an edit, a move or
+    // more room): held as an undo copy would hold them.
+    std::vector<HeldItem> labels;
     Document document;
     Label* directions = nullptr;
     std::vector<Question*> questions;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -78,7 +80,10 @@ TEST(EquationDrawing, TheAnswerIsDrawnInLowestTermsAndKeptSo)
     const struct
     {
         int top, bottom, shownTop, shownBottom;
-    } cases[] = {{-6, 4, -3, 2}, {-3, 2, -3, 2}, {12, 4, 3, 1}, {6, -4, -3, 2}, {5, 1, 5, 1}, {7, 0, 7, 0}};
+    } cases[] = {{-6, 4, -3, 2}, {-3, 2, -3, 2}, {12, 4, 3, 1}, {6, -4, -3, 2}, {5, 1, 5, 1}, {7, 0, 7, 0},
+                 // Stored answers may be any 32-bit values; one whose sign cannot move is kept.
+                 {INT_MIN, INT_MIN, 1, 1}, {INT_MIN, 2, INT_MIN / 2, 1}, {INT_MIN, -1, INT_MIN, -1},
+                 {7, INT_MIN, 7, INT_MIN}, {2000001, 1, 2000001, 1}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(::testing::Message() << c.top << "/" << c.bottom);
@@ -101,7 +106,7 @@ TEST(EquationDrawing, TheAnswerTextIsTheUnknownAndTheNumberOrAQuestionMark)
     {
         int top, bottom;
         const char* shown;
-    } cases[] = {{12, 4, "3"}, {7, 0, "?"}};
+    } cases[] = {{12, 4, "3"}, {7, 0, "?"}, {INT_MIN, -1, "2147483648"}};
     for (const auto& c : cases)
     {
         std::unique_ptr<Equation> made = Generated(c.top, c.bottom);

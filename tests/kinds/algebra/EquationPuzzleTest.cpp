@@ -201,14 +201,35 @@ std::vector<unsigned char> Record(const wxString& message, std::vector<int> flag
 }
 }
 
-TEST(EquationPuzzleTest, RecordsThisProgramNeverWritesAreRefused)
+TEST(EquationPuzzleTest, RecordsThisProgramNeverWritesAreReadAsStored)
 {
-    EXPECT_NE(nullptr, ReadRecord(Record("ab", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'b', 4}})));
-    // No format to regenerate with.
-    EXPECT_EQ(nullptr, ReadRecord(Record("ab", {0, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'b', 4}})));
-    // Only letters a to z have equations.
-    EXPECT_EQ(nullptr, ReadRecord(Record("a!", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'!', 4}})));
-    EXPECT_EQ(nullptr, ReadRecord(Record("aB", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'B', 4}})));
+    std::vector<std::pair<char, int>> many;
+    for (int i = 0; i < 40; ++i)
+        many.emplace_back(static_cast<char>('z' - i % 26), i);
+    const struct
+    {
+        const char* why;
+        std::vector<unsigned char> bytes;
+        int entries;
+        bool regenerates;
+    } cases[] = {
+        {"a puzzle this program writes", Record("ab", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'b', 4}}), 2, true},
+        {"no format to regenerate with", Record("ab", {0, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'b', 4}}), 2, false},
+        {"a key entry for a sign", Record("a!", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'!', 4}}), 2, true},
+        {"a key entry for a capital", Record("aB", {1, 0, 0, 0, 0, 0}, 26, {{'a', 3}, {'B', 4}}), 2, true},
+        {"more entries than letters, out of order", Record("abc", {0, 1, 0, 0, 0, 0}, 26, many), 40, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        std::unique_ptr<Question> read = ReadRecord(c.bytes);
+        ASSERT_NE(nullptr, read);
+        auto& puzzle = dynamic_cast<EquationPuzzle&>(*read);
+        EXPECT_EQ(c.entries, puzzle.GetNumEquations()) << "one equation follows for every entry";
+        EXPECT_EQ(c.bytes, SaveRecord(puzzle));
+        std::unique_ptr<Question> fresh(puzzle.Regenerate(false));
+        EXPECT_EQ(c.regenerates, fresh != nullptr);
+    }
 }
 
 TEST(EquationPuzzleTest, ARepeatedLetterKeepsItsFirstAnswer)

@@ -120,13 +120,17 @@ TEST(EquationRecord, ACustomRecordMarkedRegenerableStillStaysAsItIs)
     EXPECT_EQ(nullptr, read->Regenerate(false));
 }
 
-TEST(EquationRecord, AnswersNoGeneratorMakesAreRefused)
+TEST(EquationRecord, AnswersNoGeneratorMakesAreReadAndKept)
 {
-    EXPECT_NE(nullptr, ReadRecord(Record(-1000, 7, 12, false, 1, "x=1")));
-    EXPECT_NE(nullptr, ReadRecord(Record(5, 0, 12, false, 1, "x=1"))) << "drawn as a question mark";
-    EXPECT_EQ(nullptr, ReadRecord(Record(INT32_MIN, 1, 12, false, 1, "x=1")));
-    EXPECT_EQ(nullptr, ReadRecord(Record(1, INT32_MIN, 12, false, 1, "x=1")));
-    EXPECT_EQ(nullptr, ReadRecord(Record(Equation::kMaxAnswerMagnitude + 1, 1, 12, false, 1, "x=1")));
+    const int cases[][2] = {{-1000, 7}, {5, 0}, {INT32_MIN, 1}, {1, INT32_MIN}, {1000001, 1}, {INT32_MAX, -1}};
+    for (const auto& answer : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << answer[0] << "/" << answer[1]);
+        const std::vector<unsigned char> bytes = Record(answer[0], answer[1], 12, false, 1, "x=1");
+        std::unique_ptr<Question> read = ReadRecord(bytes);
+        ASSERT_NE(nullptr, read);
+        EXPECT_EQ(bytes, SaveRecord(*read));
+    }
 }
 
 TEST(EquationRecord, AStoredNumberSizeNoDialogOffersStillRegenerates)

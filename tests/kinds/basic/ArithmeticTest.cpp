@@ -293,14 +293,53 @@ std::vector<unsigned char> RecordOf(int first, int second, int operation)
 }
 }
 
-TEST(ArithmeticRecord, DivisionsWithoutAnAnswerAreRefused)
+namespace
 {
-    EXPECT_EQ(nullptr, ReadRecord(RecordOf(12, 0, 3)));
-    EXPECT_EQ(nullptr, ReadRecord(RecordOf(INT_MIN, -1, 3)));
-    // The same operands are sound for the other operations, and so is a typed division by -1.
-    EXPECT_NE(nullptr, ReadRecord(RecordOf(12, 0, 2)));
-    EXPECT_NE(nullptr, ReadRecord(RecordOf(INT_MIN, -1, 1)));
-    EXPECT_NE(nullptr, ReadRecord(RecordOf(INT_MAX, -1, 3)));
+int RedPixels(Arithmetic& q, bool showAnswer)
+{
+    wxBitmap bitmap(200, 100, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(Question::DefaultFont());
+        q.SetShowAnswer(showAnswer);
+        q.Draw(dc, 1.0, 0, 0);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    int red = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80)
+                ++red;
+    return red;
+}
+}
+
+TEST(ArithmeticRecord, DivisionsWithoutAnAnswerAreReadKeptAndDrawnWithoutOne)
+{
+    const struct
+    {
+        int first, second, operation;
+        bool answered;
+    } cases[] = {
+        {12, 0, 3, false},     {INT_MIN, -1, 3, false}, {12, 0, 2, true},
+        {INT_MIN, -1, 1, true}, {INT_MAX, -1, 3, true},  {-12, 4, 3, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.first << " " << c.second << " op " << c.operation);
+        const std::vector<unsigned char> bytes = RecordOf(c.first, c.second, c.operation);
+        std::unique_ptr<Question> read = ReadRecord(bytes);
+        ASSERT_NE(nullptr, read);
+        Arithmetic& q = dynamic_cast<Arithmetic&>(*read);
+        EXPECT_EQ(c.answered, RedPixels(q, true) > 0);
+        EXPECT_EQ(bytes, SaveRecord(q));
+        // The default options still generate.
+        std::unique_ptr<Question> fresh(q.Regenerate(false));
+        ASSERT_NE(nullptr, fresh);
+        EXPECT_EQ(c.operation, dynamic_cast<Arithmetic&>(*fresh).GetOperation());
+    }
 }
 
 TEST(ArithmeticRecord, UnknownOperationLoadsAndRegeneratesWithItsOperands)
@@ -352,29 +391,6 @@ TEST(ArithmeticAnswer, DivisionShowsItsRemainderOnlyWhenThereIsOne)
     q.SetFirstNum(24);
     EXPECT_EQ(6, q.ComputeAnswer());
     EXPECT_EQ(0, q.GetRemainder());
-}
-
-namespace
-{
-int RedPixels(Arithmetic& q, bool showAnswer)
-{
-    wxBitmap bitmap(200, 100, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetFont(Question::DefaultFont());
-        q.SetShowAnswer(showAnswer);
-        q.Draw(dc, 1.0, 0, 0);
-    }
-    const wxImage image = bitmap.ConvertToImage();
-    int red = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80)
-                ++red;
-    return red;
-}
 }
 
 TEST(ArithmeticDrawing, AnswerIsRedAndOnlyWhenShown)

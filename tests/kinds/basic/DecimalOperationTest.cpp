@@ -297,38 +297,49 @@ std::vector<unsigned char> DecimalRecord(double first, double second, int operat
 }
 }
 
-TEST(DecimalOperationRecord, OnlyPlainPrecisionFlagsAndUsableOperandsAreRead)
+TEST(DecimalOperationRecord, AnyStoredValuesAreReadAndKeptAndOnlyUsableOperandsHaveAnAnswer)
 {
     struct Case
     {
         double first, second;
         int operation;
         const char* flag;
-        bool read;
+        const char* firstText; // NULL: not checked
+        bool answered;
     } cases[] = {
-        {3.5, 1.25, 0, "%.2f", true},
-        {3.5, 1.25, 0, "%.0f", true},
-        {3.5, 1.25, 0, "%.6f", true},
-        {3.5, 1.25, 0, "%.7f", false},
-        {3.5, 1.25, 0, "%.10f", false},
-        {3.5, 1.25, 0, "%s", false},
-        {3.5, 1.25, 0, "%n", false},
-        {3.5, 1.25, 0, "%.2d", false},
-        {3.5, 1.25, 0, "%.2f%s", false},
-        {3.5, 1.25, 0, "", false},
-        {3.5, 1.25, 0, "%.02f", false},
-        {NAN, 1.25, 0, "%.2f", false},
-        {3.5, INFINITY, 2, "%.2f", false},
-        {1e300, 1.25, 2, "%.2f", false},
-        {3.5, 0.0, 3, "%.2f", false},
-        {3.5, 0.0000001, 3, "%.2f", false},
-        {3.5, 0.0, 2, "%.2f", true},
-        {3.5, 0.25, 3, "%.1f", true},
+        {3.5, 1.25, 0, "%.2f", "3.50", true},
+        {3.5, 1.25, 0, "%.6f", "3.500000", true},
+        // A flag this program never writes is kept; the operands show every place they have.
+        {3.5, 1.25, 0, "%.7f", "3.50", true},
+        {3.5, 1.25, 0, "%.10f", "3.50", true},
+        {3.5, 1.25, 0, "%s", "3.50", true},
+        {3.5, 1.25, 0, "%n", "3.50", true},
+        {3.5, 1.25, 0, "%.2d", "3.50", true},
+        {3.5, 1.25, 0, "%.2f%s", "3.50", true},
+        {3.5, 1.25, 0, "", "3.50", true},
+        {3.5, 1.25, 0, "%.02f", "3.50", true},
+        // Operands the program does not compute with are drawn as stored, without an answer.
+        {NAN, 1.25, 0, "%.2f", nullptr, false},
+        {3.5, INFINITY, 2, "%.2f", "3.50", false},
+        {1e300, 1.25, 2, "%.2f", nullptr, false},
+        {-2e9, 1.25, 1, "%.1f", "-2000000000.0", false},
+        {3.5, 0.0, 3, "%.2f", "3.50", false},
+        {3.5, 0.0000001, 3, "%.2f", "3.50", false},
+        {3.5, 0.0, 2, "%.2f", "3.50", true},
+        {3.5, 0.25, 3, "%.1f", "3.5", true},
+        {3.5, 0.25, 9, "%.1f", "3.5", true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(::testing::Message() << c.first << " " << c.second << " op " << c.operation << " " << c.flag);
-        EXPECT_EQ(c.read, ReadRecord(DecimalRecord(c.first, c.second, c.operation, c.flag)) != nullptr);
+        const std::vector<unsigned char> bytes = DecimalRecord(c.first, c.second, c.operation, c.flag);
+        std::unique_ptr<Question> read = ReadRecord(bytes);
+        ASSERT_NE(nullptr, read);
+        auto& q = dynamic_cast<DecimalOperation&>(*read);
+        if (c.firstText)
+            EXPECT_EQ(c.firstText, q.GetFirstText().ToStdString());
+        EXPECT_EQ(c.answered, !q.GetAnswerText().empty());
+        EXPECT_EQ(bytes, SaveRecord(q));
     }
 }
 
@@ -366,7 +377,11 @@ TEST(DecimalOperationEdit, TypedOperandsReplaceTheQuestionAndAreShownAsTyped)
         {"2.5", "12", true, true, "2.5", "12.0"},   // kept in the order typed
         {" 2.555", "3", true, true, "2.555", "3.000"}, // every typed place is shown
         {"2.5", "x", true, false, "", ""},
-        {"1e2", "3", true, false, "", ""},          // typed numbers are plain decimals
+        {"1e2", "3", true, true, "100.0", "3.0"},   // an exponent is a decimal's too
+        {"-2.5E-2", ".5", true, true, "-0.025", "0.500"},
+        {"1e", "3", true, false, "", ""},
+        {"1e400", "3", true, false, "", ""},        // beyond a double
+        {"inf", "3", true, false, "", ""},
         {"nan", "3", true, false, "", ""},
         {"", "3", true, false, "", ""},
         {"2.5", "12", false, false, "", ""},

@@ -260,27 +260,58 @@ TEST(FractionOperationTest, ZeroAnswerIsDrawnAndDivisionByZeroIsNot)
     EXPECT_TRUE(foundRed);
 }
 
-TEST(FractionOperationTest, RecordsThatWouldDivideByZeroOrNeverGenerateAreRefused)
+TEST(FractionOperationTest, RecordsWithoutAnAnswerAreReadKeptAndRegenerated)
 {
-    // t1 b1 t2 b2 t3 b3 like op maxTop minTop maxBottom minBottom
-    const std::vector<std::array<int, 12>> refused = {
-        {1, 0, 1, 2, 0, 0, 0, 0, 9, 1, 12, 1},        // zero first denominator
-        {1, 2, 1, 0, 0, 0, 0, 0, 9, 1, 12, 1},        // zero second denominator
-        {1, 2, 1, 3, 1, 0, 0, 0, 9, 1, 12, 1},        // third present over zero
-        {1, 2, 1, 3, 0, 0, 0, 0, 0, 1, 12, 1},        // no numerator size
-        {1, 2, 1, 3, 0, 0, 0, 0, 9, 1, 0, 1},         // no denominator size
-        {2000000, 3, 1, 3, 0, 0, 0, 2, 9, 1, 12, 1},  // too large for an exact answer
-    };
-    for (const auto& fields : refused)
+    struct Case
     {
+        std::array<int, 12> fields; // t1 b1 t2 b2 t3 b3 like op maxTop minTop maxBottom minBottom
+        bool answered;
+    } cases[] = {
+        {{1, 0, 1, 2, 0, 0, 0, 0, 9, 1, 12, 1}, false},       // zero first denominator
+        {{1, 2, 1, 0, 0, 0, 0, 0, 9, 1, 12, 1}, false},       // zero second denominator
+        {{1, 2, 1, 3, 1, 0, 0, 0, 9, 1, 12, 1}, false},       // third present over zero
+        {{0, 2, 1, 3, 0, 0, 0, 3, 9, 1, 12, 1}, false},       // a numerator that is not drawn
+        {{2000000, 3, 1, 3, 0, 0, 0, 2, 9, 1, 12, 1}, false}, // too large for an exact answer
+        {{1, 2, 1, 3, 0, 0, 0, 0, 0, 1, 12, 1}, true},        // no numerator size: generates with 1
+        {{1, 2, 1, 3, 0, 0, 0, 0, 9, 1, 0, 1}, true},         // no denominator size
+        {{1, 2, 1, 3, 0, 0, 1, 0, 9, 1, 12, 1}, true},        // "like" denominators that differ
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.fields[0] << "/" << c.fields[1] << " " << c.fields[2] << "/"
+                                          << c.fields[3]);
         FractionOperation q;
         RecordWriter writer;
         q.SaveBase(writer);
-        for (int v : fields)
+        for (int v : c.fields)
             writer.WriteInt32(v);
         std::unique_ptr<Question> back(ReadBack(writer.GetBytes()));
-        EXPECT_FALSE(back) << fields[0] << "/" << fields[1] << " " << fields[2] << "/" << fields[3];
+        ASSERT_TRUE(back);
+        auto& read = static_cast<FractionOperation&>(*back);
+        EXPECT_EQ(c.answered, read.ComputeAnswer());
+        RecordWriter again;
+        read.Save(again);
+        EXPECT_EQ(writer.GetBytes(), again.GetBytes());
+        std::unique_ptr<Question> fresh(read.Regenerate(false));
+        ASSERT_TRUE(fresh);
+        EXPECT_TRUE(static_cast<FractionOperation&>(*fresh).ComputeAnswer());
     }
+}
+
+TEST(FractionOperationTest, LikeDenominatorsThatDifferStillGiveTheRightAnswer)
+{
+    FractionOperation empty;
+    RecordWriter writer;
+    empty.SaveBase(writer);
+    for (int v : {1, 2, 1, 3, 0, 0, 1, 0, 9, 1, 12, 1})
+        writer.WriteInt32(v);
+    std::unique_ptr<Question> back(ReadBack(writer.GetBytes()));
+    ASSERT_TRUE(back);
+    auto& q = static_cast<FractionOperation&>(*back);
+    EXPECT_TRUE(q.IsLikeDenominators());
+    ASSERT_TRUE(q.ComputeAnswer());
+    EXPECT_EQ(5, q.GetAnswerTop());
+    EXPECT_EQ(6, q.GetAnswerBottom());
 }
 
 TEST(FractionOperationTest, EditDialogCases)
@@ -297,6 +328,8 @@ TEST(FractionOperationTest, EditDialogCases)
         {"3/4", "1/5", "", true, false, 3, 4, 1, 5, 0, 1},
         {"3/0", "1/5", "0", true, false, 3, 1, 1, 5, 0, 1},     // a zero denominator becomes 1
         {"3/4 ", "1/5", "2/7", true, false, 3, 4, 1, 5, 2, 7},  // trailing blanks ignored
+        {" 1/2", "1/ 5", " 2/ 7", true, false, 1, 2, 1, 5, 2, 7}, // leading blanks of each number too
+        {"1 /2", "1/5", "", false, false, 0, 0, 0, 0, 0, 0},    // but nothing after its digits
         {"4", "1/5", "", false, false, 0, 0, 0, 0, 0, 0},       // no slash
         {"a/4", "1/5", "", false, false, 0, 0, 0, 0, 0, 0},
         {"0/4", "1/5", "", false, true, 0, 0, 0, 0, 0, 0},      // a numerator that would not be drawn

@@ -6,6 +6,8 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
+#include <array>
+#include <climits>
 #include <numeric>
 
 #include "kinds/basic/MixedNumberEditDialog.h"
@@ -182,24 +184,40 @@ const KindRecordCase kMixedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(MixedNumbers, KindRecordTest, ::testing::ValuesIn(kMixedCases), KindRecordTest::CaseName);
 
-TEST(MixedNumbersTest, RecordsThatWouldDivideByZeroOrNeverGenerateAreRefused)
+TEST(MixedNumbersTest, RecordsWithoutAnAnswerAreReadAndKeptAndRegeneratedOnlyWhereTheyCan)
 {
-    // exercise min max whole top bottom top2 bottom2
-    const std::vector<std::array<int, 8>> refused = {
-        {0, 5, 5, 1, 1, 2, 0, 0},   // an empty range would divide by zero when regenerated
-        {1, 1, 0, 0, 7, 3, 0, 0},   // no size
-        {2, 1, 9, 0, 4, 0, 0, 0},   // zero denominator
-        {3, 1, 9, 0, 1, 2, 1, 0},   // zero second denominator
-    };
-    for (const auto& fields : refused)
+    struct Case
     {
+        std::array<int, 8> fields; // exercise min max whole top bottom top2 bottom2
+        bool answered, regenerates;
+    } cases[] = {
+        {{0, 5, 5, 1, 1, 2, 0, 0}, true, false},                 // an empty range would divide by zero
+        {{1, 1, 0, 0, 7, 3, 0, 0}, true, false},                 // no size
+        {{2, 1, 2000000, 0, 4, 6, 0, 0}, true, false},           // a size that would overflow
+        {{2, 1, 9, 0, 4, 0, 0, 0}, false, true},                 // zero denominator
+        {{3, 1, 9, 0, 1, 2, 1, 0}, false, true},                 // zero second denominator
+        {{1, 1, 9, 0, INT_MIN, -1, 0, 0}, false, true},          // no quotient of its own width
+        {{4, 1, 9, 0, 2000000, 3000000, 1, 2}, false, true},     // beyond every answer's reach
+        {{0, 1, 9, -3, 1, 2, 0, 0}, false, true},                // a negative whole part
+        {{9, 1, 9, 0, 1, 2, 1, 3}, false, true},                 // an exercise never made
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "exercise " << c.fields[0] << " " << c.fields[4] << "/" << c.fields[5]);
         MixedNumbers q;
         RecordWriter writer;
         q.SaveBase(writer);
-        for (int v : fields)
+        for (int v : c.fields)
             writer.WriteInt32(v);
         std::unique_ptr<Question> back(ReadBack(writer.GetBytes()));
-        EXPECT_FALSE(back) << "exercise " << fields[0];
+        ASSERT_TRUE(back);
+        auto& read = static_cast<MixedNumbers&>(*back);
+        EXPECT_EQ(c.answered, read.HasAnswer());
+        RecordWriter again;
+        read.Save(again);
+        EXPECT_EQ(writer.GetBytes(), again.GetBytes());
+        std::unique_ptr<Question> fresh(read.Regenerate(false));
+        EXPECT_EQ(c.regenerates, fresh != nullptr);
     }
 }
 
@@ -213,6 +231,16 @@ TEST(MixedNumbersTest, EditPaths)
     EXPECT_EQ(5, edited->GetWhole());
     EXPECT_EQ(1, edited->GetTopNumber());
     EXPECT_EQ(3, edited->GetBottomNumber());
+    // Blanks may lead each typed number, as in an integer field.
+    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>(" 6", " 2/ 5"));
+    std::unique_ptr<MixedNumbers> blanks(static_cast<MixedNumbers*>(result));
+    ASSERT_NE(mixed.get(), result);
+    EXPECT_EQ(6, blanks->GetWhole());
+    EXPECT_EQ(2, blanks->GetTopNumber());
+    EXPECT_EQ(5, blanks->GetBottomNumber());
+    // A blank after the digits is not a number.
+    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("6", "2 /5"));
+    EXPECT_EQ(mixed.get(), result);
 
     // A zero denominator is refused with a message instead of dividing by zero later.
     wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5", "1/0"),

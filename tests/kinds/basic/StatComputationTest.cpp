@@ -227,28 +227,31 @@ std::vector<unsigned char> HandMadeRecord(int count, int min, int max, int value
     return record;
 }
 
-TEST(StatComputationTest, RecordsThatCouldNotRegenerateAreRefused)
+TEST(StatComputationTest, AnyCountIsReadButOnlyOptionsThatEndRegenerate)
 {
     const struct
     {
         int count, min, max, values;
-        bool accepted;
+        bool regenerates;
     } cases[] = {
         {5, 1, 35, 5, true},     {30, 1, 35, 30, true},  {1, 1, 2, 1, true},
         {0, 1, 35, 0, false},    {-1, 1, 35, 0, false},  {31, 1, 35, 31, false},
         {5, 35, 35, 5, false},   {5, 35, 1, 5, false},   {5, 1, 5, 5, false},
-        {1000000, 1, 35, 0, false}, {5, -2147483647 - 1, 2147483647, 5, true},
+        {5, -2147483647 - 1, 2147483647, 5, true},
     };
     for (const auto& c : cases)
     {
-        std::unique_ptr<Question> read =
-            ReadRecord(HandMadeRecord(c.count, c.min, c.max, c.values));
-        EXPECT_EQ(c.accepted, read != nullptr) << c.count << " " << c.min << " " << c.max;
-        if (!read)
-            continue;
-        // What is accepted regenerates without hanging, with values from the range.
+        SCOPED_TRACE(::testing::Message() << c.count << " " << c.min << " " << c.max);
+        const std::vector<unsigned char> bytes = HandMadeRecord(c.count, c.min, c.max, c.values);
+        std::unique_ptr<Question> read = ReadRecord(bytes);
+        ASSERT_NE(nullptr, read);
+        EXPECT_EQ(bytes, SaveRecord(*read));
+        // What regenerates does so without hanging, with values from the range.
         RandomSource::Seed(3);
         std::unique_ptr<Question> fresh(read->Regenerate(false));
+        EXPECT_EQ(c.regenerates, fresh != nullptr);
+        if (!fresh)
+            continue;
         auto& q = static_cast<StatComputation&>(*fresh);
         EXPECT_EQ(static_cast<size_t>(c.count), q.GetNumbers().size());
         for (int v : q.GetNumbers())
@@ -257,6 +260,25 @@ TEST(StatComputationTest, RecordsThatCouldNotRegenerateAreRefused)
             EXPECT_LE(v, c.max);
         }
     }
+    // A count the file does not hold the values of is cut short.
+    EXPECT_EQ(nullptr, ReadRecord(HandMadeRecord(1000000, 1, 35, 0)));
+    EXPECT_EQ(nullptr, ReadRecord(HandMadeRecord(6, 1, 35, 5), true));
+}
+
+TEST(StatComputationTest, AListWithoutValuesHasNoMeanMedianOrRange)
+{
+    std::unique_ptr<Question> read = ReadRecord(HandMadeRecord(0, 1, 35, 0));
+    ASSERT_NE(nullptr, read);
+    TextMeasure::FixedMetrics fixed(10, 16);
+    read->SetShowAnswer(true);
+    fixed.GetDC().ClearDrawnTexts();
+    read->Draw(fixed.GetDC(), 1.0, 0, 0);
+    std::vector<std::string> red;
+    for (const FixedMetricsDC::DrawnText& text : fixed.GetDC().GetDrawnTexts())
+        if (text.colour == wxColour(255, 0, 0))
+            red.push_back(text.text.ToStdString());
+    // Mean, median, mode and range are asked for; only the mode has an answer: no value repeats.
+    EXPECT_EQ(std::vector<std::string>({"None"}), red);
 }
 
 std::string Numbered(int count)

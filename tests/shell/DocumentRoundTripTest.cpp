@@ -1,0 +1,318 @@
+// What the program saves it reads back: for every kind, items generated with every option and
+// edited to the limits of their fields are saved in a document; the file opens, and saving what
+// was read gives the same bytes again.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+#include <wx/dialog.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationEditDialog.h"
+#include "kinds/algebra/EquationPuzzle.h"
+#include "kinds/algebra/Expression.h"
+#include "kinds/algebra/GraphLineEditDialog.h"
+#include "kinds/algebra/GraphingLines.h"
+#include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/DecimalOperation.h"
+#include "kinds/basic/FactoringIntegers.h"
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/MixedNumbers.h"
+#include "kinds/basic/StatComputation.h"
+#include "model/Document.h"
+#include "model/Heading.h"
+#include "model/Image.h"
+#include "model/Label.h"
+#include "model/Question.h"
+#include "model/QuestionType.h"
+#include "model/RandomSource.h"
+#include "puzzles/CrosswordPuzzle.h"
+#include "puzzles/WordBank.h"
+#include "puzzles/WordSearch.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/TrueFalseQuestion.h"
+#include "shell/KindFactory.h"
+#include "support/ExpectTextEntry.h"
+#include "support/SampleDocuments.h"
+
+using SampleDocuments::Owned;
+
+namespace
+{
+constexpr int kFirstField = 10001;
+
+// Answers an edit dialog by typing texts into its fields (by id) and pressing OK.
+class TypeIntoFields : public wxExpectModalBase<wxDialog, TypeIntoFields>
+{
+public:
+    explicit TypeIntoFields(std::vector<std::pair<int, wxString>> typed) : typed(std::move(typed)) {}
+
+protected:
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        for (const auto& field : typed)
+        {
+            auto* text = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(field.first));
+            if (!text)
+            {
+                ADD_FAILURE() << "the dialog has no field " << field.first;
+                return wxID_CANCEL;
+            }
+            text->ChangeValue(field.second);
+        }
+        return wxID_OK;
+    }
+
+private:
+    std::vector<std::pair<int, wxString>> typed;
+};
+
+std::vector<std::pair<int, wxString>> Fields(std::initializer_list<const char*> texts)
+{
+    std::vector<std::pair<int, wxString>> typed;
+    int id = kFirstField;
+    for (const char* text : texts)
+        typed.emplace_back(id++, wxString::FromUTF8(text));
+    return typed;
+}
+
+// The edited question, which must be a new one; the original goes into the document too.
+Question* EditedWith(Owned& owned, Question* original, const std::vector<std::pair<int, wxString>>& typed)
+{
+    Question* edited = nullptr;
+    wxTEST_DIALOG(edited = original->ShowEditDialog(nullptr), TypeIntoFields(typed));
+    EXPECT_NE(original, edited) << "the edit was refused";
+    owned.Add(original);
+    return edited == original ? nullptr : edited;
+}
+
+Question* PromptedWith(Owned& owned, Question* original, const char* answer)
+{
+    Question* edited = nullptr;
+    wxTEST_DIALOG(edited = original->ShowEditDialog(nullptr), wxExpectModal<wxTextEntryDialog>(answer));
+    EXPECT_NE(original, edited) << "the edit was refused";
+    owned.Add(original);
+    return edited == original ? nullptr : edited;
+}
+
+void AddIf(Owned& owned, Question* item)
+{
+    if (item)
+        owned.Add(item);
+}
+
+const wxString kAccents = wxString::FromUTF8("caf\xC3\xA9 \xE2\x80\x94 na\xC3\xAFve \xE2\x82\xAC");
+const wxString kBold = wxString("\x02" "b") + "Bold" + wxString("\x02" "/b");
+
+void Basic(Owned& owned)
+{
+    const int sizes[][2] = {{9, 1}, {99, 10}, {999, 199}, {9999, 1000}, {99999, 10000}};
+    for (int operation = 0; operation < 4; ++operation)
+        for (const auto& size : sizes)
+            for (bool remainder : {false, true})
+                for (bool negative : {false, true})
+                    owned.Add(new Arithmetic(operation, size[0], size[1], remainder, negative));
+    for (int operation = 0; operation < 4; ++operation)
+        AddIf(owned, EditedWith(owned, new Arithmetic(operation, 99, 10, false, false), Fields({"-99", "999"})));
+
+    const int decimals[][4] = {{9, 1, 10, 1}, {99, 10, 100, 10}, {999, 199, 1000, 200}, {9999, 1000, 10000, 1000}};
+    for (int operation = 0; operation < 4; ++operation)
+        for (const auto& size : decimals)
+            owned.Add(new DecimalOperation(operation, size[0], size[1], size[2], size[3]));
+    for (int operation = 0; operation < 4; ++operation)
+    {
+        AddIf(owned, EditedWith(owned, new DecimalOperation(operation, 9, 1, 10, 1), Fields({"9999999", "-.00001"})));
+        AddIf(owned, EditedWith(owned, new DecimalOperation(operation, 9, 1, 10, 1), Fields({" 1.5e-3", "-2E+2"})));
+    }
+
+    for (int exercise = 0; exercise < 3; ++exercise)
+        for (const auto& size : {std::make_pair(50, 1), std::make_pair(100, 10), std::make_pair(999, 100)})
+            for (bool three : {false, true})
+                owned.Add(new FactoringIntegers(exercise, size.first, size.second, three));
+    AddIf(owned, PromptedWith(owned, new FactoringIntegers(0, 100, 10, false), "2147483647"));
+    AddIf(owned, PromptedWith(owned, new FactoringIntegers(0, 100, 10, false), " -2147483648"));
+    for (int exercise : {1, 2})
+        AddIf(owned, EditedWith(owned, new FactoringIntegers(exercise, 100, 10, true), Fields({"999", "-99", "998"})));
+
+    for (int operation = 0; operation < 4; ++operation)
+        for (bool three : {false, true})
+            for (bool like : {false, true})
+                owned.Add(new FractionOperation(operation, 20, 1, 25, 1, three, like));
+    for (int operation = 0; operation < 4; ++operation)
+        AddIf(owned, EditedWith(owned, new FractionOperation(operation, 9, 1, 12, 1, true, false),
+                                Fields({"999/998", " 1/ 999", "99999/1"})));
+
+    for (int exercise = 0; exercise < 5; ++exercise)
+        for (const auto& size : {std::make_pair(1, 9), std::make_pair(10, 25), std::make_pair(20, 50)})
+            owned.Add(new MixedNumbers(exercise, size.first, size.second));
+    AddIf(owned, EditedWith(owned, new MixedNumbers(0, 1, 9), Fields({" 999999", "999/998"})));
+    AddIf(owned, PromptedWith(owned, new MixedNumbers(1, 1, 9), "999999/ 999998"));
+    AddIf(owned, PromptedWith(owned, new MixedNumbers(2, 1, 9), " 2/999999"));
+    for (int exercise : {3, 4})
+        AddIf(owned, EditedWith(owned, new MixedNumbers(exercise, 1, 9), Fields({"999/998", "1/ 9999"})));
+
+    for (const auto& size : {std::make_pair(1, 35), std::make_pair(10, 100), std::make_pair(50, 1000)})
+        for (int flags = 0; flags < 64; flags += 7)
+            owned.Add(new StatComputation(1 + flags % 30, size.first, size.second, flags & 1, flags & 2, flags & 4,
+                                          flags & 8, flags & 16, flags & 32));
+    wxString thirty = "-2147483648";
+    for (int i = 1; i < StatComputation::kMaxDataPoints; ++i)
+        thirty += wxString::Format(", %d", i % 2 ? INT_MAX : -i);
+    AddIf(owned, PromptedWith(owned, new StatComputation(5, 1, 35, true, true, true, true, false, false),
+                              thirty.utf8_str()));
+}
+
+void Algebra(Owned& owned)
+{
+    for (int type = 0; type < 6; ++type)
+        for (int max : {12, 26, 49, 99})
+            for (bool fractions : {false, true})
+                for (bool negative : {false, true})
+                    owned.Add(new Equation(type, 1, max, fractions, negative, "x"));
+    Question* generated = new Equation(3, 1, 12, true, true, "x");
+    AddIf(owned, EditedWith(owned, generated,
+                            {{EquationEditDialog::kEquationId, "3(x - 2)^2 / (4 - x) = -12.5x"},
+                             {EquationEditDialog::kSolutionId, "x = -9/2"}}));
+    owned.Add(new Equation(Expression::CheckSyntax("2x - 3 = x - 1"), Expression::CheckSyntax("x = 2")));
+
+    const bool formats[][6] = {{true, true, true, true, true, true}, {true, false, false, false, false, false},
+                               {false, false, false, false, false, true}};
+    for (const auto& include : formats)
+        for (bool negative : {false, true})
+        {
+            auto* puzzle = owned.Add(new EquationPuzzle("Grade eight is my favorite class!", 1, 99, include[0],
+                                                        include[1], include[2], include[3], include[4],
+                                                        include[5], negative));
+            for (int j = 0; j < puzzle->GetNumEquations(); ++j)
+                owned.Add(puzzle->GetEquation(j));
+        }
+
+    for (int form = 1; form <= 3; ++form)
+        for (int max : {5, 10})
+            for (bool fractions : {false, true})
+                owned.Add(new GraphingLines(form, 1, max, fractions));
+    auto* lines = owned.Add(new GraphingLines(2, 1, 10, true));
+    lines->SetSlope(-GraphLineEditDialog::kMaxMagnitude, GraphLineEditDialog::kMaxMagnitude);
+    lines->SetYIntercept(GraphLineEditDialog::kMaxMagnitude, -1);
+}
+
+void Quiz(Owned& owned)
+{
+    const wxString longText = kBold + " " + kAccents + wxString(' ', 1) + wxString('w', 2000);
+    owned.Add(new CustomQuestion(longText, kAccents, "Open " + kAccents));
+    owned.Add(new CustomQuestion("", "", ""));
+    for (bool answer : {false, true})
+        owned.Add(new TrueFalseQuestion(kBold + " The sun is a star.", kAccents, answer));
+    for (int correct = 0; correct < 5; ++correct)
+        for (bool disableE : {false, true})
+        {
+            std::vector<wxString> choices = {kAccents, "Venus", longText, "", "Sun"};
+            if (!(disableE && correct == 4))
+                owned.Add(new MultipleChoiceQuestion(kBold + " Which?", choices, correct, disableE, "Planets"));
+        }
+    MatchingQuestion::Pairs pairs = {{"France", "Paris"}, {kAccents, longText}, {"Chile", "Santiago"}};
+    owned.Add(new MatchingQuestion(kBold + " Matching.", pairs, "Capitals"));
+    MatchingQuestion::Pairs single = {{"one", "1"}};
+    owned.Add(new MatchingQuestion("", single, ""));
+}
+
+void Common(Owned& owned)
+{
+    owned.Add(new Label(kBold + " Add. " + kAccents, Question::DefaultFont(), wxSize(770, 20)));
+    owned.Add(new Question());
+    wxImage picture = SampleDocuments::Picture(30, 20, 3);
+    auto* image = owned.Add(new Image(picture));
+    image->SetPageOn(2);
+}
+
+struct Project
+{
+    const char* name;
+    int kind;
+    std::function<void(Owned&)> fill;
+};
+
+void FillHeading(Owned& owned)
+{
+    auto* heading = owned.Add(new Heading());
+    heading->SetTitle(wxString('T', 200) + kAccents);
+    heading->SetCourse(kAccents);
+    heading->SetDate("Friday, March 3, 2023");
+    heading->SetVersion(INT_MAX);
+    heading->SetShowNameLine(false);
+}
+
+const Project kProjects[] = {
+    {"math", PROJECT_MATH,
+     [](Owned& owned) {
+         Basic(owned);
+         Algebra(owned);
+         Common(owned);
+     }},
+    {"test", PROJECT_TEST,
+     [](Owned& owned) {
+         Quiz(owned);
+         Common(owned);
+     }},
+    {"word search", PROJECT_WORDSEARCH,
+     [](Owned& owned) {
+         const std::map<wxString, wxString> words = {{"oak", ""}, {"elm", "a tree"}, {"maple", kAccents}};
+         auto* puzzle = owned.Add(new WordSearch(words, 10, 12, false, true));
+         auto* bank = new WordBank();
+         for (const auto& entry : puzzle->GetWords())
+             bank->AddWord(entry.first);
+         bank->CalculateSize();
+         owned.Add(bank);
+     }},
+    {"crossword", PROJECT_CROSSWORD,
+     [](Owned& owned) {
+         CrosswordPuzzle::WordList words = {{"oak", "a tree"}, {"elm", ""}, {"ash", kAccents}, {"fir", "x"}};
+         owned.document->AddCrossword(new CrosswordPuzzle(words, 2, 50, true));
+         for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+             owned.Keep(owned.document->GetQuestion(i));
+         auto* bank = new WordBank();
+         for (const auto& entry : words)
+             bank->AddWord(entry.first);
+         bank->CalculateSize();
+         owned.Add(bank);
+     }},
+};
+}
+
+TEST(DocumentRoundTripTest, EveryKindWithEveryOptionReadsBackToTheSameBytes)
+{
+    std::vector<bool> seen(QT_LAST + 1, false);
+    for (const Project& project : kProjects)
+    {
+        SCOPED_TRACE(project.name);
+        RandomSource::Seed(17);
+        Owned owned;
+        owned.document->SetProjID(project.kind);
+        owned.document->SetVerticalSpacing(Document::kMaxVerticalSpacing);
+        FillHeading(owned);
+        project.fill(owned);
+        owned.document->SetLayout();
+        const std::vector<unsigned char> first = SampleDocuments::FileBytes(*owned.document);
+
+        Owned back;
+        ASSERT_TRUE(SampleDocuments::Read(first, back));
+        ASSERT_EQ(owned.document->GetNumCells(), back.document->GetNumCells());
+        ASSERT_EQ(owned.document->GetNumImages(), back.document->GetNumImages());
+        for (int i = 1; i <= back.document->GetNumCells(); ++i)
+            seen[static_cast<size_t>(back.document->GetQuestion(i)->GetQuestionType())] = true;
+        for (int i = 1; i <= back.document->GetNumImages(); ++i)
+            seen[QT_IMAGE] = true;
+        back.document->SetLayout();
+        EXPECT_EQ(first, SampleDocuments::FileBytes(*back.document));
+    }
+    for (int type = QT_FIRST; type <= QT_LAST; ++type)
+        EXPECT_TRUE(!KindFactory::IsKnown(type) || seen[static_cast<size_t>(type)]) << "kind " << type << " not tried";
+}
