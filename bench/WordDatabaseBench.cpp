@@ -5,6 +5,7 @@
 #include <string>
 #include <wx/filefn.h>
 
+#include "bench/BenchWorkingFolder.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/WordListFile.h"
 #include "puzzles/WordSearchDialog.h"
@@ -15,11 +16,8 @@ namespace
 class DatabaseFolder
 {
 public:
-    explicit DatabaseFolder(int lines) : previous(wxGetCwd())
+    explicit DatabaseFolder(int lines)
     {
-        char templ[] = "/tmp/slatewise-bench-XXXXXX";
-        folder = mkdtemp(templ);
-        wxSetWorkingDirectory(folder);
         std::string content;
         for (int i = 0; i < lines; ++i)
         {
@@ -32,15 +30,9 @@ public:
         std::fwrite(content.data(), 1, content.size(), file);
         std::fclose(file);
     }
-    ~DatabaseFolder()
-    {
-        wxSetWorkingDirectory(previous);
-        std::system(("rm -rf '" + folder + "'").c_str());
-    }
 
 private:
-    wxString previous;
-    std::string folder;
+    BenchWorkingFolder folder;
 };
 
 void BM_OpenCrosswordEditor(benchmark::State& state)

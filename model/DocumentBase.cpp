@@ -243,6 +243,14 @@ bool DocumentBase::Save(wxString const& path, wxString* error)
             *error = _("An item of the document could not be stored.");
         return false;
     }
+    if (file.GetSize() > kMaxFileBytes)
+    {
+        // The reader refuses it by its size.
+        if (error)
+            *error = wxString::Format(_("The document is larger than %zu MB, more than a document file may hold."),
+                                      kMaxFileBytes / (1024 * 1024));
+        return false;
+    }
     if (!SafeFileWriter::WriteFile(path, file.GetBytes().data(), file.GetSize(), error))
         return false;
     SetIsSaved(true);

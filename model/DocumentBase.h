@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 #include <wx/object.h>
 #include <wx/string.h>
@@ -99,6 +100,9 @@ public:
 
     // The document file starts with these four little-endian integers.
     static const int DocumentFileMagic[4];
+    // No document file is larger: a save past it is refused, and so is a larger file, by its
+    // size, before it is read. Room for several hundred full-size pictures.
+    static constexpr size_t kMaxFileBytes = size_t(256) << 20;
 
 protected:
     int horizontalSpacing = 20;

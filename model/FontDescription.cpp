@@ -59,14 +59,9 @@ bool ParseWindowsForm(const wxString& text, wxFont& font)
     font = wxFont(points, family, style, weight, values[7] != 0, face);
     return font.IsOk();
 }
-}
 
-namespace FontDescription
+wxFont ParseUncached(const std::string& description)
 {
-wxFont Parse(const std::string& description)
-{
-    if (description.empty())
-        return wxFont();
     const wxString text = wxString::FromUTF8(description.data(), description.size());
     wxFont font;
     if (ParseWindowsForm(text, font))
@@ -76,6 +71,24 @@ wxFont Parse(const std::string& description)
         native.GetPointSize() <= kMaxPoints)
         return native;
     return wxFont();
+}
+}
+
+namespace FontDescription
+{
+wxFont Parse(const std::string& description)
+{
+    if (description.empty())
+        return wxFont();
+    // Records of one file mostly share one description, and a question bank reads a hundred
+    // thousand of them: the toolkit's parse is the slow part. Fonts are shared until changed.
+    static std::string lastDescription;
+    static wxFont lastFont;
+    if (description == lastDescription)
+        return lastFont;
+    lastFont = ParseUncached(description);
+    lastDescription = description;
+    return lastFont;
 }
 
 std::string Describe(const wxFont& font)

@@ -13,7 +13,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(Question, wxObject);
 
 wxFont Question::DefaultFont()
 {
-    return PageFont::Sans(12);
+    // Made once and shared (fonts are copied on change): every item starts with it, and a
+    // question bank builds a hundred thousand items.
+    static const wxFont font = PageFont::Sans(12);
+    return font;
 }
 
 Question::Question() : font(DefaultFont())
@@ -125,11 +128,11 @@ bool Question::SaveBase(RecordWriter& file)
     file.WriteBool(isSelectable);
     file.WriteBool(canRegenerate);
     // The description read from the file goes back unchanged while the font is the one it gave.
-    if (hasStoredFontDescription && font == fontAsRead)
-        file.WriteRawText(storedFontDescription);
-    else
-        file.WriteRawText(FontDescription::Describe(font));
-    return true;
+    const bool fontFits = hasStoredFontDescription && font == fontAsRead
+                              ? file.WriteRawText(storedFontDescription, kFontDescriptionLimit)
+                              : file.WriteRawText(FontDescription::Describe(font), kFontDescriptionLimit);
+    // The reader refuses a head with sizes beyond these, and with it the whole record.
+    return fontFits && IsSaneSize(height) && IsSaneSize(width);
 }
 
 bool Question::ReadBase(RecordReader& file)

@@ -85,6 +85,8 @@ public:
     // "n) " at (x, y + 20) in the current font and text colour.
     void DrawQuestionNumber(wxDC& dc, double scale, int x, int y);
 
+    // Writes the record head; false when the reader would refuse it (sizes beyond
+    // kMaxRecordedSize, a font description beyond its limit). The bytes are written either way.
     bool SaveBase(RecordWriter& file);
     bool ReadBase(RecordReader& file);
 

@@ -6,13 +6,16 @@
 #include <vector>
 #include <wx/string.h>
 
+#include "model/RecordWriter.h"
+
 // Reads records from bytes held in memory. No read goes past the end: a read that would returns
 // false and leaves the position where it was.
 class RecordReader
 {
 public:
-    // The longest text a record may hold; a longer one is taken for a damaged file.
-    static constexpr size_t kDefaultTextLimit = 1u << 20;
+    // The longest text a record may hold; a longer one is taken for a damaged file. The writer
+    // refuses longer ones by the same measure.
+    static constexpr size_t kDefaultTextLimit = RecordWriter::kTextLimit;
 
     RecordReader(const unsigned char* data, size_t size) : data(data), size(size) {}
     explicit RecordReader(const std::vector<unsigned char>& bytes)

@@ -19,13 +19,14 @@ void RecordWriter::WriteDouble(double value)
         bytes.push_back(static_cast<unsigned char>((v >> shift) & 0xFF));
 }
 
-void RecordWriter::WriteText(const wxString& text)
+bool RecordWriter::WriteText(const wxString& text)
 {
-    WriteRawText(TextConversion::ToFileBytes(text));
+    return WriteRawText(TextConversion::ToFileBytes(text));
 }
 
-void RecordWriter::WriteRawText(const std::string& text)
+bool RecordWriter::WriteRawText(const std::string& text, size_t limit)
 {
+    const size_t start = bytes.size();
     for (char c : text)
     {
         if (c == '\0')
@@ -33,7 +34,9 @@ void RecordWriter::WriteRawText(const std::string& text)
         if (c != TextConversion::kTerminator)
             bytes.push_back(static_cast<unsigned char>(c));
     }
+    const size_t length = bytes.size() - start;
     bytes.push_back(static_cast<unsigned char>(TextConversion::kTerminator));
+    return length <= limit;
 }
 
 void RecordWriter::WriteBytes(const void* data, size_t length)

@@ -1,7 +1,6 @@
 #include "quiz/CustomQuestion.h"
 
 #include <wx/dc.h>
-#include <wx/tokenzr.h>
 
 #include "model/Label.h"
 #include "model/RecordReader.h"
@@ -17,8 +16,8 @@ CustomQuestion::CustomQuestion()
     width = kWidth;
     canRegenerate = false;
     leeway = 0;
-    questionLines.push_back(wxString());
-    answerLines.push_back(wxString());
+    // Wrapped when first needed: the kind factory fills it right away.
+    wrapPending = true;
 }
 
 CustomQuestion::CustomQuestion(wxString const& newQuestion, wxString const& newAnswer,
@@ -45,30 +44,69 @@ void CustomQuestion::SetQuestion(wxString const& text)
 void CustomQuestion::SetAnswer(wxString const& text)
 {
     answer = text;
+    answerLines = WrapAnswer();
+}
+
+std::vector<wxString> CustomQuestion::WrapQuestion() const
+{
+    return TypedQuestionText::WrapWithin(question, width - kTextIndent, width - kTextIndent, Question::DefaultFont(),
+                                         true);
+}
+
+std::vector<wxString> CustomQuestion::WrapAnswer() const
+{
     // The answer keeps the line breaks the teacher typed, and each starts a new line; the wrap
     // itself breaks at blanks only.
-    answerLines.clear();
-    wxStringTokenizer paragraphs(answer, "\n", wxTOKEN_RET_EMPTY_ALL);
-    while (paragraphs.HasMoreTokens())
+    std::vector<wxString> lines;
+    size_t start = 0;
+    for (;;)
     {
-        wxString paragraph = paragraphs.GetNextToken();
+        const size_t end = answer.find('\n', start);
+        wxString paragraph = answer.substr(start, end == wxString::npos ? wxString::npos : end - start);
         paragraph.Replace("\r", "");
-        for (const wxString& line : TypedQuestionText::WrapWithin(paragraph, width - 2 * kTextIndent,
-                                                                  width - kTextIndent,
-                                                                  TypedQuestionText::ChoiceFont(false), false))
-            answerLines.push_back(line);
+        if (paragraph.empty())
+            lines.emplace_back();
+        else
+            for (const wxString& line : TypedQuestionText::WrapWithin(paragraph, width - 2 * kTextIndent, width - kTextIndent,
+                                                                     TypedQuestionText::ChoiceFont(false), false))
+                lines.push_back(line);
+        if (end == wxString::npos)
+            break;
+        start = end + 1;
     }
-    if (answerLines.empty())
-        answerLines.push_back(wxString());
+    return lines;
+}
+
+void CustomQuestion::WrapIfPending() const
+{
+    if (!wrapPending)
+        return;
+    questionLines = WrapQuestion();
+    answerLines = WrapAnswer();
+    wrapPending = false;
+}
+
+const std::vector<wxString>& CustomQuestion::GetQuestionLines() const
+{
+    WrapIfPending();
+    return questionLines;
+}
+
+const std::vector<wxString>& CustomQuestion::GetAnswerLines() const
+{
+    WrapIfPending();
+    return answerLines;
 }
 
 int CustomQuestion::CalculateHeight()
 {
+    WrapIfPending();
     return TypedQuestionText::Height(questionLines, true) + TypedQuestionText::Height(answerLines, false) + 50;
 }
 
 void CustomQuestion::Draw(wxDC& dc, double scale, int px, int py)
 {
+    WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
     const int h = Label::DrawText(dc, questionLines, scale, px + kTextIndent, py, true);
@@ -81,11 +119,12 @@ void CustomQuestion::Draw(wxDC& dc, double scale, int px, int py)
 
 bool CustomQuestion::Save(RecordWriter& file)
 {
-    SaveBase(file);
-    file.WriteText(question);
-    file.WriteText(answer);
-    file.WriteText(description);
-    return true;
+    // A record the reader would refuse is not written as if it were whole.
+    bool whole = SaveBase(file);
+    whole = file.WriteText(question) && whole;
+    whole = file.WriteText(answer) && whole;
+    whole = file.WriteText(description) && whole;
+    return whole;
 }
 
 bool CustomQuestion::Read(RecordReader& file)
@@ -95,8 +134,9 @@ bool CustomQuestion::Read(RecordReader& file)
         !file.ReadText(newDescription))
         return false;
     // The stored height stays: a question reads back as it was laid out where it was made.
-    SetQuestion(newQuestion);
-    SetAnswer(newAnswer);
+    question = newQuestion;
+    answer = newAnswer;
+    wrapPending = true;
     description = newDescription;
     return true;
 }

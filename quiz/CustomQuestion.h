@@ -20,8 +20,8 @@ public:
     void SetAnswer(wxString const& text);
     wxString GetQuestion() const { return question; }
     wxString GetAnswer() const { return answer; }
-    const std::vector<wxString>& GetQuestionLines() const { return questionLines; }
-    const std::vector<wxString>& GetAnswerLines() const { return answerLines; }
+    const std::vector<wxString>& GetQuestionLines() const;
+    const std::vector<wxString>& GetAnswerLines() const;
 
     // The height the constructor gives a question of these texts.
     int CalculateHeight();
@@ -36,10 +36,17 @@ public:
     static constexpr int kTextIndent = 35;
 
 private:
+    // A question read from a record is wrapped when it is first drawn or asked for its lines: the
+    // question bank reads many thousands and shows few.
+    void WrapIfPending() const;
+    std::vector<wxString> WrapAnswer() const;
+    std::vector<wxString> WrapQuestion() const;
+
     wxString question;
     wxString answer;
-    std::vector<wxString> questionLines;
-    std::vector<wxString> answerLines;
+    mutable std::vector<wxString> questionLines;
+    mutable std::vector<wxString> answerLines;
+    mutable bool wrapPending = false;
 
     wxDECLARE_DYNAMIC_CLASS(CustomQuestion);
 };

@@ -35,6 +35,7 @@ CustomQuestionDialog::CustomQuestionDialog(wxWindow* parent)
     answerBox = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(500, 80),
                                wxTE_MULTILINE | wxTE_RICH2);
     answerBox->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE, TypedQuestionText::ChoiceFont(false)));
+    TextQuestionDialogParts::LimitLength(answerBox, TypedQuestionText::kMaxTextLength);
     box->Add(answerBox, wxSizerFlags(1).Expand().Border(wxALL, 5));
     panel->SetSizer(box);
     top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
@@ -61,7 +62,8 @@ void CustomQuestionDialog::SetMainText(wxString const& coded)
 
 wxString CustomQuestionDialog::GetAnswer() const
 {
-    return answerBox->GetValue();
+    // The excess of a paste is dropped only once events run; OK may come first.
+    return answerBox->GetValue().Left(TypedQuestionText::kMaxTextLength);
 }
 
 void CustomQuestionDialog::SetAnswer(wxString const& text)

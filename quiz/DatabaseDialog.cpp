@@ -1,6 +1,8 @@
 #include "quiz/DatabaseDialog.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
@@ -15,7 +17,9 @@
 #include "model/ErrorMessage.h"
 #include "model/Question.h"
 #include "model/QuestionPreview.h"
+#include "model/RecordWriter.h"
 #include "quiz/QuestionDatabase.h"
+#include "quiz/QuestionListView.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DatabaseDialog, wxDialog);
 
@@ -43,32 +47,25 @@ wxSizerFlags Item(int proportion = 0)
     return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
 }
 
-wxListView* MakeList(wxWindow* parent, int id, const wxSize& size, long style)
+// Descriptions are the bank's keys: whole texts compared with letter case ignored, as the
+// toolkit's own comparison ignores it. Most are plain ASCII, lowered here without the toolkit.
+std::string KeyOf(const std::string& utf8)
 {
-    auto* list = new wxListView(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_HRULES | style);
-    list->InsertColumn(0, "Question Description");
-    list->SetColumnWidth(0, 150);
-    list->InsertColumn(1, "Question Type");
-    list->SetColumnWidth(1, 95);
-    return list;
-}
-
-void AppendRow(wxListView* list, Question* question, int type)
-{
-    const long row = list->InsertItem(list->GetItemCount(), question->GetDescription());
-    list->SetItem(row, 1, DatabaseDialog::TypeText(type));
-}
-
-// Descriptions are the bank's keys: whole texts compared with letter case ignored.
-bool SameDescription(const wxString& a, const wxString& b)
-{
-    return a.CmpNoCase(b) == 0;
+    std::string key = utf8;
+    for (char& c : key)
+    {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return wxString::FromUTF8(utf8).Lower().utf8_string();
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
 }
 
 long FindDescription(const std::vector<Question*>& questions, const wxString& description)
 {
     for (size_t i = 0; i < questions.size(); ++i)
-        if (SameDescription(questions[i]->GetDescription(), description))
+        if (questions[i]->GetDescription().CmpNoCase(description) == 0)
             return static_cast<long>(i);
     return -1;
 }
@@ -91,7 +88,12 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     searchBox = new wxTextCtrl(selectParent, ID_SEARCH, "");
     searchRow->Add(searchBox, Item(1));
     selectBox->Add(searchRow, Item());
-    bankList = MakeList(selectParent, ID_BANK_LIST, wxSize(250, 150), wxLC_SINGLE_SEL);
+    bankList = new QuestionListView(selectParent, ID_BANK_LIST, wxSize(250, 150), wxLC_SINGLE_SEL,
+                                    [this](size_t i, long column) {
+                                        const QuestionDatabase::Entry& record = bank[i].record;
+                                        return column == 0 ? wxString::FromUTF8(record.description)
+                                                           : TypeText(record.type);
+                                    });
     selectBox->Add(bankList, Item(1));
     auto* bankButtons = new wxBoxSizer(wxHORIZONTAL);
     bankButtons->Add(new wxButton(selectParent, ID_REMOVE_DATA_LIST, "Remove Selected"), Item());
@@ -100,7 +102,12 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     lists->Add(selectBox, Item(1));
 
     auto* useBox = new wxStaticBoxSizer(wxVERTICAL, listsPanel, "Questions to Add to Document");
-    useList = MakeList(useBox->GetStaticBox(), ID_USE_LIST, wxSize(250, 100), 0);
+    useList = new QuestionListView(useBox->GetStaticBox(), ID_USE_LIST, wxSize(250, 100), 0,
+                                   [this](size_t i, long column) {
+                                       const Question* question = questionsToAdd[i];
+                                       return column == 0 ? question->GetDescription()
+                                                          : TypeText(question->GetQuestionType());
+                                   });
     useBox->Add(useList, Item(1));
     useBox->Add(new wxButton(useBox->GetStaticBox(), ID_REMOVE_USE_LIST, "Remove Selected"),
                 wxSizerFlags(0).Right().Border(wxALL, 5));
@@ -133,9 +140,10 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
 
 DatabaseDialog::~DatabaseDialog()
 {
-    // The preview goes with the dialog's windows, after the questions it shows.
-    if (preview)
-        preview->RemovePreviewQuestions();
+    // The lists ask this dialog for their rows and the preview draws its questions: both go
+    // before the questions do.
+    DestroyChildren();
+    preview = nullptr;
 }
 
 wxString DatabaseDialog::TypeText(int type)
@@ -158,10 +166,9 @@ wxString DatabaseDialog::TypeText(int type)
 bool DatabaseDialog::ReadInDataBase()
 {
     const QuestionDatabase database;
-    std::vector<std::unique_ptr<Question>> read;
+    std::vector<QuestionDatabase::Entry> read;
     wxString reason;
-    // A damaged or cut-short tail is left out quietly; the records before it are listed.
-    const QuestionDatabase::ReadResult result = database.Read(read, &reason);
+    const QuestionDatabase::ReadResult result = database.Index(fileBytes, read, &reason, &snapshot);
     if (result == QuestionDatabase::READ_NO_FILE)
         return false;
     if (result == QuestionDatabase::READ_FAILED)
@@ -170,56 +177,108 @@ bool DatabaseDialog::ReadInDataBase()
         ErrorMessage::Show(wxString::Format(_("Unable to read %s\n%s"), database.GetPath(), reason), _("Error"),
                            this);
     }
-    for (auto& question : read)
+    else if (result == QuestionDatabase::READ_DAMAGED_TAIL)
     {
-        Question* q = question.release();
-        AddToDatabaseList(q, static_cast<QuestionType>(q->GetQuestionType()));
+        // Once, before anything is written: the rewrite drops what could not be read.
+        ErrorMessage::Show(wxString::Format(_("Only the first %zu questions of %s could be read: the rest of the "
+                                              "file is damaged or holds records of another kind.\n"
+                                              "When the bank is closed with OK or Cancel, the file as it is now is "
+                                              "first copied to %s, then written anew with the questions listed."),
+                                            snapshot.readQuestions, database.GetPath(), database.BackupPath()),
+                           _("Question Database"), this);
     }
-    if (read.empty())
+    // The last record of a description wins and takes the place of that last record; the
+    // earlier ones are never listed. A hash of the descriptions finds the last of each at once.
+    std::vector<std::string> keys;
+    keys.reserve(read.size());
+    for (const QuestionDatabase::Entry& entry : read)
+        keys.push_back(KeyOf(entry.description));
+    std::vector<bool> listed(read.size(), false);
+    {
+        std::unordered_map<std::string_view, size_t> last;
+        last.reserve(read.size());
+        for (size_t i = 0; i < read.size(); ++i)
+            last[keys[i]] = i;
+        for (const auto& found : last)
+            listed[found.second] = true;
+        bank.reserve(last.size());
+    }
+    for (size_t i = 0; i < read.size(); ++i)
+        if (listed[i])
+            bank.push_back(BankEntry{std::move(read[i]), std::move(keys[i]), nullptr});
+    if (bank.empty())
         ShowPlaceholder();
+    bankList->SetQuestionCount(bank.size());
     return true;
 }
 
 void DatabaseDialog::ShowPlaceholder()
 {
-    if (showsPlaceholder)
-        return;
-    bankList->InsertItem(bankList->GetItemCount(), kPlaceholder);
-    showsPlaceholder = true;
+    if (!bankList->HasPlaceholder())
+        bankList->SetPlaceholder(kPlaceholder);
+}
+
+wxListView* DatabaseDialog::GetBankList() const
+{
+    return bankList;
+}
+
+wxListView* DatabaseDialog::GetUseList() const
+{
+    return useList;
+}
+
+Question* DatabaseDialog::GetBankQuestion(size_t i)
+{
+    BankEntry& entry = bank[i];
+    if (!entry.question)
+    {
+        std::unique_ptr<Question> built = QuestionDatabase::QuestionAt(fileBytes, entry.record);
+        // The bytes were read whole once and read the same again; should that ever fail, the row
+        // stands for an empty question of its kind rather than none.
+        if (!built)
+            built.reset(QuestionDatabase::MakeQuestion(entry.record.type));
+        entry.question = built.get();
+        owned.push_back(std::move(built));
+    }
+    return entry.question;
+}
+
+void DatabaseDialog::RemoveFromBank(size_t index)
+{
+    // Its question stays alive: it may be among the questions to add.
+    bank.erase(bank.begin() + static_cast<long>(index));
 }
 
 void DatabaseDialog::AddToDatabaseList(Question* question, QuestionType type)
 {
     owned.emplace_back(question);
-    const long same = FindDescription(bank, question->GetDescription());
-    if (same >= 0)
+    // One at a time, so a look through the bank will do; a whole file is read in ReadInDataBase.
+    BankEntry entry;
+    entry.record.type = type;
+    entry.record.description = question->GetDescription().utf8_string();
+    entry.key = KeyOf(entry.record.description);
+    entry.question = question;
+    const auto same = std::find_if(bank.begin(), bank.end(),
+                                   [&entry](const BankEntry& e) { return e.key == entry.key; });
+    if (same != bank.end())
     {
-        // The later record wins and takes the later place; the earlier one was never listed
-        // anywhere else, so it goes at once.
-        Question* earlier = bank[static_cast<size_t>(same)];
-        bankList->DeleteItem(BankRow(same));
-        bank.erase(bank.begin() + same);
-        if (std::find(questionsToAdd.begin(), questionsToAdd.end(), earlier) == questionsToAdd.end())
+        // The later record wins and takes the later place.
+        const long index = same - bank.begin();
+        Question* earlier = same->question;
+        bankList->Select(bankList->RowOf(index), false);
+        RemoveFromBank(static_cast<size_t>(index));
+        if (earlier && std::find(questionsToAdd.begin(), questionsToAdd.end(), earlier) == questionsToAdd.end())
             Forget(earlier);
     }
-    bank.push_back(question);
-    // Rows follow the bank one to one, after the placeholder row if the bank was empty.
-    const long row = bankList->InsertItem(bankList->GetItemCount(), question->GetDescription());
-    bankList->SetItem(row, 1, TypeText(type));
-}
-
-long DatabaseDialog::BankRow(long index) const
-{
-    return showsPlaceholder ? index + 1 : index;
+    bank.push_back(std::move(entry));
+    bankList->SetQuestionCount(bank.size());
 }
 
 long DatabaseDialog::SelectedBankRow() const
 {
     const long row = bankList->GetFirstSelected();
-    if (row < 0)
-        return -1;
-    const long index = showsPlaceholder ? row - 1 : row;
-    return index >= 0 && index < static_cast<long>(bank.size()) ? index : -1;
+    return row < 0 ? -1 : bankList->IndexOf(row);
 }
 
 long DatabaseDialog::SelectedUseRow() const
@@ -248,7 +307,7 @@ void DatabaseDialog::AddToUseList(Question* question)
     if (FindDescription(questionsToAdd, question->GetDescription()) >= 0)
         return;
     questionsToAdd.push_back(question);
-    AppendRow(useList, question, question->GetQuestionType());
+    useList->SetQuestionCount(questionsToAdd.size());
 }
 
 std::unique_ptr<Question> DatabaseDialog::Release(Question* question)
@@ -283,7 +342,7 @@ void DatabaseDialog::OnQuestionSelected(wxListEvent&)
     const long index = SelectedBankRow();
     if (index < 0)
         return;
-    Preview(bank[static_cast<size_t>(index)]);
+    Preview(GetBankQuestion(static_cast<size_t>(index)));
 }
 
 void DatabaseDialog::OnQuestionToAddSelected(wxListEvent&)
@@ -302,16 +361,16 @@ void DatabaseDialog::OnSearch(wxCommandEvent&)
     // An emptied box leaves the selection where it is.
     if (typed.empty())
         return;
-    const wxString prefix = typed.Lower();
+    const std::string prefix = KeyOf(typed.utf8_string());
     for (size_t i = 0; i < bank.size(); ++i)
     {
-        if (!bank[i]->GetDescription().Lower().StartsWith(prefix))
+        if (bank[i].key.compare(0, prefix.size(), prefix) != 0)
             continue;
-        const long row = BankRow(static_cast<long>(i));
+        const long row = bankList->RowOf(static_cast<long>(i));
         bankList->Select(row);
         bankList->EnsureVisible(row);
         // Selecting in code need not send the selection event on every platform.
-        Preview(bank[i]);
+        Preview(GetBankQuestion(i));
         return;
     }
 }
@@ -320,14 +379,14 @@ void DatabaseDialog::OnAdd(wxCommandEvent&)
 {
     const long index = SelectedBankRow();
     if (index >= 0)
-        AddToUseList(bank[static_cast<size_t>(index)]);
+        AddToUseList(GetBankQuestion(static_cast<size_t>(index)));
 }
 
 void DatabaseDialog::OnAddFromList(wxListEvent&)
 {
     const long index = SelectedBankRow();
     if (index >= 0)
-        AddToUseList(bank[static_cast<size_t>(index)]);
+        AddToUseList(GetBankQuestion(static_cast<size_t>(index)));
 }
 
 void DatabaseDialog::RemoveSelectedFromBank()
@@ -335,9 +394,9 @@ void DatabaseDialog::RemoveSelectedFromBank()
     const long index = SelectedBankRow();
     if (index < 0)
         return;
-    // The question stays alive: it may be among the questions to add.
-    bankList->DeleteItem(BankRow(index));
-    bank.erase(bank.begin() + index);
+    bankList->Select(bankList->RowOf(index), false);
+    RemoveFromBank(static_cast<size_t>(index));
+    bankList->SetQuestionCount(bank.size());
     ClearPreview();
 }
 
@@ -346,8 +405,9 @@ void DatabaseDialog::RemoveSelectedFromUseList()
     const long index = SelectedUseRow();
     if (index < 0)
         return;
-    useList->DeleteItem(index);
+    useList->Select(index, false);
     questionsToAdd.erase(questionsToAdd.begin() + index);
+    useList->SetQuestionCount(questionsToAdd.size());
     ClearPreview();
 }
 
@@ -377,7 +437,25 @@ void DatabaseDialog::OnRemove(wxCommandEvent&)
 void DatabaseDialog::EndWith(int result)
 {
     if (mayRewrite)
-        QuestionDatabase().RewriteOrReport(bank, this);
+    {
+        // Records go back as they were read, byte for byte; only questions taken in otherwise
+        // are written out.
+        RecordWriter records;
+        bool whole = true;
+        for (const BankEntry& entry : bank)
+        {
+            if (entry.record.length > 0)
+                records.WriteBytes(fileBytes.data() + entry.record.offset, entry.record.length);
+            else
+                whole = entry.question->Save(records) && whole;
+        }
+        if (whole)
+            QuestionDatabase().RewriteRecordsOrReport(records, this, &snapshot);
+        else
+            ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), QuestionDatabase().GetPath(),
+                                                _("A question could not be stored.")),
+                               _("Error"), this);
+    }
     DialogKeys::End(*this, result);
 }
 

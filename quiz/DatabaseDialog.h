@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 #include <wx/dialog.h>
 
 #include "model/QuestionType.h"
+#include "quiz/QuestionDatabase.h"
 
 class Question;
+class QuestionListView;
 class QuestionPreview;
 class wxButton;
 class wxListEvent;
@@ -16,7 +19,9 @@ class wxTextCtrl;
 // The question bank: lists the questions of the question database one per description, searches
 // and previews them, collects the ones to add to the document, and removes questions from the
 // database for good. "OK" and "Cancel" write the database anew with the questions kept; Escape
-// and the close box leave it as it was.
+// and the close box leave it as it was. When the read stopped early (a damaged record, or one of
+// another kind), the user is told once, and the file is copied byte for byte beside itself
+// before it is written anew.
 class DatabaseDialog : public wxDialog
 {
 public:
@@ -43,9 +48,10 @@ public:
     std::vector<Question*> GetQuestionsToAdd();
 
     // Reads the database into the bank; false when there is no file. An empty bank shows the
-    // placeholder row.
+    // placeholder row. Of the records of one description (letter case ignored) the last is
+    // listed, in its own place.
     bool ReadInDataBase();
-    // Takes a question read from the database into the bank, in place of one of the same
+    // Takes a question into the bank (the dialog owns it), in place of one of the same
     // description (letter case ignored).
     void AddToDatabaseList(Question* question, QuestionType type);
     // Adds a bank question to the questions to add, unless one of its description is there.
@@ -68,15 +74,24 @@ public:
     // The text of the row shown while the bank is empty.
     static const char* const kPlaceholder;
 
-    wxListView* GetBankList() const { return bankList; }
-    wxListView* GetUseList() const { return useList; }
+    wxListView* GetBankList() const;
+    wxListView* GetUseList() const;
     QuestionPreview* GetPreview() const { return preview; }
     wxTextCtrl* GetSearchBox() const { return searchBox; }
-    const std::vector<Question*>& GetBank() const { return bank; }
+    size_t GetBankSize() const { return bank.size(); }
+    // Bank question i, built from its record the first time it is asked for.
+    Question* GetBankQuestion(size_t i);
 
 private:
-    // The bank list's row of a bank question: the placeholder row, while there, comes first.
-    long BankRow(long index) const;
+    // A question of the bank: where its record lies in the bytes read, or, for a question taken
+    // in by AddToDatabaseList, the question alone. Its question is built when first needed.
+    struct BankEntry
+    {
+        QuestionDatabase::Entry record;
+        std::string key;   // the description in lower case, in UTF-8
+        Question* question = nullptr;
+    };
+
     // The bank index of the selected bank row; -1 for none or the placeholder row.
     long SelectedBankRow() const;
     // The last selected row of the use list in list order; -1 for none.
@@ -84,6 +99,7 @@ private:
     void Preview(Question* question);
     void ClearPreview();
     void ShowPlaceholder();
+    void RemoveFromBank(size_t index);
     void RemoveSelectedFromBank();
     void RemoveSelectedFromUseList();
     void EndWith(int result);
@@ -92,15 +108,18 @@ private:
     // Deletes a kept question no list shows any more.
     void Forget(Question* question);
 
-    wxListView* bankList = nullptr;
-    wxListView* useList = nullptr;
+    QuestionListView* bankList = nullptr;
+    QuestionListView* useList = nullptr;
     QuestionPreview* preview = nullptr;
     wxTextCtrl* searchBox = nullptr;
-    std::vector<Question*> bank;
+    std::vector<BankEntry> bank;
+    // The bytes read, which the bank's records lie in.
+    std::vector<unsigned char> fileBytes;
     std::vector<Question*> questionsToAdd;
-    // Every question read, until it is handed out.
+    // Every question built or taken in, until it is handed out.
     std::vector<std::unique_ptr<Question>> owned;
-    bool showsPlaceholder = false;
+    // What the read saw, so the rewrite keeps what other windows appended meanwhile.
+    QuestionDatabase::Snapshot snapshot;
     // False when the file is there but could not be loaded: writing the bank would replace
     // questions it never held.
     bool mayRewrite = true;

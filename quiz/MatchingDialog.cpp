@@ -132,10 +132,11 @@ void MatchingDialog::SetDescription(wxString const& text)
     descriptionBox->ChangeValue(text);
 }
 
-void MatchingDialog::AppendRow(wxString const& clue, wxString const& answer)
+long MatchingDialog::AppendRow(wxString const& clue, wxString const& answer)
 {
     const long row = matchList->InsertItem(matchList->GetItemCount(), clue);
     matchList->SetItem(row, 1, answer);
+    return row;
 }
 
 void MatchingDialog::SetList(std::map<wxString, wxString>& given)
@@ -172,13 +173,14 @@ void MatchingDialog::AddToList()
     const wxString answer = TrimmedBoth(answerBox->GetValue());
     if (!IsLegit(clue, answer))
         return;
-    AppendRow(clue, answer);
+    const long row = AppendRow(clue, answer);
     pairs[clue] = answer;
     clueBox->ChangeValue("");
     answerBox->ChangeValue("");
     addButton->Disable();
     clueBox->SetFocus();
-    matchList->ScrollList(0, 10000);
+    // Scrolling by a fixed distance left the new row half under the list's lower edge.
+    matchList->EnsureVisible(row);
 }
 
 void MatchingDialog::OnAddToList(wxCommandEvent&)

@@ -60,7 +60,7 @@ public:
     wxButton* GetAddButton() const { return addButton; }
 
 private:
-    void AppendRow(wxString const& clue, wxString const& answer);
+    long AppendRow(wxString const& clue, wxString const& answer);
 
     wxTextCtrl* answerBox = nullptr;
     wxTextCtrl* clueBox = nullptr;

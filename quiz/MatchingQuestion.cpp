@@ -77,8 +77,13 @@ wxString MatchingQuestion::PositionLetter(size_t k)
 void MatchingQuestion::SetMainText(wxString const& text)
 {
     mainText = text;
-    mainLines = TypedQuestionText::WrapWithin(mainText, width - 35, width - kMainIndent, Question::DefaultFont(), true);
+    mainLines = WrapMain();
     rowsWrapped = false;
+}
+
+std::vector<wxString> MatchingQuestion::WrapMain() const
+{
+    return TypedQuestionText::WrapWithin(mainText, width - 35, width - kMainIndent, Question::DefaultFont(), true);
 }
 
 void MatchingQuestion::WrapRows()
@@ -102,6 +107,20 @@ void MatchingQuestion::WrapRows()
     rowsMetrics = TextMeasure::MetricsVersion();
 }
 
+void MatchingQuestion::WrapIfPending() const
+{
+    if (!wrapPending)
+        return;
+    mainLines = WrapMain();
+    wrapPending = false;
+}
+
+const std::vector<wxString>& MatchingQuestion::GetMainLines() const
+{
+    WrapIfPending();
+    return mainLines;
+}
+
 wxString MatchingQuestion::GetLetter(wxString const& clue) const
 {
     const auto found = letters.find(clue);
@@ -110,6 +129,7 @@ wxString MatchingQuestion::GetLetter(wxString const& clue) const
 
 int MatchingQuestion::RowsHeight()
 {
+    WrapIfPending();
     WrapRows();
     long long total = TypedQuestionText::Height(mainLines, true);
     for (size_t k = 0; k < clueLines.size(); ++k)
@@ -125,6 +145,7 @@ int MatchingQuestion::CalculateHeight()
 
 void MatchingQuestion::Draw(wxDC& dc, double scale, int px, int py)
 {
+    WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     dc.SetPen(*wxBLACK_PEN);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
@@ -152,24 +173,25 @@ void MatchingQuestion::Draw(wxDC& dc, double scale, int px, int py)
 
 bool MatchingQuestion::Save(RecordWriter& file)
 {
-    SaveBase(file);
+    // A record the reader would refuse is not written as if it were whole.
+    bool whole = SaveBase(file);
     file.WriteInt32(static_cast<std::int32_t>(pairs.size()));
     file.WriteInt32(spacing);
-    file.WriteText(mainText);
-    file.WriteText(description);
+    whole = file.WriteText(mainText) && whole;
+    whole = file.WriteText(description) && whole;
     for (const auto& pair : pairs)
     {
-        file.WriteText(pair.first);
-        file.WriteText(pair.second);
+        whole = file.WriteText(pair.first) && whole;
+        whole = file.WriteText(pair.second) && whole;
     }
     for (const auto& pair : pairs)
     {
-        file.WriteText(pair.first);
-        file.WriteText(GetLetter(pair.first));
+        whole = file.WriteText(pair.first) && whole;
+        whole = file.WriteText(GetLetter(pair.first)) && whole;
     }
     for (size_t k = 0; k < pairs.size(); ++k)
-        file.WriteText(k < column.size() ? column[k] : wxString());
-    return true;
+        whole = file.WriteText(k < column.size() ? column[k] : wxString()) && whole;
+    return whole;
 }
 
 bool MatchingQuestion::Read(RecordReader& file)
@@ -212,7 +234,8 @@ bool MatchingQuestion::Read(RecordReader& file)
     column = std::move(storedColumn);
     spacing = storedSpacing;
     description = storedDescription;
-    SetMainText(text);
+    mainText = text;
+    wrapPending = true;
     return true;
 }
 

@@ -31,7 +31,7 @@ public:
     // The letter written on the clue's blank, empty when the clue has none.
     wxString GetLetter(wxString const& clue) const;
     int GetSpacing() const { return spacing; }
-    const std::vector<wxString>& GetMainLines() const { return mainLines; }
+    const std::vector<wxString>& GetMainLines() const;
 
     int CalculateHeight();
 
@@ -50,17 +50,22 @@ private:
     int RowsHeight();
     // The wrapped clue and answer of each row, in row order, worked out once for the texts.
     void WrapRows();
+    // Instructions read from a record are wrapped when first drawn or asked for their lines: the
+    // question bank reads many thousands and shows few.
+    void WrapIfPending() const;
+    std::vector<wxString> WrapMain() const;
 
     wxString mainText;
     Pairs pairs;
     std::vector<wxString> column;
     Pairs letters;
-    std::vector<wxString> mainLines;
+    mutable std::vector<wxString> mainLines;
     std::vector<std::vector<wxString>> clueLines;
     std::vector<std::vector<wxString>> answerLines;
     // Whether the rows' lines belong to the texts and to the metrics in force.
     bool rowsWrapped = false;
     unsigned rowsMetrics = 0;
+    mutable bool wrapPending = false;
     int spacing = kMaxSpacing;
 
     wxDECLARE_CLASS(MatchingQuestion);

@@ -14,6 +14,7 @@
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
+#include "quiz/TypedQuestionText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MultipleChoiceDialog, wxDialog);
 
@@ -72,6 +73,7 @@ MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
         auto* label = new wxStaticText(rowPanel, wxID_ANY, rowLabels[k]);
         row->Add(label, wxSizerFlags(0).Border(wxTOP, 5));
         choiceBoxes[k] = new wxTextCtrl(rowPanel, wxID_ANY, "");
+        choiceBoxes[k]->SetMaxLength(TypedQuestionText::kMaxTextLength);
         row->Add(choiceBoxes[k], Item(1));
         rowPanel->SetSizer(row);
         choicesBox->Add(rowPanel, Item(k == kE ? 0 : 1));

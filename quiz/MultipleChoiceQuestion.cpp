@@ -42,7 +42,19 @@ MultipleChoiceQuestion::MultipleChoiceQuestion(wxString const& text, std::vector
 void MultipleChoiceQuestion::SetMainText(wxString const& text)
 {
     mainText = text;
-    mainLines = TypedQuestionText::WrapWithin(mainText, width - 70, width - kTextIndent, Question::DefaultFont(), true);
+    mainLines = WrapMain();
+}
+
+std::vector<wxString> MultipleChoiceQuestion::WrapMain() const
+{
+    return TypedQuestionText::WrapWithin(mainText, width - 70, width - kTextIndent, Question::DefaultFont(), true);
+}
+
+std::vector<wxString> MultipleChoiceQuestion::WrapChoice(int k) const
+{
+    // Measured in bold, as the right choice is drawn when answers are shown.
+    return TypedQuestionText::WrapWithin(answerText[k], kChoiceWrapWidth, width - kChoiceIndent,
+                                         TypedQuestionText::ChoiceFont(true), false);
 }
 
 void MultipleChoiceQuestion::SetAnswerText(std::vector<wxString>& choices)
@@ -51,9 +63,29 @@ void MultipleChoiceQuestion::SetAnswerText(std::vector<wxString>& choices)
     // Always five, so a short vector cannot leave a row without its text.
     answerText.resize(kChoices);
     for (int k = 0; k < kChoices; ++k)
-        // Measured in bold, as the right choice is drawn when answers are shown.
-        choiceLines[k] = TypedQuestionText::WrapWithin(answerText[k], kChoiceWrapWidth, width - kChoiceIndent,
-                                                       TypedQuestionText::ChoiceFont(true), false);
+        choiceLines[k] = WrapChoice(k);
+}
+
+void MultipleChoiceQuestion::WrapIfPending() const
+{
+    if (!wrapPending)
+        return;
+    mainLines = WrapMain();
+    for (int k = 0; k < kChoices; ++k)
+        choiceLines[k] = WrapChoice(k);
+    wrapPending = false;
+}
+
+const std::vector<wxString>& MultipleChoiceQuestion::GetMainLines() const
+{
+    WrapIfPending();
+    return mainLines;
+}
+
+const std::vector<wxString>& MultipleChoiceQuestion::GetChoiceLines(int i) const
+{
+    WrapIfPending();
+    return choiceLines[i];
 }
 
 wxString MultipleChoiceQuestion::GetAnswerText(int i) const
@@ -63,6 +95,7 @@ wxString MultipleChoiceQuestion::GetAnswerText(int i) const
 
 int MultipleChoiceQuestion::CalculateHeight()
 {
+    WrapIfPending();
     // A disabled E still counts: the question keeps its size when E is switched back on.
     int total = TypedQuestionText::Height(mainLines, true);
     for (const std::vector<wxString>& lines : choiceLines)
@@ -72,6 +105,7 @@ int MultipleChoiceQuestion::CalculateHeight()
 
 void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
 {
+    WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
     int top = py + Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true) + 10;
@@ -96,14 +130,15 @@ void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
 
 bool MultipleChoiceQuestion::Save(RecordWriter& file)
 {
-    SaveBase(file);
+    // A record the reader would refuse is not written as if it were whole.
+    bool whole = SaveBase(file) && answer >= 0 && answer < kChoices;
     file.WriteInt32(answer);
     file.WriteBool(isE);
-    file.WriteText(mainText);
-    file.WriteText(description);
+    whole = file.WriteText(mainText) && whole;
+    whole = file.WriteText(description) && whole;
     for (const wxString& choice : answerText)
-        file.WriteText(choice);
-    return true;
+        whole = file.WriteText(choice) && whole;
+    return whole;
 }
 
 bool MultipleChoiceQuestion::Read(RecordReader& file)
@@ -123,8 +158,9 @@ bool MultipleChoiceQuestion::Read(RecordReader& file)
     answer = storedAnswer;
     isE = storedIsE;
     description = storedDescription;
-    SetMainText(text);
-    SetAnswerText(choices);
+    mainText = text;
+    answerText = std::move(choices);
+    wrapPending = true;
     return true;
 }
 

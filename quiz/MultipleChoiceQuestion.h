@@ -30,8 +30,8 @@ public:
     bool GetIsE() const { return isE; }
     void SetIsE(bool value) { isE = value; }
     wxString GetAnswerText(int i) const;
-    const std::vector<wxString>& GetMainLines() const { return mainLines; }
-    const std::vector<wxString>& GetChoiceLines(int i) const { return choiceLines[i]; }
+    const std::vector<wxString>& GetMainLines() const;
+    const std::vector<wxString>& GetChoiceLines(int i) const;
 
     int CalculateHeight();
 
@@ -43,12 +43,19 @@ public:
     Question* ShowEditDialog(wxWindow* parent) override;
 
 private:
+    // A question read from a record is wrapped when it is first drawn or asked for its lines: the
+    // question bank reads many thousands and shows few.
+    void WrapIfPending() const;
+    std::vector<wxString> WrapMain() const;
+    std::vector<wxString> WrapChoice(int k) const;
+
     wxString mainText;
     std::vector<wxString> answerText;
     int answer = 0;
     bool isE = true;
-    std::vector<wxString> mainLines;
-    std::vector<wxString> choiceLines[kChoices];
+    mutable std::vector<wxString> mainLines;
+    mutable std::vector<wxString> choiceLines[kChoices];
+    mutable bool wrapPending = false;
 
     wxDECLARE_CLASS(MultipleChoiceQuestion);
 };

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 #include <wx/string.h>
 
 class Question;
 class RecordReader;
+class RecordWriter;
 class wxWindow;
 
 // The store of typed test questions kept from one run to the next: question records back to back,
@@ -14,9 +16,14 @@ class wxWindow;
 // confirmed typed-question dialog appends the question it made; the question bank reads the whole
 // file and writes it anew with what it kept.
 //
-// The file is outside input: reading stops at the first record that cannot be read whole and keeps
-// what came before; nothing is read past its end. Writing goes through SafeFileWriter, so a failed
-// append or rewrite leaves the file as it was.
+// Several program windows may use the file at once. An append adds its record in one write
+// under an exclusive lock on the file; the bank's rewrite takes the same lock for the whole
+// read-modify-replace, and keeps the records appended since the bank read the file.
+//
+// The file is outside input: reading stops at the first record that cannot be read whole, or
+// that is not a typed test question, and keeps what came before; nothing is read past its end.
+// What is written is what the reader takes back: a record it would refuse is not appended, and
+// a file larger than any the program writes is refused by its size before it is read.
 class QuestionDatabase
 {
 public:
@@ -25,11 +32,33 @@ public:
     {
         READ_NO_FILE,       // there is no file: an empty bank
         READ_COMPLETE,      // every byte belonged to a whole record
-        READ_DAMAGED_TAIL,  // the records before a damaged or cut-short one were read
+        READ_DAMAGED_TAIL,  // the records before a damaged, cut-short or foreign one were read
         READ_FAILED         // the file is there but could not be loaded: nothing was read
     };
 
+    // What a read found, for the rewrite that follows it.
+    struct Snapshot
+    {
+        ReadResult result = READ_NO_FILE;
+        size_t size = 0;    // the file's length
+        size_t hash = 0;    // of its bytes: a later rewrite tells appended bytes from a new file
+        size_t readQuestions = 0;
+    };
+
+    // Where a whole record lies in the bytes read, its kind and its description in UTF-8. Kept
+    // small for a hundred thousand of them: a short description needs no memory of its own, and a
+    // standard string moves where a wxString would be copied.
+    struct Entry
+    {
+        int type = 0;
+        size_t offset = 0;
+        size_t length = 0;
+        std::string description;
+    };
+
     static const char* const kFileName;
+    // No database is larger: an append or rewrite past it is refused, and so is a larger file.
+    static constexpr size_t kMaxFileBytes = size_t(256) << 20;
 
     // The file of the bare name, in the working directory.
     QuestionDatabase();
@@ -41,22 +70,48 @@ public:
     // exactly empty, the main text as typed (line breaks kept, no format codes).
     static wxString DescriptionFor(const wxString& typed, const wxString& mainTextUnformatted);
 
+    // The kinds the database holds: the typed test questions.
+    static bool IsFiledKind(int type);
+    // The empty question of a filed kind, to read a record into; NULL for any other kind.
+    static Question* MakeQuestion(int type);
+
     // Adds the question's record after the bytes the file holds (creating the file). False, with
-    // the reason, when the file could not be read or written; it is then unchanged.
+    // the reason, when the record could not be added; the file is then unchanged.
     bool Append(Question& question, wxString* error = nullptr) const;
     // The same, telling the user when it failed.
     bool AppendOrReport(Question& question, wxWindow* parent) const;
 
     // Reads the questions of every whole record, in file order, into questions (the caller owns
     // them). On READ_FAILED the reason goes to error.
-    ReadResult Read(std::vector<std::unique_ptr<Question>>& questions, wxString* error = nullptr) const;
+    ReadResult Read(std::vector<std::unique_ptr<Question>>& questions, wxString* error = nullptr,
+                    Snapshot* snapshot = nullptr) const;
     // Reads records until the bytes end or a record cannot be read whole; true when all were.
     static bool ReadRecords(RecordReader& file, std::vector<std::unique_ptr<Question>>& questions);
 
-    // Replaces the file by the records of the questions, in order. False, with the reason, when
-    // that failed; the file is then unchanged.
-    bool Rewrite(const std::vector<Question*>& questions, wxString* error = nullptr) const;
-    bool RewriteOrReport(const std::vector<Question*>& questions, wxWindow* parent) const;
+    // The same read, keeping the file's bytes and, for each whole record, where it lies instead of
+    // its question: the question bank lists a hundred thousand records and builds the questions
+    // of the few it shows or hands out (QuestionAt).
+    ReadResult Index(std::vector<unsigned char>& bytes, std::vector<Entry>& entries, wxString* error = nullptr,
+                     Snapshot* snapshot = nullptr) const;
+    static bool IndexRecords(const unsigned char* data, size_t size, std::vector<Entry>& entries);
+    // The question of a record found by Index; NULL if the bytes are not those it was found in.
+    static std::unique_ptr<Question> QuestionAt(const std::vector<unsigned char>& bytes, const Entry& entry);
+
+    // Replaces the file by the records of the questions, in order. Given the snapshot of the read
+    // the questions came from, the records appended since follow them; a file replaced since is
+    // left alone; and a file whose read stopped early is first copied, byte for byte, to
+    // BackupPath(). False, with the reason, when that failed; the file is then unchanged.
+    bool Rewrite(const std::vector<Question*>& questions, wxString* error = nullptr,
+                 const Snapshot* since = nullptr) const;
+    // The same with the records already written out (whole records, back to back).
+    bool RewriteRecords(RecordWriter& records, wxString* error = nullptr, const Snapshot* since = nullptr) const;
+    bool RewriteOrReport(const std::vector<Question*>& questions, wxWindow* parent,
+                         const Snapshot* since = nullptr) const;
+    bool RewriteRecordsOrReport(RecordWriter& records, wxWindow* parent, const Snapshot* since = nullptr) const;
+
+    // Where a copy of a file that did not read whole is kept: the file's name with ".bak", or
+    // with a number before it when that name is taken.
+    wxString BackupPath() const;
 
 private:
     wxString path;

@@ -1,5 +1,6 @@
 #include "quiz/TextQuestionDialogParts.h"
 
+#include <algorithm>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -10,6 +11,7 @@
 
 #include "model/DialogKeys.h"
 #include "model/TextBox.h"
+#include "quiz/TypedQuestionText.h"
 
 namespace TextQuestionDialogParts
 {
@@ -31,6 +33,8 @@ wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
                               "Enter a short description or name for this question (optional): "),
              wxSizerFlags(0).Centre().Border(wxALL, 5));
     auto* field = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "");
+    // Set while the field is empty: the toolkit empties a field that already holds more.
+    field->SetMaxLength(TypedQuestionText::kMaxTextLength);
     box->Add(field, Item(1));
     panel->SetSizer(box);
     top->Add(panel, Item());
@@ -43,10 +47,29 @@ TextBox* AddQuestion(wxDialog* dialog, wxSizer* top)
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, "Question");
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "Enter question text here."), Item());
     auto* text = new TextBox(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(500, 80));
+    text->SetMaxLength(TypedQuestionText::kMaxTextLength);
     box->Add(text, Item(1));
     panel->SetSizer(box);
     top->Add(panel, Item(1));
     return text;
+}
+
+void LimitLength(wxTextCtrl* field, int maxLength)
+{
+    field->Bind(wxEVT_TEXT, [field, maxLength](wxCommandEvent& event) {
+        event.Skip();
+        const long length = field->GetLastPosition();
+        if (length <= maxLength)
+            return;
+        // Removing text while GTK is still inserting breaks its iterators: the excess just
+        // inserted before the insertion point is dropped right after, unless the text changed.
+        const long end = field->GetInsertionPoint();
+        const long cut = std::max(0L, end - (length - maxLength));
+        field->CallAfter([field, cut, end, length]() {
+            if (field->GetLastPosition() == length)
+                field->Remove(cut, end);
+        });
+    });
 }
 
 void AddButtons(wxDialog* dialog, wxSizer* top, int okId, int cancelId)

@@ -25,10 +25,15 @@ wxPanel* Panel(wxWindow* parent);
 // An item that expands across its sizer with a 5-pixel border.
 wxSizerFlags Item(int proportion = 0);
 
-// The "Question Identification" box with its one-line description field, which is returned.
+// The "Question Identification" box with its one-line description field, which is returned;
+// the field takes TypedQuestionText::kMaxTextLength characters, as the question box does.
 wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top);
-// The "Question" box with the formatted text entry, which stretches with the dialog.
+// The "Question" box with the formatted text entry, which stretches with the dialog and takes
+// TypedQuestionText::kMaxTextLength characters.
 TextBox* AddQuestion(wxDialog* dialog, wxSizer* top);
+// Keeps a multi-line field to maxLength characters: text typed or pasted beyond it is dropped
+// (the toolkit's own limit works on one-line fields only).
+void LimitLength(wxTextCtrl* field, int maxLength);
 // The right-aligned "OK" and "Cancel" row. Escape and the close box end the dialog with Cancel
 // without running the Cancel button's handler.
 void AddButtons(wxDialog* dialog, wxSizer* top, int okId = TEXT_QUESTION_OK, int cancelId = TEXT_QUESTION_CANCEL);

@@ -22,7 +22,8 @@ TrueFalseQuestion::TrueFalseQuestion()
     questionType = QT_TRUEFALSE;
     width = kWidth;
     canRegenerate = false;
-    mainLines.push_back(wxString());
+    // Wrapped when first needed: the kind factory fills it right away.
+    wrapPending = true;
 }
 
 TrueFalseQuestion::TrueFalseQuestion(wxString const& text, wxString const& newDescription, bool newAnswer)
@@ -39,17 +40,38 @@ TrueFalseQuestion::TrueFalseQuestion(wxString const& text, wxString const& newDe
 void TrueFalseQuestion::SetMainText(wxString const& text)
 {
     mainText = text;
-    mainLines =
-        TypedQuestionText::WrapWithin(mainText, width - kWrapMargin, width - kTextIndent, Question::DefaultFont(), true);
+    mainLines = WrapMain();
+}
+
+std::vector<wxString> TrueFalseQuestion::WrapMain() const
+{
+    return TypedQuestionText::WrapWithin(mainText, width - kWrapMargin, width - kTextIndent, Question::DefaultFont(),
+                                         true);
+}
+
+void TrueFalseQuestion::WrapIfPending() const
+{
+    if (!wrapPending)
+        return;
+    mainLines = WrapMain();
+    wrapPending = false;
+}
+
+const std::vector<wxString>& TrueFalseQuestion::GetMainLines() const
+{
+    WrapIfPending();
+    return mainLines;
 }
 
 int TrueFalseQuestion::CalculateHeight()
 {
+    WrapIfPending();
     return TypedQuestionText::Height(mainLines, true) + 60;
 }
 
 void TrueFalseQuestion::Draw(wxDC& dc, double scale, int px, int py)
 {
+    WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
     const int h = Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true);
@@ -70,11 +92,12 @@ void TrueFalseQuestion::Draw(wxDC& dc, double scale, int px, int py)
 
 bool TrueFalseQuestion::Save(RecordWriter& file)
 {
-    SaveBase(file);
-    file.WriteText(mainText);
-    file.WriteText(description);
+    // A record the reader would refuse is not written as if it were whole.
+    bool whole = SaveBase(file);
+    whole = file.WriteText(mainText) && whole;
+    whole = file.WriteText(description) && whole;
     file.WriteBool(answer);
-    return true;
+    return whole;
 }
 
 bool TrueFalseQuestion::Read(RecordReader& file)
@@ -84,7 +107,8 @@ bool TrueFalseQuestion::Read(RecordReader& file)
     if (!ReadBase(file) || !file.ReadText(newText) || !file.ReadText(newDescription) || !file.ReadBool(newAnswer))
         return false;
     // The stored height stays: a question reads back as it was laid out where it was made.
-    SetMainText(newText);
+    mainText = newText;
+    wrapPending = true;
     description = newDescription;
     answer = newAnswer;
     return true;

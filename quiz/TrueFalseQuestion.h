@@ -17,7 +17,7 @@ public:
 
     void SetMainText(wxString const& text);
     wxString GetMainText() const { return mainText; }
-    const std::vector<wxString>& GetMainLines() const { return mainLines; }
+    const std::vector<wxString>& GetMainLines() const;
     bool GetAnswer() const { return answer; }
     void SetAnswer(bool value) { answer = value; }
 
@@ -38,8 +38,14 @@ public:
     static constexpr int kChoiceIndent = 35;
 
 private:
+    // A statement read from a record is wrapped when it is first drawn or asked for its lines:
+    // the question bank reads many thousands and shows few.
+    void WrapIfPending() const;
+    std::vector<wxString> WrapMain() const;
+
     wxString mainText;
-    std::vector<wxString> mainLines;
+    mutable std::vector<wxString> mainLines;
+    mutable bool wrapPending = false;
     bool answer = true;
 
     wxDECLARE_DYNAMIC_CLASS(TrueFalseQuestion);

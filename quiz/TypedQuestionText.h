@@ -10,6 +10,11 @@ class wxDC;
 // they wrap, measure and draw their texts.
 namespace TypedQuestionText
 {
+// The most characters a text of a typed question may hold where it is typed (question, answer,
+// choice, description). Records of texts this long read back: the reader takes a million bytes a
+// text, and even an answer of this many empty lines stays far below the tallest height it takes.
+constexpr int kMaxTextLength = 20000;
+
 // Texts wrap as if bold, whatever font they are drawn in: a bold run never outgrows its line.
 wxFont WrapFont();
 // The text broken into lines no wider than maxWidth in the wrapping font.

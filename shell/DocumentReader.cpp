@@ -126,7 +126,9 @@ bool ReadFile(const wxString& path, Document& document)
     if (!file.IsOpened())
         return false;
     const wxFileOffset length = file.Length();
-    if (length < static_cast<wxFileOffset>(kMagicSize))
+    // Larger than any document the program writes: refused before a byte of it is loaded.
+    if (length < static_cast<wxFileOffset>(kMagicSize) ||
+        static_cast<unsigned long long>(length) > Document::kMaxFileBytes)
         return false;
     // A foreign file, however large, is refused by its first bytes before it is loaded.
     unsigned char start[kMagicSize];

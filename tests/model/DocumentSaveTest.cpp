@@ -10,29 +10,15 @@
 #include "model/Image.h"
 #include "model/SafeFileWriter.h"
 #include "support/SampleDocuments.h"
-#include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 
 using Bytes = std::vector<unsigned char>;
 using SampleDocuments::Owned;
+using TestSupport::FilesIn;
 using TestSupport::TempDir;
 
 namespace
 {
-using FaultsForTest = ScopedWriteFaults;
-
-std::vector<wxString> FilesIn(const wxString& folder)
-{
-    std::vector<wxString> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 SafeFileWriter::Faults DiskFullAfter(long bytes)
 {
     SafeFileWriter::Faults faults;
@@ -97,7 +83,7 @@ TEST(DocumentSaveTest, FailedSaveKeepsTheOldFileAndTheDocumentUnsaved)
         SafeFileWriter::Faults faults = c.faults;
         if (faults.failAfterBytes == -2)
             faults.failAfterBytes = static_cast<long>(SampleDocuments::FileBytes(*owned.document).size()) - 1;
-        FaultsForTest active(faults);
+        SafeFileWriter::ScopedFaults active(faults);
         wxString error;
         EXPECT_FALSE(owned.document->Save(path, &error));
         EXPECT_EQ(c.reason, error);
@@ -135,27 +121,52 @@ TEST(DocumentSaveTest, FolderThatDoesNotExistIsReported)
     EXPECT_TRUE(FilesIn(dir.Path()).empty());
 }
 
-// The tests may run as root, for whom a folder's permissions are no obstacle; the kernel's own
-// folder of devices refuses new files to everyone.
+// The tests run as root in CI, for whom a folder's permissions are no obstacle: root saves as
+// another user then, as a teacher's own account does. The old file itself may be written in
+// place by that user; the writer still must not.
 TEST(DocumentSaveTest, FolderThatRefusesNewFilesIsReported)
 {
     TempDir dir;
-    wxString folder = dir.Path();
     const wxString old = dir.File("week3.swd");
     TestSupport::WriteAll(old, {'o', 'l', 'd'});
-    if (geteuid() == 0)
-        folder = "/sys";
-    else
-        ASSERT_EQ(0, chmod(dir.Path().fn_str(), 0555));
+    ASSERT_EQ(0, chmod(old.fn_str(), 0666));
+    ASSERT_EQ(0, chmod(dir.Path().fn_str(), 0555));
+    const bool root = geteuid() == 0;
 
     Owned owned;
     SampleDocuments::FillSample(owned);
     wxString error;
-    EXPECT_FALSE(owned.document->Save(folder + "/week3.swd", &error));
+    if (root)
+        ASSERT_EQ(0, seteuid(65534));
+    const bool saved = owned.document->Save(old, &error);
+    if (root)
+        ASSERT_EQ(0, seteuid(0));
+    EXPECT_FALSE(saved);
     EXPECT_EQ("Permission denied", error);
     EXPECT_FALSE(owned.document->IsSaved());
     EXPECT_EQ((Bytes{'o', 'l', 'd'}), TestSupport::ReadAll(old));
     EXPECT_EQ(std::vector<wxString>{"week3.swd"}, FilesIn(dir.Path()));
+}
+
+// A real full disk, not the writer's fault hook: a small file system of its own, filled up.
+TEST(DocumentSaveTest, FullFileSystemIsReportedAndTheOldFileKept)
+{
+    TempDir dir;
+    TestSupport::SmallFileSystem small(dir.Path(), 256 * 1024);
+    if (!small.IsMounted())
+        GTEST_SKIP() << "a small file system cannot be mounted here: " << small.GetReason();
+    const wxString old = dir.File("week3.swd");
+    TestSupport::WriteAll(old, {'o', 'l', 'd'});
+    small.Fill("filler", 0);
+
+    Owned owned;
+    SampleDocuments::FillSample(owned);
+    wxString error;
+    EXPECT_FALSE(owned.document->Save(old, &error));
+    EXPECT_EQ("No space left on device", error);
+    EXPECT_FALSE(owned.document->IsSaved());
+    EXPECT_EQ((Bytes{'o', 'l', 'd'}), TestSupport::ReadAll(old));
+    EXPECT_EQ((std::vector<wxString>{"filler", "week3.swd"}), FilesIn(dir.Path()));
 }
 
 TEST(DocumentSaveTest, DocumentWithAnEmptyPictureIsNotWritten)

@@ -28,11 +28,7 @@ class CustomQuestionDialogTest : public ::testing::Test
 {
 protected:
     void SetUp() override { dialog = new CustomQuestionDialog(wxTheApp->GetTopWindow()); }
-    void TearDown() override
-    {
-        SafeFileWriter::SetFaultsForTesting({});
-        dialog->Destroy();
-    }
+    void TearDown() override { dialog->Destroy(); }
 
     // Types into the question box, the bold toggle off.
     void TypeQuestion(const wxString& text) { dialog->GetQuestionBox()->GetTextCtrl()->WriteText(text); }
@@ -120,14 +116,14 @@ TEST_F(CustomQuestionDialogTest, AFailedAppendIsReportedAndTheDialogStillEndsWit
 {
     TypeQuestion("Kept in the document");
     SafeFileWriter::Faults faults;
-    faults.failRename = true;
-    SafeFileWriter::SetFaultsForTesting(faults);
+    faults.failAfterBytes = 0;
+    SafeFileWriter::ScopedFaults active(faults);
     {
         wxTEST_DIALOG(TestSupport::ClickButton(dialog, TEXT_QUESTION_OK),
                       wxExpectModal<wxMessageDialog>(wxOK).Describe("the database could not be written"));
     }
     EXPECT_EQ(wxID_OK, dialog->GetReturnCode());
-    EXPECT_FALSE(wxFileExists(QuestionDatabase::kFileName));
+    EXPECT_TRUE(TestSupport::ReadAll(QuestionDatabase::kFileName).empty()) << "no record is filed";
 }
 
 // What the teacher sees on opening a filled question: the dialog by its title, the description,

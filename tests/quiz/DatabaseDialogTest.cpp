@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "kinds/basic/KindRecordTest.h"
+#include "model/Heading.h"
 #include "model/Label.h"
 #include "model/QuestionPreview.h"
 #include "model/RecordWriter.h"
@@ -157,18 +158,22 @@ TEST_F(DatabaseDialogTest, OneEntryPerDescriptionLetterCaseIgnoredTheLastRecordW
     auto decimals = TrueFalse("Decimals");
     auto shouted = Open("FRACTIONS", "second");
     auto blank1 = Open("");
-    auto unknown = std::make_unique<Label>("Instructions", Question::DefaultFont(), wxSize(770, 30));
     auto blank2 = TrueFalse("");
-    File({fractions.get(), decimals.get(), shouted.get(), blank1.get(), unknown.get(), blank2.get()});
+    File({fractions.get(), decimals.get(), shouted.get(), blank1.get(), blank2.get()});
     OpenBank();
-    // The label's empty description is the same key as the blank ones: the last of them wins.
     EXPECT_EQ((std::vector<wxString>{"Decimals", "FRACTIONS", ""}), Rows(dialog->GetBankList()));
     EXPECT_EQ((std::vector<wxString>{"True/False", "Open-Ended", "True/False"}), Rows(dialog->GetBankList(), 1));
-    ASSERT_EQ(3u, dialog->GetBank().size());
-    EXPECT_EQ("second", static_cast<CustomQuestion*>(dialog->GetBank()[1])->GetAnswer());
+    ASSERT_EQ(3u, dialog->GetBankSize());
+    EXPECT_EQ("second", static_cast<CustomQuestion*>(dialog->GetBankQuestion(1))->GetAnswer());
+
+    // One at a time, as the dialog takes a question into the bank: the same rule.
+    auto third = new CustomQuestion("Question", "third", "fractions");
+    dialog->AddToDatabaseList(third, QT_CUSTOM);
+    EXPECT_EQ((std::vector<wxString>{"Decimals", "", "fractions"}), Rows(dialog->GetBankList()));
+    EXPECT_EQ("third", static_cast<CustomQuestion*>(dialog->GetBankQuestion(2))->GetAnswer());
 
     Click(DatabaseDialog::ID_OK);
-    EXPECT_EQ((std::vector<wxString>{"Decimals", "FRACTIONS", ""}), FiledDescriptions())
+    EXPECT_EQ((std::vector<wxString>{"Decimals", "", "fractions"}), FiledDescriptions())
         << "the file becomes one record per description in list order";
 }
 
@@ -179,34 +184,77 @@ TEST_F(DatabaseDialogTest, TypeTextsByKind)
     EXPECT_EQ("Multple Choice", DatabaseDialog::TypeText(QT_MULTIPLECHOICE));
     EXPECT_EQ("Matching", DatabaseDialog::TypeText(QT_MATCHING));
     EXPECT_EQ("Unknown", DatabaseDialog::TypeText(QT_LABEL));
-
-    auto label = std::make_unique<Label>("Instructions", Question::DefaultFont(), wxSize(770, 30));
-    File({label.get()});
-    OpenBank();
-    EXPECT_EQ((std::vector<wxString>{"Unknown"}), Rows(dialog->GetBankList(), 1))
-        << "a whole record of another kind is listed";
 }
 
-TEST_F(DatabaseDialogTest, ADamagedTailIsLeftOutQuietlyAndDroppedByTheNextRewrite)
+// A heading or a label read whole from the database would break the document it is added to:
+// the bank lists the test question kinds only, and another record ends what it can read, as a
+// damaged one does, told once and kept in a copy before the file is written anew.
+TEST_F(DatabaseDialogTest, ARecordOfAnotherKindEndsTheListAndTheFileIsCopiedBeforeTheRewrite)
+{
+    auto a = Open("Alpha");
+    auto b = TrueFalse("Beta");
+    Heading heading;
+    auto label = std::make_unique<Label>("Instructions", Question::DefaultFont(), wxSize(770, 30));
+    for (Question* foreign : {static_cast<Question*>(&heading), static_cast<Question*>(label.get())})
+    {
+        SCOPED_TRACE(foreign->GetQuestionType());
+        TestSupport::TempWorkingDir own;
+        File({a.get(), foreign, b.get()});
+        const Bytes before = TestSupport::ReadAll(QuestionDatabase::kFileName);
+        {
+            wxTEST_DIALOG(OpenBank(), wxExpectModal<wxMessageDialog>(wxOK).Describe("told once, when the bank opens"));
+        }
+        EXPECT_EQ((std::vector<wxString>{"Alpha"}), Rows(dialog->GetBankList()));
+        Click(DatabaseDialog::ID_CANCEL);
+        EXPECT_EQ(before, TestSupport::ReadAll("question_database.qdb.bak"));
+        EXPECT_EQ(SaveRecord(*a), TestSupport::ReadAll(QuestionDatabase::kFileName));
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
+
+TEST_F(DatabaseDialogTest, ADamagedTailIsToldOnceKeptInACopyAndDroppedByTheNextRewrite)
 {
     auto a = Open("Alpha");
     auto b = TrueFalse("Beta");
     const Bytes cut = SaveRecord(*Open("Gamma"));
     File({a.get(), b.get()}, Bytes(cut.begin(), cut.end() - 3));
-    OpenBank();
+    const Bytes before = TestSupport::ReadAll(QuestionDatabase::kFileName);
+    {
+        wxTEST_DIALOG(OpenBank(), wxExpectModal<wxMessageDialog>(wxOK).Describe("the unread tail is told"));
+    }
     EXPECT_EQ((std::vector<wxString>{"Alpha", "Beta"}), Rows(dialog->GetBankList()));
     Click(DatabaseDialog::ID_OK);
     Bytes whole = SaveRecord(*a);
     const Bytes second = SaveRecord(*b);
     whole.insert(whole.end(), second.begin(), second.end());
     EXPECT_EQ(whole, TestSupport::ReadAll(QuestionDatabase::kFileName));
+    EXPECT_EQ(before, TestSupport::ReadAll("question_database.qdb.bak"));
 }
 
 TEST_F(DatabaseDialogTest, AFirstRecordThatCannotBeReadGivesThePlaceholder)
 {
     File({}, {0x15, 0x00, 0x00, 0x00, 'x', 0x01});
-    OpenBank();
+    {
+        wxTEST_DIALOG(OpenBank(), wxExpectModal<wxMessageDialog>(wxOK).Describe("the unread file is told"));
+    }
     EXPECT_EQ((std::vector<wxString>{"question database empty"}), Rows(dialog->GetBankList()));
+}
+
+// Another program window confirms a question dialog while the bank is open: the bank's OK keeps
+// that question as well as the bank's own removals.
+TEST_F(DatabaseDialogTest, QuestionsAddedElsewhereWhileTheBankIsOpenSurviveItsRewrite)
+{
+    auto a = Open("Alpha");
+    auto b = TrueFalse("Beta");
+    File({a.get(), b.get()});
+    OpenBank();
+    auto c = Open("Gamma");
+    ASSERT_TRUE(QuestionDatabase().Append(*c));
+    SelectRow(dialog->GetBankList(), 0);
+    Click(DatabaseDialog::ID_REMOVE_DATA_LIST);
+    Click(DatabaseDialog::ID_OK);
+    EXPECT_EQ((std::vector<wxString>{"Beta", "Gamma"}), FiledDescriptions());
 }
 
 TEST_F(DatabaseDialogTest, AFileThatCannotBeLoadedIsReportedAndNeverReplaced)
@@ -231,8 +279,8 @@ TEST_F(DatabaseDialogTest, SearchSelectsTheFirstDescriptionBeginningWithTheTextA
     Search("PLAN");
     EXPECT_EQ(1, dialog->GetBankList()->GetFirstSelected());
     ASSERT_EQ(1u, dialog->GetPreview()->GetNumPlaced());
-    EXPECT_EQ(dialog->GetBank()[1], dialog->GetPreview()->GetPlaced(0));
-    EXPECT_TRUE(dialog->GetBank()[1]->GetShowAnswer()) << "the preview shows the answer";
+    EXPECT_EQ("Planets", dialog->GetPreview()->GetPlaced(0)->GetDescription());
+    EXPECT_TRUE(dialog->GetPreview()->GetPlaced(0)->GetShowAnswer()) << "the preview shows the answer";
     Search("planet ");
     EXPECT_EQ(2, dialog->GetBankList()->GetFirstSelected());
     Search("zebra");
@@ -259,7 +307,7 @@ TEST_F(DatabaseDialogTest, AddingCollectsEachDescriptionOnceInOrder)
     dialog->GetBankList()->ProcessWindowEvent(activate);
     EXPECT_EQ((std::vector<wxString>{"Gamma", "Alpha"}), Rows(dialog->GetUseList()));
     EXPECT_EQ((std::vector<wxString>{"Open-Ended", "Open-Ended"}), Rows(dialog->GetUseList(), 1));
-    EXPECT_EQ(3u, dialog->GetBank().size()) << "added questions stay in the bank";
+    EXPECT_EQ(3u, dialog->GetBankSize()) << "added questions stay in the bank";
 
     // Selecting a row of one list clears the other's selection and previews the row.
     SelectRow(dialog->GetUseList(), 1);
@@ -272,7 +320,8 @@ TEST_F(DatabaseDialogTest, AddingCollectsEachDescriptionOnceInOrder)
     Click(DatabaseDialog::ID_OK);
     const std::vector<Question*> toAdd = dialog->GetQuestionsToAdd();
     EXPECT_EQ((std::vector<wxString>{"Gamma", "Alpha"}), Descriptions(toAdd));
-    EXPECT_EQ(dialog->GetBank()[2], toAdd[0]) << "the bank's own objects are handed out";
+    EXPECT_EQ("Question about Gamma", static_cast<CustomQuestion*>(toAdd[0])->GetQuestion())
+        << "the bank's questions are handed out whole";
     dialog->Destroy();
     dialog = nullptr;
     // Handed out: they outlive the dialog (the address sanitizer would see them freed).

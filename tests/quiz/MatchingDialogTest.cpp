@@ -164,6 +164,34 @@ TEST_F(MatchingDialogTest, TwentyPairsAreTheMost)
     EXPECT_EQ(20u, dialog->GetList()->size());
 }
 
+// The list shows about four rows; each added row is then the last, and must be seen whole.
+TEST_F(MatchingDialogTest, EachAddedRowIsScrolledFullyIntoView)
+{
+    dialog->Show();
+    wxListCtrl* list = dialog->GetMatchList();
+    // The list's header sits on top of the window its rows scroll in.
+    wxWindow* rows = nullptr;
+    for (wxWindow* child : list->GetChildren())
+        if (!rows || child->GetPosition().y > rows->GetPosition().y)
+            rows = child;
+    ASSERT_NE(nullptr, rows);
+    for (int i = 0; i < 12; ++i)
+    {
+        Add(wxString::Format("clue %d", i), wxString::Format("answer %d", i));
+        for (int k = 0; k < 5; ++k)
+            wxYield();
+        // The row's place in the list, and the part of the list below its header where rows show.
+        wxRect rect;
+        ASSERT_TRUE(list->GetItemRect(i, rect));
+        const int top = rows->GetPosition().y;
+        const int bottom = top + rows->GetClientSize().y;
+        SCOPED_TRACE(i);
+        EXPECT_GE(rect.GetTop(), top);
+        EXPECT_LE(rect.GetBottom(), bottom - 1) << "the new row ends below the list's lower edge";
+    }
+    dialog->Hide();
+}
+
 TEST_F(MatchingDialogTest, RemoveSelectedTakesEverySelectedRowAndItsPair)
 {
     for (const char* clue : {"a", "b", "c", "d", "e"})

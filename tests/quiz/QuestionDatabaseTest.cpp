@@ -1,20 +1,29 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
+#include "model/Heading.h"
 #include "model/Label.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
+#include "model/TextMeasure.h"
+#include "quiz/CustomQuestion.h"
 #include "quiz/QuestionDatabase.h"
+#include "quiz/TypedQuestionText.h"
 #include "support/TestSupport.h"
 
+using TestSupport::FilesIn;
 using TestSupport::ReadAll;
 using TestSupport::WriteAll;
 
@@ -22,11 +31,10 @@ namespace
 {
 using Bytes = std::vector<unsigned char>;
 
-// Instructions labels stand in for typed questions here: the file takes records of any kind the
-// kind factory knows, and a label's text tells the records apart.
-std::unique_ptr<Label> Item(const char* text)
+// Open-ended questions whose description names them.
+std::unique_ptr<Question> Item(const wxString& text)
 {
-    return std::make_unique<Label>(text, Question::DefaultFont(), wxSize(770, 30));
+    return std::make_unique<CustomQuestion>("What is " + text + "?", "the answer", text);
 }
 
 Bytes Record(Question& question)
@@ -55,17 +63,19 @@ std::vector<wxString> Texts(const std::vector<std::unique_ptr<Question>>& questi
 {
     std::vector<wxString> texts;
     for (const auto& q : questions)
-    {
-        auto* label = dynamic_cast<Label*>(q.get());
-        texts.push_back(label ? label->GetText() : wxString("?"));
-    }
+        texts.push_back(q->GetDescription());
     return texts;
 }
 
 class QuestionDatabaseTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { SafeFileWriter::SetFaultsForTesting({}); }
+    std::vector<wxString> Filed()
+    {
+        std::vector<std::unique_ptr<Question>> read;
+        EXPECT_EQ(QuestionDatabase::READ_COMPLETE, database.Read(read));
+        return Texts(read);
+    }
 
     TestSupport::TempWorkingDir folder;
     QuestionDatabase database;
@@ -112,6 +122,10 @@ TEST_F(QuestionDatabaseTest, ReadingStopsQuietlyAtTheFirstRecordThatIsNotWhole)
     auto b = Item("beta");
     const Bytes whole = Join({Record(*a), Record(*b)});
     const Bytes third = Record(*Item("gamma"));
+    // Records the program writes elsewhere (a document's heading and labels) read whole, but a
+    // bank question of that kind would break the document it is added to.
+    Label label("Instructions", Question::DefaultFont(), wxSize(770, 30));
+    Heading heading;
     struct Case
     {
         const char* name;
@@ -126,6 +140,9 @@ TEST_F(QuestionDatabaseTest, ReadingStopsQuietlyAtTheFirstRecordThatIsNotWhole)
         {"kind id 0", Join({whole, Int32(0), third}), QuestionDatabase::READ_DAMAGED_TAIL, 2},
         {"kind id 21", Join({whole, Int32(21), third}), QuestionDatabase::READ_DAMAGED_TAIL, 2},
         {"negative kind id", Join({Int32(-8), whole}), QuestionDatabase::READ_DAMAGED_TAIL, 0},
+        {"a whole heading record", Join({whole, Record(heading), third}), QuestionDatabase::READ_DAMAGED_TAIL, 2},
+        {"a whole label record", Join({Record(*a), Record(label), Record(*b)}), QuestionDatabase::READ_DAMAGED_TAIL,
+         1},
         {"head cut inside a number", Join({whole, Bytes(third.begin(), third.begin() + 10)}),
          QuestionDatabase::READ_DAMAGED_TAIL, 2},
         {"text without its terminator", Join({whole, Bytes(third.begin(), third.end() - 1)}),
@@ -137,7 +154,9 @@ TEST_F(QuestionDatabaseTest, ReadingStopsQuietlyAtTheFirstRecordThatIsNotWhole)
         SCOPED_TRACE(c.name);
         WriteAll(database.GetPath(), c.bytes);
         std::vector<std::unique_ptr<Question>> read;
-        EXPECT_EQ(c.result, database.Read(read));
+        QuestionDatabase::Snapshot snapshot;
+        EXPECT_EQ(c.result, database.Read(read, nullptr, &snapshot));
+        EXPECT_EQ(c.read, snapshot.readQuestions);
         ASSERT_EQ(c.read, read.size());
         const std::vector<wxString> expected = {"alpha", "beta"};
         EXPECT_EQ(std::vector<wxString>(expected.begin(), expected.begin() + static_cast<long>(c.read)), Texts(read));
@@ -171,25 +190,20 @@ TEST_F(QuestionDatabaseTest, AFailedAppendReportsAndLeavesTheFileAsItWas)
     const Bytes before = ReadAll(database.GetPath());
 
     auto next = Item("next");
-    SafeFileWriter::Faults faults;
-    faults.failAfterBytes = 3;
-    SafeFileWriter::SetFaultsForTesting(faults);
-    wxString reason;
-    EXPECT_FALSE(database.Append(*next, &reason));
-    EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(before, ReadAll(database.GetPath()));
-
-    faults = {};
-    faults.failRename = true;
-    SafeFileWriter::SetFaultsForTesting(faults);
     {
+        // A short write: the bytes that went out are cut off again.
+        SafeFileWriter::Faults faults;
+        faults.failAfterBytes = 3;
+        SafeFileWriter::ScopedFaults active(faults);
+        wxString reason;
+        EXPECT_FALSE(database.Append(*next, &reason));
+        EXPECT_EQ("No space left on device", reason);
+        EXPECT_EQ(before, ReadAll(database.GetPath()));
         wxTEST_DIALOG(EXPECT_FALSE(database.AppendOrReport(*next, nullptr)),
                       wxExpectModal<wxMessageDialog>(wxOK).Describe("the failed append is reported"));
     }
     EXPECT_EQ(before, ReadAll(database.GetPath()));
-    wxArrayString files;
-    wxDir::GetAllFiles(folder.Path(), &files, "", wxDIR_FILES | wxDIR_HIDDEN);
-    EXPECT_EQ(1u, files.size()) << "no temporary file is left behind";
+    EXPECT_EQ(std::vector<wxString>{"question_database.qdb"}, FilesIn(folder.Path())) << "nothing is left behind";
 }
 
 TEST_F(QuestionDatabaseTest, AFileThatCannotBeLoadedIsNeitherReadNorReplaced)
@@ -214,21 +228,250 @@ TEST_F(QuestionDatabaseTest, RewriteReplacesTheFileOrLeavesItWhole)
     ASSERT_TRUE(database.Append(*b));
     const Bytes before = ReadAll(database.GetPath());
 
-    SafeFileWriter::Faults faults;
-    faults.failRename = true;
-    SafeFileWriter::SetFaultsForTesting(faults);
     {
+        SafeFileWriter::Faults faults;
+        faults.failRename = true;
+        SafeFileWriter::ScopedFaults active(faults);
         wxTEST_DIALOG(EXPECT_FALSE(database.RewriteOrReport({c.get()}, nullptr)),
                       wxExpectModal<wxMessageDialog>(wxOK).Describe("the failed rewrite is reported"));
     }
     EXPECT_EQ(before, ReadAll(database.GetPath()));
 
-    SafeFileWriter::SetFaultsForTesting({});
     ASSERT_TRUE(database.Rewrite({c.get(), a.get()}));
     EXPECT_EQ(Join({Record(*c), Record(*a)}), ReadAll(database.GetPath()));
     ASSERT_TRUE(database.Rewrite({}));
     EXPECT_TRUE(wxFileName::FileExists(database.GetPath()));
     EXPECT_TRUE(ReadAll(database.GetPath()).empty());
+}
+
+// Two program windows adding questions at the same time: each append is one write under the
+// file's lock, so none overwrites another's.
+TEST_F(QuestionDatabaseTest, TwoProcessesAppendingAtOnceKeepEveryQuestion)
+{
+    constexpr int kEach = 200;
+    // One question, filed under a new description each time (measuring a question is slow).
+    auto question = Item("");
+    // Both start together once both exist.
+    int go[2];
+    ASSERT_EQ(0, pipe(go));
+    pid_t children[2];
+    for (int p = 0; p < 2; ++p)
+    {
+        children[p] = fork();
+        ASSERT_GE(children[p], 0);
+        if (children[p] == 0)
+        {
+            close(go[1]);
+            char start;
+            if (read(go[0], &start, 1) != 1)
+                _exit(2);
+            int failed = 0;
+            for (int i = 0; i < kEach; ++i)
+            {
+                question->SetDescription(wxString::Format("process %d question %d", p, i));
+                failed += !database.Append(*question);
+            }
+            _exit(failed ? 1 : 0);
+        }
+    }
+    close(go[0]);
+    ASSERT_EQ(2, write(go[1], "gg", 2));
+    close(go[1]);
+    for (pid_t child : children)
+    {
+        int status = 0;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+
+    const std::vector<wxString> filed = Filed();
+    EXPECT_EQ(2u * kEach, filed.size());
+    // Each process's questions in the order it appended them.
+    for (int p = 0; p < 2; ++p)
+    {
+        std::vector<wxString> own;
+        for (const wxString& text : filed)
+            if (text.StartsWith(wxString::Format("process %d ", p)))
+                own.push_back(text);
+        ASSERT_EQ(static_cast<size_t>(kEach), own.size());
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_EQ(wxString::Format("process %d question %d", p, i), own[static_cast<size_t>(i)]);
+    }
+}
+
+// The bank rewrites what it read; records other windows appended meanwhile are kept after it,
+// and a file replaced meanwhile is not overwritten.
+TEST_F(QuestionDatabaseTest, ARewriteKeepsWhatWasAppendedSinceTheRead)
+{
+    auto a = Item("alpha");
+    auto b = Item("beta");
+    auto c = Item("gamma");
+    ASSERT_TRUE(database.Append(*a));
+    ASSERT_TRUE(database.Append(*b));
+    std::vector<std::unique_ptr<Question>> read;
+    QuestionDatabase::Snapshot snapshot;
+    ASSERT_EQ(QuestionDatabase::READ_COMPLETE, database.Read(read, nullptr, &snapshot));
+    ASSERT_TRUE(database.Append(*c));
+    ASSERT_TRUE(database.Rewrite({read[1].get()}, nullptr, &snapshot)) << "alpha removed in the bank";
+    EXPECT_EQ(Join({Record(*b), Record(*c)}), ReadAll(database.GetPath()));
+
+    // No file when the bank opened: everything in it now was appended since.
+    ASSERT_TRUE(wxRemoveFile(database.GetPath()));
+    QuestionDatabase::Snapshot none;
+    ASSERT_EQ(QuestionDatabase::READ_NO_FILE, database.Read(read, nullptr, &none));
+    ASSERT_TRUE(database.Append(*a));
+    ASSERT_TRUE(database.Rewrite({}, nullptr, &none));
+    EXPECT_EQ(Record(*a), ReadAll(database.GetPath()));
+
+    // Another bank rewrote the file in between: it is left as that bank wrote it.
+    ASSERT_EQ(QuestionDatabase::READ_COMPLETE, database.Read(read, nullptr, &snapshot));
+    ASSERT_TRUE(database.Rewrite({b.get()}));
+    wxString reason;
+    EXPECT_FALSE(database.Rewrite({c.get()}, &reason, &snapshot));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(Record(*b), ReadAll(database.GetPath()));
+}
+
+TEST_F(QuestionDatabaseTest, AFileThatDidNotReadWholeIsCopiedByteForByteBeforeItIsRewritten)
+{
+    auto a = Item("alpha");
+    auto b = Item("beta");
+    const Bytes damaged = Join({Record(*a), Int32(2), Record(*b)});
+    WriteAll(database.GetPath(), damaged);
+    std::vector<std::unique_ptr<Question>> read;
+    QuestionDatabase::Snapshot snapshot;
+    ASSERT_EQ(QuestionDatabase::READ_DAMAGED_TAIL, database.Read(read, nullptr, &snapshot));
+    EXPECT_EQ("question_database.qdb.bak", database.BackupPath());
+    ASSERT_TRUE(database.Rewrite({read[0].get()}, nullptr, &snapshot));
+    EXPECT_EQ(Record(*a), ReadAll(database.GetPath()));
+    EXPECT_EQ(damaged, ReadAll("question_database.qdb.bak"));
+
+    // An earlier copy is never overwritten.
+    WriteAll(database.GetPath(), damaged);
+    ASSERT_EQ(QuestionDatabase::READ_DAMAGED_TAIL, database.Read(read, nullptr, &snapshot));
+    EXPECT_EQ("question_database.qdb.2.bak", database.BackupPath());
+    ASSERT_TRUE(database.Rewrite({}, nullptr, &snapshot));
+    EXPECT_EQ(damaged, ReadAll("question_database.qdb.2.bak"));
+    EXPECT_EQ(damaged, ReadAll("question_database.qdb.bak"));
+
+    // When the copy cannot be made, the file is not rewritten.
+    WriteAll(database.GetPath(), damaged);
+    ASSERT_EQ(QuestionDatabase::READ_DAMAGED_TAIL, database.Read(read, nullptr, &snapshot));
+    SafeFileWriter::Faults faults;
+    faults.failAfterBytes = 0;
+    SafeFileWriter::ScopedFaults active(faults);
+    wxString reason;
+    EXPECT_FALSE(database.Rewrite({}, &reason, &snapshot));
+    EXPECT_EQ("No space left on device", reason);
+    EXPECT_EQ(damaged, ReadAll(database.GetPath()));
+}
+
+TEST_F(QuestionDatabaseTest, ReadOnlyLinkedAndPrivateFilesStayWhatTheyWere)
+{
+    auto a = Item("alpha");
+    auto b = Item("beta");
+    {
+        SCOPED_TRACE("read-only");
+        ASSERT_TRUE(database.Append(*a));
+        ASSERT_EQ(0, chmod(database.GetPath().fn_str(), 0444));
+        wxString reason;
+        EXPECT_FALSE(database.Append(*b, &reason));
+        EXPECT_EQ("The file is read-only.", reason);
+        EXPECT_FALSE(database.Rewrite({b.get()}, &reason));
+        EXPECT_EQ("The file is read-only.", reason);
+        EXPECT_EQ(Record(*a), ReadAll(database.GetPath()));
+        struct stat st;
+        ASSERT_EQ(0, stat(database.GetPath().fn_str(), &st));
+        EXPECT_EQ(0444u, st.st_mode & 07777);
+        wxTEST_DIALOG(EXPECT_FALSE(database.AppendOrReport(*b, nullptr)),
+                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the read-only database is reported"));
+        ASSERT_EQ(0, chmod(database.GetPath().fn_str(), 0644));
+        ASSERT_TRUE(wxRemoveFile(database.GetPath()));
+    }
+    {
+        SCOPED_TRACE("link");
+        ASSERT_TRUE(wxMkdir("shared"));
+        ASSERT_EQ(0, symlink("shared/questions.qdb", database.GetPath().fn_str()));
+        ASSERT_TRUE(database.Append(*a));
+        ASSERT_TRUE(database.Append(*b));
+        EXPECT_EQ(Join({Record(*a), Record(*b)}), ReadAll("shared/questions.qdb"));
+        std::vector<std::unique_ptr<Question>> read;
+        QuestionDatabase::Snapshot snapshot;
+        ASSERT_EQ(QuestionDatabase::READ_COMPLETE, database.Read(read, nullptr, &snapshot));
+        ASSERT_TRUE(database.Rewrite({read[1].get()}, nullptr, &snapshot));
+        EXPECT_EQ(Record(*b), ReadAll("shared/questions.qdb"));
+        struct stat st;
+        ASSERT_EQ(0, lstat(database.GetPath().fn_str(), &st));
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+        ASSERT_TRUE(wxRemoveFile(database.GetPath()));
+    }
+    {
+        SCOPED_TRACE("private");
+        ASSERT_TRUE(database.Append(*a));
+        ASSERT_EQ(0, chmod(database.GetPath().fn_str(), 0600));
+        ASSERT_TRUE(database.Append(*b));
+        ASSERT_TRUE(database.Rewrite({b.get()}));
+        struct stat st;
+        ASSERT_EQ(0, stat(database.GetPath().fn_str(), &st));
+        EXPECT_EQ(0600u, st.st_mode & 07777);
+    }
+}
+
+TEST_F(QuestionDatabaseTest, AFileLargerThanAnyTheProgramWritesIsRefusedByItsSize)
+{
+    auto a = Item("alpha");
+    ASSERT_TRUE(database.Append(*a));
+    // A sparse file: its length alone is large.
+    ASSERT_EQ(0, truncate(database.GetPath().fn_str(), static_cast<off_t>(QuestionDatabase::kMaxFileBytes) + 1));
+    std::vector<std::unique_ptr<Question>> read;
+    wxString reason;
+    EXPECT_EQ(QuestionDatabase::READ_FAILED, database.Read(read, &reason));
+    EXPECT_TRUE(read.empty());
+    EXPECT_NE(wxNOT_FOUND, reason.Find("larger than 256 MB")) << reason;
+
+    // An append never makes such a file.
+    ASSERT_EQ(0, truncate(database.GetPath().fn_str(), static_cast<off_t>(QuestionDatabase::kMaxFileBytes) - 10));
+    EXPECT_FALSE(database.Append(*a, &reason));
+    EXPECT_EQ(static_cast<off_t>(QuestionDatabase::kMaxFileBytes) - 10,
+              static_cast<off_t>(wxFileName::GetSize(database.GetPath()).GetValue()));
+}
+
+// What the typed-question dialogs let a teacher enter, the database takes and gives back; a
+// question beyond what the reader takes is refused when it is written, not stored to hide
+// every question after it.
+TEST_F(QuestionDatabaseTest, QuestionsAtTheEntryLimitsReadBackAndLargerOnesAreRefused)
+{
+    // Measured as the screen fonts measure, but quickly.
+    TextMeasure::FixedMetrics fixed(10, 19);
+    const size_t limit = TypedQuestionText::kMaxTextLength;
+    // The tallest answer: a line for every character. Three bytes a character in the file.
+    const wxString breaks('\n', limit);
+    const wxString euros(wxUniChar(0x20AC), limit);
+    CustomQuestion tallest("Explain.", breaks, euros);
+    EXPECT_LT(tallest.GetHeight(), Question::kMaxRecordedSize / 2);
+    wxString reason;
+    ASSERT_TRUE(database.Append(tallest, &reason)) << reason;
+    std::vector<std::unique_ptr<Question>> read;
+    ASSERT_EQ(QuestionDatabase::READ_COMPLETE, database.Read(read));
+    ASSERT_EQ(1u, read.size());
+    EXPECT_EQ(breaks, static_cast<CustomQuestion*>(read[0].get())->GetAnswer());
+    EXPECT_EQ(euros, read[0]->GetDescription());
+    EXPECT_EQ(tallest.GetHeight(), read[0]->GetHeight());
+
+    // Past those limits (an answer of 45,000 lines measures over a million pixels; a pasted
+    // description over a million bytes), nothing is filed.
+    const Bytes before = ReadAll(database.GetPath());
+    CustomQuestion tall("Tall", "answer", "tall");
+    tall.SetHeight(Question::kMaxRecordedSize + 1);
+    CustomQuestion wordy("Wordy", "answer", wxString('d', RecordReader::kDefaultTextLimit + 1));
+    for (Question* question : {static_cast<Question*>(&tall), static_cast<Question*>(&wordy)})
+    {
+        EXPECT_FALSE(database.Append(*question, &reason));
+        EXPECT_EQ("The question is larger than the question database can hold.", reason);
+        RecordWriter writer;
+        EXPECT_FALSE(question->Save(writer)) << "a document holding it is not saved either";
+    }
+    EXPECT_EQ(before, ReadAll(database.GetPath()));
 }
 
 TEST(QuestionDatabaseDescription, TheTypedDescriptionOrElseTheMainTextAsTyped)

@@ -2,6 +2,7 @@
 // bytes: each must read back as the character the writer typed, wherever the program reads text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "puzzles/WordListFile.h"
+#include "quiz/CustomQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
@@ -47,6 +49,22 @@ void WriteLabel(RecordWriter& out, const std::string& text)
         out.WriteInt32(value);
     out.WriteRawText("Sans 12");
     out.WriteRawText(text);
+}
+
+// An open-ended question record as an older version wrote it: its description's bytes as typed.
+// Made by the writer with a stand-in description of as many bytes, which are then replaced.
+std::vector<unsigned char> TypedQuestionRecord(const std::string& description)
+{
+    const std::string standIn(description.size(), '#');
+    CustomQuestion question("Question", "Answer", wxString::FromUTF8(standIn));
+    RecordWriter out;
+    EXPECT_TRUE(question.Save(out));
+    std::vector<unsigned char> bytes = out.GetBytes();
+    const auto at = std::search(bytes.begin(), bytes.end(), standIn.begin(), standIn.end());
+    EXPECT_NE(bytes.end(), at);
+    if (at != bytes.end())
+        std::copy(description.begin(), description.end(), at);
+    return bytes;
 }
 
 std::vector<wxString> LabelTexts(const std::vector<Question*>& items)
@@ -111,38 +129,37 @@ TEST(LegacyTextTest, EveryWindows1252ByteOfAWordListReadsAsItsCharacter)
 TEST(LegacyTextTest, EveryWindows1252ByteOfTheQuestionDatabaseReadsAsItsCharacter)
 {
     const std::vector<unsigned char> bytes = HighBytes();
-    RecordWriter out;
+    std::vector<unsigned char> file;
     for (unsigned char byte : bytes)
-        WriteLabel(out, Typed(byte));
+    {
+        const std::vector<unsigned char> record = TypedQuestionRecord(Typed(byte));
+        file.insert(file.end(), record.begin(), record.end());
+    }
     TestSupport::TempDir dir;
     const QuestionDatabase database(dir.File("question_database.qdb"));
-    TestSupport::WriteAll(database.GetPath(), out.GetBytes());
+    TestSupport::WriteAll(database.GetPath(), file);
 
     std::vector<std::unique_ptr<Question>> read;
     ASSERT_EQ(QuestionDatabase::READ_COMPLETE, database.Read(read));
-    std::vector<Question*> items;
-    for (const auto& question : read)
-        items.push_back(question.get());
-    const std::vector<wxString> texts = LabelTexts(items);
-    ASSERT_EQ(bytes.size(), texts.size());
+    ASSERT_EQ(bytes.size(), read.size());
     for (size_t i = 0; i < bytes.size(); ++i)
-        EXPECT_EQ(Expected(bytes[i]), texts[i]) << "byte " << std::hex << unsigned{bytes[i]};
+        EXPECT_EQ(Expected(bytes[i]), read[i]->GetDescription()) << "byte " << std::hex << unsigned{bytes[i]};
 }
 
 TEST(LegacyTextTest, ALegacyTextIsWrittenBackAsUtf8)
 {
     const std::string typed = "\x93" "Caf\xE9 \x80" "5\x94 \x96 x";
-    RecordWriter out;
-    WriteLabel(out, typed);
     std::vector<std::unique_ptr<Question>> read;
-    RecordReader reader(out.GetBytes());
+    const std::vector<unsigned char> record = TypedQuestionRecord(typed);
+    RecordReader reader(record);
     ASSERT_TRUE(QuestionDatabase::ReadRecords(reader, read));
     ASSERT_EQ(1u, read.size());
     RecordWriter again;
-    read[0]->Save(again);
-    const std::vector<unsigned char> written = again.GetBytes();
-    const std::string utf8 = "\xE2\x80\x9C" "Caf\xC3\xA9 \xE2\x82\xAC" "5\xE2\x80\x9D \xE2\x80\x93 x\x01";
-    ASSERT_GE(written.size(), utf8.size());
-    EXPECT_EQ(utf8, std::string(written.end() - static_cast<long>(utf8.size()), written.end()));
+    ASSERT_TRUE(read[0]->Save(again));
+    const std::string written(again.GetBytes().begin(), again.GetBytes().end());
+    const std::string utf8 = "\xE2\x80\x9C" "Caf\xC3\xA9 \xE2\x82\xAC" "5\xE2\x80\x9D \xE2\x80\x93 x";
+    EXPECT_NE(std::string::npos, written.find(utf8));
+    EXPECT_EQ(std::string::npos, written.find(typed))
+        << "the typed bytes are gone";
 }
 }

@@ -77,9 +77,11 @@ std::vector<unsigned char> FileBytes(DocumentBase& document)
     return file.GetBytes();
 }
 
-bool Read(const std::vector<unsigned char>& bytes, Owned& into)
+namespace
 {
-    const bool ok = DocumentReader::ReadBytes(bytes.data(), bytes.size(), *into.document);
+// The holder keeps what a successful read put into its document.
+bool KeepRead(bool ok, Owned& into)
+{
     if (ok)
     {
         for (int i = 1; i <= into.document->GetNumCells(); ++i)
@@ -88,5 +90,16 @@ bool Read(const std::vector<unsigned char>& bytes, Owned& into)
             into.Keep(into.document->GetImage(i));
     }
     return ok;
+}
+}
+
+bool Read(const std::vector<unsigned char>& bytes, Owned& into)
+{
+    return KeepRead(DocumentReader::ReadBytes(bytes.data(), bytes.size(), *into.document), into);
+}
+
+bool ReadFile(const wxString& path, Owned& into)
+{
+    return KeepRead(DocumentReader::ReadFile(path, *into.document), into);
 }
 }

@@ -47,4 +47,6 @@ std::vector<unsigned char> FileBytes(DocumentBase& document);
 
 // Reads bytes into a fresh document as opening a file does; the holder owns what was read.
 bool Read(const std::vector<unsigned char>& bytes, Owned& into);
+// The same for a file, as opening it does.
+bool ReadFile(const wxString& path, Owned& into);
 }

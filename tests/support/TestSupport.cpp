@@ -1,9 +1,15 @@
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <cerrno>
+#include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -68,6 +74,34 @@ TempWorkingDir::~TempWorkingDir()
     wxSetWorkingDirectory(previous);
 }
 
+SmallFileSystem::SmallFileSystem(const wxString& where, size_t bytes) : folder(where)
+{
+    const std::string options = "size=" + std::to_string(bytes);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.fn_str(), "tmpfs", 0, options.c_str()) != 0)
+    {
+        reason = wxString::FromUTF8(std::strerror(errno));
+        return;
+    }
+    mounted = true;
+}
+
+SmallFileSystem::~SmallFileSystem()
+{
+    if (mounted)
+        ::umount2(folder.fn_str(), MNT_DETACH);
+}
+
+void SmallFileSystem::Fill(const wxString& name, size_t keepFree)
+{
+    struct statvfs fs;
+    if (::statvfs(folder.fn_str(), &fs) != 0)
+        throw std::runtime_error("statvfs failed");
+    const size_t free = static_cast<size_t>(fs.f_bavail) * fs.f_frsize;
+    const std::vector<unsigned char> filler(free > keepFree ? free - keepFree : 0, 'f');
+    WriteAll(folder + "/" + name, filler);
+}
+
 std::vector<unsigned char> ReadAll(const wxString& path)
 {
     wxFFile file(path, "rb");
@@ -78,6 +112,18 @@ std::vector<unsigned char> ReadAll(const wxString& path)
     if (!bytes.empty())
         file.Read(bytes.data(), bytes.size());
     return bytes;
+}
+
+std::vector<wxString> FilesIn(const wxString& folder)
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void WriteAll(const wxString& path, const std::vector<unsigned char>& bytes)

@@ -51,7 +51,28 @@ private:
     wxString previous;
 };
 
+// A small file system of its own (tmpfs) mounted on a folder for the scope, in a mount namespace
+// of the calling thread alone, so nothing of it outlives the test. Mounting needs root (the tests
+// run as root in CI); elsewhere IsMounted() is false and GetReason() says why.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem(const wxString& folder, size_t bytes);
+    ~SmallFileSystem();
+    bool IsMounted() const { return mounted; }
+    const wxString& GetReason() const { return reason; }
+    // Fills every byte but about keepFree with a file of the given name.
+    void Fill(const wxString& name, size_t keepFree);
+
+private:
+    wxString folder;
+    wxString reason;
+    bool mounted = false;
+};
+
 std::vector<unsigned char> ReadAll(const wxString& path);
+// The names in a folder, hidden ones and folders included, in byte order.
+std::vector<wxString> FilesIn(const wxString& folder);
 void WriteAll(const wxString& path, const std::vector<unsigned char>& bytes);
 
 // Makes the random helper replay the given values, failing the test loudly when it runs dry.
