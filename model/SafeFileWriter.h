@@ -30,15 +30,6 @@ public:
         long failInPlaceAfterBytes = -1;   // the copy into a hard-linked file fails after this many bytes
     };
     static void SetFaultsForTesting(const Faults& faults);
-    // Sets the hooks for its scope and takes them away when the scope ends, however it ends.
-    class ScopedFaults
-    {
-    public:
-        explicit ScopedFaults(const Faults& faults) { SetFaultsForTesting(faults); }
-        ~ScopedFaults() { SetFaultsForTesting(Faults()); }
-        ScopedFaults(const ScopedFaults&) = delete;
-        ScopedFaults& operator=(const ScopedFaults&) = delete;
-    };
 
     explicit SafeFileWriter(const wxString& targetPath);
     ~SafeFileWriter();

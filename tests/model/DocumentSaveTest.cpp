@@ -9,6 +9,7 @@
 #include "model/Document.h"
 #include "model/Image.h"
 #include "model/SafeFileWriter.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 
@@ -83,7 +84,7 @@ TEST(DocumentSaveTest, FailedSaveKeepsTheOldFileAndTheDocumentUnsaved)
         SafeFileWriter::Faults faults = c.faults;
         if (faults.failAfterBytes == -2)
             faults.failAfterBytes = static_cast<long>(SampleDocuments::FileBytes(*owned.document).size()) - 1;
-        SafeFileWriter::ScopedFaults active(faults);
+        ScopedWriteFaults active(faults);
         wxString error;
         EXPECT_FALSE(owned.document->Save(path, &error));
         EXPECT_EQ(c.reason, error);

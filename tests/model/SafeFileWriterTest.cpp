@@ -12,6 +12,7 @@
 #include <wx/filefn.h>
 
 #include "model/SafeFileWriter.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 
 using Bytes = std::vector<unsigned char>;
@@ -233,7 +234,7 @@ TEST(SafeFileWriterTest, AFailedWriteInPlaceLosesNeitherVersion)
         ASSERT_EQ(0, ::link(dir.File("doc.swd").fn_str(), dir.File("other.swd").fn_str()));
         SafeFileWriter::Faults faults;
         faults.failInPlaceAfterBytes = 0;
-        SafeFileWriter::ScopedFaults active(faults);
+        ScopedWriteFaults active(faults);
         wxString error;
         EXPECT_FALSE(Save(dir.File("doc.swd"), kNew, &error));
         EXPECT_EQ("Input/output error", error);
@@ -247,7 +248,7 @@ TEST(SafeFileWriterTest, AFailedWriteInPlaceLosesNeitherVersion)
         ASSERT_EQ(0, ::link(dir.File("doc.swd").fn_str(), dir.File("other.swd").fn_str()));
         SafeFileWriter::Faults faults;
         faults.failInPlaceAfterBytes = 4;
-        SafeFileWriter::ScopedFaults active(faults);
+        ScopedWriteFaults active(faults);
         wxString error;
         EXPECT_FALSE(Save(dir.File("doc.swd"), kNew, &error));
         EXPECT_NE(wxNOT_FOUND, error.Find(dir.File("doc.swd.new"))) << error;
@@ -308,7 +309,7 @@ TEST(SafeFileWriterTest, AppendAddsInOneWriteAndCutsAShortWriteBack)
     {
         SafeFileWriter::Faults faults;
         faults.failAfterBytes = 3;
-        SafeFileWriter::ScopedFaults active(faults);
+        ScopedWriteFaults active(faults);
         EXPECT_FALSE(SafeFileWriter::AppendToFile(path, kNew.data(), kNew.size(), 1000, &error));
         EXPECT_EQ("No space left on device", error);
         EXPECT_EQ(both, ReadAll(path)) << "the three bytes written are cut off again";

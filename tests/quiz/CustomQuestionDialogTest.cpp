@@ -14,6 +14,7 @@
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/QuizTestSupport.h"
 #include "quiz/TextQuestionDialogParts.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/DialogCheck.h"
 #include "support/TestSupport.h"
 
@@ -117,7 +118,7 @@ TEST_F(CustomQuestionDialogTest, AFailedAppendIsReportedAndTheDialogStillEndsWit
     TypeQuestion("Kept in the document");
     SafeFileWriter::Faults faults;
     faults.failAfterBytes = 0;
-    SafeFileWriter::ScopedFaults active(faults);
+    ScopedWriteFaults active(faults);
     {
         wxTEST_DIALOG(TestSupport::ClickButton(dialog, TEXT_QUESTION_OK),
                       wxExpectModal<wxMessageDialog>(wxOK).Describe("the database could not be written"));

@@ -21,6 +21,7 @@
 #include "quiz/CustomQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TypedQuestionText.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 
 using TestSupport::FilesIn;
@@ -194,7 +195,7 @@ TEST_F(QuestionDatabaseTest, AFailedAppendReportsAndLeavesTheFileAsItWas)
         // A short write: the bytes that went out are cut off again.
         SafeFileWriter::Faults faults;
         faults.failAfterBytes = 3;
-        SafeFileWriter::ScopedFaults active(faults);
+        ScopedWriteFaults active(faults);
         wxString reason;
         EXPECT_FALSE(database.Append(*next, &reason));
         EXPECT_EQ("No space left on device", reason);
@@ -231,7 +232,7 @@ TEST_F(QuestionDatabaseTest, RewriteReplacesTheFileOrLeavesItWhole)
     {
         SafeFileWriter::Faults faults;
         faults.failRename = true;
-        SafeFileWriter::ScopedFaults active(faults);
+        ScopedWriteFaults active(faults);
         wxTEST_DIALOG(EXPECT_FALSE(database.RewriteOrReport({c.get()}, nullptr)),
                       wxExpectModal<wxMessageDialog>(wxOK).Describe("the failed rewrite is reported"));
     }
@@ -359,7 +360,7 @@ TEST_F(QuestionDatabaseTest, AFileThatDidNotReadWholeIsCopiedByteForByteBeforeIt
     ASSERT_EQ(QuestionDatabase::READ_DAMAGED_TAIL, database.Read(read, nullptr, &snapshot));
     SafeFileWriter::Faults faults;
     faults.failAfterBytes = 0;
-    SafeFileWriter::ScopedFaults active(faults);
+    ScopedWriteFaults active(faults);
     wxString reason;
     EXPECT_FALSE(database.Rewrite({}, &reason, &snapshot));
     EXPECT_EQ("No space left on device", reason);
