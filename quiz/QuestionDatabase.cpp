@@ -8,11 +8,11 @@
 #include <wx/intl.h>
 
 #include "model/ErrorMessage.h"
+#include "model/KindFactory.h"
 #include "model/Question.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
-#include "shell/KindFactory.h"
 
 namespace
 {

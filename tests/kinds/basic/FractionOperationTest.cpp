@@ -9,11 +9,11 @@
 
 #include "kinds/basic/FractionEditDialog.h"
 #include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/KindRecordTest.h"
+#include "model/KindFactory.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
-#include "shell/KindFactory.h"
-#include "kinds/basic/KindRecordTest.h"
 #include "support/TestSupport.h"
 
 // Fills the edit dialog's three fields and answers it.
