@@ -12,6 +12,7 @@
 #include <wx/image.h>
 
 #include "model/Document.h"
+#include "model/DocumentReader.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Question.h"
@@ -22,7 +23,6 @@
 #include "quiz/CustomQuestion.h"
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/TrueFalseQuestion.h"
-#include "shell/DocumentReader.h"
 
 namespace
 {

@@ -11,12 +11,12 @@
 
 #include "fuzz/FuzzToolkit.h"
 #include "fuzz/QuarterPageCanvas.h"
-#include "model/Document.h"
 #include "model/CairoPdfDocument.h"
+#include "model/Document.h"
+#include "model/DocumentReader.h"
 #include "model/Page.h"
 #include "model/RecordWriter.h"
 #include "model/wxPdfDC.h"
-#include "shell/DocumentReader.h"
 
 namespace
 {

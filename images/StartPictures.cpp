@@ -6,8 +6,8 @@
 #include <wx/settings.h>
 
 #include "images/Pictures.h"
+#include "model/AppInfo.h"
 #include "model/PageFont.h"
-#include "shell/AppInfo.h"
 
 namespace
 {

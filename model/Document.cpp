@@ -4,6 +4,7 @@
 #include <map>
 #include <wx/frame.h>
 
+#include "model/AppInfo.h"
 #include "model/CrosswordClueSource.h"
 #include "model/Heading.h"
 #include "model/HiddenMessageGroup.h"
@@ -15,7 +16,6 @@
 #include "model/RandomSource.h"
 #include "model/TextFormatCode.h"
 #include "model/WordSearchSource.h"
-#include "shell/AppInfo.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(Document, DocumentBase);
 

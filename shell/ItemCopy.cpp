@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "model/KindFactory.h"
 #include "model/Question.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
-#include "shell/KindFactory.h"
 
 namespace ItemCopy
 {

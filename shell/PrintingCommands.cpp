@@ -2,13 +2,13 @@
 
 #include <wx/print.h>
 
+#include "model/AppInfo.h"
+#include "model/CairoPdfDocument.h"
 #include "model/Document.h"
 #include "model/DocumentPrintout.h"
 #include "model/ErrorMessage.h"
-#include "model/CairoPdfDocument.h"
 #include "model/Heading.h"
 #include "platform/FilePrompt.h"
-#include "shell/AppInfo.h"
 #include "shell/MultiVersionPrinting.h"
 #include "shell/PrintingOptionsDialog.h"
 #include "shell/ToolkitPrintJobRunner.h"

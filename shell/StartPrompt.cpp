@@ -9,8 +9,8 @@
 
 #include "images/Pictures.h"
 #include "images/StartPictures.h"
+#include "model/AppInfo.h"
 #include "model/DialogKeys.h"
-#include "shell/AppInfo.h"
 
 wxIMPLEMENT_CLASS(StartPrompt, wxDialog);
 

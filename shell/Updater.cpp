@@ -2,8 +2,8 @@
 
 #include <wx/filefn.h>
 
+#include "model/AppInfo.h"
 #include "platform/ProgramStarter.h"
-#include "shell/AppInfo.h"
 
 Updater::Updater(const wxString& programFolder) : folder(programFolder)
 {

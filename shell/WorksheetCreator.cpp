@@ -10,9 +10,9 @@
 #include <wx/sysopt.h>
 
 #include "images/StartPictures.h"
+#include "model/AppInfo.h"
 #include "model/RandomSource.h"
 #include "platform/StartupPause.h"
-#include "shell/AppInfo.h"
 #include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
 #include "shell/StartPrompt.h"

@@ -11,9 +11,9 @@
 #include "kinds/basic/SizeChoice.h"
 #include "model/QuestionPreview.h"
 
-wxIMPLEMENT_CLASS(ArithmeticDialog, QuestionDialog);
+wxIMPLEMENT_CLASS(ArithmeticDialog, OperationDialog);
 
-wxBEGIN_EVENT_TABLE(ArithmeticDialog, QuestionDialog)
+wxBEGIN_EVENT_TABLE(ArithmeticDialog, OperationDialog)
     EVT_RADIOBUTTON(ArithmeticDialog::kOperationId, ArithmeticDialog::OnNewOperation)
     EVT_RADIOBUTTON(ArithmeticDialog::kDigitsId, ArithmeticDialog::OnNewOperation)
     EVT_CHECKBOX(ArithmeticDialog::kRemainderId, ArithmeticDialog::OnNewOperation)
@@ -39,7 +39,7 @@ constexpr int kFour = 3;
 constexpr int kFive = 4;
 }
 
-ArithmeticDialog::ArithmeticDialog(wxWindow* parent) : QuestionDialog(parent)
+ArithmeticDialog::ArithmeticDialog(wxWindow* parent) : OperationDialog(parent)
 {
     SetTitle("Integer Operations");
     Setup(this);
@@ -49,12 +49,8 @@ void ArithmeticDialog::Setup(wxWindow*)
 {
     const wxSizerFlags item = wxSizerFlags().Border(wxALL, 5);
 
-    wxPanel* rowPanel = new wxPanel(propertiesPanel);
-    wxBoxSizer* rowSizer = new wxBoxSizer(wxHORIZONTAL);
-    rowPanel->SetSizer(rowSizer);
-
-    wxPanel* operationPanel = operations.Create(rowPanel, kOperationId, item);
-    rowSizer->Add(operationPanel, wxSizerFlags(item).Proportion(0).Expand());
+    wxPanel* rowPanel = CreateOperationRow(item);
+    wxSizer* rowSizer = rowPanel->GetSizer();
 
     wxPanel* optionsPanel = new wxPanel(rowPanel);
     wxStaticBoxSizer* optionsSizer = new wxStaticBoxSizer(wxVERTICAL, optionsPanel, "Other Options");
@@ -93,11 +89,6 @@ void ArithmeticDialog::Setup(wxWindow*)
     Centre(wxBOTH);
 }
 
-int ArithmeticDialog::GetOperation() const
-{
-    return operations.GetOperation();
-}
-
 int ArithmeticDialog::CheckedDigits() const
 {
     return SizeChoice::FirstChecked(digitButtons, kNumDigitChoices);
@@ -123,47 +114,6 @@ bool ArithmeticDialog::IsNegative() const
     return negativeBox->GetValue();
 }
 
-bool ArithmeticDialog::IsAddition() const
-{
-    return operations.Is(OPERATION_ADDITION);
-}
-
-bool ArithmeticDialog::IsSubtraction() const
-{
-    return operations.Is(OPERATION_SUBTRACTION);
-}
-
-bool ArithmeticDialog::IsMultiplication() const
-{
-    return operations.Is(OPERATION_MULTIPLICATION);
-}
-
-bool ArithmeticDialog::IsDivision() const
-{
-    return operations.Is(OPERATION_DIVISION);
-}
-
-void ArithmeticDialog::SetIsAddition(bool value)
-{
-    operations.Set(OPERATION_ADDITION, value);
-}
-
-void ArithmeticDialog::SetIsSubtraction(bool value)
-{
-    operations.Set(OPERATION_SUBTRACTION, value);
-}
-
-void ArithmeticDialog::SetIsMultiplication(bool value)
-{
-    operations.Set(OPERATION_MULTIPLICATION, value);
-}
-
-void ArithmeticDialog::SetIsDivision(bool value)
-{
-    RestrictForDivision();
-    operations.Set(OPERATION_DIVISION, value);
-}
-
 void ArithmeticDialog::SetIsRemainder(bool value)
 {
     remainderBox->SetValue(value);
@@ -178,6 +128,12 @@ void ArithmeticDialog::RestrictForDivision()
     digitButtons[kFive]->Enable(false);
 }
 
+void ArithmeticDialog::LiftDivisionRestriction()
+{
+    digitButtons[kFour]->Enable(true);
+    digitButtons[kFive]->Enable(true);
+}
+
 void ArithmeticDialog::GenerateSample()
 {
     ClearSamples();
@@ -188,23 +144,7 @@ void ArithmeticDialog::GenerateSample()
 
 void ArithmeticDialog::OnNewOperation(wxCommandEvent& event)
 {
-    if (IsDivision())
-        RestrictForDivision();
-    else
-    {
-        digitButtons[kFour]->Enable(true);
-        digitButtons[kFive]->Enable(true);
-    }
-    if (!operations.IsAnyChecked())
-        if (wxRadioButton* source = wxDynamicCast(event.GetEventObject(), wxRadioButton))
-            source->SetValue(true);
-    if (IsAddition())
-        SetDirections("Add.");
-    else if (IsSubtraction())
-        SetDirections("Subtract.");
-    else if (IsMultiplication())
-        SetDirections("Multiply.");
-    else
-        SetDirections("Divide.");
+    FollowOperation(event);
+    SetOperationDirections();
     GenerateSample();
 }

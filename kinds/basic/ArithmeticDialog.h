@@ -1,17 +1,15 @@
 #pragma once
 
-#include "kinds/basic/OperationChoice.h"
-#include "model/QuestionDialog.h"
+#include "kinds/basic/OperationDialog.h"
 
 class wxCheckBox;
 class wxRadioButton;
 
 // The options of the integer operation questions: the operation, negative operands, remainders
 // in division and the number of digits of the answer, with eight samples that follow every change.
-class ArithmeticDialog : public QuestionDialog
+class ArithmeticDialog : public OperationDialog
 {
 public:
-    static constexpr int kOperationId = 333;
     static constexpr int kDigitsId = 335;
     static constexpr int kRemainderId = 336;
     static constexpr int kNegativeId = 337;
@@ -22,23 +20,13 @@ public:
 
     void Setup(wxWindow* parent);
 
-    int GetOperation() const;
     // The answer range of the checked digit count: answers run from min + 1 to max.
     int GetMinNum() const;
     int GetMaxNum() const;
     bool IsRemainder() const;
     bool IsNegative() const;
-    bool IsAddition() const;
-    bool IsSubtraction() const;
-    bool IsMultiplication() const;
-    bool IsDivision() const;
 
-    // Presets, without events: the samples and directions are not rebuilt.
-    void SetIsAddition(bool value);
-    void SetIsSubtraction(bool value);
-    void SetIsMultiplication(bool value);
-    // Also keeps the answer to three digits at most (whatever the value).
-    void SetIsDivision(bool value);
+    // A preset, without events. (SetIsDivision also keeps the answer to three digits at most.)
     void SetIsRemainder(bool value);
 
     void GenerateSample();
@@ -49,9 +37,9 @@ public:
 
 private:
     int CheckedDigits() const;
-    void RestrictForDivision();
+    void RestrictForDivision() override;
+    void LiftDivisionRestriction() override;
 
-    OperationChoice operations;
     wxCheckBox* remainderBox = nullptr;
     wxCheckBox* negativeBox = nullptr;
     wxRadioButton* digitButtons[kNumDigitChoices] = {};

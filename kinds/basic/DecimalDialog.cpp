@@ -10,9 +10,9 @@
 #include "kinds/basic/SizeChoice.h"
 #include "model/QuestionPreview.h"
 
-wxIMPLEMENT_CLASS(DecimalDialog, QuestionDialog);
+wxIMPLEMENT_CLASS(DecimalDialog, OperationDialog);
 
-wxBEGIN_EVENT_TABLE(DecimalDialog, QuestionDialog)
+wxBEGIN_EVENT_TABLE(DecimalDialog, OperationDialog)
     EVT_RADIOBUTTON(DecimalDialog::kOperationId, DecimalDialog::OnNewOperation)
     EVT_RADIOBUTTON(DecimalDialog::kDigitsId, DecimalDialog::OnNewOperation)
 wxEND_EVENT_TABLE()
@@ -41,7 +41,7 @@ void AddChoices(wxWindow* parent, wxSizer* sizer, wxRadioButton* buttons[], cons
 }
 }
 
-DecimalDialog::DecimalDialog(wxWindow* parent) : QuestionDialog(parent)
+DecimalDialog::DecimalDialog(wxWindow* parent) : OperationDialog(parent)
 {
     SetTitle("Decimal Operations");
     Setup(this);
@@ -51,12 +51,8 @@ void DecimalDialog::Setup(wxWindow*)
 {
     const wxSizerFlags item = wxSizerFlags().Border(wxALL, 5);
 
-    wxPanel* rowPanel = new wxPanel(propertiesPanel);
-    wxBoxSizer* rowSizer = new wxBoxSizer(wxHORIZONTAL);
-    rowPanel->SetSizer(rowSizer);
-
-    wxPanel* operationPanel = operations.Create(rowPanel, kOperationId, item);
-    rowSizer->Add(operationPanel, wxSizerFlags(item).Proportion(0).Expand());
+    wxPanel* rowPanel = CreateOperationRow(item);
+    wxSizer* rowSizer = rowPanel->GetSizer();
 
     wxPanel* wholePanel = new wxPanel(rowPanel);
     wxStaticBoxSizer* wholeSizer = new wxStaticBoxSizer(wxVERTICAL, wholePanel, "Whole Number Size");
@@ -86,11 +82,6 @@ void DecimalDialog::Setup(wxWindow*)
     propertiesSizer->Add(placesPanel, wxSizerFlags(item).Proportion(1).Expand());
     Fit();
     Centre(wxBOTH);
-}
-
-int DecimalDialog::GetOperation() const
-{
-    return operations.GetOperation();
 }
 
 int DecimalDialog::CheckedWhole() const
@@ -123,47 +114,6 @@ int DecimalDialog::GetMaxNumMantissa() const
     return kDenominator[CheckedPlaces()];
 }
 
-bool DecimalDialog::IsAddition() const
-{
-    return operations.Is(OPERATION_ADDITION);
-}
-
-bool DecimalDialog::IsSubtraction() const
-{
-    return operations.Is(OPERATION_SUBTRACTION);
-}
-
-bool DecimalDialog::IsMultiplication() const
-{
-    return operations.Is(OPERATION_MULTIPLICATION);
-}
-
-bool DecimalDialog::IsDivision() const
-{
-    return operations.Is(OPERATION_DIVISION);
-}
-
-void DecimalDialog::SetIsAddition(bool value)
-{
-    operations.Set(OPERATION_ADDITION, value);
-}
-
-void DecimalDialog::SetIsSubtraction(bool value)
-{
-    operations.Set(OPERATION_SUBTRACTION, value);
-}
-
-void DecimalDialog::SetIsMultiplication(bool value)
-{
-    operations.Set(OPERATION_MULTIPLICATION, value);
-}
-
-void DecimalDialog::SetIsDivision(bool value)
-{
-    RestrictForDivision();
-    operations.Set(OPERATION_DIVISION, value);
-}
-
 void DecimalDialog::EnableRestricted(bool enable)
 {
     for (wxRadioButton* button : {wholeButtons[kThree], wholeButtons[kFour], placesButtons[kThree], placesButtons[kFour]})
@@ -182,6 +132,11 @@ void DecimalDialog::RestrictForDivision()
     EnableRestricted(false);
 }
 
+void DecimalDialog::LiftDivisionRestriction()
+{
+    EnableRestricted(true);
+}
+
 void DecimalDialog::GenerateSample()
 {
     ClearSamples();
@@ -193,12 +148,6 @@ void DecimalDialog::GenerateSample()
 
 void DecimalDialog::OnNewOperation(wxCommandEvent& event)
 {
-    if (IsDivision())
-        RestrictForDivision();
-    else
-        EnableRestricted(true);
-    if (!operations.IsAnyChecked())
-        if (wxRadioButton* source = wxDynamicCast(event.GetEventObject(), wxRadioButton))
-            source->SetValue(true);
+    FollowOperation(event);
     GenerateSample();
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "kinds/basic/OperationChoice.h"
-#include "model/QuestionDialog.h"
+#include "kinds/basic/OperationDialog.h"
 
 class wxRadioButton;
 
 // The options of the decimal operation questions: the operation, the digits of the whole part
 // of the answer and its number of decimal places, with eight samples that follow every change.
-class DecimalDialog : public QuestionDialog
+class DecimalDialog : public OperationDialog
 {
 public:
-    static constexpr int kOperationId = 333;
     static constexpr int kDigitsId = 335;
     static constexpr int kNumSamples = 8;
     static constexpr int kNumDigitChoices = 4;
@@ -19,24 +17,13 @@ public:
 
     void Setup(wxWindow* parent);
 
-    int GetOperation() const;
     // The whole part of the answer runs from min + 1 to max.
     int GetMinNum() const;
     int GetMaxNum() const;
     // The fraction of the answer runs from (min + 1) / max to max / max: max is the denominator.
     int GetMinNumMantissa() const;
     int GetMaxNumMantissa() const;
-    bool IsAddition() const;
-    bool IsSubtraction() const;
-    bool IsMultiplication() const;
-    bool IsDivision() const;
-
-    // Presets, without events: the samples are not rebuilt.
-    void SetIsAddition(bool value);
-    void SetIsSubtraction(bool value);
-    void SetIsMultiplication(bool value);
-    // Also keeps both digit choices to two at most (whatever the value).
-    void SetIsDivision(bool value);
+    // SetIsDivision also keeps both digit choices to two at most (whatever the value).
 
     void GenerateSample();
     void OnNewOperation(wxCommandEvent& event) override;
@@ -48,10 +35,10 @@ public:
 private:
     int CheckedWhole() const;
     int CheckedPlaces() const;
-    void RestrictForDivision();
+    void RestrictForDivision() override;
+    void LiftDivisionRestriction() override;
     void EnableRestricted(bool enable);
 
-    OperationChoice operations;
     wxRadioButton* wholeButtons[kNumDigitChoices] = {};
     wxRadioButton* placesButtons[kNumDigitChoices] = {};
 

@@ -1,27 +1,11 @@
 #include "kinds/basic/FractionEditDialog.h"
 
-#include <wx/button.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
-#include "model/DialogKeys.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(FractionEditDialog, wxDialog);
-
-wxBEGIN_EVENT_TABLE(FractionEditDialog, wxDialog)
-    EVT_BUTTON(FractionEditDialog::kOkId, FractionEditDialog::OnOk)
-    EVT_BUTTON(FractionEditDialog::kCancelId, FractionEditDialog::OnCancel)
-wxEND_EVENT_TABLE()
-
-namespace
-{
-void SetFraction(wxTextCtrl* field, int top, int bottom)
-{
-    EditDialogParts::SetLimitedValue(field, wxString::Format("%d/%d", top, bottom), FractionEditDialog::kMaxTyped);
-}
-}
+wxIMPLEMENT_DYNAMIC_CLASS(FractionEditDialog, FractionFieldsDialog);
 
 FractionEditDialog::FractionEditDialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                        const wxSize& size, long style)
@@ -29,32 +13,12 @@ FractionEditDialog::FractionEditDialog(wxWindow* parent, int id, const wxString&
     Create(parent, id, caption, pos, size, style);
 }
 
-bool FractionEditDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                                const wxSize& size, long style)
+void FractionEditDialog::AddFields(wxSizer* rows)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    GetSizer()->Fit(this);
-    Centre();
-    return true;
-}
-
-void FractionEditDialog::CreateControls()
-{
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    auto* group = new wxBoxSizer(wxVERTICAL);
-    top->Add(group, wxSizerFlags().Centre().Border(wxALL, 5));
-    group->Add(new wxStaticText(this, wxID_STATIC,
-                                "Edit fractions by separating the numerator\nand the denominator with a slash (/)"),
-               wxSizerFlags().Border(wxALL, 5));
     const wxString labels[3] = {_("Edit first fraction: "), _("Edit second fraction: "), _("Edit third fraction: ")};
     const int ids[3] = {kFirstId, kSecondId, kThirdId};
     for (int i = 0; i < 3; ++i)
-        fields[i] = EditDialogParts::AddField(this, group, labels[i], ids[i], kMaxTyped);
-    EditDialogParts::AddButtons(this, top);
-    SetSizer(top);
+        fields[i] = EditDialogParts::AddField(this, rows, labels[i], ids[i], kMaxTyped);
 }
 
 void FractionEditDialog::SetFirstFraction(int top, int bottom)
@@ -88,14 +52,4 @@ wxString FractionEditDialog::GetSecondFraction() const
 wxString FractionEditDialog::GetThirdFraction() const
 {
     return fields[2]->GetValue();
-}
-
-void FractionEditDialog::OnOk(wxCommandEvent&)
-{
-    DialogKeys::End(*this, wxID_OK);
-}
-
-void FractionEditDialog::OnCancel(wxCommandEvent&)
-{
-    DialogKeys::End(*this, wxID_CANCEL);
 }

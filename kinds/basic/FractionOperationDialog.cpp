@@ -11,9 +11,9 @@
 #include "kinds/basic/SizeChoice.h"
 #include "model/QuestionPreview.h"
 
-wxIMPLEMENT_CLASS(FractionOperationDialog, QuestionDialog);
+wxIMPLEMENT_CLASS(FractionOperationDialog, OperationDialog);
 
-wxBEGIN_EVENT_TABLE(FractionOperationDialog, QuestionDialog)
+wxBEGIN_EVENT_TABLE(FractionOperationDialog, OperationDialog)
     EVT_RADIOBUTTON(FractionOperationDialog::kOperationId, FractionOperationDialog::OnNewOperation)
     EVT_RADIOBUTTON(FractionOperationDialog::kSizeId, FractionOperationDialog::OnNewOperation)
     EVT_CHECKBOX(FractionOperationDialog::kOptionId, FractionOperationDialog::OnNewOperation)
@@ -24,7 +24,6 @@ namespace
 // Numerator and denominator sizes by button: Small, Medium, Large.
 const int kTopRange[3][2] = {{1, 9}, {10, 50}, {40, 200}};
 const int kBottomRange[3][2] = {{1, 12}, {12, 60}, {40, 300}};
-const char* const kDirections[4] = {"Add.", "Subtract.", "Multiply.", "Divide."};
 
 void AddSizeGroup(wxWindow* parent, wxSizer* sizer, const wxString& title, const wxString& question,
                   wxRadioButton* buttons[3])
@@ -47,7 +46,7 @@ void AddSizeGroup(wxWindow* parent, wxSizer* sizer, const wxString& title, const
 }
 }
 
-FractionOperationDialog::FractionOperationDialog(wxWindow* parent) : QuestionDialog(parent)
+FractionOperationDialog::FractionOperationDialog(wxWindow* parent) : OperationDialog(parent)
 {
     SetTitle("Fraction Operations");
     Setup();
@@ -59,17 +58,8 @@ void FractionOperationDialog::Setup()
                                      wxTAB_TRAVERSAL | wxNO_BORDER);
     auto* optionsSizer = new wxBoxSizer(wxHORIZONTAL);
 
-    auto* operationPanel = new wxPanel(optionsPanel);
-    auto* operationBox = new wxStaticBoxSizer(wxVERTICAL, operationPanel, "Select Operation");
-    const char* const labels[4] = {"Addition", "Subtraction", "Multiplication", "Division"};
-    for (int i = 0; i < 4; ++i)
-    {
-        operations[i] = new wxRadioButton(operationBox->GetStaticBox(), kOperationId, labels[i], wxDefaultPosition,
-                                          wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
-        operationBox->Add(operations[i], wxSizerFlags().Border(wxALL, 5));
-    }
-    operations[0]->SetValue(true);
-    operationPanel->SetSizer(operationBox);
+    wxPanel* operationPanel = operations.Create(optionsPanel, kOperationId, wxSizerFlags().Border(wxALL, 5));
+    SetIsAddition(true);
     optionsSizer->Add(operationPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
 
     auto* otherPanel = new wxPanel(optionsPanel);
@@ -94,11 +84,6 @@ void FractionOperationDialog::Setup()
     propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     Fit();
     Centre(wxBOTH);
-}
-
-int FractionOperationDialog::GetOperation() const
-{
-    return SizeChoice::FirstChecked(operations, 4);
 }
 
 int FractionOperationDialog::GetMinNumTop() const
@@ -131,46 +116,6 @@ bool FractionOperationDialog::IsLikeDenominators() const
     return likeBox->GetValue();
 }
 
-bool FractionOperationDialog::IsAddition() const
-{
-    return operations[0]->GetValue();
-}
-
-bool FractionOperationDialog::IsSubtraction() const
-{
-    return operations[1]->GetValue();
-}
-
-bool FractionOperationDialog::IsMultiplication() const
-{
-    return operations[2]->GetValue();
-}
-
-bool FractionOperationDialog::IsDivision() const
-{
-    return operations[3]->GetValue();
-}
-
-void FractionOperationDialog::SetIsAddition(bool value)
-{
-    operations[0]->SetValue(value);
-}
-
-void FractionOperationDialog::SetIsSubtraction(bool value)
-{
-    operations[1]->SetValue(value);
-}
-
-void FractionOperationDialog::SetIsMultiplication(bool value)
-{
-    operations[2]->SetValue(value);
-}
-
-void FractionOperationDialog::SetIsDivision(bool value)
-{
-    operations[3]->SetValue(value);
-}
-
 void FractionOperationDialog::GenerateSample()
 {
     ClearSamples();
@@ -182,9 +127,7 @@ void FractionOperationDialog::GenerateSample()
 
 void FractionOperationDialog::OnNewOperation(wxCommandEvent& event)
 {
-    if (!IsAddition() && !IsSubtraction() && !IsMultiplication() && !IsDivision())
-        if (auto* button = wxDynamicCast(event.GetEventObject(), wxRadioButton))
-            button->SetValue(true);
-    SetDirections(kDirections[GetOperation()]);
+    FollowOperation(event);
+    SetOperationDirections();
     GenerateSample();
 }

@@ -21,6 +21,7 @@ public:
     // Sets one button without an event.
     void Set(int operation, bool value);
     bool IsAnyChecked() const;
+    wxRadioButton* GetButton(int operation) const { return buttons[operation]; }
 
 private:
     static constexpr int kNumOperations = 4;

@@ -12,6 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "model/FixedMetricsDC.h"
+#include "model/KindFactory.h"
 #include "model/Label.h"
 #include "model/PageFont.h"
 #include "model/RecordReader.h"
@@ -20,7 +21,6 @@
 #include "model/TextFormatCode.h"
 #include "model/TextInputBox.h"
 #include "model/TextMeasure.h"
-#include "shell/KindFactory.h"
 #include "support/TestSupport.h"
 
 namespace

@@ -28,6 +28,7 @@
 #include "model/Document.h"
 #include "model/Heading.h"
 #include "model/Image.h"
+#include "model/KindFactory.h"
 #include "model/Label.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
@@ -39,7 +40,6 @@
 #include "quiz/MatchingQuestion.h"
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/TrueFalseQuestion.h"
-#include "shell/KindFactory.h"
 #include "support/ExpectTextEntry.h"
 #include "support/SampleDocuments.h"
 

@@ -10,11 +10,12 @@
 #include <wx/testing.h>
 
 #include "kinds/basic/Arithmetic.h"
-#include "model/ItemDoubles.h"
 #include "model/Document.h"
+#include "model/DocumentReader.h"
 #include "model/Heading.h"
 #include "model/HeldItem.h"
 #include "model/Image.h"
+#include "model/ItemDoubles.h"
 #include "model/Label.h"
 #include "model/Page.h"
 #include "model/QuestionCell.h"
@@ -23,7 +24,6 @@
 #include "model/TextBox.h"
 #include "model/TextInputBox.h"
 #include "shell/ChangeRecorder.h"
-#include "shell/DocumentReader.h"
 #include "shell/DueDateText.h"
 #include "shell/HeadingDialog.h"
 #include "shell/HeadingPreview.h"

@@ -1,11 +1,11 @@
 #include "support/SampleDocuments.h"
 
 #include "model/Document.h"
+#include "model/DocumentReader.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Question.h"
 #include "model/RecordWriter.h"
-#include "shell/DocumentReader.h"
 
 namespace SampleDocuments
 {

@@ -7,9 +7,9 @@
 
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/LinearEquationForm.h"
+#include "model/KindFactory.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
-#include "shell/KindFactory.h"
 #include "support/TestSupport.h"
 
 namespace

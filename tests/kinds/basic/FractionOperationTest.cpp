@@ -13,7 +13,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
-#include "shell/KindFactory.h"
+#include "model/KindFactory.h"
 #include "kinds/basic/KindRecordTest.h"
 #include "support/DrawingCheck.h"
 #include "support/TestSupport.h"

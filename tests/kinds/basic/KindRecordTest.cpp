@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "model/KindFactory.h"
 #include "model/Question.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
-#include "shell/KindFactory.h"
 
 std::vector<unsigned char> SaveRecord(Question& question)
 {

@@ -8,14 +8,14 @@
 #include <climits>
 #include <numeric>
 
+#include "kinds/basic/KindRecordTest.h"
 #include "kinds/basic/MixedNumberEditDialog.h"
 #include "kinds/basic/MixedNumbers.h"
 #include "model/FixedMetricsDC.h"
+#include "model/KindFactory.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
-#include "shell/KindFactory.h"
-#include "kinds/basic/KindRecordTest.h"
 #include "support/ExpectTextEntry.h"
 #include "support/DrawingCheck.h"
 #include "support/TestSupport.h"

@@ -1,4 +1,4 @@
-#include "shell/DocumentReader.h"
+#include "model/DocumentReader.h"
 
 #include <new>
 #include <vector>
@@ -8,9 +8,9 @@
 
 #include "model/Document.h"
 #include "model/Image.h"
+#include "model/KindFactory.h"
 #include "model/Question.h"
 #include "model/RecordReader.h"
-#include "shell/KindFactory.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
-#include "shell/KindFactory.h"
+#include "model/KindFactory.h"
 
 #include <memory>
 
-#include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationPuzzle.h"
+#include "kinds/algebra/GraphingLines.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FactoringIntegers.h"
@@ -15,13 +15,13 @@
 #include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
+#include "puzzles/CrosswordPuzzle.h"
+#include "puzzles/WordBank.h"
+#include "puzzles/WordSearch.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/TrueFalseQuestion.h"
-#include "puzzles/CrosswordPuzzle.h"
-#include "puzzles/WordBank.h"
-#include "puzzles/WordSearch.h"
 
 namespace
 {

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "model/Document.h"
+#include "model/DocumentReader.h"
 #include "model/Heading.h"
 #include "model/Image.h"
+#include "model/KindFactory.h"
 #include "model/Question.h"
 #include "model/RecordWriter.h"
-#include "shell/DocumentReader.h"
-#include "shell/KindFactory.h"
 #include "shell/MainFrame.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
