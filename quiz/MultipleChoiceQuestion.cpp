@@ -130,8 +130,9 @@ void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
 
 bool MultipleChoiceQuestion::Save(RecordWriter& file)
 {
-    // A record the reader would refuse is not written as if it were whole.
-    bool whole = SaveBase(file) && answer >= 0 && answer < kChoices;
+    // A record the reader would refuse is not written as if it were whole. An answer outside A to
+    // E (read from a record written elsewhere) is read back as stored, so it is written as it is.
+    bool whole = SaveBase(file);
     file.WriteInt32(answer);
     file.WriteBool(isE);
     whole = file.WriteText(mainText) && whole;
