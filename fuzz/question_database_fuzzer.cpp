@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QuarterPageCanvas canvas(400, 400);
     {
         DatabaseDialog bank(host);
-        for (Question* question : bank.GetBank())
-            ReadsBackAlike(*question);
+        for (size_t i = 0; i < bank.GetBankSize(); ++i)
+            ReadsBackAlike(*bank.GetBankQuestion(i));
         wxListView* list = bank.GetBankList();
         for (long row = 0; row < list->GetItemCount(); ++row)
         {
