@@ -18,6 +18,26 @@
 
 namespace
 {
+// Exports the laid-out document to a PDF file at each iteration; the file's pages and size are
+// reported beside the time.
+void MeasureExport(benchmark::State& state, Document& document)
+{
+    const wxString base = wxFileName::CreateTempFileName("slatewise-bench");
+    const wxString path = base + ".pdf";
+    for (auto _ : state)
+    {
+        CairoPdfDocument pdf;
+        document.ExportToPDF(&pdf);
+        wxString error;
+        if (!pdf.SaveAsFile(path, &error))
+            state.SkipWithError(error.utf8_str());
+    }
+    state.counters["pages"] = document.GetNumPages();
+    state.counters["kilobytes"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1024.0;
+    wxRemoveFile(path);
+    wxRemoveFile(base);
+}
+
 void ExportTwentyPages(benchmark::State& state)
 {
     Document document("bench.swd", 1);
@@ -38,20 +58,7 @@ void ExportTwentyPages(benchmark::State& state)
     document.Add(picture);
     document.SetLayout();
 
-    const wxString base = wxFileName::CreateTempFileName("slatewise-bench");
-    const wxString path = base + ".pdf";
-    for (auto _ : state)
-    {
-        CairoPdfDocument pdf;
-        document.ExportToPDF(&pdf);
-        wxString error;
-        if (!pdf.SaveAsFile(path, &error))
-            state.SkipWithError(error.utf8_str());
-    }
-    state.counters["pages"] = document.GetNumPages();
-    state.counters["kilobytes"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1024.0;
-    wxRemoveFile(path);
-    wxRemoveFile(base);
+    MeasureExport(state, document);
 }
 BENCHMARK(ExportTwentyPages)->Unit(benchmark::kMillisecond);
 
@@ -68,20 +75,7 @@ void ExportTwoPageWorksheet(benchmark::State& state)
         document.Add(new Arithmetic(0, 999, 100, false, false));
     document.SetLayout();
 
-    const wxString base = wxFileName::CreateTempFileName("slatewise-bench");
-    const wxString path = base + ".pdf";
-    for (auto _ : state)
-    {
-        CairoPdfDocument pdf;
-        document.ExportToPDF(&pdf);
-        wxString error;
-        if (!pdf.SaveAsFile(path, &error))
-            state.SkipWithError(error.utf8_str());
-    }
-    state.counters["pages"] = document.GetNumPages();
-    state.counters["kilobytes"] = static_cast<double>(wxFileName::GetSize(path).GetValue()) / 1024.0;
-    wxRemoveFile(path);
-    wxRemoveFile(base);
+    MeasureExport(state, document);
 }
 BENCHMARK(ExportTwoPageWorksheet)->Unit(benchmark::kMillisecond);
 }
