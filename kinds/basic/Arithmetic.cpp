@@ -10,33 +10,19 @@
 #include "kinds/basic/ArithmeticEditDialog.h"
 #include "kinds/basic/EditDialogParts.h"
 #include "model/NumberParser.h"
-#include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 
-wxIMPLEMENT_CLASS(Arithmetic, Question);
+wxIMPLEMENT_CLASS(Arithmetic, OperationQuestion);
 
 namespace
 {
-constexpr int kHeight = 85;
 constexpr int kWidth = 135;
 constexpr int kFactoryWidth = 140;
-constexpr int kLeeway = 40;
-// Answers are placed for 9 pixels a character; the printed font takes up to this many.
-constexpr int kCharacterAllowance = 10;
-constexpr int kAnswerMargin = 10;
 // The least room between the operation sign and a negative second operand's minus line.
 constexpr int kSignClearance = 4;
 // Multiplication answers above two digits take one factor from at most this.
 constexpr int kLargestSmallFactor = 70;
-
-// r % m of a fresh draw. Options never give m <= 0; should they, the draw is still taken and
-// the division by zero avoided.
-int Roll(int m)
-{
-    const int r = RandomSource::Next();
-    return m > 0 ? r % m : 0;
-}
 
 wxString Digits(std::int64_t value)
 {
@@ -51,51 +37,43 @@ int DigitCount(int value)
 }
 
 Arithmetic::Arithmetic(int operation, int max, int min, bool isRemainder, bool isNegative)
-    : operation(operation), max(max), min(min), isRemainder(isRemainder), isNegative(isNegative)
+    : OperationQuestion(QT_ARITHMETIC, kWidth, operation, max, min), isRemainder(isRemainder),
+      isNegative(isNegative)
 {
-    SetBaseFields();
-    width = kWidth;
     GenerateNumbers();
     FitWidth();
 }
 
-Arithmetic::Arithmetic()
+Arithmetic::Arithmetic() : OperationQuestion(QT_ARITHMETIC, kFactoryWidth, OPERATION_ADDITION, kDefaultMax, kDefaultMin)
 {
-    SetBaseFields();
-    width = kFactoryWidth;
 }
 
 Arithmetic::Arithmetic(Arithmetic* other)
-    : firstNum(other->firstNum), secondNum(other->secondNum), remainder(other->remainder),
-      operation(other->operation), max(other->max), min(other->min),
+    : OperationQuestion(QT_ARITHMETIC, kFactoryWidth, other->operation, other->max, other->min),
+      firstNum(other->firstNum), secondNum(other->secondNum), remainder(other->remainder),
       isRemainder(other->isRemainder)
 {
-    SetBaseFields();
-    width = kFactoryWidth;
     questionNumber = other->questionNumber;
 }
 
-void Arithmetic::SetBaseFields()
+OperationQuestion* Arithmetic::Generate() const
 {
-    questionType = QT_ARITHMETIC;
-    height = kHeight;
-    x = 0;
-    y = 0;
-    pageOn = 0;
-    leeway = kLeeway;
-    isSelectable = true;
+    return new Arithmetic(operation, max, min, isRemainder, isNegative);
+}
+
+void Arithmetic::KeepOperandsOf(const OperationQuestion& other)
+{
+    const Arithmetic& kept = static_cast<const Arithmetic&>(other);
+    firstNum = kept.firstNum;
+    secondNum = kept.secondNum;
 }
 
 void Arithmetic::FitWidth()
 {
     width = kWidth;
     if (operation == OPERATION_DIVISION && IsDivisionDefined(firstNum, secondNum))
-    {
-        const wxString text = DivisionAnswerText();
-        const wxString quotient = Digits(firstNum / secondNum);
-        const int right = DivisionAnswerLeft(quotient) + kCharacterAllowance * static_cast<int>(text.length());
-        width = std::max(kWidth, right + kAnswerMargin);
-    }
+        FitAnswer(kWidth, DivisionAnswerLeft(Digits(firstNum / secondNum)),
+                  static_cast<int>(DivisionAnswerText().length()));
     // A long first operand's rule, a long answer, in the printed font. Drawing a division's
     // answer works its remainder out again; the generated one stays until it is shown.
     const int drawnRemainder = remainder;
@@ -113,7 +91,8 @@ wxString Arithmetic::DivisionAnswerText() const
 
 int Arithmetic::DivisionAnswerLeft(const wxString& quotient) const
 {
-    return 9 * (DigitCount(firstNum) - static_cast<int>(quotient.length())) + 11 * DigitCount(secondNum) + 40;
+    return OperationQuestion::DivisionAnswerLeft(DigitCount(firstNum), static_cast<int>(quotient.length()),
+                                                 DigitCount(secondNum));
 }
 
 void Arithmetic::GenerateNumbers()
@@ -209,11 +188,6 @@ std::int64_t Arithmetic::ComputeAnswer()
     }
 }
 
-void Arithmetic::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void Arithmetic::Draw(wxDC& dc, double scale, int px, int py)
 {
     dc.SetTextForeground(*wxBLACK);
@@ -229,7 +203,7 @@ void Arithmetic::DrawStacked(wxDC& dc, int px, int py)
 {
     const int firstLength = DigitCount(firstNum);
     const int k = firstLength - DigitCount(secondNum);
-    const int s = k < 0 ? 5 * k : 0;
+    const int s = SignShift(k);
 
     if (firstNum < 0)
     {
@@ -239,11 +213,7 @@ void Arithmetic::DrawStacked(wxDC& dc, int px, int py)
     else
         dc.DrawText(Digits(firstNum), px + 60, py + 20);
 
-    // The underscore stands where a minus would, on the middle of the digits.
-    const wxString sign = operation == OPERATION_ADDITION         ? "+"
-                          : operation == OPERATION_SUBTRACTION    ? "_"
-                          : operation == OPERATION_MULTIPLICATION ? "x"
-                                                                  : "";
+    const wxString sign = SignText(operation);
     int signLeft = px + 35 + s;
     int ruleLeft = px + 25 + s;
     const int minusLeft = px + 9 * k + 50;
@@ -258,8 +228,7 @@ void Arithmetic::DrawStacked(wxDC& dc, int px, int py)
             ruleLeft -= overlap;
         }
     }
-    if (!sign.empty())
-        dc.DrawText(sign, signLeft, py + (operation == OPERATION_SUBTRACTION ? 35 : 40));
+    DrawSign(dc, operation, signLeft, py);
 
     if (secondNum < 0)
     {
@@ -269,14 +238,12 @@ void Arithmetic::DrawStacked(wxDC& dc, int px, int py)
     else
         dc.DrawText(Digits(secondNum), px + 9 * k + 60, py + 40);
 
-    const int w = dc.GetTextExtent(Digits(firstNum)).x;
-    dc.DrawLine(ruleLeft, py + 60, px + w + 85, py + 60);
+    DrawRule(dc, ruleLeft, px, py, Digits(firstNum));
 
     if (showAnswer)
     {
         const wxString answer = Digits(ComputeAnswer());
-        dc.SetTextForeground(wxColour(255, 0, 0));
-        dc.DrawText(answer, px + 60 + 9 * (firstLength - static_cast<int>(answer.length())), py + 65);
+        DrawAnswer(dc, answer, px + StackedAnswerLeft(firstLength, static_cast<int>(answer.length())), py + 65);
     }
 }
 
@@ -285,20 +252,14 @@ void Arithmetic::DrawLongDivision(wxDC& dc, int px, int py)
     const int firstLength = DigitCount(firstNum);
     const int secondLength = DigitCount(secondNum);
 
-    dc.DrawLine(px + 8 * secondLength + 35, py + 40, px + 9 * firstLength + 85, py + 40);
-    dc.DrawText(Digits(firstNum), px + 9 * secondLength + 43, py + 45);
-    wxPoint bracket[] = {wxPoint(px + 9 * secondLength + 35, py + 60),
-                         wxPoint(px + 9 * secondLength + 38, py + 53),
-                         wxPoint(px + 9 * secondLength + 35, py + 40)};
-    dc.DrawSpline(3, bracket);
-    dc.DrawText(Digits(secondNum), px + 30, py + 45);
+    DrawDivisionFrame(dc, px, py, Digits(firstNum), firstLength, Digits(secondNum), secondLength,
+                      px + 9 * secondLength + 35);
 
     // A division with no answer (only a stored or typed one could be) shows none.
     if (showAnswer && IsDivisionDefined(firstNum, secondNum))
     {
         const wxString quotient = Digits(ComputeAnswer());
-        dc.SetTextForeground(wxColour(255, 0, 0));
-        dc.DrawText(DivisionAnswerText(), px + DivisionAnswerLeft(quotient), py + 20);
+        DrawAnswer(dc, DivisionAnswerText(), px + DivisionAnswerLeft(quotient), py + 20);
     }
 }
 
@@ -322,20 +283,6 @@ bool Arithmetic::Read(RecordReader& file)
     secondNum = second;
     operation = op;
     return true;
-}
-
-Question* Arithmetic::Regenerate(bool deleteOld)
-{
-    Arithmetic* fresh = new Arithmetic(operation, max, min, isRemainder, isNegative);
-    // An operation the generator does not know (a damaged file) draws no operands: keep ours.
-    if (operation < OPERATION_ADDITION || operation > OPERATION_DIVISION)
-    {
-        fresh->firstNum = firstNum;
-        fresh->secondNum = secondNum;
-    }
-    if (deleteOld)
-        delete this;
-    return fresh;
 }
 
 Question* Arithmetic::ShowEditDialog(wxWindow* parent)

@@ -2,29 +2,22 @@
 
 #include <cstdint>
 
-#include "kinds/basic/ArithmeticOperation.h"
-#include "model/Question.h"
+#include "kinds/basic/OperationQuestion.h"
 
 // One integer addition, subtraction, multiplication or division, drawn stacked or as a long
 // division. The operands are drawn so that the answer lies in the range [min + 1, max].
-class Arithmetic : public Question
+class Arithmetic : public OperationQuestion
 {
 public:
-    // Stored options of a question read from a file, which Regenerate then uses.
-    static constexpr int kDefaultMax = 100;
-    static constexpr int kDefaultMin = 1;
-
     Arithmetic(int operation, int max, int min, bool isRemainder, bool isNegative);
     Arithmetic();
     explicit Arithmetic(Arithmetic* other);
 
     void GenerateNumbers();
 
-    void Print(wxDC& dc, int x, int y) override;
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
     Question* ShowEditDialog(wxWindow* parent) override;
 
     // The sum, difference or product, or the truncated quotient of a division (after storing the
@@ -36,12 +29,9 @@ public:
 
     int GetFirstNum() const { return firstNum; }
     int GetSecondNum() const { return secondNum; }
-    int GetOperation() const { return operation; }
     int GetRemainder() const { return remainder; }
     bool GetIsRemainder() const { return isRemainder; }
     bool GetIsNegative() const { return isNegative; }
-    int GetMax() const { return max; }
-    int GetMin() const { return min; }
     void SetFirstNum(int value) { firstNum = value; }
     void SetSecondNum(int value) { secondNum = value; }
 
@@ -52,8 +42,11 @@ public:
                remainder == other.remainder && operation == other.operation;
     }
 
+protected:
+    OperationQuestion* Generate() const override;
+    void KeepOperandsOf(const OperationQuestion& other) override;
+
 private:
-    void SetBaseFields();
     // Widens the question so that a long quotient with its remainder stays clear of the next
     // question.
     void FitWidth();
@@ -67,9 +60,6 @@ private:
     int firstNum = 0;
     int secondNum = 0;
     int remainder = 0;
-    int operation = OPERATION_ADDITION;
-    int max = kDefaultMax;
-    int min = kDefaultMin;
     bool isRemainder = false;
     bool isNegative = false;
 

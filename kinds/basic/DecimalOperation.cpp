@@ -10,28 +10,16 @@
 #include "kinds/basic/DecimalOperationEditDialog.h"
 #include "kinds/basic/EditDialogParts.h"
 #include "model/NumberParser.h"
-#include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 
-wxIMPLEMENT_CLASS(DecimalOperation, Question);
+wxIMPLEMENT_CLASS(DecimalOperation, OperationQuestion);
 
 namespace
 {
-constexpr int kHeight = 85;
 constexpr int kWidth = 160;
-constexpr int kLeeway = 40;
 // Sums, differences and products show at least this many places, quotients exactly this many.
 constexpr int kAnswerPlaces = 4;
-// Answers are placed for 9 pixels a character; the printed font takes up to this many.
-constexpr int kCharacterAllowance = 10;
-constexpr int kAnswerMargin = 10;
-
-int Roll(int m)
-{
-    const int r = RandomSource::Next();
-    return m > 0 ? r % m : 0;
-}
 
 int DigitCount(int value)
 {
@@ -112,42 +100,41 @@ wxString FormatScaled(__int128 m, int places)
 }
 
 DecimalOperation::DecimalOperation(int operation, int max, int min, int maxMantissa, int minMantissa)
-    : operation(operation), max(max), min(min), minMantissa(minMantissa), maxMantissa(maxMantissa)
+    : OperationQuestion(QT_DECIMAL, kWidth, operation, max, min), minMantissa(minMantissa),
+      maxMantissa(maxMantissa)
 {
-    SetBaseFields();
     GenerateNumbers();
     FitWidth();
 }
 
 DecimalOperation::DecimalOperation()
+    : OperationQuestion(QT_DECIMAL, kWidth, OPERATION_ADDITION, kDefaultMax, kDefaultMin)
 {
-    SetBaseFields();
 }
 
 DecimalOperation::DecimalOperation(DecimalOperation* other)
-    : firstNum(other->firstNum), secondNum(other->secondNum), operation(other->operation),
-      max(other->max), min(other->min)
+    : OperationQuestion(QT_DECIMAL, kWidth, other->operation, other->max, other->min),
+      firstNum(other->firstNum), secondNum(other->secondNum)
 {
-    SetBaseFields();
     questionNumber = other->questionNumber;
 }
 
-void DecimalOperation::SetBaseFields()
+OperationQuestion* DecimalOperation::Generate() const
 {
-    questionType = QT_DECIMAL;
-    height = kHeight;
-    width = kWidth;
-    x = 0;
-    y = 0;
-    pageOn = 0;
-    leeway = kLeeway;
-    isSelectable = true;
+    return new DecimalOperation(operation, max, min, maxMantissa, minMantissa);
+}
+
+void DecimalOperation::KeepOperandsOf(const OperationQuestion& other)
+{
+    const DecimalOperation& kept = static_cast<const DecimalOperation&>(other);
+    firstNum = kept.firstNum;
+    secondNum = kept.secondNum;
+    precisionFlag = kept.precisionFlag;
 }
 
 void DecimalOperation::FitWidth()
 {
-    const int right = AnswerLeft() + kCharacterAllowance * static_cast<int>(GetAnswerText().length());
-    width = std::max(kWidth, right + kAnswerMargin);
+    FitAnswer(kWidth, AnswerLeft(), static_cast<int>(GetAnswerText().length()));
     // A long first operand's rule, in the printed font.
     GrowToDrawing();
 }
@@ -159,8 +146,8 @@ int DecimalOperation::AnswerLeft() const
     const int firstLength = static_cast<int>(GetFirstText().length());
     const int answerLength = static_cast<int>(NumberParser::FormatFixed(ComputeAnswer(), Places()).length());
     if (operation == OPERATION_DIVISION)
-        return 9 * (firstLength - answerLength) + 11 * static_cast<int>(GetSecondText().length()) + 40;
-    return 60 + 9 * (firstLength - answerLength);
+        return DivisionAnswerLeft(firstLength, answerLength, static_cast<int>(GetSecondText().length()));
+    return StackedAnswerLeft(firstLength, answerLength);
 }
 
 void DecimalOperation::GenerateNumbers()
@@ -294,8 +281,7 @@ double DecimalOperation::ComputeAnswer() const
 
 wxString DecimalOperation::GetAnswerText() const
 {
-    const bool known = operation >= OPERATION_ADDITION && operation <= OPERATION_DIVISION;
-    if (known && !HasAnswer())
+    if (IsKnownOperation() && !HasAnswer())
         return wxString();
     const int p1 = Places();
     const int p2 = SecondPlaces();
@@ -324,11 +310,6 @@ wxString DecimalOperation::GetAnswerText() const
     }
 }
 
-void DecimalOperation::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void DecimalOperation::Draw(wxDC& dc, double scale, int px, int py)
 {
     dc.SetTextForeground(*wxBLACK);
@@ -347,33 +328,16 @@ void DecimalOperation::DrawStacked(wxDC& dc, int px, int py)
     const wxString second = GetSecondText();
     const int firstLength = static_cast<int>(first.length());
     const int k = firstLength - static_cast<int>(second.length());
-    const int s = k < 0 ? 5 * k : 0;
+    const int s = SignShift(k);
 
     dc.DrawText(first, px + 60, py + 20);
-    switch (operation)
-    {
-    case OPERATION_ADDITION:
-        dc.DrawText("+", px + 35 + s, py + 40);
-        break;
-    case OPERATION_SUBTRACTION:
-        dc.DrawText("_", px + 35 + s, py + 35);
-        break;
-    case OPERATION_MULTIPLICATION:
-        dc.DrawText("x", px + 35 + s, py + 40);
-        break;
-    default:
-        break;
-    }
+    DrawSign(dc, operation, px + 35 + s, py);
     dc.DrawText(second, px + 9 * k + 60, py + 40);
-    const int w = dc.GetTextExtent(first).x;
-    dc.DrawLine(px + 25 + s, py + 60, px + w + 85, py + 60);
+    DrawRule(dc, px + 25 + s, px, py, first);
 
     const wxString answer = showAnswer ? GetAnswerText() : wxString();
     if (!answer.empty())
-    {
-        dc.SetTextForeground(wxColour(255, 0, 0));
-        dc.DrawText(answer, px + AnswerLeft(), py + 65);
-    }
+        DrawAnswer(dc, answer, px + AnswerLeft(), py + 65);
 }
 
 void DecimalOperation::DrawLongDivision(wxDC& dc, int px, int py)
@@ -383,19 +347,11 @@ void DecimalOperation::DrawLongDivision(wxDC& dc, int px, int py)
     const int firstLength = static_cast<int>(first.length());
     const int m = static_cast<int>(divisor.length());
 
-    dc.DrawLine(px + 8 * m + 35, py + 40, px + 9 * firstLength + 85, py + 40);
-    dc.DrawText(first, px + 9 * m + 43, py + 45);
-    wxPoint bracket[] = {wxPoint(px + 8 * m + 35, py + 60), wxPoint(px + 9 * m + 38, py + 53),
-                         wxPoint(px + 8 * m + 35, py + 40)};
-    dc.DrawSpline(3, bracket);
-    dc.DrawText(divisor, px + 30, py + 45);
+    DrawDivisionFrame(dc, px, py, first, firstLength, divisor, m, px + 8 * m + 35);
 
     const wxString answer = showAnswer ? GetAnswerText() : wxString();
     if (!answer.empty())
-    {
-        dc.SetTextForeground(wxColour(255, 0, 0));
-        dc.DrawText(answer, px + AnswerLeft(), py + 20);
-    }
+        DrawAnswer(dc, answer, px + AnswerLeft(), py + 20);
 }
 
 bool DecimalOperation::Save(RecordWriter& file)
@@ -423,21 +379,6 @@ bool DecimalOperation::Read(RecordReader& file)
     operation = op;
     precisionFlag = flag;
     return true;
-}
-
-Question* DecimalOperation::Regenerate(bool deleteOld)
-{
-    DecimalOperation* fresh = new DecimalOperation(operation, max, min, maxMantissa, minMantissa);
-    // An operation the generator does not know (a damaged file) draws no operands: keep ours.
-    if (operation < OPERATION_ADDITION || operation > OPERATION_DIVISION)
-    {
-        fresh->firstNum = firstNum;
-        fresh->secondNum = secondNum;
-        fresh->precisionFlag = precisionFlag;
-    }
-    if (deleteOld)
-        delete this;
-    return fresh;
 }
 
 Question* DecimalOperation::ShowEditDialog(wxWindow* parent)

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "kinds/basic/ArithmeticOperation.h"
-#include "model/Question.h"
+#include "kinds/basic/OperationQuestion.h"
 
 // One addition, subtraction, multiplication or division of two decimal numbers. Each operand
 // is a whole part and a fraction over maxMantissa (10, 100, 1000 or 10000); the operands are
 // drawn with the number of places the precision flag ("%.2f", say) gives.
-class DecimalOperation : public Question
+class DecimalOperation : public OperationQuestion
 {
 public:
     // Options of a question read from a file, which Regenerate then uses.
-    static constexpr int kDefaultMax = 100;
-    static constexpr int kDefaultMin = 1;
     static constexpr int kDefaultMaxMantissa = 10;
     static constexpr int kDefaultMinMantissa = 1;
     // Most places an operand is shown with; a stored flag asking for more is not one this
@@ -27,11 +24,9 @@ public:
 
     void GenerateNumbers();
 
-    void Print(wxDC& dc, int x, int y) override;
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
     Question* ShowEditDialog(wxWindow* parent) override;
 
     // The answer of the question as it is shown: computed from the operands as printed.
@@ -51,9 +46,6 @@ public:
     static int PlacesOfFlag(const wxString& flag);
     static wxString FlagOfPlaces(int places);
 
-    int GetOperation() const { return operation; }
-    int GetMax() const { return max; }
-    int GetMin() const { return min; }
     int GetMaxMantissa() const { return maxMantissa; }
     int GetMinMantissa() const { return minMantissa; }
     double GetFirstNum() const { return firstNum; }
@@ -68,8 +60,11 @@ public:
         return firstNum == other.firstNum && secondNum == other.secondNum && operation == other.operation;
     }
 
+protected:
+    OperationQuestion* Generate() const override;
+    void KeepOperandsOf(const OperationQuestion& other) override;
+
 private:
-    void SetBaseFields();
     // Widens the question so that a long answer stays clear of the next question.
     void FitWidth();
     // Where the answer is drawn, relative to the question's left edge.
@@ -79,7 +74,6 @@ private:
     int SecondPlaces() const;
     void DrawStacked(wxDC& dc, int x, int y);
     void DrawLongDivision(wxDC& dc, int x, int y);
-    void DrawAnswer(wxDC& dc, int x, int y) const;
 
     int firstWhole = 0;
     int secondWhole = 0;
@@ -87,9 +81,6 @@ private:
     int secondNumerator = 0;
     double firstNum = 0.0;
     double secondNum = 0.0;
-    int operation = OPERATION_ADDITION;
-    int max = kDefaultMax;
-    int min = kDefaultMin;
     int minMantissa = kDefaultMinMantissa;
     int maxMantissa = kDefaultMaxMantissa;
     wxString precisionFlag;

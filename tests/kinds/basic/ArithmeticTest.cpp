@@ -16,42 +16,13 @@
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/ArithmeticEditDialog.h"
 #include "kinds/basic/KindRecordTest.h"
+#include "kinds/basic/TypedOperands.h"
 #include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "support/RecordingDC.h"
 #include "support/TestSupport.h"
-
-// Answers the edit dialog with two typed texts, or cancels it.
-struct TypedOperands
-{
-    wxString first;
-    wxString second;
-    bool confirm = true;
-    wxString shownFirst;
-    wxString shownSecond;
-};
-
-template <>
-class wxExpectModal<ArithmeticEditDialog> : public wxExpectModalBase<ArithmeticEditDialog>
-{
-public:
-    explicit wxExpectModal(TypedOperands* typed) : typed(typed) {}
-
-protected:
-    int OnInvoked(ArithmeticEditDialog* dialog) const override
-    {
-        typed->shownFirst = dialog->GetFirstNumber();
-        typed->shownSecond = dialog->GetSecondNumber();
-        static_cast<wxTextCtrl*>(dialog->FindWindow(10001))->ChangeValue(typed->first);
-        static_cast<wxTextCtrl*>(dialog->FindWindow(10002))->ChangeValue(typed->second);
-        return typed->confirm ? wxID_OK : wxID_CANCEL;
-    }
-
-private:
-    TypedOperands* typed;
-};
 
 namespace
 {
@@ -478,7 +449,7 @@ TEST(ArithmeticEdit, TypedOperandsReplaceTheQuestionAsTyped)
         SCOPED_TRACE(::testing::Message() << '"' << c.first << "\" \"" << c.second << '"');
         TypedOperands typed{c.first, c.second, c.confirm};
         Question* result = nullptr;
-        wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<ArithmeticEditDialog>(&typed));
+        wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed));
         EXPECT_EQ(wxString::Format("%d", original.GetFirstNum()), typed.shownFirst);
         EXPECT_EQ(wxString::Format("%d", original.GetSecondNum()), typed.shownSecond);
         if (!c.replaced)
@@ -505,7 +476,7 @@ TEST(ArithmeticEdit, DivisionWithoutAnAnswerIsRefusedWithAMessage)
     {
         TypedOperands typed{divisor[0] == '0' ? "12" : "-2147483648", divisor};
         Question* result = nullptr;
-        wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<ArithmeticEditDialog>(&typed),
+        wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed),
                       wxExpectModal<wxMessageDialog>(wxOK).Describe("the refusal"));
         EXPECT_EQ(&original, result);
     }

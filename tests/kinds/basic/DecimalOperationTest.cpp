@@ -11,40 +11,11 @@
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/DecimalOperationEditDialog.h"
 #include "kinds/basic/KindRecordTest.h"
+#include "kinds/basic/TypedOperands.h"
 #include "model/NumberParser.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
 #include "support/TestSupport.h"
-
-// Answers the edit dialog with two typed texts, or cancels it, noting what it showed.
-struct TypedDecimals
-{
-    wxString first;
-    wxString second;
-    bool confirm = true;
-    wxString shownFirst;
-    wxString shownSecond;
-};
-
-template <>
-class wxExpectModal<DecimalOperationEditDialog> : public wxExpectModalBase<DecimalOperationEditDialog>
-{
-public:
-    explicit wxExpectModal(TypedDecimals* typed) : typed(typed) {}
-
-protected:
-    int OnInvoked(DecimalOperationEditDialog* dialog) const override
-    {
-        typed->shownFirst = dialog->GetFirstNumber();
-        typed->shownSecond = dialog->GetSecondNumber();
-        static_cast<wxTextCtrl*>(dialog->FindWindow(10001))->ChangeValue(typed->first);
-        static_cast<wxTextCtrl*>(dialog->FindWindow(10002))->ChangeValue(typed->second);
-        return typed->confirm ? wxID_OK : wxID_CANCEL;
-    }
-
-private:
-    TypedDecimals* typed;
-};
 
 namespace
 {
@@ -392,9 +363,9 @@ TEST(DecimalOperationEdit, TypedOperandsReplaceTheQuestionAndAreShownAsTyped)
         // Addition of tenths always shows at least one place.
         RandomSource::Seed(21);
         DecimalOperation original(0, 9, 1, 10, 1);
-        TypedDecimals typed{c.first, c.second, c.confirm};
+        TypedOperands typed{c.first, c.second, c.confirm};
         Question* result = nullptr;
-        wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<DecimalOperationEditDialog>(&typed));
+        wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed));
         EXPECT_EQ(original.GetFirstText(), typed.shownFirst);
         EXPECT_EQ(original.GetSecondText(), typed.shownSecond);
         if (!c.replaced)
@@ -416,9 +387,9 @@ TEST(DecimalOperationEdit, ADivisionShowsItsDivisorAsDrawnAndRefusesZero)
     TestSupport::ScriptedRandom script({0, 0, 2, 6, 11, 4, 0, 0, 1, 1, 1, 1});
     DecimalOperation original(3, 99, 10, 100, 10);
     ASSERT_EQ("3.07", original.GetSecondText().ToStdString());
-    TypedDecimals typed{"12.1", "0.00"};
+    TypedOperands typed{"12.1", "0.00"};
     Question* result = nullptr;
-    wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<DecimalOperationEditDialog>(&typed),
+    wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed),
                   wxExpectModal<wxMessageDialog>(wxOK).Describe("the refusal"));
     EXPECT_EQ(&original, result);
     EXPECT_EQ("12.1", typed.shownFirst);
