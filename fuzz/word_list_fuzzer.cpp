@@ -62,15 +62,6 @@ void DrawEveryPage(Document& document)
     }
 }
 
-WordBank* BankOf(const WordListEditor::WordMap& words)
-{
-    auto* bank = new WordBank;
-    for (const auto& entry : words)
-        bank->AddWord(entry.first);
-    bank->CalculateSize();
-    return bank;
-}
-
 void SavesAndReadsBack(WordListEditor::WordMap& words, WordListEditor& reader)
 {
     wxString error;
@@ -88,7 +79,7 @@ void Crossword(WordListEditor::WordMap& words)
     document.AddHeading("Crossword", "Fuzz", "", 1, true, true);
     auto* puzzle = new CrosswordPuzzle(words, kCrosswordAttempts, kCrosswordAttempts, true);
     document.AddCrossword(puzzle);
-    document.Add(BankOf(puzzle->GetWordsAndClues()));
+    document.Add(WordBank::Of(puzzle->GetWordsAndClues()));
     DrawEveryPage(document);
 }
 
@@ -99,7 +90,7 @@ void WordSearchOf(WordListEditor::WordMap& words)
     document.AddHeading("Word Search", "Fuzz", "", 1, true, true);
     auto* search = new WordSearch(words, 30, 20, true, true);
     document.Add(search);
-    document.Add(BankOf(search->GetWords()));
+    document.Add(WordBank::Of(search->GetWords()));
     DrawEveryPage(document);
 }
 

@@ -42,6 +42,15 @@ WordBank::WordBank()
     canRegenerate = false;
 }
 
+WordBank* WordBank::Of(const std::map<wxString, wxString>& words)
+{
+    auto* bank = new WordBank();
+    for (const auto& entry : words)
+        bank->AddWord(entry.first);
+    bank->CalculateSize();
+    return bank;
+}
+
 void WordBank::AddWord(const wxString& word)
 {
     words.push_back(word.Upper());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 #include <wx/string.h>
 
@@ -12,6 +13,8 @@ class WordBank : public Question
 {
 public:
     WordBank();
+    // A bank of every word of a puzzle's list (the clues are not shown), sized.
+    static WordBank* Of(const std::map<wxString, wxString>& words);
 
     // Adds the word in upper case and keeps the words sorted; a word added twice is listed twice.
     void AddWord(const wxString& word);

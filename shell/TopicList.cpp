@@ -539,19 +539,6 @@ void TopicList::HandleEquation(int type, wxString const& directions)
         });
 }
 
-namespace
-{
-// A word bank of every word of the list, in the list's order; the bank sorts them itself.
-WordBank* BankOf(const std::map<wxString, wxString>& words)
-{
-    auto* bank = new WordBank();
-    for (auto const& entry : words)
-        bank->AddWord(entry.first);
-    bank->CalculateSize();
-    return bank;
-}
-}
-
 void TopicList::HandleCrossword()
 {
     if (!document)
@@ -588,7 +575,7 @@ void TopicList::CreateCrossword(CrosswordDialog* dialog)
     document->AddCrossword(puzzle);
     std::map<wxString, wxString> words = puzzle->GetWordsAndClues();
     if (dialog->GetIncludeWordBank())
-        document->Add(BankOf(words));
+        document->Add(WordBank::Of(words));
     SetCrosswordList(words);
     shownPuzzle = puzzle;
     if (viewer)

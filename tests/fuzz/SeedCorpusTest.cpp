@@ -125,11 +125,7 @@ void WordSearchProject(Owned& owned)
     owned.Add(new Heading());
     const std::map<wxString, wxString> words = {{"oak", ""}, {"elm", "a tree"}, {"fir", ""}, {"yew", ""}};
     WordSearch* puzzle = owned.Add(new WordSearch(words, 10, 10, true, true));
-    auto* bank = new WordBank();
-    for (const auto& entry : puzzle->GetWords())
-        bank->AddWord(entry.first);
-    bank->CalculateSize();
-    owned.Add(bank);
+    owned.Add(WordBank::Of(puzzle->GetWords()));
 }
 
 // A crossword project: heading, puzzle (a few words, one left out, hints on) and its clue
@@ -231,11 +227,7 @@ void KindCrossword(Owned& owned)
     owned.document->AddCrossword(new CrosswordPuzzle(words, 2, 10, false));
     for (int i = 2; i <= owned.document->GetNumCells(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
-    auto* bank = new WordBank();
-    for (const auto& entry : words)
-        bank->AddWord(entry.first);
-    bank->CalculateSize();
-    owned.Add(bank);
+    owned.Add(WordBank::Of(words));
     owned.document->SetLayout();
 }
 
@@ -247,11 +239,7 @@ void KindWordSearch(Owned& owned)
     owned.Add(new Heading());
     const std::map<wxString, wxString> words = {{"river", ""}, {"lake", "still water"}, {"sea", ""}};
     WordSearch* puzzle = owned.Add(new WordSearch(words, 12, 11, false, false));
-    auto* bank = new WordBank();
-    for (const auto& entry : puzzle->GetWords())
-        bank->AddWord(entry.first);
-    bank->CalculateSize();
-    owned.Add(bank);
+    owned.Add(WordBank::Of(puzzle->GetWords()));
 }
 
 void KindWordBank(Owned& owned)

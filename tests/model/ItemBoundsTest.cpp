@@ -198,11 +198,7 @@ void MakeWordPuzzles(Items& items, int)
         CrosswordPuzzle::WordList words = Words(count);
         items.push_back(new CrosswordPuzzle(words, 10, 60, count == 10));
         items.push_back(new WordSearch(words, count == 24 ? 30 : 12, count == 24 ? 20 : 12, true, true));
-        auto* bank = new WordBank();
-        for (const auto& word : words)
-            bank->AddWord(word.first);
-        bank->CalculateSize();
-        items.push_back(bank);
+        items.push_back(WordBank::Of(words));
     }
 }
 
@@ -392,11 +388,7 @@ TEST(ItemBoundsTest, EveryKindDrawsInsideItsBoxAndLaysOutWithoutOverlaps)
         document.AddHeading("Words", "Math 7", "Friday, March 6, 2026", 1, true, true);
         CrosswordPuzzle::WordList words = Words(count);
         document.AddCrossword(new CrosswordPuzzle(words, 10, 60, false));
-        auto* bank = new WordBank();
-        for (const auto& word : words)
-            bank->AddWord(word.first);
-        bank->CalculateSize();
-        document.Add(bank);
+        document.Add(WordBank::Of(words));
         ExpectPagesSound(document);
     }
     {
@@ -407,11 +399,7 @@ TEST(ItemBoundsTest, EveryKindDrawsInsideItsBoxAndLaysOutWithoutOverlaps)
         CrosswordPuzzle::WordList words = Words(24);
         auto* search = new WordSearch(words, 30, 20, true, true);
         document.Add(search);
-        auto* bank = new WordBank();
-        for (const auto& word : search->GetWords())
-            bank->AddWord(word.first);
-        bank->CalculateSize();
-        document.Add(bank);
+        document.Add(WordBank::Of(search->GetWords()));
         ExpectPagesSound(document);
     }
 }

@@ -145,11 +145,7 @@ TEST(ItemOwnershipTest, CrosswordRebuildKeepsItsWordBankAndFreesTheOldClues)
         document.AddHeading("Trees", "Science", "", 1, true, true);
         std::map<wxString, wxString> words = {{"oak", "acorns"}, {"elm", "tall"}, {"ash", "grey"}, {"fir", "evergreen"}};
         document.AddCrossword(new CrosswordPuzzle(words, 2, 10, false));
-        auto* bank = new WordBank;
-        for (const auto& entry : words)
-            bank->AddWord(entry.first);
-        bank->CalculateSize();
-        document.Add(bank);
+        document.Add(WordBank::Of(words));
         for (int i = 0; i < 3; ++i)
         {
             document.Regenerate();

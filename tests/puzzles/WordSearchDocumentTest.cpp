@@ -44,11 +44,7 @@ void FillWordSearch(SampleDocuments::Owned& owned, int columns, int rows, bool u
     heading->SetCourse("Science 5");
     heading->SetTitle("The Solar System");
     WordSearch* puzzle = owned.Add(new WordSearch(kPlanets, columns, rows, upDown, diagonal));
-    auto* bank = new WordBank();
-    for (const auto& entry : puzzle->GetWords())
-        bank->AddWord(entry.first);
-    bank->CalculateSize();
-    owned.Add(bank);
+    owned.Add(WordBank::Of(puzzle->GetWords()));
 }
 
 WordSearch& PuzzleOf(Document& document)

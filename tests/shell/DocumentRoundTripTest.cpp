@@ -266,11 +266,7 @@ const Project kProjects[] = {
      [](Owned& owned) {
          const std::map<wxString, wxString> words = {{"oak", ""}, {"elm", "a tree"}, {"maple", kAccents}};
          auto* puzzle = owned.Add(new WordSearch(words, 10, 12, false, true));
-         auto* bank = new WordBank();
-         for (const auto& entry : puzzle->GetWords())
-             bank->AddWord(entry.first);
-         bank->CalculateSize();
-         owned.Add(bank);
+         owned.Add(WordBank::Of(puzzle->GetWords()));
      }},
     {"crossword", PROJECT_CROSSWORD,
      [](Owned& owned) {
@@ -278,11 +274,7 @@ const Project kProjects[] = {
          owned.document->AddCrossword(new CrosswordPuzzle(words, 2, 50, true));
          for (int i = 2; i <= owned.document->GetNumCells(); ++i)
              owned.Keep(owned.document->GetQuestion(i));
-         auto* bank = new WordBank();
-         for (const auto& entry : words)
-             bank->AddWord(entry.first);
-         bank->CalculateSize();
-         owned.Add(bank);
+         owned.Add(WordBank::Of(words));
      }},
 };
 }
