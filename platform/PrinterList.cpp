@@ -1,5 +1,7 @@
 #include "platform/PrinterList.h"
 
+#include <algorithm>
+
 #include "platform/CupsPrinterList.h"
 
 namespace
@@ -16,4 +18,10 @@ const PrinterList& PrinterList::Current()
 void PrinterList::Replace(const PrinterList* list)
 {
     replacement = list;
+}
+
+bool PrinterList::Has(const wxString& name) const
+{
+    const std::vector<wxString> names = Names();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }

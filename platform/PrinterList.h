@@ -13,6 +13,9 @@ public:
 
     // The printer names in the system's order; empty when they cannot be obtained.
     virtual std::vector<wxString> Names() const = 0;
+    // Whether a printer of that name is there now: one listed when a dialog opened may have been
+    // removed or renamed since, and the toolkit would send its jobs to another printer.
+    bool Has(const wxString& name) const;
 
     // The list in use: the system's, unless one was put in its place.
     static const PrinterList& Current();

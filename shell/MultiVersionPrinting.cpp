@@ -3,19 +3,15 @@
 #include <wx/cmndata.h>
 
 #include "model/Document.h"
-#include "model/ErrorMessage.h"
 #include "model/MultipleDocumentPrintout.h"
 #include "model/PdfDocument.h"
+#include "platform/PrinterList.h"
 #include "shell/PrintJobRunner.h"
+#include "shell/PrintRequestReport.h"
 
 namespace
 {
 const char* const kAnswersSuffix = "-Answers";
-
-void ShowPrintingError()
-{
-    ErrorMessage::Show("Error Printing", "Error Printing");
-}
 }
 
 MultiVersionPrinting::MultiVersionPrinting(Document* open, std::function<void(Document*)> show)
@@ -88,6 +84,17 @@ bool MultiVersionPrinting::ToPdf(PdfDocument& pdf, const Choices& choices)
 bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, const wxString& printer,
                                      const wxString& title, const Choices& choices)
 {
+    PrintRequestReport report(printer);
+    // The printer was listed when the options were chosen; it may have gone since, and the
+    // toolkit would then print on another one.
+    if (!PrinterList::Current().Has(printer))
+    {
+        report.Add(title, PrintJobRunner::Outcome::kNoPrinter);
+        if (choices.answerSheets)
+            report.Add(title + kAnswersSuffix, PrintJobRunner::Outcome::kNoPrinter);
+        report.ShowIfFailed();
+        return false;
+    }
     Start start = Remember();
     open->ShowAnswers(false);
     std::vector<std::unique_ptr<Document>> versions;
@@ -113,7 +120,6 @@ bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, c
     paper.SetPaperId(wxPAPER_LETTER);
     paper.SetQuality(wxPRINT_QUALITY_HIGH);
 
-    bool ok = true;
     auto printJob = [&](const wxString& jobTitle) {
         // Page counts are read when the printout is made: each version's count must be that of
         // its own layout, however many pages the open document has.
@@ -126,11 +132,7 @@ bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, c
         settings.SetFromPage(1);
         settings.SetToPage(printout.GetTotalPages());
         settings.SetNoCopies(1);
-        if (runner.Print(parent, printout, settings, false) == PrintJobRunner::Outcome::kFailed)
-        {
-            ok = false;
-            ShowPrintingError();
-        }
+        report.Add(jobTitle, runner.Print(parent, printout, settings, false));
     };
     printJob(title);
     if (choices.answerSheets)
@@ -143,5 +145,6 @@ bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, c
     show(open);
     versions.clear();
     RestoreOpenDocument(start);
-    return ok;
+    report.ShowIfFailed();
+    return !report.HasFailures();
 }

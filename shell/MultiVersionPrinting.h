@@ -39,8 +39,9 @@ public:
     bool ToPdf(PdfDocument& pdf, const Choices& choices);
 
     // Prints the versions on the printer as one job titled title, then, when chosen, the answer
-    // sheets as a second job titled title + "-Answers". A job that fails (not one the user
-    // cancelled) shows "Error Printing"; the rest still runs. False when any job failed.
+    // sheets as a second job titled title + "-Answers". A printer that is not there any more gets
+    // nothing. A job that fails (not one the user cancelled) does not stop the rest; once all
+    // have run, one "Error Printing" message names each job that failed. False when any failed.
     bool ToPrinter(PrintJobRunner& runner, wxWindow* parent, const wxString& printer, const wxString& title,
                    const Choices& choices);
 

@@ -13,7 +13,8 @@ public:
     {
         kPrinted,
         kCancelled, // the user cancelled: nothing to tell
-        kFailed
+        kFailed,    // the printer refused the job or the toolkit could not print it
+        kNoPrinter  // the printer asked for is not there (any more): nothing was sent anywhere
     };
 
     virtual ~PrintJobRunner() = default;

@@ -1,5 +1,6 @@
 #include "shell/PrintingCommands.h"
 
+#include <wx/filename.h>
 #include <wx/print.h>
 
 #include "model/AppInfo.h"
@@ -10,6 +11,7 @@
 #include "model/Heading.h"
 #include "platform/FilePrompt.h"
 #include "shell/MultiVersionPrinting.h"
+#include "shell/PrintRequestReport.h"
 #include "shell/PrintingOptionsDialog.h"
 #include "shell/ToolkitPrintJobRunner.h"
 
@@ -62,8 +64,10 @@ wxString PrintingCommands::JobTitle(Document* document)
 
 wxString PrintingCommands::PdfFileName(Document* document)
 {
-    const Heading* heading = document->GetHeading();
-    return heading ? FitForFileName(heading->GetCourse() + "-" + heading->GetTitle()) : wxString();
+    // The PDF is named after the document it shows: the file's own name, or a new document's
+    // title.
+    const wxString base = document->GetName().empty() ? JobTitle(document) : wxFileName(document->GetName()).GetName();
+    return base.empty() ? wxString() : base + ".pdf";
 }
 
 wxString PrintingCommands::AskPdfPath(wxWindow* parent, const wxString& defaultName)
@@ -77,8 +81,10 @@ void PrintingCommands::Print(Document* document)
         return;
     wxPrintDialogData settings;
     DocumentPrintout printout(document, JobTitle(document));
-    if (runner->Print(parent, printout, settings, true) == PrintJobRunner::Outcome::kFailed)
-        ErrorMessage::Show("Error Printing", "Error Printing");
+    // The printer is the one chosen in the toolkit's print dialog, not known here.
+    PrintRequestReport report{wxString()};
+    report.Add(printout.GetTitle(), runner->Print(parent, printout, settings, true));
+    report.ShowIfFailed();
 }
 
 void PrintingCommands::Preview(Document* document)

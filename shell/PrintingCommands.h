@@ -43,7 +43,8 @@ public:
     // The print job's title: the document's name, or else its heading's title made fit for a
     // file name.
     static wxString JobTitle(Document* document);
-    // The file name the export proposes: course, "-", title.
+    // The file name the export proposes: the document's file name with ".pdf" in place of its
+    // extension; for a document never saved, its job title with ".pdf".
     static wxString PdfFileName(Document* document);
     // The file chosen in the export dialog; empty when the user cancelled.
     static wxString AskPdfPath(wxWindow* parent, const wxString& defaultName);

@@ -1,6 +1,8 @@
 // Printing through the toolkit to a real print scheduler of the test's own (see
-// PrivatePrintServer): the job's name in the queue, what the queue's device received, and a
-// queue that refuses jobs.
+// PrivatePrintServer): the job's name in the queue, what the queue's device received, a queue
+// that refuses jobs and one removed after the options dialog listed it.
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "model/Document.h"
 #include "model/DocumentPrintout.h"
 #include "model/RandomSource.h"
+#include "platform/CupsJobWatch.h"
 #include "shell/FrameCommandId.h"
 #include "shell/MainFrame.h"
 #include "shell/PrintingCommands.h"
@@ -30,12 +33,17 @@
 namespace
 {
 // Answers the dialogs of several-version printing for the scope: the options dialog picks the
-// queue, two versions, with answer sheets; each message box is counted and answered with OK.
-// The toolkit's print dialog, which prints without showing itself, runs for real.
+// queue, two versions, with answer sheets, and then runs listed (the queue's owner acting while
+// the dialog is open); each message box is counted and answered with OK. The toolkit's print
+// dialog, which prints without showing itself, runs for real.
 class PrintingAnswers : public wxModalDialogHook
 {
 public:
-    explicit PrintingAnswers(const wxString& queue) : queue(queue) { Register(); }
+    explicit PrintingAnswers(const wxString& queue, std::function<void()> listed = {})
+        : queue(queue), listed(std::move(listed))
+    {
+        Register();
+    }
     ~PrintingAnswers() override { Unregister(); }
 
     int options = 0;
@@ -54,6 +62,8 @@ protected:
             list->SetItemState(entry, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
             choices->GetVersionCount()->SetValue(2);
             choices->GetAnswerSheetBox()->SetValue(true);
+            if (listed)
+                listed();
             return wxID_OK;
         }
         if (auto* message = dynamic_cast<wxMessageDialog*>(dialog))
@@ -68,6 +78,7 @@ protected:
 
 private:
     wxString queue;
+    std::function<void()> listed;
 };
 
 class CupsPrintingTest : public ::testing::Test
@@ -120,13 +131,16 @@ protected:
 TEST_F(CupsPrintingTest, AJobReachesTheQueueUnderItsTitleAndARefusedOneFails)
 {
     const size_t before = server->Written().size();
+    const size_t acceptingJobs = server->JobTitles(PrivatePrintServer::kAccepting).size();
     struct Case
     {
         const char* queue;
         PrintJobRunner::Outcome outcome;
     };
+    // A printer named that the print system does not have gets nothing, and nor does any other.
     for (const Case& c : {Case{PrivatePrintServer::kAccepting, PrintJobRunner::Outcome::kPrinted},
-                          Case{PrivatePrintServer::kRefusing, PrintJobRunner::Outcome::kFailed}})
+                          Case{PrivatePrintServer::kRefusing, PrintJobRunner::Outcome::kFailed},
+                          Case{"Nowhere", PrintJobRunner::Outcome::kNoPrinter}})
     {
         SCOPED_TRACE(c.queue);
         ToolkitPrintJobRunner runner;
@@ -140,6 +154,7 @@ TEST_F(CupsPrintingTest, AJobReachesTheQueueUnderItsTitleAndARefusedOneFails)
     ASSERT_EQ(before + 1, written.size());
     EXPECT_EQ("math1.swd", written.back().title);
     EXPECT_EQ("math1.swd", server->JobTitles(PrivatePrintServer::kAccepting).back());
+    EXPECT_EQ(acceptingJobs + 1, server->JobTitles(PrivatePrintServer::kAccepting).size());
     EXPECT_TRUE(server->JobTitles(PrivatePrintServer::kRefusing).empty());
     // What the queue received is the worksheet's page.
     const std::string text = PdfInspection::Text(written.back().file);
@@ -166,14 +181,43 @@ TEST_F(CupsPrintingTest, SeveralVersionsGoAsTwoTitledJobsToTheQueue)
     EXPECT_EQ(4, document->GetVersion());
 }
 
-TEST_F(CupsPrintingTest, SeveralVersionsToARefusingQueueAreReportedOncePerJob)
+TEST_F(CupsPrintingTest, SeveralVersionsToARefusingQueueAreReportedInOneMessageNamingEachJob)
 {
     PrintingAnswers answers(PrivatePrintServer::kRefusing);
     Command(ID_PRINT_MULTIPLE);
-    // The versions and then the answer sheets: two jobs refused, two messages.
-    EXPECT_EQ(2, answers.messages);
-    EXPECT_EQ("Error Printing: Error Printing", answers.lastMessage);
+    // The versions and then the answer sheets: two jobs refused, one message naming both.
+    EXPECT_EQ(1, answers.messages);
+    EXPECT_TRUE(answers.lastMessage.StartsWith("Error Printing: Error Printing")) << answers.lastMessage;
+    for (const char* named : {"\"Refusing\"", "math1.swd\n", "math1.swd-Answers"})
+        EXPECT_NE(wxNOT_FOUND, answers.lastMessage.Find(named)) << named << " in " << answers.lastMessage;
     EXPECT_TRUE(server->JobTitles(PrivatePrintServer::kRefusing).empty());
+    EXPECT_EQ(4, document->GetVersion());
+}
+
+TEST_F(CupsPrintingTest, AQueueRemovedAfterTheOptionsListedItGetsNothingAndNothingGoesElsewhere)
+{
+    const char* const leaving = "Leaving";
+    std::string why;
+    ASSERT_TRUE(server->AddQueue(leaving, why)) << why;
+    const int newestJob = CupsJobWatch::NewestJobId();
+    const size_t written = server->Written().size();
+    int removed = -1;
+    {
+        // Removed by its owner while the options dialog shows it, as with a printer renamed or
+        // gone from the network.
+        PrintingAnswers answers(leaving, [&]() {
+            removed = std::system((std::string("lpadmin -x ") + leaving + " 2>&1").c_str());
+        });
+        Command(ID_PRINT_MULTIPLE);
+        ASSERT_EQ(0, removed) << "lpadmin could not remove the queue";
+        EXPECT_EQ(1, answers.messages);
+        EXPECT_TRUE(answers.lastMessage.StartsWith("Error Printing: Error Printing")) << answers.lastMessage;
+        for (const char* named : {"\"Leaving\"", "math1.swd\n", "math1.swd-Answers"})
+            EXPECT_NE(wxNOT_FOUND, answers.lastMessage.Find(named)) << named << " in " << answers.lastMessage;
+    }
+    // Nothing reached the default queue or any other: no job was made at all.
+    EXPECT_EQ(newestJob, CupsJobWatch::NewestJobId());
+    EXPECT_EQ(written, server->Written().size());
     EXPECT_EQ(4, document->GetVersion());
 }
 }

@@ -13,6 +13,7 @@
 #include "model/Heading.h"
 #include "model/RandomSource.h"
 #include "shell/MultiVersionPrinting.h"
+#include "support/FixedPrinterList.h"
 #include "support/MemoryPrintJobRunner.h"
 #include "support/RecordingPdfDocument.h"
 #include "support/SampleDocuments.h"
@@ -211,6 +212,7 @@ TEST(MultiVersionPrintingTest, TheOpenDocumentEndsExactlyAsItBegan)
         open.SetLayout();
         const Snapshot before(open);
 
+        FixedPrinterList printers({"Laser"});
         MultiVersionPrinting printing(&open, [](Document*) {});
         Choices choices;
         choices.versions = 4;
@@ -242,6 +244,7 @@ TEST(MultiVersionPrintingTest, PrinterGetsEveryPageOfEveryVersionThenTheAnswerSh
     ASSERT_GE(pagesPerVersion, 2);
     std::vector<Job> jobs;
     MemoryPrintJobRunner runner(&jobs);
+    FixedPrinterList printers({"Office Laser"});
     MultiVersionPrinting printing(&open, [](Document*) {});
     Choices choices;
     choices.versions = 3;
@@ -310,6 +313,7 @@ TEST(MultiVersionPrintingTest, AVersionLongerThanTheOpenDocumentLosesNoPage)
     RandomSource::Seed(seed);
     std::vector<Job> jobs;
     MemoryPrintJobRunner runner(&jobs);
+    FixedPrinterList printers({"Laser"});
     MultiVersionPrinting printing(open, [](Document*) {});
     Choices choices;
     choices.versions = 2;
@@ -327,18 +331,47 @@ struct FailureCase
 {
     PrintJobRunner::Outcome outcome;
     bool answerSheets;
+    // Whether the printer is still there when printing starts.
+    bool printerThere;
     int messages;
+    size_t jobs;
+    const char* named;
 };
 
-TEST(MultiVersionPrintingTest, AFailedJobIsToldOnceEachAndACancelIsSilent)
+// Answers a message box with OK and keeps its text.
+class KeptMessage : public wxExpectModalBase<wxMessageDialog, KeptMessage>
+{
+public:
+    explicit KeptMessage(wxString* text) : text(text) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ("Error Printing", dialog->GetTitle());
+        *text = dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString* text;
+};
+
+TEST(MultiVersionPrintingTest, FailedJobsAreToldInOneMessageNamingEachAndACancelIsSilent)
 {
     const FailureCase cases[] = {
-        {PrintJobRunner::Outcome::kFailed, false, 1},
-        {PrintJobRunner::Outcome::kFailed, true, 2},
-        {PrintJobRunner::Outcome::kCancelled, true, 0},
+        {PrintJobRunner::Outcome::kFailed, false, true, 1, 1, "\"Laser\" could not print this job:\n    Quiz"},
+        {PrintJobRunner::Outcome::kFailed, true, true, 1, 2,
+         "\"Laser\" could not print these jobs:\n    Quiz\n    Quiz-Answers"},
+        {PrintJobRunner::Outcome::kNoPrinter, true, true, 1, 2, "\"Laser\" is not available any more"},
+        // A printer gone since the options listed it gets no job at all.
+        {PrintJobRunner::Outcome::kPrinted, true, false, 1, 0, "\"Laser\" is not available any more"},
+        {PrintJobRunner::Outcome::kCancelled, true, true, 0, 2, ""},
     };
     for (const FailureCase& c : cases)
     {
+        SCOPED_TRACE(c.named);
+        FixedPrinterList printers(c.printerThere ? std::vector<wxString>{"Office Laser", "Laser"}
+                                                 : std::vector<wxString>{"Office Laser"});
         ArithmeticSheet sheet;
         const Snapshot before(sheet.document());
         std::vector<Job> jobs;
@@ -348,21 +381,19 @@ TEST(MultiVersionPrintingTest, AFailedJobIsToldOnceEachAndACancelIsSilent)
         choices.versions = 2;
         choices.answerSheets = c.answerSheets;
         bool ok = true;
+        wxString message;
         if (c.messages == 0)
             ok = printing.ToPrinter(runner, nullptr, "Laser", "Quiz", choices);
-        else if (c.messages == 1)
-        {
-            wxTEST_DIALOG(ok = printing.ToPrinter(runner, nullptr, "Laser", "Quiz", choices),
-                          wxExpectModal<wxMessageDialog>(wxOK).Describe("Error Printing"));
-        }
         else
-        {
             wxTEST_DIALOG(ok = printing.ToPrinter(runner, nullptr, "Laser", "Quiz", choices),
-                          wxExpectModal<wxMessageDialog>(wxOK).Describe("Error Printing"),
-                          wxExpectModal<wxMessageDialog>(wxOK).Describe("Error Printing, answers"));
+                          KeptMessage(&message).Describe("Error Printing"));
+        EXPECT_EQ(c.messages == 0, ok);
+        EXPECT_EQ(c.jobs, jobs.size());
+        if (c.messages > 0)
+        {
+            EXPECT_TRUE(message.StartsWith("Error Printing")) << message;
+            EXPECT_NE(wxNOT_FOUND, message.Find(c.named)) << message;
         }
-        EXPECT_EQ(c.outcome != PrintJobRunner::Outcome::kFailed, ok);
-        EXPECT_EQ(c.answerSheets ? 2u : 1u, jobs.size());
         EXPECT_TRUE(before == Snapshot(sheet.document()));
     }
 }

@@ -171,11 +171,16 @@ TEST(PrintingCommandsNamesTest, JobTitleAndPdfFileName)
         const char* job;
         const char* pdf;
     };
+    // The PDF is named after the document: its file's name, or a new document's title.
     const Case cases[] = {
-        {"", "Math", "Quiz 1", "Quiz 1", "Math-Quiz 1"},
-        {"", "Math", "Unit 3/4", "Unit 3-4", "Math-Unit 3-4"},
-        {"", "Grade 5\\6", "A\\B/C", "A-B-C", "Grade 5-6-A-B-C"},
-        {"algebra.swd", "Math", "Unit 3/4", "algebra.swd", "Math-Unit 3-4"},
+        {"", "Math", "Quiz 1", "Quiz 1", "Quiz 1.pdf"},
+        {"", "Math", "Unit 3/4", "Unit 3-4", "Unit 3-4.pdf"},
+        {"", "Grade 5\\6", "A\\B/C", "A-B-C", "A-B-C.pdf"},
+        {"", "Math", "", "", ""},
+        {"algebra.swd", "Math", "Unit 3/4", "algebra.swd", "algebra.pdf"},
+        {"w1.swd", "Put a custom label here", "Math Worksheet", "w1.swd", "w1.pdf"},
+        {"unit.3.swd", "Math", "Quiz", "unit.3.swd", "unit.3.pdf"},
+        {"notes", "Math", "Quiz", "notes", "notes.pdf"},
     };
     for (const Case& c : cases)
     {
@@ -193,8 +198,8 @@ TEST_F(PrintingCommandsTest, ExportWritesEveryPageAsOnScreenAndLeavesTheDocument
     document->SetLayout();
     ASSERT_EQ(3, document->GetNumPages());
     const std::vector<unsigned char> before = SampleDocuments::FileBytes(*document);
-    const wxString path = dir.File("Math-Quiz 1.pdf");
-    wxTEST_DIALOG(Command(ID_EXPORT_PDF), ExpectedExportDialog(path, "Math-Quiz 1"));
+    const wxString path = dir.File("Quiz 1.pdf");
+    wxTEST_DIALOG(Command(ID_EXPORT_PDF), ExpectedExportDialog(path, "Quiz 1.pdf"));
     wxYield();
     EXPECT_EQ("3", PageCount(path));
     for (int page = 1; page <= 3; ++page)
@@ -212,7 +217,7 @@ TEST_F(PrintingCommandsTest, ExportWritesEveryPageAsOnScreenAndLeavesTheDocument
 TEST_F(PrintingCommandsTest, CancellingTheExportWritesNothing)
 {
     OpenWorksheet(5);
-    wxTEST_DIALOG(Command(ID_EXPORT_PDF), ExpectedExportDialog(wxString(), "Math-Quiz 1"));
+    wxTEST_DIALOG(Command(ID_EXPORT_PDF), ExpectedExportDialog(wxString(), "Quiz 1.pdf"));
     wxYield();
     wxArrayString files;
     EXPECT_EQ(0u, wxDir::GetAllFiles(dir.Path(), &files));

@@ -166,7 +166,28 @@ bool PrivatePrintServer::Start(std::string& why)
         why = "the print scheduler did not answer in time";
         return false;
     }
-    return AddQueue(kAccepting, true, why) && AddQueue(kRefusing, false, why);
+    return AddQueue(kAccepting, true, why) && AddQueue(kRefusing, false, why) && MakeDefault(kAccepting, why);
+}
+
+bool PrivatePrintServer::AddQueue(const char* name, std::string& why)
+{
+    return AddQueue(name, true, why);
+}
+
+// A desktop has a default printer: the toolkit falls back on it when a named one is missing.
+bool PrivatePrintServer::MakeDefault(const char* name, std::string& why)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", name);
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_SET_DEFAULT);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    if (cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+    {
+        why = std::string("the print scheduler did not make ") + name + " the default: " + cupsLastErrorString();
+        return false;
+    }
+    return true;
 }
 
 bool PrivatePrintServer::AddQueue(const char* name, bool accepting, std::string& why)

@@ -8,9 +8,9 @@
 
 // A print scheduler of the test program's own: its configuration, spool, logs and socket in a
 // temporary folder, reached through CUPS_SERVER, so nothing touches the machine's printers. It
-// has two queues: kAccepting, whose device writes every job into a file of its own, and
-// kRefusing, which is set to refuse jobs. One scheduler serves the whole test program; it stops
-// when the program ends.
+// has two queues: kAccepting, the default queue, whose device writes every job into a file of
+// its own, and kRefusing, which is set to refuse jobs; tests may add more. One scheduler serves
+// the whole test program; it stops when the program ends.
 class PrivatePrintServer
 {
 public:
@@ -38,10 +38,15 @@ public:
     // The titles of the jobs the scheduler lists for the queue, oldest first, finished ones too.
     std::vector<wxString> JobTitles(const wxString& queue) const;
 
+    // Adds a queue that accepts jobs and writes them beside the accepting queue's (not counted
+    // by Written); false with the reason in why when the scheduler refused it.
+    bool AddQueue(const char* name, std::string& why);
+
 private:
     PrivatePrintServer() = default;
     bool Start(std::string& why);
     bool AddQueue(const char* name, bool accepting, std::string& why);
+    bool MakeDefault(const char* name, std::string& why);
     void Stop();
 
     std::string folder;

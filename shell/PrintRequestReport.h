@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+#include "shell/PrintJobRunner.h"
+
+// What the user is told about one print request, however many jobs it made: one message that
+// names the printer and each job that was not printed, and why. Jobs printed or cancelled by the
+// user are not mentioned; a request whose jobs all printed tells nothing.
+class PrintRequestReport
+{
+public:
+    // printer: the printer the request named; empty when the user chose it in the toolkit's
+    // print dialog and it is not known here.
+    explicit PrintRequestReport(const wxString& printer);
+
+    void Add(const wxString& jobTitle, PrintJobRunner::Outcome outcome);
+    bool HasFailures() const { return !refused.empty() || !missing.empty(); }
+
+    // The message's text; it begins with "Error Printing".
+    wxString Message() const;
+    // Shows the message (caption "Error Printing") when a job failed.
+    void ShowIfFailed() const;
+
+private:
+    wxString printer;
+    std::vector<wxString> refused;
+    std::vector<wxString> missing;
+};
