@@ -39,6 +39,8 @@ TextBox::TextBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& siz
                               wxTE_MULTILINE | wxTE_RICH);
     textCtrl->SetDefaultStyle(TextAttributes(wxFONTWEIGHT_NORMAL));
     sizer->Add(textCtrl, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    // Tab reaches the text before the bold button: the text is where a person types.
+    textCtrl->MoveBeforeInTabOrder(toolPanel);
 
     SetSizer(sizer);
     sizer->SetSizeHints(this);

@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "model/DialogKeys.h"
 #include "model/TextBox.h"
@@ -36,6 +37,9 @@ TextInputBox::TextInputBox(wxWindow* parent, const wxString& title, const wxStri
     SetSizerAndFit(sizer);
     Centre(wxBOTH);
     DialogKeys::CancelWith(*this, kCancelId);
+    // The keyboard starts in the text, where a person types first. GTK would give it to the
+    // first control made, the bold button, on which the first blank typed switches bold on.
+    textBox->GetTextCtrl()->SetFocus();
 }
 
 wxString TextInputBox::GetText()

@@ -100,6 +100,8 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     titleField = new wxTextCtrl(fieldsPanel, wxID_ANY);
     titleField->SetMaxLength(kFieldLength);
     fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    // The keyboard starts in the first field, not on the preview above it, which takes no keys.
+    courseField->SetFocus();
 
     wxPanel* optionsPanel = new wxPanel(fieldsPanel);
     wxStaticBoxSizer* optionsBox = new wxStaticBoxSizer(wxHORIZONTAL, optionsPanel, Translated("Other Options"));
