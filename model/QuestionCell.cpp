@@ -9,6 +9,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(QuestionCell, wxObject);
 
 namespace
 {
+constexpr int kSelectionGap = 4;
+
 wxFont CellFont(int points)
 {
     return PageFont::Sans(points);
@@ -51,10 +53,14 @@ void QuestionCell::Draw(wxDC& dc, int ox, int oy)
     {
         const unsigned char c = static_cast<unsigned char>(foregroundColour & 0xFF);
         dc.SetPen(wxPen(wxColour(c, c, 255), 1, wxPENSTYLE_SOLID));
-        dc.DrawLine(left, top, left + width, top);
-        dc.DrawLine(left, top, left, top + height);
-        dc.DrawLine(left + width, top, left + width, top + height);
-        dc.DrawLine(left, top + height, left + width, top + height);
+        // The frame stands a little off the item's box: on it, it would run through what the
+        // item draws at its edges, the question number in its corner first of all.
+        const int x1 = left - kSelectionGap, y1 = top - kSelectionGap;
+        const int x2 = left + width + kSelectionGap, y2 = top + height + kSelectionGap;
+        dc.DrawLine(x1, y1, x2, y1);
+        dc.DrawLine(x1, y1, x1, y2);
+        dc.DrawLine(x2, y1, x2, y2);
+        dc.DrawLine(x1, y2, x2, y2);
     }
     else
     {

@@ -17,7 +17,7 @@ namespace
 {
 const char* const kRowLabels[MultipleChoiceQuestion::kChoices] = {"A) ", "B) ", "C) ", "D) ", "E) "};
 constexpr int kTextIndent = 35;
-constexpr int kChoiceIndent = 85;
+constexpr int kChoiceIndent = TypedQuestionText::kChoiceTextIndent;
 }
 
 MultipleChoiceQuestion::MultipleChoiceQuestion() : answerText(kChoices)
@@ -123,7 +123,7 @@ void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
             dc.SetFont(k == 0 && font.IsOk() ? PageFont::InFace(font) : TypedQuestionText::ChoiceFont(false));
         }
         top += 6;
-        dc.DrawText(kRowLabels[k], px + 55, top);
+        dc.DrawText(kRowLabels[k], px + TypedQuestionText::kChoiceLabelIndent, top);
         top += Label::DrawText(dc, choiceLines[k], scale, px + kChoiceIndent, top, false);
     }
 }

@@ -77,16 +77,18 @@ void TrueFalseQuestion::Draw(wxDC& dc, double scale, int px, int py)
     const int h = Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true);
     const struct
     {
+        const char* label;
         const char* text;
         bool right;
         int offset;
-    } choices[] = {{"A) True", answer, 16}, {"B) False", !answer, 36}};
+    } choices[] = {{"A) ", "True", answer, 16}, {"B) ", "False", !answer, 36}};
     for (const auto& choice : choices)
     {
         const bool marked = showAnswer && choice.right;
         dc.SetTextForeground(marked ? wxColour(255, 0, 0) : *wxBLACK);
         dc.SetFont(TypedQuestionText::ChoiceFont(marked));
-        dc.DrawText(choice.text, px + kChoiceIndent, py + h + choice.offset);
+        dc.DrawText(choice.label, px + TypedQuestionText::kChoiceLabelIndent, py + h + choice.offset);
+        dc.DrawText(choice.text, px + TypedQuestionText::kChoiceTextIndent, py + h + choice.offset);
     }
 }
 

@@ -33,9 +33,9 @@ public:
     Question* ShowEditDialog(wxWindow* parent) override;
 
     static constexpr int kWidth = 760;
-    // The statement starts this far right of the number, the choices a little further.
+    // The statement starts this far right of the number; the choices stand where a multiple
+    // choice question's do.
     static constexpr int kTextIndent = 25;
-    static constexpr int kChoiceIndent = 35;
 
 private:
     // A statement read from a record is wrapped when it is first drawn or asked for its lines:

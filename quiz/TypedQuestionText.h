@@ -30,6 +30,10 @@ int Height(const std::vector<wxString>& lines, bool formatted);
 wxDC& MeasuringContext();
 // The 12-point sans-serif font of answers and choices, normal or bold.
 wxFont ChoiceFont(bool bold);
+// Choices stand below a question in two columns, the same in every kind that has them: their
+// letter ("A) ") this far right of the question's left edge, their text further right.
+constexpr int kChoiceLabelIndent = 55;
+constexpr int kChoiceTextIndent = 85;
 // The question number as "n)" at the question's top left, in the context's current font.
 void DrawNumber(wxDC& dc, int number, int x, int y);
 }

@@ -11,7 +11,9 @@
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Page.h"
+#include "model/PageFont.h"
 #include "model/QuestionCell.h"
+#include "quiz/TrueFalseQuestion.h"
 #include "support/TestSupport.h"
 #include "tests/model/ItemDoubles.h"
 
@@ -125,17 +127,54 @@ TEST_F(CellTest, SelectionDrawsABlueFrameAndReachesTheItem)
     EXPECT_TRUE(item.GetIsSelected());
 
     wxImage selected = DrawOnWhite(300, 400, [&](wxDC& dc) { cell.Draw(dc, 0, 0); });
-    // The top edge of the frame, away from the text.
-    EXPECT_EQ(0, selected.GetRed(150, 125));
-    EXPECT_EQ(0, selected.GetGreen(150, 125));
-    EXPECT_EQ(255, selected.GetBlue(150, 125));
-    EXPECT_EQ(255, selected.GetBlue(225, 250));
+    // The top edge of the frame, away from the text, 4 pixels off the item's box.
+    EXPECT_EQ(0, selected.GetRed(150, 121));
+    EXPECT_EQ(0, selected.GetGreen(150, 121));
+    EXPECT_EQ(255, selected.GetBlue(150, 121));
+    EXPECT_EQ(255, selected.GetBlue(229, 250));
 
     EXPECT_TRUE(cell.SetIsSelected(false));
     EXPECT_FALSE(item.GetIsSelected());
     wxImage plain = DrawOnWhite(300, 400, [&](wxDC& dc) { cell.Draw(dc, 0, 0); });
-    EXPECT_EQ(255, plain.GetRed(150, 125));
-    EXPECT_EQ(255, plain.GetRed(225, 250));
+    EXPECT_EQ(255, plain.GetRed(150, 121));
+    EXPECT_EQ(255, plain.GetRed(229, 250));
+}
+
+TEST(CellSelectionTest, TheFrameCrossesNothingTheQuestionDraws)
+{
+    // Typed questions draw their number in the corner of their box; the frame must leave it
+    // whole, as every other part of the question.
+    TrueFalseQuestion question("The sun is a star.", "", true);
+    question.SetQuestionNumber(1);
+    question.SetPosition(25, 125);
+    QuestionCell cell(&question, 1);
+    cell.SetIsSelected(true);
+    const wxImage plain = DrawOnWhite(850, 400, [&](wxDC& dc) { question.Draw(dc, 1.0, 25, 125); });
+    const wxImage selected = DrawOnWhite(850, 400, [&](wxDC& dc) { cell.Draw(dc, 0, 0); });
+    int changed = 0;
+    int frame = 0;
+    for (int x = 0; x < plain.GetWidth(); ++x)
+        for (int y = 0; y < plain.GetHeight(); ++y)
+        {
+            const bool drawn = plain.GetRed(x, y) != 255 || plain.GetGreen(x, y) != 255;
+            const bool blue = selected.GetBlue(x, y) == 255 && selected.GetRed(x, y) < 64 && selected.GetGreen(x, y) < 64;
+            frame += blue ? 1 : 0;
+            // A pixel the question draws, or one next to it, painted in the frame's blue.
+            if (blue && drawn)
+                ++changed;
+        }
+    EXPECT_GT(frame, 0) << "the frame is drawn";
+    EXPECT_EQ(0, changed) << "the frame runs through what the question draws";
+
+    // Nor does it run through the number's box, on whose edges it stood.
+    wxBitmap bitmap(10, 10, 24);
+    wxMemoryDC measure(bitmap);
+    measure.SetFont(PageFont::Sans(12));
+    const wxRect number(wxPoint(25, 125), measure.GetTextExtent("1)"));
+    for (int x = number.x; x <= number.GetRight(); ++x)
+        for (int y = number.y; y <= number.GetBottom(); ++y)
+            ASSERT_FALSE(selected.GetBlue(x, y) == 255 && selected.GetRed(x, y) < 64)
+                << "the frame crosses the number at " << x << "," << y;
 }
 
 TEST_F(CellTest, ScreenDrawingKeepsTextAsHighAsOnA96DpiScreen)

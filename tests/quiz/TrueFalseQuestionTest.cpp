@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -10,11 +11,14 @@
 #include "kinds/basic/KindRecordTest.h"
 #include "model/RecordWriter.h"
 #include "model/TextBox.h"
+#include "model/PageFont.h"
 #include "model/TextMeasure.h"
 #include "quiz/QuizTestSupport.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseDialog.h"
+#include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/TrueFalseQuestion.h"
+#include "support/RecordingDC.h"
 #include "support/TestSupport.h"
 
 using namespace QuizTestSupport;
@@ -243,4 +247,42 @@ TEST(TrueFalseDialog, CancelEscapeAndTheCloseBoxFileNothing)
     EXPECT_TRUE(TestSupport::SaveScreenLook(*dialog, TestSupport::LookDir() + "/true-false-dialog.png"));
     EXPECT_GT(dialog->GetSize().x, 500);
     dialog->Destroy();
+}
+
+namespace
+{
+// Where the texts drawn stand across, by text; the first place of each.
+std::map<wxString, int> Lefts(Question& question)
+{
+    RecordingDC dc;
+    dc.SetFont(PageFont::Sans(12));
+    question.Draw(dc, 1.0, 25, 40);
+    std::map<wxString, int> lefts;
+    for (const RecordingDC::Mark& mark : dc.GetMarks())
+        if (mark.kind == RecordingDC::Mark::TEXT)
+            lefts.emplace(mark.text, mark.box.x);
+    return lefts;
+}
+}
+
+TEST(TrueFalseQuestion, ItsChoicesStandWhereAMultipleChoiceQuestionsDo)
+{
+    TrueFalseQuestion trueFalse("The sun is a star.", "", true);
+    std::vector<wxString> texts = {"Mercury", "Venus", "Earth", "Mars", "Jupiter"};
+    MultipleChoiceQuestion choice("Which planet is closest to the sun?", texts, 0, false, "");
+    for (bool answers : {false, true})
+    {
+        SCOPED_TRACE(answers);
+        trueFalse.SetShowAnswer(answers);
+        choice.SetShowAnswer(answers);
+        std::map<wxString, int> tf = Lefts(trueFalse);
+        std::map<wxString, int> mc = Lefts(choice);
+        // The letters in one column, the choices' texts in another, in both kinds.
+        ASSERT_TRUE(tf.count("A) ") && tf.count("B) ") && tf.count("True") && tf.count("False"));
+        ASSERT_TRUE(mc.count("A) ") && mc.count("B) ") && mc.count("Mercury"));
+        EXPECT_EQ(mc["A) "], tf["A) "]);
+        EXPECT_EQ(mc["B) "], tf["B) "]);
+        EXPECT_EQ(mc["Mercury"], tf["True"]);
+        EXPECT_EQ(mc["Mercury"], tf["False"]);
+    }
 }
