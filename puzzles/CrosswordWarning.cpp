@@ -1,9 +1,12 @@
 #include "puzzles/CrosswordWarning.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -43,9 +46,22 @@ CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString
         list->SetItemData(row, row);
         ++row;
     }
+    // Each column as wide as its widest text, never narrower than made: a word or reason cut
+    // short with "..." cannot be read anywhere else.
+    int columnsWidth = 0;
+    for (int column : {0, 1})
+    {
+        const int made = list->GetColumnWidth(column);
+        list->SetColumnWidth(column, wxLIST_AUTOSIZE);
+        list->SetColumnWidth(column, std::max(made, list->GetColumnWidth(column)));
+        columnsWidth += list->GetColumnWidth(column);
+    }
     // Room for both columns whole; at the toolkit's default dialog size the message and the
     // reasons were cut off, and the dialog cannot be resized.
-    list->SetMinSize(FromDIP(wxSize(420, 150)));
+    const wxSize least = FromDIP(wxSize(420, 150));
+    list->SetMinSize(wxSize(std::max(least.x, columnsWidth + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list) +
+                                                  list->GetWindowBorderSize().x),
+                            least.y));
     box->Add(list, wxSizerFlags(1).Expand().Border(wxALL, 3));
     content->SetSizer(box);
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
 #include <wx/intl.h>
 
-#include "model/TextMeasure.h"
+#include "model/WidestText.h"
 
 wxIMPLEMENT_CLASS(WordDatabaseView, wxListView);
 
@@ -13,8 +12,6 @@ namespace
 {
 // Room beside the text in a column sized to it, as the list control leaves for its own.
 constexpr int kTextMargin = 12;
-// The widest texts by their letters' widths are measured whole, to allow for kerning.
-constexpr size_t kMeasuredWhole = 8;
 }
 
 WordDatabaseView::WordDatabaseView(wxWindow* parent, int id, const wxSize& size, bool clues, int wordWidth,
@@ -101,52 +98,43 @@ wxString WordDatabaseView::OnGetItemText(long item, long column) const
 
 int WordDatabaseView::WidestText(int column) const
 {
-    // Measuring every row whole would take longer than reading the database: the rows are ranked
-    // by the widths of their letters, each measured once, and only the widest few measured whole.
-    const wxFont font = GetFont();
-    // Widths of the first 256 characters in an array, of the rest in a map; -1 until measured.
-    std::vector<int> latinWidths(256, -1);
-    std::unordered_map<wxUniChar::value_type, int> otherWidths;
-    auto widthOf = [&](wxUniChar c) {
-        const wxUniChar::value_type value = c.GetValue();
-        int& width = value < latinWidths.size() ? latinWidths[value] : otherWidths.emplace(value, -1).first->second;
-        if (width < 0)
-            width = TextMeasure::Width(wxString(c), font);
-        return width;
-    };
-    std::vector<std::pair<int, size_t>> ranked;
-    ranked.reserve(rows.size());
+    // Measuring every row whole would take longer than reading the database.
+    ::WidestText widest([this](const wxString& text) { return GetTextExtent(text).x; });
     for (size_t i = 0; i < rows.size(); ++i)
     {
         const Row& r = rows[i];
         const size_t start = column == 0 ? r.word : r.clue;
         const size_t stop = column == 0 ? r.clue : r.end;
-        int width = 0;
         // Plain letters straight from their bytes; anything else through the text it makes.
         bool plain = true;
         for (size_t k = start; k < stop && plain; ++k)
             plain = static_cast<unsigned char>(bytes[k]) < 0x80;
-        if (plain)
-            for (size_t k = start; k < stop; ++k)
-                width += widthOf(wxUniChar(bytes[k]));
-        else
-            for (wxUniChar c : Text(i, column))
-                width += widthOf(c);
-        ranked.emplace_back(width, i);
+        if (!plain)
+        {
+            widest.Add(i, Text(i, column));
+            continue;
+        }
+        int width = 0;
+        for (size_t k = start; k < stop; ++k)
+            width += widest.CharacterWidth(wxUniChar(bytes[k]));
+        widest.AddEstimate(i, width);
     }
-    const size_t whole = std::min(kMeasuredWhole, ranked.size());
-    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<long>(whole), ranked.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    int widest = 0;
-    for (size_t k = 0; k < whole; ++k)
-        widest = std::max(widest, TextMeasure::Width(Text(ranked[k].second, column), font));
-    return widest;
+    return widest.Widest([this, column](size_t row) { return Text(row, column); });
+}
+
+int WordDatabaseView::NeededWidth(int column) const
+{
+    return std::max(GetTextExtent(column == 0 ? _("Word") : _("Clue")).x, WidestText(column)) + kTextMargin;
 }
 
 void WordDatabaseView::SizeColumnsToText()
 {
-    const int heading = TextMeasure::Width(_("Word"), GetFont());
-    SetColumnWidth(0, std::max(heading, WidestText(0)) + kTextMargin);
-    if (withClues)
-        SetColumnWidth(1, WidestText(1) + kTextMargin);
+    for (int column = 0; column < GetColumnCount(); ++column)
+        SetColumnWidth(column, NeededWidth(column));
+}
+
+void WordDatabaseView::WidenColumnsToText()
+{
+    for (int column = 0; column < GetColumnCount(); ++column)
+        SetColumnWidth(column, std::max(GetColumnWidth(column), NeededWidth(column)));
 }

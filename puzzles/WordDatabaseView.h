@@ -26,9 +26,10 @@ public:
     bool FindClue(const wxString& word, wxString& clue) const;
     // The words of the rows whose word, letter case ignored, is one of lowerCaseWords.
     std::vector<wxString> RowsAmong(const std::set<wxString>& lowerCaseWords) const;
-    // Sizes the "Word" column to the wider of its heading and its widest text, and the "Clue"
-    // column to its widest text.
+    // Sizes each column to the wider of its heading and its widest text.
     void SizeColumnsToText();
+    // Widens a column narrower than its heading or its widest text; none gets narrower.
+    void WidenColumnsToText();
 
 protected:
     wxString OnGetItemText(long item, long column) const override;
@@ -42,6 +43,8 @@ private:
     };
     wxString Text(size_t row, int column) const;
     int WidestText(int column) const;
+    // The width the column needs for its heading and its widest text.
+    int NeededWidth(int column) const;
 
     std::string bytes;
     std::vector<Row> rows;

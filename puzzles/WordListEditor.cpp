@@ -282,6 +282,8 @@ void WordListEditor::ReadInWordList(const wxString& path, WordListType type)
         {
             databaseView->AddRow(kEmptyDatabaseRow, wxString());
             databaseMissing = true;
+            // The row saying so shows whole, however narrow the column was made.
+            databaseView->WidenColumnsToText();
             return;
         }
         if (!ReadDatabase(path, error))

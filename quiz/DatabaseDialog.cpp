@@ -42,6 +42,9 @@ const char* const DatabaseDialog::kPlaceholder = "question database empty";
 
 namespace
 {
+// A list grows to show its longest texts whole up to this width; beyond it, it scrolls sideways.
+constexpr int kMaxListWidth = 450;
+
 wxSizerFlags Item(int proportion = 0)
 {
     return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
@@ -136,6 +139,11 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
 
     if (!ReadInDataBase())
         ShowPlaceholder();
+    // Both lists show the bank's descriptions and types whole; the dialog grows to show them.
+    bankList->SizeColumnsToTexts(FromDIP(kMaxListWidth));
+    useList->TakeColumnWidths(*bankList, FromDIP(kMaxListWidth));
+    Fit();
+    Centre(wxBOTH);
 }
 
 DatabaseDialog::~DatabaseDialog()

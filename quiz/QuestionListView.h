@@ -24,10 +24,20 @@ public:
     // Takes up the number of questions after some were added or removed.
     void SetQuestionCount(size_t count);
 
+    // Widens each column to its heading and its widest row (never narrower than it was made),
+    // and asks for the room the columns take, up to maxWidth: a text shortened with "..."
+    // cannot be read anywhere else.
+    void SizeColumnsToTexts(int maxWidth);
+    // The same column widths as another list's: the rows of one list move to the other.
+    void TakeColumnWidths(const QuestionListView& other, int maxWidth);
+
 protected:
     wxString OnGetItemText(long item, long column) const override;
 
 private:
+    // Asks for the width the columns take, the frame and a scroll bar included, up to maxWidth.
+    void AskForColumnsWidth(int maxWidth);
+
     RowText rowText;
     size_t questions = 0;
     wxString placeholder;

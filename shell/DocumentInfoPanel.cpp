@@ -1,5 +1,7 @@
 #include "shell/DocumentInfoPanel.h"
 
+#include <algorithm>
+
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -11,6 +13,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(DocumentInfoPanel, wxPanel);
 
 namespace
 {
+// Around each row inside the box.
+constexpr int kRowBorder = 5;
 // As wide as any value of its row: the longest kind's name, a count of pages or words.
 const char kWidestKind[] = "Crossword Puzzle";
 const char kWidestCount[] = "00000";
@@ -40,14 +44,29 @@ wxStaticText* DocumentInfoPanel::AddRow(wxWindow* box, wxSizer* sizer, wxString 
     row->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     auto* line = new wxBoxSizer(wxHORIZONTAL);
     line->Add(new wxStaticText(row, wxID_ANY, caption), wxSizerFlags(0));
-    auto* value = new wxStaticText(row, wxID_ANY, wxEmptyString);
     // The values come after the panel is laid out: room for the longest is kept from the start,
-    // or a value set later shows cut off, or not at all.
-    value->SetMinSize(wxSize(value->GetTextExtent(widestValue).x, -1));
+    // or a value set later shows cut off, or not at all. The room is what the label itself asks
+    // for, which is a little more than its text's extent.
+    auto* value = new wxStaticText(row, wxID_ANY, widestValue);
+    value->SetMinSize(wxSize(value->GetBestSize().x, -1));
+    value->SetLabel(wxEmptyString);
     line->Add(value, wxSizerFlags(0));
     row->SetSizer(line);
-    sizer->Add(row, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    sizer->Add(row, wxSizerFlags(0).Expand().Border(wxALL, kRowBorder));
     return value;
+}
+
+int DocumentInfoPanel::NeededWidth() const
+{
+    // GTK answers a box's current width when asked for its best: the rows and the caption tell.
+    auto* box = static_cast<wxStaticBoxSizer*>(GetSizer())->GetStaticBox();
+    int top = 0;
+    int sides = 0;
+    box->GetBordersForSizer(&top, &sides);
+    int widest = box->GetTextExtent(box->GetLabel()).x;
+    for (const wxStaticText* value : {typeText, questionsText, pagesText, versionText})
+        widest = std::max(widest, value->GetParent()->GetBestSize().x + 2 * kRowBorder);
+    return widest + 2 * sides;
 }
 
 void DocumentInfoPanel::SetDocumentType(int kind)

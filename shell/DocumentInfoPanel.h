@@ -29,6 +29,9 @@ public:
     wxStaticText* GetNumPagesControl() const { return pagesText; }
     wxStaticText* GetVersionControl() const { return versionText; }
 
+    // The width the box needs to show its caption and every row whole.
+    int NeededWidth() const;
+
 private:
     // A row of the caption and its value, with room for widestValue.
     wxStaticText* AddRow(wxWindow* box, wxSizer* sizer, wxString const& caption, wxString const& widestValue);

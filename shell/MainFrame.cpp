@@ -1,5 +1,7 @@
 #include "shell/MainFrame.h"
 
+#include <algorithm>
+
 #include <wx/aboutdlg.h>
 #include <wx/accel.h>
 #include <wx/bmpbndl.h>
@@ -11,6 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include "images/SlatewiseArtProvider.h"
 #include "model/AppInfo.h"
@@ -20,7 +23,9 @@
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/KindFactory.h"
+#include "model/PicturePlacement.h"
 #include "platform/FilePrompt.h"
+#include "platform/ShownToolTips.h"
 #include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
 #include "shell/FrameCommandTable.h"
@@ -38,15 +43,15 @@ namespace
 {
 constexpr int kPanelHeight = 150;
 constexpr int kVerticalPanelWidth = 250;
+// After a tool's click, tooltips are taken down this often, this many times.
+constexpr int kToolTipWatchStep = 100;
+constexpr int kToolTipWatchSteps = 20;
 // A hidden panel keeps one pixel, so the sash can still be dragged back.
 constexpr int kHiddenPanelSash = 1;
 constexpr int kToolSeparation = 10;
 const wxSize kToolPictureSize(32, 32);
 const wxSize kMenuPictureSize(16, 16);
 
-// Where the pictures of an inserted image start on the first page, in page pixels.
-constexpr int kInsertedImageX = 0;
-constexpr int kInsertedImageY = 120;
 const char kDocumentFolder[] = "//My Documents//Slatewise Documents";
 const char kPictureFolder[] = "//My Documents/My Pictures";
 const char kDocumentWildcard[] = "Slatewise Document (*.swd)|*.swd";
@@ -98,6 +103,11 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
             Bind(wxEVT_MENU, row.handler, this, row.id);
     Bind(wxEVT_MENU_CLOSE, &MainFrame::OnMenuClose, this);
     Bind(wxEVT_TOOL_ENTER, &MainFrame::OnLeaveToolBar, this, ID_TOOLBAR);
+    toolTipWatch.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        ShownToolTips::Hide();
+        if (++toolTipWatchSteps >= kToolTipWatchSteps)
+            toolTipWatch.Stop();
+    });
     Bind(wxEVT_PAINT, &MainFrame::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &MainFrame::OnEraseBackground, this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnWindowClose, this);
@@ -147,7 +157,35 @@ void MainFrame::CreateToolBar()
     }
     bar->SetToolBitmapSize(kToolPictureSize);
     bar->Realize();
+    bar->Bind(wxEVT_TOOL, &MainFrame::OnToolClicked, this);
+    quietTool = wxID_NONE;
     SetToolBar(bar);
+}
+
+void MainFrame::OnToolClicked(wxCommandEvent& event)
+{
+    RestoreToolTip();
+    if (wxToolBar* bar = GetToolBar())
+    {
+        quietTool = event.GetId();
+        quietToolTip = bar->GetToolShortHelp(quietTool);
+        bar->SetToolShortHelp(quietTool, wxString());
+    }
+    // A dialog the tool opens runs inside this click, before GTK is done with it: the tooltip
+    // GTK shows again meanwhile is taken down while the dialog opens.
+    toolTipWatch.Start(kToolTipWatchStep);
+    toolTipWatchSteps = 0;
+    // The command itself runs in the window's own handler.
+    event.Skip();
+}
+
+void MainFrame::RestoreToolTip()
+{
+    wxToolBar* bar = GetToolBar();
+    // A command that gave its tool a tooltip of its own (Full Screen) keeps it.
+    if (bar && quietTool != wxID_NONE && bar->GetToolShortHelp(quietTool).empty())
+        bar->SetToolShortHelp(quietTool, quietToolTip);
+    quietTool = wxID_NONE;
 }
 
 void MainFrame::CreateMenu()
@@ -242,16 +280,29 @@ void MainFrame::EnableRegen(bool enable)
 void MainFrame::SplitPanes()
 {
     if (verticalView)
-        splitter->SplitVertically(topicChooser, viewer, kVerticalPanelWidth);
+        splitter->SplitVertically(topicChooser, viewer, TopicPaneWidth());
     else
         splitter->SplitHorizontally(topicChooser, viewer, kPanelHeight);
+}
+
+int MainFrame::TopicPaneWidth() const
+{
+    // Beside the pages the panel is as wide as its texts need, but leaves the pages at least
+    // half the window.
+    return std::max(kVerticalPanelWidth, std::min(topicChooser->NeededWidth(), GetClientSize().x / 2));
+}
+
+void MainFrame::FitTopicPane()
+{
+    if (verticalView && panelShown && splitter->IsSplit() && splitter->GetSashPosition() != TopicPaneWidth())
+        splitter->SetSashPosition(TopicPaneWidth(), true);
 }
 
 void MainFrame::OnHidePanel(wxCommandEvent&)
 {
     panelShown = !panelShown;
     if (panelShown)
-        splitter->SetSashPosition(verticalView ? kVerticalPanelWidth : kPanelHeight, true);
+        splitter->SetSashPosition(verticalView ? TopicPaneWidth() : kPanelHeight, true);
     else
         splitter->SetSashPosition(kHiddenPanelSash, true);
     MenuItem(ID_SHOW_PANEL)->Check(panelShown);
@@ -343,6 +394,7 @@ void MainFrame::ShowDocument()
 {
     viewer->SetDocument(worksheet);
     topicChooser->SetDocument(worksheet);
+    FitTopicPane();
     ShowHistoryStates();
 }
 
@@ -529,6 +581,7 @@ void MainFrame::CloseCurrentFile()
     worksheet = nullptr;
     viewer->SetDocument(nullptr);
     topicChooser->SetDocument(nullptr);
+    FitTopicPane();
     history.Clear();
     EnableGeneralMenus(false);
     MarkAnswersShown(false);
@@ -590,7 +643,6 @@ void MainFrame::OnInsertImage(wxCommandEvent&)
     if (path.empty())
         return;
     InsertPicture(path);
-    viewer->Scroll(0, 0);
 }
 
 void MainFrame::InsertPicture(const wxString& path)
@@ -610,9 +662,13 @@ void MainFrame::InsertPicture(const wxString& path)
         return;
     }
     Image* image = new Image(picture);
-    image->SetPosition(kInsertedImageX, kInsertedImageY);
+    const wxSize itemSize(image->GetWidth(), image->GetHeight());
+    const PicturePlacement::Spot spot = PicturePlacement::Find(*worksheet, viewer->PageInView(), itemSize);
+    image->SetPosition(spot.position.x, spot.position.y);
+    image->SetPageOn(spot.page);
     worksheet->Add(image);
     UpdateViewAndCreateBackup();
+    viewer->ShowOnPage(spot.page, wxRect(spot.position, itemSize));
 }
 
 void MainFrame::OnWindowClose(wxCloseEvent&)
@@ -667,13 +723,20 @@ wxString MainFrame::HelpPagePath() const
 void MainFrame::OnHelp(wxCommandEvent&)
 {
     const wxString page = HelpPagePath();
-    if (!WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(page))))
-    {
-        // The window stays as it is: minimised, it would hide the message and leave nothing.
-        ErrorMessage::Show(wxString::Format(_("The help page could not be opened: %s"), page), _("Help"), this);
-        return;
-    }
-    Iconize(true);
+    const wxWeakRef<MainFrame> self(this);
+    WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(page)), [self, page](bool opened) {
+        if (!self)
+            return;
+        if (!opened)
+        {
+            // The window stays as it is: minimised, it would hide the message and leave nothing.
+            ErrorMessage::Show(wxString::Format(_("The help page could not be opened: %s"), page), _("Help"),
+                               self.get());
+            return;
+        }
+        // Only once the browser shows the page does the program make way for it.
+        self->Iconize(true);
+    });
 }
 
 void MainFrame::OnAbout(wxCommandEvent&)
@@ -730,6 +793,8 @@ void MainFrame::OnMenuClose(wxMenuEvent& event)
 
 void MainFrame::OnLeaveToolBar(wxCommandEvent& event)
 {
+    if (event.GetSelection() != quietTool)
+        RestoreToolTip();
     if (event.GetSelection() == -1)
         SetStatusText(kHelpHintText, 0);
     // Passed on, so the toolbar still shows the tool's long help in the status bar.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <wx/frame.h>
+#include <wx/timer.h>
 
 #include "model/QuestionType.h"
 #include "shell/ChangeRecorder.h"
@@ -140,6 +141,10 @@ public:
 private:
     void OnMenuClose(wxMenuEvent& event);
     void OnLeaveToolBar(wxCommandEvent& event);
+    // GTK shows a tool's tooltip again as its click ends, over the window the tool opened: the
+    // tooltip stays quiet from the click until the pointer leaves the tool.
+    void OnToolClicked(wxCommandEvent& event);
+    void RestoreToolTip();
     void OnPaint(wxPaintEvent& event);
     void PaintBackground(wxDC& dc);
     void OnEraseBackground(wxEraseEvent& event);
@@ -157,6 +162,9 @@ private:
     void ShowHistoryStates();
     void MarkAnswersShown(bool shown);
     void InsertPicture(const wxString& path);
+    // The topic panel's width beside the pages, and the panel fitted to it in that view.
+    int TopicPaneWidth() const;
+    void FitTopicPane();
 
     Document* worksheet = nullptr;
     UndoHistory history;
@@ -172,4 +180,9 @@ private:
     bool toolbarShown = true;
     bool verticalView = false;
     std::unique_ptr<PrintingCommands> printing;
+    // The tool whose tooltip is kept quiet, and its text to give back.
+    int quietTool = wxID_NONE;
+    wxString quietToolTip;
+    wxTimer toolTipWatch;
+    int toolTipWatchSteps = 0;
 };

@@ -1,5 +1,7 @@
 #include "shell/TopicChooser.h"
 
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -10,6 +12,12 @@
 #include "shell/WindowBackground.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TopicChooser, wxPanel);
+
+namespace
+{
+// Around the list panel and the information box.
+constexpr int kBorder = 5;
+}
 
 wxBEGIN_EVENT_TABLE(TopicChooser, wxPanel)
     EVT_PAINT(TopicChooser::OnPaint)
@@ -47,15 +55,15 @@ void TopicChooser::Setup(int orientation)
 
     if (orientation == wxHORIZONTAL)
     {
-        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, 5));
-        outer->Add(spacer, wxSizerFlags(4).Expand().Border(wxALL, 5));
-        outer->Add(infoPanel, wxSizerFlags(2).Expand().Border(wxALL, 5));
+        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kBorder));
+        outer->Add(spacer, wxSizerFlags(4).Expand().Border(wxALL, kBorder));
+        outer->Add(infoPanel, wxSizerFlags(2).Expand().Border(wxALL, kBorder));
     }
     else
     {
         spacer->Hide();
-        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, 5));
-        outer->Add(infoPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kBorder));
+        outer->Add(infoPanel, wxSizerFlags(1).Expand().Border(wxALL, kBorder));
     }
     SetSizer(outer);
     Fit();
@@ -77,6 +85,21 @@ void TopicChooser::SetDocument(Document* newDocument)
         Update(-1, -1, -1, -1);
         SetList(-1);
     }
+    FitListPanel();
+}
+
+int TopicChooser::NeededWidth() const
+{
+    const int list = topicList->NeededWidth() + 2 * kBorder;
+    const int info = infoPanel->NeededWidth() + 2 * kBorder;
+    return std::max(list, info) + GetWindowBorderSize().x;
+}
+
+void TopicChooser::FitListPanel()
+{
+    listPanel->SetMinSize(wxSize(topicList->NeededWidth(), -1));
+    listPanel->GetParent()->InvalidateBestSize();
+    Layout();
 }
 
 void TopicChooser::SetPreferences(PreferencesData data)
@@ -97,6 +120,7 @@ void TopicChooser::StorePreferences(PreferencesData data)
 void TopicChooser::SetList(int kind)
 {
     topicList->Set(kind);
+    FitListPanel();
 }
 
 void TopicChooser::Update(int kind, int count, int pages, int version)

@@ -36,11 +36,16 @@ public:
     void Update(int kind, int count, int pages, int version);
     DocumentInfoPanel* GetInfoPanel() const { return infoPanel; }
     TopicList* GetTopicList() const { return topicList; }
+    // The width the panel needs beside the pages to show the list's texts and the information
+    // box whole.
+    int NeededWidth() const;
 
     void Setup(int orientation);
     void PaintBackground(wxDC& dc);
 
 private:
+    // Above the pages the list takes room from the empty space beside it when its texts need it.
+    void FitListPanel();
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/intl.h>
+#include <wx/settings.h>
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationDialog.h"
@@ -59,6 +60,12 @@ namespace
 {
 // A fitted column never gets narrower than this, so its title stays findable.
 constexpr int kLeastColumnWidth = 60;
+// The list keeps this much of a column's width around a row's text, and around a heading's; a
+// longer text is cut short with "...".
+constexpr int kRowMargins = 8;
+constexpr int kHeadingMargins = 10;
+// Room to spare beyond the margins, so a text never ends right at its column's edge.
+constexpr int kSpareRoom = 4;
 }
 
 wxBEGIN_EVENT_TABLE(TopicList, wxListView)
@@ -90,7 +97,40 @@ void TopicList::FitColumns()
     int others = 0;
     for (int c = 0; c + 1 < columns; ++c)
         others += GetColumnWidth(c);
-    SetColumnWidth(columns - 1, std::max(kLeastColumnWidth, width - others));
+    SetColumnWidth(columns - 1,
+                   std::max({kLeastColumnWidth, width - others, NeededColumnWidth(columns - 1)}));
+}
+
+int TopicList::NeededColumnWidth(int column) const
+{
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    GetColumn(column, heading);
+    int needed = GetTextExtent(heading.GetText()).x + kHeadingMargins;
+    for (long row = 0; row < GetItemCount(); ++row)
+    {
+        wxFont font = GetItemFont(row);
+        if (!font.IsOk())
+            font = GetFont();
+        int rowWidth = 0;
+        GetTextExtent(GetItemText(row, column), &rowWidth, nullptr, nullptr, nullptr, &font);
+        needed = std::max(needed, rowWidth + kRowMargins);
+    }
+    return needed + kSpareRoom;
+}
+
+void TopicList::WidenColumnsToTexts()
+{
+    for (int c = 0; c < GetColumnCount(); ++c)
+        SetColumnWidth(c, std::max(GetColumnWidth(c), NeededColumnWidth(c)));
+}
+
+int TopicList::NeededWidth() const
+{
+    int needed = 0;
+    for (int c = 0; c < GetColumnCount(); ++c)
+        needed += NeededColumnWidth(c);
+    return needed + GetWindowBorderSize().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
 }
 
 void TopicList::OnSize(wxSizeEvent& event)
@@ -223,6 +263,7 @@ void TopicList::Set(int kind)
     default:
         break;
     }
+    WidenColumnsToTexts();
     FitColumns();
 }
 
@@ -249,6 +290,7 @@ void TopicList::ShowWordList()
         else if (WordSearchSource* search = WordSearchSource::From(puzzle))
             SetWordSearchList(search->GetWords());
         shownPuzzle = puzzle;
+        WidenColumnsToTexts();
         FitColumns();
         return;
     }
@@ -258,6 +300,7 @@ void TopicList::ShowWordList()
     int row = 0;
     for (TopicRow const& topic : TopicTable::Rows(listKind))
         InsertTopic(row, topic.label);
+    WidenColumnsToTexts();
     FitColumns();
 }
 

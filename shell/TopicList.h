@@ -85,6 +85,9 @@ public:
     // In the vertical view the list is narrower than its columns: the last column then takes
     // the width that is left, so every row can be read without scrolling sideways.
     void SetFitColumns(bool fit);
+    // The width the list needs to show every heading and row whole, its frame and a scroll bar
+    // included.
+    int NeededWidth() const;
 
     int GetListKind() const { return listKind; }
     Document* GetDocument() const { return document; }
@@ -102,6 +105,10 @@ private:
     Question* CurrentPuzzle() const;
     void ClearRows();
     void FitColumns();
+    // The width a column needs for its heading and its widest row.
+    int NeededColumnWidth(int column) const;
+    // Widens columns narrower than their texts; the listed widths are the least they get.
+    void WidenColumnsToTexts();
     void OnSize(wxSizeEvent& event);
 
     Document* document = nullptr;

@@ -231,6 +231,44 @@ void Viewer::Draw(wxDC& dc)
         DrawSelectionBox(dc);
 }
 
+int Viewer::PageInView() const
+{
+    if (!document)
+        return 1;
+    const int top = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    const int height = GetClientSize().y;
+    const PageViewGeometry::PageRange visible = PageViewGeometry::VisiblePages(document->GetNumPages(), top, height);
+    int best = 1;
+    int shown = -1;
+    for (int i = visible.first; i <= visible.last; ++i)
+    {
+        const int pageTop = PageViewGeometry::PageTop(i);
+        const int part = std::min(pageTop + Page::kHeight, top + height) - std::max(pageTop, top);
+        if (part > shown)
+        {
+            shown = part;
+            best = i;
+        }
+    }
+    return best;
+}
+
+void Viewer::ShowOnPage(int page, const wxRect& area)
+{
+    // The canvas may have just grown a page: GTK takes up its new height only once the pending
+    // events are handled, and would stop a scroll made now short of that page.
+    CallAfter([this, page, area]() {
+        const int top = PageViewGeometry::PageTop(page) + area.y;
+        const int viewTop = CalcUnscrolledPosition(wxPoint(0, 0)).y;
+        if (top >= viewTop && top + area.height <= viewTop + GetClientSize().y)
+            return;
+        int stepX = 0, stepY = 0;
+        GetScrollPixelsPerUnit(&stepX, &stepY);
+        // The area's top a little below the pane's top edge, so what stands above it shows too.
+        Scroll(GetViewStart().x, stepY > 0 ? std::max(0, top - PageViewGeometry::kTopMargin) / stepY : 0);
+    });
+}
+
 void Viewer::DrawSelectionBox(wxDC& dc)
 {
     dc.SetPen(wxPen(kBandColour, 1));

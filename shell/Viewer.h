@@ -62,6 +62,11 @@ public:
     // The cell that holds the selected item in the current layout, or NULL.
     QuestionCell* SelectedCell() const;
 
+    // The page that fills most of the pane (the first of equals); 1 without a document.
+    int PageInView() const;
+    // Scrolls, if need be, until the area (page pixels on that page) shows from its top.
+    void ShowOnPage(int page, const wxRect& area);
+
     wxMenu* GetImageMenu() const { return imageMenu.get(); }
     wxMenu* GetLabelMenu() const { return labelMenu.get(); }
     wxMenu* GetQuestionMenu() const { return questionMenu.get(); }

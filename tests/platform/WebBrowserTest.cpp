@@ -1,6 +1,9 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/artprov.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -27,12 +30,17 @@ protected:
     }
 };
 
-// Points the desktop's program lookup at empty folders for the scope: no browser can be found.
+// Points the desktop's program lookup at a folder of the test's own for the scope: no browser
+// can be found, unless the test puts a desktop opener (xdg-open) there.
 class NoBrowserAnywhere
 {
 public:
     NoBrowserAnywhere()
     {
+        // GLib reads the data folders once, when first asked: asked with these hidden, it would
+        // never find the theme's icons or the types of picture files again in this process. A
+        // themed icon loaded now makes it read them first.
+        wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_OTHER, wxSize(16, 16));
         for (const char* name : {"PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
                                  "BROWSER"})
         {
@@ -41,6 +49,14 @@ public:
             wxSetEnv(name, empty.Path());
         }
         wxUnsetEnv("BROWSER");
+    }
+    // An xdg-open that ends with the status, as the real one does when it finds no browser (3)
+    // or has shown the page (0).
+    void PutOpener(int status)
+    {
+        const wxString path = empty.File("xdg-open");
+        TestSupport::WriteAll(path, ToBytes("#!/bin/sh\nexit " + std::to_string(status) + "\n"));
+        chmod(path.utf8_str(), 0755);
     }
     ~NoBrowserAnywhere()
     {
@@ -58,24 +74,59 @@ private:
         bool had;
         wxString value;
     };
+    static std::vector<unsigned char> ToBytes(const std::string& text) { return {text.begin(), text.end()}; }
     TestSupport::TempDir empty;
     std::vector<Saved> saved;
 };
+
+// Opens the address with the system's browser and waits for its answer; false when none came.
+bool OpenAndWait(const wxString& address, bool& answered)
+{
+    bool opened = false;
+    answered = false;
+    WebBrowser::Current().Open(address, [&](bool result) {
+        answered = true;
+        opened = result;
+    });
+    for (int i = 0; i < 400 && !answered; ++i)
+    {
+        wxYield();
+        wxMilliSleep(10);
+    }
+    return opened;
+}
 
 TEST(WebBrowserTest, TheSystemsBrowserThatCannotStartAnswersFalseWithoutAToolkitMessage)
 {
     auto* counting = new CountingLog;
     wxLog* previous = wxLog::SetActiveTarget(counting);
     bool opened = true;
+    bool answered = false;
     {
         NoBrowserAnywhere none;
-        opened = WebBrowser::Current().Open("file:///nonexistent/slatewise/Help/help.html");
+        opened = OpenAndWait("file:///nonexistent/slatewise/Help/help.html", answered);
     }
     wxLog::FlushActive();
     const int errors = counting->errors;
     const wxString said = counting->said;
     delete wxLog::SetActiveTarget(previous);
+    EXPECT_TRUE(answered);
     EXPECT_FALSE(opened);
     EXPECT_EQ(0, errors) << said;
+}
+
+TEST(WebBrowserTest, TheDesktopOpenersExitStatusSaysWhetherThePageWasOpened)
+{
+    // Started is not opened: an opener that finds no browser ends with a status of its own.
+    for (int status : {0, 3, 4})
+    {
+        SCOPED_TRACE(status);
+        NoBrowserAnywhere none;
+        none.PutOpener(status);
+        bool answered = false;
+        const bool opened = OpenAndWait("file:///nonexistent/slatewise/Help/help.html", answered);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(status == 0, opened);
+    }
 }
 }

@@ -43,10 +43,15 @@ TEST(CrosswordWarningTest, ListsEveryLeftOutWordWithItsReasonInWordOrder)
     column.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH);
     list->GetColumn(0, column);
     EXPECT_EQ("Word", column.GetText());
-    EXPECT_EQ(100, column.GetWidth());
+    EXPECT_GE(column.GetWidth(), 100);
     list->GetColumn(1, column);
     EXPECT_EQ("Reason", column.GetText());
-    EXPECT_EQ(300, column.GetWidth());
+    EXPECT_GE(column.GetWidth(), 300);
+    // Every word and reason reads whole: the list keeps 8 pixels of a column for its margins.
+    for (int c = 0; c < 2; ++c)
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            EXPECT_LE(list->GetTextExtent(list->GetItemText(row, c)).x + 8, list->GetColumnWidth(c))
+                << list->GetItemText(row, c);
 
     ASSERT_EQ(2, list->GetItemCount());
     EXPECT_EQ("cat", list->GetItemText(0, 0));

@@ -130,7 +130,15 @@ TEST_P(WordListEditorKindTest, TitleFieldsColumnsAndWhenAddMayBePressed)
     EXPECT_EQ(kind.hasClueField, editor->GetCustomClueField() != nullptr);
     EXPECT_EQ(kind.hasClueField, HasLabel(editor.get(), "Custom clue:"));
     EXPECT_EQ(kind.wordListColumns, Widths(editor->GetWordListView()));
-    EXPECT_EQ(kind.databaseColumns, Widths(editor->GetDatabaseView()));
+    // The listed widths, or more where a text needs it: the one row of an empty database says
+    // so, and shows whole.
+    const std::vector<int> database = Widths(editor->GetDatabaseView());
+    ASSERT_EQ(kind.databaseColumns.size(), database.size());
+    for (size_t c = 0; c < database.size(); ++c)
+        EXPECT_GE(database[c], kind.databaseColumns[c]);
+    wxListView* view = editor->GetDatabaseView();
+    ASSERT_EQ(1, view->GetItemCount());
+    EXPECT_LE(view->GetTextExtent(view->GetItemText(0, 0)).x + 8, view->GetColumnWidth(0)) << view->GetItemText(0, 0);
 
     EXPECT_FALSE(editor->GetAddCustomButton()->IsEnabled());
     for (const AddCase& c : kind.addCases)

@@ -333,8 +333,11 @@ TEST_F(DocumentLifecycleTest, InsertImageTakesPicturesByTheirContent)
     wxYield();
     ASSERT_EQ(1, frame->GetDocument()->GetNumImages());
     Image* inserted = frame->GetDocument()->GetImage(1);
-    EXPECT_EQ(0, inserted->GetX());
-    EXPECT_EQ(120, inserted->GetY());
+    // Inside the margin, below the heading, the only item of the page in view.
+    const Question* heading = frame->GetDocument()->GetQuestion(1);
+    EXPECT_EQ(25, inserted->GetX());
+    EXPECT_EQ(heading->GetY() + heading->GetHeight() + 10, inserted->GetY());
+    EXPECT_EQ(1, inserted->GetPageOn());
     EXPECT_TRUE(Enabled(ID_UNDO));
 
     // The same picture under a name of another kind and one without any: the bytes tell.

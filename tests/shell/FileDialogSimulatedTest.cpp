@@ -16,6 +16,7 @@
 #include "shell/FrameCommandId.h"
 #include "shell/LifecycleFixture.h"
 #include "support/DesktopDriver.h"
+#include "support/ModalDeadline.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 
@@ -50,20 +51,6 @@ std::string AnswerDialog(const std::string& title, const std::string& keys, cons
               " >/dev/null 2>&1 || exit 0; sleep 0.2; done; xdotool windowfocus $w key Escape; exit 4";
     return script;
 }
-
-// A dialog the keys never reached (a slow machine, focus elsewhere) is cancelled from inside after
-// a while, so the test fails instead of waiting for ever.
-class ModalDeadline : public wxTimer
-{
-public:
-    explicit ModalDeadline(int milliseconds) { StartOnce(milliseconds); }
-    void Notify() override
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-                dialog->EndModal(wxID_CANCEL);
-    }
-};
 
 class FileDialogSimulatedTest : public LifecycleFixture
 {

@@ -38,10 +38,10 @@ protected:
 
     struct RecordingBrowser : WebBrowser
     {
-        bool Open(const wxString& address) override
+        void Open(const wxString& address, Done done) override
         {
             addresses.push_back(address);
-            return opens;
+            done(opens);
         }
         std::vector<wxString> addresses;
         // Whether a browser starts.

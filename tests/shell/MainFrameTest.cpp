@@ -379,11 +379,15 @@ TEST_F(MainFrameTest, PanelAndVerticalViewMoveTheSash)
     EXPECT_EQ(frame->GetTopicPanel(), splitter->GetWindow1());
     EXPECT_EQ(frame->GetViewer(), splitter->GetWindow2());
     EXPECT_TRUE(frame->GetViewer()->IsShown());
-    EXPECT_EQ(250, splitter->GetSashPosition());
+    // At least 250 pixels, more where the panel's texts need it, and never more than half.
+    const int beside = splitter->GetSashPosition();
+    EXPECT_GE(beside, 250);
+    EXPECT_GE(beside, frame->GetTopicPanel()->NeededWidth());
+    EXPECT_LE(beside, frame->GetClientSize().x / 2);
 
     Command(ID_SHOW_PANEL);
     Command(ID_SHOW_PANEL);
-    EXPECT_EQ(250, splitter->GetSashPosition());
+    EXPECT_EQ(beside, splitter->GetSashPosition());
 
     Command(ID_VERTICAL_VIEW);
     EXPECT_FALSE(frame->IsVerticalView());
@@ -408,7 +412,7 @@ TEST_F(MainFrameTest, VerticalViewFitsTheTopicColumnToThePanel)
     ASSERT_EQ(PROJECT_MATH, list->GetListKind());
     const int room = list->GetClientSize().x;
     ASSERT_GT(room, 100);
-    ASSERT_LT(room, 250);
+    ASSERT_LT(room, 410);
     // The topic labels are read in full, without scrolling sideways.
     EXPECT_LE(list->GetColumnWidth(0), room);
     EXPECT_GE(list->GetColumnWidth(0), room - 2);
@@ -436,7 +440,7 @@ TEST_F(MainFrameTest, F1GivesTheHelpCommand)
     // The command runs to its end: a browser of the test's own opens the page.
     struct QuietBrowser : WebBrowser
     {
-        bool Open(const wxString&) override { return true; }
+        void Open(const wxString&, Done done) override { done(true); }
     } browser;
     WebBrowser::SetForTesting(&browser);
     struct Restore

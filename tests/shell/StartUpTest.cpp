@@ -20,26 +20,6 @@
 
 namespace
 {
-// How many of a grid of points of the picture the screen shows in the rectangle, out of 100.
-int PointsShown(const wxImage& picture, const wxImage& screen)
-{
-    int shown = 0;
-    for (int i = 0; i < 10; ++i)
-        for (int j = 0; j < 10; ++j)
-        {
-            const int x = picture.GetWidth() * (2 * i + 1) / 20;
-            const int y = picture.GetHeight() * (2 * j + 1) / 20;
-            if (x >= screen.GetWidth() || y >= screen.GetHeight())
-                continue;
-            const int close = 12;
-            if (std::abs(picture.GetRed(x, y) - screen.GetRed(x, y)) <= close &&
-                std::abs(picture.GetGreen(x, y) - screen.GetGreen(x, y)) <= close &&
-                std::abs(picture.GetBlue(x, y) - screen.GetBlue(x, y)) <= close)
-                ++shown;
-        }
-    return shown;
-}
-
 // Stands in for the start-up pause and looks at the screen meanwhile.
 struct LookingPause : StartupPause
 {
@@ -69,7 +49,7 @@ TEST(StartUpTest, TheSplashPictureIsOnScreenDuringThePause)
     ASSERT_TRUE(pause.seen.IsOk()) << "no splash window during the pause";
     const wxImage picture = StartPictures::Splash().ConvertToImage();
     EXPECT_EQ(picture.GetSize(), pause.seen.GetSize());
-    EXPECT_GE(PointsShown(picture, pause.seen), 95);
+    EXPECT_GE(TestSupport::PointsShown(picture, pause.seen), 95);
     // The splash is gone once the pause is over; the main window is not shown yet.
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_EQ(nullptr, dynamic_cast<wxSplashScreen*>(window));
@@ -105,7 +85,7 @@ TEST(StartUpSimulatedTest, TheStartPromptComesAboveTheMainWindowWithTheKeyboard)
             for (wxWindowList::compatibility_iterator node = prompt.GetChildren().GetFirst(); node;
                  node = node->GetNext())
                 if (auto* banner = dynamic_cast<wxStaticBitmap*>(node->GetData()))
-                    bannerShown = PointsShown(StartPictures::Welcome().ConvertToImage(),
+                    bannerShown = TestSupport::PointsShown(StartPictures::Welcome().ConvertToImage(),
                                               TestSupport::ScreenImage(banner->GetScreenRect()));
             if ((active && focused && bannerShown >= 95) || ++looks >= 32)
                 prompt.EndModal(wxID_CANCEL);

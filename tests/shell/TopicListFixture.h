@@ -12,6 +12,7 @@
 #include "shell/ChangeRecorder.h"
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicList.h"
+#include "tests/shell/FrameDriver.h"
 
 // Stands in for the main window: counts the undo copies asked for, and lays the document out
 // as the main window does.
@@ -67,15 +68,7 @@ protected:
     }
 
     // Activates a row as a double-click or Enter does.
-    void Activate(long row)
-    {
-        wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, TopicList::ID_LIST);
-        event.SetEventObject(list);
-        event.m_itemIndex = row;
-        event.m_item.SetId(row);
-        event.m_item.SetText(list->GetItemText(row));
-        list->ProcessWindowEvent(event);
-    }
+    void Activate(long row) { FrameDriver::ActivateRow(*list, row); }
 
     // The row of an item label, as the list shows it.
     long RowOf(const char* label)

@@ -43,8 +43,17 @@ TEST_F(TopicListTest, CrosswordListShowsWordsAndCluesInByteOrder)
     document->Add(MakeCrossword(pool, {{1, false, "zebra", "striped"}, {2, true, "Apple", "red"}, {3, true, "mango", "sweet"}}));
     list->SetDocument(document);
     ASSERT_EQ(2, list->GetColumnCount());
-    EXPECT_EQ(150, list->GetColumnWidth(0));
+    // The listed widths, or more where a heading or a row needs it: "Word (double click to
+    // edit)" does not fit in 150 pixels.
+    EXPECT_GE(list->GetColumnWidth(0), 150);
     EXPECT_EQ(500, list->GetColumnWidth(1));
+    for (int c = 0; c < 2; ++c)
+    {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(c, heading);
+        EXPECT_LE(list->GetTextExtent(heading.GetText()).x + 10, list->GetColumnWidth(c)) << heading.GetText();
+    }
     EXPECT_TRUE(list->HasFlag(wxLC_VRULES));
     EXPECT_TRUE(list->HasFlag(wxLC_HRULES));
     EXPECT_EQ((std::vector<wxString>{"Apple", "mango", "zebra"}), Column(0));

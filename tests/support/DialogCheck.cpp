@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
@@ -57,6 +58,78 @@ std::string Describe(wxWindow* window)
         label = wxString(window->GetClassInfo()->GetClassName()).ToStdString();
     return "\"" + label + "\" at " + std::to_string(r.x) + "," + std::to_string(r.y) + " size " +
            std::to_string(r.width) + "x" + std::to_string(r.height);
+}
+
+std::string Quoted(const wxString& text)
+{
+    return "\"" + text.ToStdString(wxConvUTF8) + "\"";
+}
+
+// The room the list leaves a text of a column: the generic list of GTK keeps 8 pixels of a
+// column's width for its margins and shortens a wider text with "...", its heading keeps 5 on
+// either side.
+constexpr int kRowMargins = 8;
+constexpr int kHeadingMargins = 10;
+
+void CollectListCuts(wxListCtrl& list, std::string& cuts)
+{
+    const std::string name = Describe(&list);
+    if (!list.InReportView())
+        return;
+    for (int c = 0; c < list.GetColumnCount(); ++c)
+    {
+        wxListItem heading;
+        heading.SetMask(wxLIST_MASK_TEXT);
+        list.GetColumn(c, heading);
+        const int width = list.GetColumnWidth(c);
+        const std::string column = name + " column " + Quoted(heading.GetText());
+        auto check = [&](const std::string& what, int needed) {
+            if (needed > width)
+                cuts += column + " " + what + " needs " + std::to_string(needed) + " of " + std::to_string(width) + "\n";
+        };
+        check("heading", list.GetTextExtent(heading.GetText()).x + kHeadingMargins);
+        for (long row = 0; row < list.GetItemCount(); ++row)
+        {
+            const wxString text = list.GetItemText(row, c);
+            if (text.empty())
+                continue;
+            wxFont font = list.IsVirtual() ? wxNullFont : list.GetItemFont(row);
+            if (!font.IsOk())
+                font = list.GetFont();
+            int extent = 0;
+            list.GetTextExtent(text, &extent, nullptr, nullptr, nullptr, &font);
+            check("row " + std::to_string(row) + " " + Quoted(text), extent + kRowMargins);
+        }
+    }
+}
+
+void CollectCuts(wxWindow& parent, std::string& cuts)
+{
+    for (wxWindow* child : parent.GetChildren())
+    {
+        if (!child->IsShown() || child->IsTopLevel())
+            continue;
+        if (auto* list = dynamic_cast<wxListCtrl*>(child))
+        {
+            CollectListCuts(*list, cuts);
+            continue;
+        }
+        if (Labelled(child) && !IsStaticBox(child) && !child->GetLabel().empty())
+        {
+            const wxSize needed = child->GetBestSize();
+            const wxSize has = child->GetSize();
+            if (needed.x > has.x)
+                cuts += Describe(child) + " needs " + std::to_string(needed.x) + " wide\n";
+        }
+        if (IsStaticBox(child))
+        {
+            // The box's caption runs along its top edge.
+            const int needed = child->GetTextExtent(child->GetLabel()).x;
+            if (needed > child->GetSize().x)
+                cuts += Describe(child) + " caption needs " + std::to_string(needed) + " wide\n";
+        }
+        CollectCuts(*child, cuts);
+    }
 }
 
 void CollectFaults(wxWindow& parent, std::string& faults)
@@ -115,6 +188,14 @@ std::string BoldText(wxTextCtrl& field)
             bold += text[static_cast<size_t>(i)];
     }
     return bold.ToStdString(wxConvUTF8);
+}
+
+std::string CutOffTexts(wxWindow& window)
+{
+    window.Layout();
+    std::string cuts;
+    CollectCuts(window, cuts);
+    return cuts;
 }
 
 std::string LayoutFaults(wxWindow& window)

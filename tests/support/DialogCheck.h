@@ -20,6 +20,12 @@ bool HasLabel(wxWindow& window, const std::string& label);
 // The characters of a rich text field shown in bold, in their order.
 std::string BoldText(wxTextCtrl& field);
 
+// Lists, one a line, every text inside the window that the screen cannot show whole at the
+// window's size: a label, button, check box or radio button narrower than its text needs, a
+// list's column heading or row text wider than its column leaves room for (the list shortens it
+// with "..."). Empty when every text shows whole.
+std::string CutOffTexts(wxWindow& window);
+
 // Lays the window out as showing it does and lists, one a line, every shown control that has
 // no room, reaches outside its parent's client area or covers another shown control of the
 // same parent (a static box may hold controls made beside it); empty when every control can be

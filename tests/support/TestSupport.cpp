@@ -157,6 +157,25 @@ wxString LookDir()
     return dir;
 }
 
+int PointsShown(const wxImage& picture, const wxImage& screen)
+{
+    int shown = 0;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+        {
+            const int x = picture.GetWidth() * (2 * i + 1) / 20;
+            const int y = picture.GetHeight() * (2 * j + 1) / 20;
+            if (x >= screen.GetWidth() || y >= screen.GetHeight())
+                continue;
+            const int close = 12;
+            if (std::abs(picture.GetRed(x, y) - screen.GetRed(x, y)) <= close &&
+                std::abs(picture.GetGreen(x, y) - screen.GetGreen(x, y)) <= close &&
+                std::abs(picture.GetBlue(x, y) - screen.GetBlue(x, y)) <= close)
+                ++shown;
+        }
+    return shown;
+}
+
 wxImage ScreenImage(const wxRect& rect)
 {
     wxBitmap shot(rect.width, rect.height, 24);

@@ -96,6 +96,9 @@ bool SaveScreenLook(wxWindow& window, const wxString& path);
 
 // What the screen shows in the rectangle (screen coordinates), as a person sees it.
 wxImage ScreenImage(const wxRect& rect);
+// How many of a grid of points of the picture the screen image shows in their colours (within a
+// little), out of 100.
+int PointsShown(const wxImage& picture, const wxImage& screen);
 // Lets the toolkit run until pending paints have reached the screen.
 void LetPaint();
 

@@ -15,7 +15,8 @@ namespace
 {
 const char kManager[] = "/usr/bin/openbox";
 
-// The window manager announces itself on the root window once it manages the screen.
+// The window manager announces itself on the root window once it manages the screen, naming a
+// window of its own; one that has ended leaves the announcement behind, naming a window gone.
 bool Announced()
 {
     FILE* pipe = popen("xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
@@ -24,7 +25,13 @@ bool Announced()
     char line[256] = "";
     const bool read = fgets(line, sizeof line, pipe) != nullptr;
     pclose(pipe);
-    return read && std::string(line).find("window id") != std::string::npos;
+    const std::string announced = read ? line : "";
+    const size_t at = announced.find("window id # ");
+    if (at == std::string::npos)
+        return false;
+    const std::string window = announced.substr(at + 12, announced.find_first_of(" \n,", at + 12) - at - 12);
+    const std::string check = "xprop -id " + window + " _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1";
+    return std::system(check.c_str()) == 0;
 }
 }
 

@@ -1,0 +1,471 @@
+// The program at a desktop as a teacher meets it: a window manager (openbox) on the display, keys
+// and clicks sent to the display from outside the program (xdotool), the real GTK dialogs and the
+// desktop's own opener of web pages. What is checked is what the desktop shows: which windows are
+// mapped, which tooltips are up, where typed keys land, which file a dialog writes.
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <wx/dialog.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include "model/Document.h"
+#include "model/Label.h"
+#include "model/TextBox.h"
+#include "model/TextInputBox.h"
+#include "platform/ProgramStarter.h"
+#include "platform/WebBrowser.h"
+#include "shell/FrameCommandId.h"
+#include "shell/HeadingDialog.h"
+#include "shell/MainFrame.h"
+#include "shell/PrintingCommands.h"
+#include "shell/TopicChooser.h"
+#include "shell/TopicList.h"
+#include "shell/TopicTable.h"
+#include "shell/WorksheetCreator.h"
+#include "support/DesktopDriver.h"
+#include "support/ModalDeadline.h"
+#include "support/TestSupport.h"
+#include "support/WindowManager.h"
+#include "tests/shell/FrameDriver.h"
+
+namespace
+{
+// Well past the scripts' own waits, so a test fails instead of waiting for ever.
+constexpr int kDeadlineMilliseconds = 60000;
+
+// Counts the program's message boxes for the scope and answers them with OK.
+class MessageBoxes : public wxModalDialogHook
+{
+public:
+    MessageBoxes() { Register(); }
+    ~MessageBoxes() override { Unregister(); }
+    std::vector<wxString> shown;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (!dialog->IsKindOf(wxCLASSINFO(wxMessageDialog)))
+            return wxID_NONE;
+        shown.push_back(static_cast<wxMessageDialog*>(dialog)->GetMessage());
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// The shell words that wait (20 seconds at most) for a window of the title to be mapped and
+// put its id in $w; the script ends with status 3 when none comes.
+std::string WaitForWindow(const std::string& title)
+{
+    return "w=$(timeout 20 xdotool search --sync --onlyvisible --name " + DesktopDriver::Quoted("^" + title + "$") +
+           " | head -n 1); [ -n \"$w\" ] || exit 3; ";
+}
+
+// Shell words that tell whether a tooltip window is mapped on the display (status 0) or not.
+const char kTooltipShown[] =
+    "tooltip_shown() { for t in $(xwininfo -root -children | sed -n 's/^ *\\(0x[0-9a-f]*\\) .*/\\1/p'); do "
+    "xprop -id $t _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && "
+    "xwininfo -id $t | grep -q IsViewable && return 0; done; return 1; }; ";
+
+class DesktopSimulatedTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        if (!DesktopDriver::Available(&why))
+            GTEST_SKIP() << why;
+        manager = std::make_unique<WindowManager>();
+        if (!manager->IsRunning())
+            GTEST_SKIP() << manager->Why();
+        // Nothing the program would start on its own (the updater) runs while the test does.
+        ProgramStarter::SetForTesting(&noPrograms);
+        wxGetEnv("USERPROFILE", &savedProfile);
+        hadProfile = wxGetEnv("USERPROFILE", nullptr);
+        wxSetEnv("USERPROFILE", profile.Path());
+        frame = new MainFrame("Slatewise 1.0", wxPoint(25, 25), wxSize(1024, 768));
+        WorksheetCreator::ShowMainWindow(*frame);
+        TestSupport::LetPaint();
+    }
+    void TearDown() override
+    {
+        if (frame)
+        {
+            frame->GetPrinting().ClosePreview();
+            frame->Destroy();
+            wxYield();
+        }
+        if (manager && manager->IsRunning())
+        {
+            ProgramStarter::SetForTesting(nullptr);
+            if (hadProfile)
+                wxSetEnv("USERPROFILE", savedProfile);
+            else
+                wxUnsetEnv("USERPROFILE");
+        }
+        manager.reset();
+    }
+
+    // A new test or quiz, titled title, open in the main window.
+    Document* Open(int kind, const wxString& title)
+    {
+        // The topic list is built for a project's kind when a document comes after none.
+        frame->CloseCurrentFile();
+        auto* document = new Document("", 1);
+        document->SetProjID(kind);
+        document->AddHeading(title, "Put a custom label here", "Friday, March 6, 2026", 1, true, true);
+        FrameDriver::OpenInFrame(*frame, document);
+        return document;
+    }
+    void Command(int id) { FrameDriver::Command(*frame, id); }
+    // Lets the program run until done says so, or for the milliseconds.
+    static bool RunUntil(const std::function<bool()>& done, int milliseconds)
+    {
+        for (int waited = 0; waited < milliseconds && !done(); waited += 20)
+        {
+            wxYield();
+            wxMilliSleep(20);
+        }
+        return done();
+    }
+    // Whether the display shows a window of the program titled title.
+    static bool Mapped(const wxString& title)
+    {
+        const std::string command = "xdotool search --onlyvisible --name " +
+                                    DesktopDriver::Quoted("^" + title.ToStdString() + "$") + " >/dev/null 2>&1";
+        return std::system(command.c_str()) == 0;
+    }
+
+    struct NoPrograms : ProgramStarter
+    {
+        bool Start(const wxString&, const std::vector<wxString>&, bool) override { return false; }
+    } noPrograms;
+    std::unique_ptr<WindowManager> manager;
+    TestSupport::TempDir profile;
+    wxString savedProfile;
+    bool hadProfile = false;
+    MainFrame* frame = nullptr;
+};
+
+// The desktop's opener of web pages, on a PATH of the test's own for the scope: an xdg-open that
+// ends with the given status, as the real one does when it finds no browser (3) or has shown the
+// page (0).
+class DesktopOpener
+{
+public:
+    explicit DesktopOpener(int status)
+    {
+        wxGetEnv("PATH", &savedPath);
+        const wxString path = folder.File("xdg-open");
+        const std::string script = "#!/bin/sh\nexit " + std::to_string(status) + "\n";
+        TestSupport::WriteAll(path, std::vector<unsigned char>(script.begin(), script.end()));
+        chmod(path.utf8_str(), 0755);
+        wxSetEnv("PATH", folder.Path() + ":" + savedPath);
+        WebBrowser::SetForTesting(nullptr);
+    }
+    ~DesktopOpener() { wxSetEnv("PATH", savedPath); }
+
+private:
+    TestSupport::TempDir folder;
+    wxString savedPath;
+};
+}
+
+TEST_F(DesktopSimulatedTest, HelpThatCannotBeShownSaysSoAndLeavesTheWindowsAsTheyWere)
+{
+    const wxString title = frame->GetTitle();
+    ASSERT_TRUE(RunUntil([&]() { return Mapped(title); }, 5000)) << "the main window is on the display";
+    {
+        DesktopOpener opener(3);
+        MessageBoxes messages;
+        Command(ID_HELP);
+        // The opener's status is waited for without stopping the program.
+        EXPECT_TRUE(RunUntil([&]() { return !messages.shown.empty(); }, 10000)) << "no message";
+        ASSERT_EQ(1u, messages.shown.size());
+        EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), messages.shown[0]);
+        RunUntil([]() { return false; }, 500);
+        EXPECT_FALSE(frame->IsIconized());
+        EXPECT_TRUE(Mapped(title)) << "the main window is still on the display";
+    }
+    {
+        // A browser that shows the page: the program makes way for it, and says nothing.
+        DesktopOpener opener(0);
+        MessageBoxes messages;
+        Command(ID_HELP);
+        EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 10000)) << "the main window was not minimised";
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+TEST_F(DesktopSimulatedTest, ThePdfIsNamedAfterTheDocument)
+{
+    const wxString folder = profile.Path() + "/My Documents";
+    ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    struct Case
+    {
+        const char* name;
+        const char* title;
+        const char* pdf;
+    };
+    // A saved document by its file's name; a new one by its title, made fit for a file name.
+    for (const Case& c : {Case{"w1.swd", "Math Worksheet", "w1.pdf"}, Case{"", "Unit 3/4", "Unit 3-4.pdf"}})
+    {
+        SCOPED_TRACE(c.pdf);
+        Open(PROJECT_MATH, c.title)->SetName(c.name);
+        TestSupport::LetRealDialogsShow real({"wxFileDialog"});
+        // The name the dialog proposes, taken as it stands.
+        DesktopDriver driver(WaitForWindow("Export To PDF") + "xdotool windowfocus --sync $w; sleep 0.5; "
+                                                              "xdotool key Return; sleep 0.5");
+        ModalDeadline deadline(kDeadlineMilliseconds);
+        Command(ID_EXPORT_PDF);
+        EXPECT_EQ(0, driver.Wait());
+        wxYield();
+        EXPECT_EQ(std::vector<wxString>{c.pdf}, TestSupport::FilesIn(folder));
+        wxRemoveFile(folder + "/" + c.pdf);
+        frame->CloseCurrentFile();
+    }
+}
+
+TEST_F(DesktopSimulatedTest, TheInstructionsTakeTheFirstKeysTyped)
+{
+    Document* document = Open(PROJECT_TEST, "Quiz");
+    TestSupport::LetRealDialogsShow real({"TextInputBox"});
+    // Typed at once, as the dialog opens: no click first.
+    const std::string typed = "Answer every question.";
+    std::atomic<bool> typing{true};
+    DesktopDriver driver(WaitForWindow("Enter Instructions") + "sleep 0.5; xdotool type --delay 30 " +
+                         DesktopDriver::Quoted(typed) + "; sleep 0.5");
+    // Once the keys are in, OK is pressed from inside.
+    wxTimer done;
+    done.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (typing)
+            return;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* box = dynamic_cast<TextInputBox*>(window); box && box->IsModal())
+                TestSupport::ClickButton(box, TextInputBox::kOkId);
+    });
+    done.Start(200);
+    std::thread waiter([&]() {
+        driver.Wait();
+        typing = false;
+    });
+    ModalDeadline deadline(kDeadlineMilliseconds);
+    TopicList* list = frame->GetTopicPanel()->GetTopicList();
+    const TopicRow& row = TopicTable::Rows(PROJECT_TEST).front();
+    ASSERT_STREQ("New Instructions/Directions", row.label);
+    row.route(*list, row);
+    waiter.join();
+    done.Stop();
+
+    ASSERT_EQ(2, document->GetNumCells()) << "no instructions were added";
+    const Question* label = document->GetQuestion(2);
+    ASSERT_EQ(QT_LABEL, label->GetQuestionType());
+    // The whole text, every word plain: the first blank did not switch bold on.
+    EXPECT_EQ(typed, static_cast<const Label*>(label)->GetText().ToStdString());
+}
+
+TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
+{
+    Open(PROJECT_MATH, "Unit 3");
+    wxToolBar* bar = frame->GetToolBar();
+    ASSERT_NE(nullptr, bar);
+    // Where each tool is on the screen: the toolbar tells which tool the pointer entered.
+    int entered = -1;
+    bar->Bind(wxEVT_TOOL_ENTER, [&](wxCommandEvent& event) {
+        event.Skip();
+        entered = event.GetSelection();
+    });
+    std::map<int, std::pair<wxPoint, wxPoint>> tools; // the first and last point seen in each
+    const wxSize size = bar->GetClientSize();
+    // The tools looked at stand near the toolbar's start.
+    auto found = [&]() { return tools.count(ID_PRINT_PREVIEW) && tools.count(ID_SAVE_AS) && tools.count(ID_PRINT); };
+    for (int x = 2; x < size.x && !(found() && entered != ID_PRINT && entered != ID_PRINT_PREVIEW); x += 8)
+    {
+        const wxPoint at = bar->ClientToScreen(wxPoint(x, size.y / 2));
+        const std::string move = "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y);
+        std::system(move.c_str());
+        RunUntil([]() { return false; }, 40);
+        if (entered < 0)
+            continue;
+        if (!tools.count(entered))
+            tools[entered].first = at;
+        tools[entered].second = at;
+    }
+    auto toolPoint = [&](int id) {
+        if (!tools.count(id))
+            return wxPoint(-1, -1);
+        return wxPoint((tools[id].first.x + tools[id].second.x) / 2, tools[id].first.y);
+    };
+    struct Case
+    {
+        int tool;
+        const char* opens;
+        const char* realDialog;
+        const char* close;
+    };
+    const Case cases[] = {
+        {ID_PRINT_PREVIEW, "Print Preview - Slatewise 1.0", "", ""},
+        {ID_SAVE_AS, "Save As", "wxFileDialog", "xdotool windowfocus --sync $w key Escape; "},
+        {ID_PRINT, "Print", "wxGtkPrintDialog", "xdotool windowfocus --sync $w key Escape; "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.opens);
+        const wxPoint at = toolPoint(c.tool);
+        ASSERT_GE(at.x, 0);
+        TestSupport::LetRealDialogsShow real({c.realDialog});
+        // Rest the pointer on the tool until its tooltip shows, click, and look once the window
+        // the tool opened is up. Status 5: the tooltip is still shown over it; 4: no tooltip came.
+        const std::string script =
+            std::string(kTooltipShown) + "xdotool mousemove " + std::to_string(at.x - 2) + " " +
+            std::to_string(at.y) + "; sleep 0.2; xdotool mousemove " + std::to_string(at.x) + " " +
+            std::to_string(at.y) +
+            "; for i in $(seq 40); do tooltip_shown && break; sleep 0.1; done; tooltip_shown || exit 4; "
+            "xdotool click 1; " +
+            WaitForWindow(c.opens) + "sleep 1; shown=0; tooltip_shown && shown=5; " + c.close + "exit $shown";
+        DesktopDriver driver(script);
+        ModalDeadline deadline(kDeadlineMilliseconds);
+        std::atomic<bool> finished{false};
+        std::thread waiter([&]() {
+            driver.Wait();
+            finished = true;
+        });
+        RunUntil([&]() { return finished.load(); }, kDeadlineMilliseconds);
+        waiter.join();
+        EXPECT_EQ(0, driver.Wait() / 256) << "5: the tooltip stays over the window; 4: no tooltip showed";
+        frame->GetPrinting().ClosePreview();
+        wxYield();
+        // The pointer leaves the toolbar before the next tool.
+        std::system("xdotool mousemove 600 600");
+        RunUntil([]() { return false; }, 500);
+    }
+}
+
+namespace
+{
+// Shows every dialog the program opens for real and notes where the keyboard is once the
+// dialog has it, then closes the dialog.
+class FirstFocus : public wxModalDialogHook
+{
+public:
+    struct Seen
+    {
+        std::string dialog;
+        wxDialog* window;
+        wxWindow* focus;
+        bool hasText;
+        std::string focusClass;
+        std::string focusParentClass;
+    };
+
+    FirstFocus()
+    {
+        Register();
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Look(); });
+    }
+    ~FirstFocus() override { Unregister(); }
+    std::vector<Seen> seen;
+    // Checks run while the dialog is still there.
+    std::function<void(const Seen&)> check;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dialog->IsKindOf(wxCLASSINFO(wxMessageDialog)))
+            return wxID_CANCEL;
+        current = dialog;
+        looks = 0;
+        timer.Start(100);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    static bool HasText(wxWindow* window)
+    {
+        for (wxWindow* child : window->GetChildren())
+        {
+            auto* text = dynamic_cast<wxTextCtrl*>(child);
+            if ((text && text->IsShown() && text->IsEnabled() && text->IsEditable()) || HasText(child))
+                return true;
+        }
+        return false;
+    }
+    void Look()
+    {
+        wxWindow* focus = wxWindow::FindFocus();
+        const bool inside = focus && wxGetTopLevelParent(focus) == current;
+        if (!inside && ++looks < 30)
+            return;
+        timer.Stop();
+        Seen s{wxString(current->GetClassInfo()->GetClassName()).ToStdString() + " \"" +
+                   current->GetTitle().ToStdString() + "\"",
+               current,
+               inside ? focus : nullptr,
+               HasText(current),
+               inside ? wxString(focus->GetClassInfo()->GetClassName()).ToStdString() : "nothing",
+               inside && focus->GetParent() ? wxString(focus->GetParent()->GetClassInfo()->GetClassName()).ToStdString()
+                                            : ""};
+        if (check)
+            check(s);
+        seen.push_back(s);
+        current->EndModal(wxID_CANCEL);
+    }
+
+    wxTimer timer;
+    wxDialog* current = nullptr;
+    int looks = 0;
+};
+}
+
+TEST_F(DesktopSimulatedTest, EveryDialogOpensWithTheKeyboardWhereAPersonTypesFirst)
+{
+    TestSupport::LetRealDialogsShow real({"TextInputBox", "CustomQuestionDialog", "TrueFalseDialog",
+                                          "MultipleChoiceDialog", "MatchingDialog", "DatabaseDialog",
+                                          "ArithmeticDialog", "DecimalDialog", "FractionOperationDialog",
+                                          "MixedNumbersDialog", "FactorizationDialog", "StatComputationDialog",
+                                          "GraphingLinesDialog", "EquationDialog", "EquationPuzzleDialog",
+                                          "EquationEditDialog", "CrosswordDialog", "WordSearchDialog",
+                                          "HeadingDialog", "wxDialog"});
+    FirstFocus dialogs;
+    dialogs.check = [](const FirstFocus::Seen& s) {
+        SCOPED_TRACE(s.dialog);
+        // A dialog with a box to type in opens with the keyboard in one, never on a button.
+        if (s.hasText)
+            EXPECT_EQ("wxTextCtrl", s.focusClass);
+        if (s.dialog.rfind("TextInputBox", 0) == 0)
+            EXPECT_EQ("TextBox", s.focusParentClass) << "the instructions' text, not the bold button";
+        if (auto* heading = dynamic_cast<HeadingDialog*>(s.window))
+            EXPECT_EQ(heading->GetCourseField(), s.focus) << "the first field, not the preview";
+    };
+    for (int kind : {PROJECT_TEST, PROJECT_MATH, PROJECT_CROSSWORD, PROJECT_WORDSEARCH})
+    {
+        Open(kind, "Unit");
+        TopicList* list = frame->GetTopicPanel()->GetTopicList();
+        // One row of each dialog: rows of one route open the same dialog.
+        std::vector<TopicRoute> opened;
+        for (const TopicRow& row : TopicTable::Rows(kind))
+            if (row.route && std::find(opened.begin(), opened.end(), row.route) == opened.end())
+            {
+                opened.push_back(row.route);
+                row.route(*list, row);
+            }
+    }
+    Command(ID_MODIFY_HEADING);
+    EXPECT_GE(dialogs.seen.size(), 19u);
+}
