@@ -231,6 +231,8 @@ void TopicList::SetCrosswordList(std::map<wxString, wxString>& words)
         SetItem(row, 1, entry.second);
         SetItemData(row, row);
     }
+    WidenColumnsToTexts();
+    FitColumns();
 }
 
 void TopicList::SetWordSearchList(std::map<wxString, wxString>& words)
@@ -241,6 +243,8 @@ void TopicList::SetWordSearchList(std::map<wxString, wxString>& words)
     SetSingleStyle(wxLC_VRULES, true);
     for (auto const& entry : words)
         InsertItem(GetItemCount(), entry.first);
+    WidenColumnsToTexts();
+    FitColumns();
 }
 
 void TopicList::Set(int kind)
@@ -290,8 +294,6 @@ void TopicList::ShowWordList()
         else if (WordSearchSource* search = WordSearchSource::From(puzzle))
             SetWordSearchList(search->GetWords());
         shownPuzzle = puzzle;
-        WidenColumnsToTexts();
-        FitColumns();
         return;
     }
     ClearRows();

@@ -26,10 +26,12 @@
 #include "model/Label.h"
 #include "model/QuestionDialog.h"
 #include "model/RandomSource.h"
+#include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/CrosswordWarning.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
+#include "puzzles/WordSearchDialog.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/MultipleChoiceQuestion.h"
@@ -184,6 +186,25 @@ TEST_F(WholeTextsTest, TheMainWindowShowsEveryTextWholeInBothViews)
     {
         Open(kind);
         cuts += MainWindowCuts("project " + std::to_string(kind));
+    }
+    // A puzzle made in its word-list editor, as the teacher makes it.
+    std::map<wxString, wxString> words;
+    for (const auto& word : kWords)
+        words[word.first] = word.second;
+    OpeningDialogs warnings;
+    {
+        Open(PROJECT_CROSSWORD);
+        CrosswordDialog editor(frame);
+        editor.SetWordList(words);
+        frame->GetTopicPanel()->GetTopicList()->CreateCrossword(&editor);
+        cuts += MainWindowCuts("a crossword made");
+    }
+    {
+        Open(PROJECT_WORDSEARCH);
+        WordSearchDialog editor(frame);
+        editor.SetWordList(words);
+        frame->GetTopicPanel()->GetTopicList()->CreateWordSearch(&editor);
+        cuts += MainWindowCuts("a word search made");
     }
     EXPECT_EQ("", cuts);
 }
