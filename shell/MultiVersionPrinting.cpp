@@ -4,6 +4,7 @@
 
 #include "model/Document.h"
 #include "model/ErrorMessage.h"
+#include "model/DocumentPrintout.h"
 #include "model/MultipleDocumentPrintout.h"
 #include "model/PdfDocument.h"
 #include "shell/PrintJobRunner.h"
@@ -109,8 +110,7 @@ bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, c
     wxPrintData paper;
     paper.SetPrinterName(printer);
     paper.SetNoCopies(1);
-    paper.SetOrientation(wxPORTRAIT);
-    paper.SetPaperId(wxPAPER_LETTER);
+    DocumentPrintout::SetUpPaper(paper);
     paper.SetQuality(wxPRINT_QUALITY_HIGH);
 
     bool ok = true;
