@@ -113,7 +113,8 @@ wxSize Extent(const wxString& text, const wxFont& font)
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const int width = text.empty() ? 0 : static_cast<int>(std::lround(static_cast<double>(logical.width) / PANGO_SCALE));
-    const int height = static_cast<int>(std::ceil(static_cast<double>(logical.height) / PANGO_SCALE));
+    // Rounded as a screen rounds a line (12 points: 18 pixels), which the items were drawn for.
+    const int height = static_cast<int>(std::lround(static_cast<double>(logical.height) / PANGO_SCALE));
     return wxSize(width, height);
 }
 

@@ -331,8 +331,13 @@ protected:
                         bottom = std::max(bottom, y);
                     }
                 }
-            raster.origin = wxPoint(left, top);
-            raster.scale = (right - left + 1) / static_cast<double>(Page::kWidth);
+            // The page is fitted to the paper and centred on it.
+            const int paperWidth = right - left + 1;
+            const int paperHeight = bottom - top + 1;
+            raster.scale = std::min(paperWidth / static_cast<double>(Page::kWidth),
+                                    paperHeight / static_cast<double>(Page::kHeight));
+            raster.origin = wxPoint(left + static_cast<int>(std::lround((paperWidth - Page::kWidth * raster.scale) / 2)),
+                                    top + static_cast<int>(std::lround((paperHeight - Page::kHeight * raster.scale) / 2)));
             pages.push_back(raster);
         }
         commands.ClosePreview();
@@ -447,6 +452,10 @@ TEST_F(PageOutputsTest, AnotherDesktopsTextScaleOrResolutionChangesNoPage)
         const ChildTestRun::Result result =
             ChildTestRun::Run("PageOutputsTest.DISABLED_WriteFingerprint:PageOutputsTest.EveryOutput*", with);
         EXPECT_EQ(0, result.status) << result.output;
+        std::istringstream lines(result.output);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("largest offset", 0) == 0)
+                std::cout << desktop.name << ": " << line << "\n";
         std::ifstream in(path.utf8_str().data());
         std::stringstream there;
         there << in.rdbuf();

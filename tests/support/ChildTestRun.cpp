@@ -37,7 +37,8 @@ const std::vector<Desktop>& OtherDesktops()
 
 Result Run(const std::string& filter, const Desktop& desktop)
 {
-    std::string command = "env";
+    // The child runs the tests it is given, whichever shard of the suite its parent runs.
+    std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX -u GTEST_FILTER";
     for (const std::string& variable : desktop.environment)
         command += " " + Quoted(variable);
     const std::string program = Quoted(ThisProgram()) + " --gtest_also_run_disabled_tests --gtest_filter=" +
