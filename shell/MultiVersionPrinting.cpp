@@ -3,8 +3,8 @@
 #include <wx/cmndata.h>
 
 #include "model/Document.h"
-#include "model/ErrorMessage.h"
 #include "model/DocumentPrintout.h"
+#include "model/ErrorMessage.h"
 #include "model/MultipleDocumentPrintout.h"
 #include "model/PdfDocument.h"
 #include "shell/PrintJobRunner.h"
