@@ -37,8 +37,9 @@ constexpr int kBelowClueRow = 3;
 // rows would not fit below the puzzle.
 constexpr int kClueHeaderPush = 500;
 constexpr int kClueRowRoom = 35;
-// The spacing between the items of a row after an undo, narrower than a new document's.
-constexpr int kRestoredHorizontalSpacing = 15;
+// The spacing between the items of a row. The file does not store it, so a copy and an undo
+// keep the one a document read from its file has: the page view never shows a layout that a
+// save and reopen would change.
 constexpr int kCopyHorizontalSpacing = 20;
 // Directions span the page; clue labels take half of it, two to a row.
 constexpr int kDirectionsWidth = 770;
@@ -528,7 +529,7 @@ void Document::Restore(Document* source)
     name = source->name;
     verticalSpacing = source->verticalSpacing;
     version = source->version;
-    horizontalSpacing = kRestoredHorizontalSpacing;
+    horizontalSpacing = kCopyHorizontalSpacing;
     SetIsSaved(source->saved);
     // The source holds every item it shares with this document, so letting go here frees only
     // what this document alone held (its heading, items changed since the copy was taken).

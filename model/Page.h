@@ -18,6 +18,11 @@ public:
     static constexpr int kHeight = 1056;
     static constexpr int kMargin = 25;
 
+    // The size of a page for a drawing context that draws pages, in page pixels and in
+    // millimetres (96 page pixels an inch); either may be NULL.
+    static void ReportSize(int* width, int* height);
+    static void ReportSizeMM(int* width, int* height);
+
     Page();
     explicit Page(int number);
     ~Page() override;

@@ -5,6 +5,7 @@
 #include <wx/dcclient.h>
 #include <wx/pen.h>
 
+#include "model/PageDC.h"
 #include "model/Question.h"
 #include "model/QuestionCell.h"
 
@@ -82,8 +83,10 @@ void QuestionPreview::Render(wxDC& dc)
 {
     PaintBackground(dc);
     dc.SetUserScale(scale, scale);
-    for (const auto& cell : cells)
-        cell->Draw(dc, offsetX, offsetY);
+    PageDC::On(dc, [this](wxDC& page) {
+        for (const auto& cell : cells)
+            cell->Draw(page, offsetX, offsetY);
+    });
 }
 
 void QuestionPreview::OnPaint(wxPaintEvent&)

@@ -17,6 +17,7 @@
 #include "model/FixedMetricsDC.h"
 #include "model/PageFont.h"
 #include "model/RandomSource.h"
+#include "model/PageDC.h"
 #include "model/TextMeasure.h"
 #include "support/PageImage.h"
 #include "support/RecordingDC.h"
@@ -45,9 +46,12 @@ Drawing DrawAlone(Equation& q, bool answers)
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        dc.SetFont(TextMeasure::DefaultFont());
         q.SetShowAnswer(answers);
-        q.Draw(dc, 1.0, 0, 0);
+        // Drawn as every output draws a page.
+        PageDC::On(dc, [&](wxDC& page) {
+            page.SetFont(TextMeasure::DefaultFont());
+            q.Draw(page, 1.0, 0, 0);
+        });
     }
     Drawing result;
     result.image = bitmap.ConvertToImage();
