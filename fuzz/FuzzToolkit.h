@@ -44,6 +44,9 @@ inline void StartToolkitForFuzzing(int* argc, char*** argv)
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(*argc, *argv))
         std::abort();
+    // Set again once the toolkit is up, whatever its start-up did: every input runs with it.
+    if (wxSetAssertHandler(CrashOnToolkitAssert) != CrashOnToolkitAssert)
+        std::abort();
     // Messages would pile up for a log window that is never shown.
     wxLog::EnableLogging(false);
     // Input the program refuses is told to the user in a message box: every modal dialog is
