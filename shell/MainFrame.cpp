@@ -502,7 +502,8 @@ int MainFrame::AskChangedOnDisk(const wxString& path)
                                                 "last saved.\n\nOverwrite it with this document, save this "
                                                 "document under another name, or cancel?"),
                                               path),
-                             _("File changed on disk"), wxYES_NO | wxCANCEL | wxICON_WARNING);
+                             _("File changed on disk"), wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
+    // Enter keeps the other program's file: overwriting it must be chosen.
     question.SetYesNoCancelLabels(_("Overwrite"), _("Save As..."), _("Cancel"));
     return question.ShowModal();
 }

@@ -354,6 +354,7 @@ TEST_F(DocumentLifecycleTest, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
                 EXPECT_EQ("Overwrite", dialog->GetYesLabel());
                 EXPECT_EQ("Save As...", dialog->GetNoLabel());
                 EXPECT_EQ("Cancel", dialog->GetCancelLabel());
+                EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxCANCEL_DEFAULT) << "Enter keeps their file";
                 return MessageAnswer::OnInvoked(dialog);
             }
         };
