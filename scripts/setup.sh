@@ -2,7 +2,7 @@
 # Sourced, not run.
 slatewise_packages=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libcairo2-dev libpango1.0-dev libcups2-dev
+  libwxgtk3.2-dev libcairo2-dev libpango1.0-dev libcups2-dev libacl1-dev
   fonts-liberation fonts-dejavu-core
 )
 # Only the tests need these: a display of their own, pictures and PDFs read back, a print

@@ -63,15 +63,21 @@ wxString TempDir::File(const wxString& name) const
     return path + "/" + name;
 }
 
-TempWorkingDir::TempWorkingDir() : previous(wxGetCwd())
+TempWorkingDir::TempWorkingDir() : data(folder.File("slatewise")), previous(wxGetCwd())
 {
-    if (!wxSetWorkingDirectory(folder.Path()))
+    if (!wxMkdir(data) || !wxSetWorkingDirectory(data))
         throw std::runtime_error("cannot change to the temporary folder");
+    hadDataHome = wxGetEnv("XDG_DATA_HOME", &previousDataHome);
+    wxSetEnv("XDG_DATA_HOME", folder.Path());
 }
 
 TempWorkingDir::~TempWorkingDir()
 {
     wxSetWorkingDirectory(previous);
+    if (hadDataHome)
+        wxSetEnv("XDG_DATA_HOME", previousDataHome);
+    else
+        wxUnsetEnv("XDG_DATA_HOME");
 }
 
 SmallFileSystem::SmallFileSystem(const wxString& where, size_t bytes) : folder(where)
