@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <string>
-#include <unistd.h>
 
 #include <wx/dialog.h>
 #include <wx/filefn.h>
