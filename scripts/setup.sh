@@ -7,7 +7,7 @@ slatewise_packages=(
 )
 # Only the tests need these: a display of their own, pictures and PDFs read back, a print
 # scheduler of their own, a window manager and simulated keys, the desktop files' validators.
-slatewise_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+slatewise_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev clang libclang-rt-14-dev
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils
   cups-daemon openbox xdotool x11-xserver-utils locales
   desktop-file-utils appstream appstream-util shared-mime-info libglib2.0-bin)

@@ -21,6 +21,7 @@
 #include "model/Image.h"
 #include "model/KindFactory.h"
 #include "platform/FilePrompt.h"
+#include "platform/FreedMemory.h"
 #include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
 #include "shell/FrameCommandTable.h"
@@ -553,6 +554,7 @@ void MainFrame::CloseCurrentFile()
     viewer->SetDocument(nullptr);
     topicChooser->SetDocument(nullptr);
     history.Clear();
+    FreedMemory::ReturnToSystem();
     EnableGeneralMenus(false);
     MarkAnswersShown(false);
     DisableActiveDocMenus();

@@ -25,7 +25,6 @@ const wxCmdLineEntryDesc g_files[] = {
     wxCMD_LINE_DESC_END};
 
 constexpr int kSplashTimeout = 3500;
-constexpr int kStartupWaitSeconds = 3;
 const wxPoint kFramePosition(25, 25);
 const wxSize kFrameSize(1024, 768);
 // How long a window just shown may take to appear before the program goes on regardless.
@@ -102,7 +101,7 @@ MainFrame* WorksheetCreator::BuildBehindSplash(const wxString& path)
     FirstPaint::Wait(*splash->GetSplashWindow(), kShowTimeoutMs);
     const wxString title = wxString(AppInfo::kProductName) + wxGetTranslation(" ") + AppInfo::kVersion;
     MainFrame* built = new MainFrame(title, kFramePosition, kFrameSize, path);
-    StartupPause::Current().Wait(kStartupWaitSeconds);
+    StartupPause::Current().Wait(kStartupPauseSeconds);
     splash->Destroy();
     return built;
 }

@@ -29,6 +29,9 @@ public:
     // Shows the main window maximised and lets it reach the screen.
     static void ShowMainWindow(MainFrame& frame);
 
+    // How long the splash picture stays before the main window is shown.
+    static constexpr int kStartupPauseSeconds = 3;
+
 private:
     MainFrame* frame = nullptr;
 };
