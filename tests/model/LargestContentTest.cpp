@@ -21,6 +21,7 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationEditDialog.h"
 #include "kinds/algebra/EquationPuzzle.h"
+#include "kinds/algebra/EquationPuzzleDialog.h"
 #include "kinds/algebra/Expression.h"
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/basic/Arithmetic.h"
@@ -374,7 +375,10 @@ void GeneratedMath(Sheet& sheet)
         sheet.items.push_back(common);
     }
     // The hidden-message puzzle with the longest message its dialog takes, and its equations.
-    auto* puzzle = new EquationPuzzle(Words(120, false, 0), 50, 99, true, true, true, true, true, true, true);
+    const int longest =
+        Largest(1000, [](int n) { return EquationPuzzleDialog::CheckMessage(Words(n, false, 0)).empty(); }).taken;
+    std::cout << "the hidden-message dialog takes " << longest << " characters\n";
+    auto* puzzle = new EquationPuzzle(Words(longest, false, 0), 50, 99, true, true, true, true, true, true, true);
     sheet.items.push_back(puzzle);
     for (int i = 0; i < puzzle->GetNumEquations(); ++i)
         sheet.items.push_back(puzzle->GetEquation(i));
