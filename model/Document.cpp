@@ -454,10 +454,8 @@ void Document::Regenerate()
         if (!fresh)
             continue;
         // A word search keeps the size of its new grid: its record derives the grid from it.
-        // Other items keep the room the user gave them, but never less than their new content
-        // needs.
         if (fresh->GetQuestionType() != QT_WORDSEARCH)
-            fresh->SetHeight(std::max(item->GetHeight(), fresh->GetHeight()));
+            fresh->SetHeight(item->GetHeight());
         ReplaceQuestion(item, fresh);
         // The new grid may hide other words than the old one did: the bank lists those it hides.
         if (WordSearchSource* search = WordSearchSource::From(fresh))

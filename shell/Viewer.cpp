@@ -586,8 +586,8 @@ void Viewer::RegenerateGroup(wxCommandEvent&)
         Question* fresh = old->Regenerate(false);
         if (!fresh || fresh == old)
             continue;
-        // Room the user gave the item stays with its new content, but never less than it needs.
-        fresh->SetHeight(std::max(old->GetHeight(), fresh->GetHeight()));
+        // Room the user gave the item stays with its new content.
+        fresh->SetHeight(old->GetHeight());
         document->ReplaceQuestion(old, fresh);
         replaced = true;
     }
