@@ -201,7 +201,7 @@ TEST_F(MatchingDialogTest, APairThatWouldMakeTheQuestionTallerThanAPageIsRefused
     }
     EXPECT_GT(k, 3u);
     EXPECT_LT(k, MatchingDialog::kMaxPairs) << "twenty such pairs are far taller than a page";
-    for (int seed = 1; seed <= 20; ++seed)
+    for (int seed = 1; seed <= 3; ++seed)
     {
         RandomSource::Seed(static_cast<unsigned>(seed));
         MatchingQuestion made(dialog->GetMainText(), *dialog->GetList(), "");

@@ -23,11 +23,12 @@
 
 namespace
 {
+// Words of capitals, the widest a teacher types: the fewest characters that fill a page.
 wxString Sentence(int length)
 {
     wxString text;
     while (static_cast<int>(text.length()) < length)
-        text += "The water cycle moves water between the sea, the air and the land. ";
+        text += "THE WATER CYCLE MOVES WATER BETWEEN THE SEA, THE AIR AND THE LAND. ";
     return text.Left(static_cast<size_t>(length)).Trim();
 }
 
@@ -45,6 +46,9 @@ struct SeenMessage : wxExpectModalBase<wxMessageDialog, SeenMessage>
 struct DialogCase
 {
     const char* name;
+    // Over what a page holds of this kind (a few thousand characters of capitals, a thousand of
+    // each choice), well within what the boxes take.
+    int tooLong;
     // A fresh dialog holding a question of the given length in every box it has.
     std::function<wxDialog*(int length)> make;
     std::function<wxString(wxDialog*)> typed;
@@ -53,7 +57,7 @@ struct DialogCase
 };
 
 const DialogCase kDialogs[] = {
-    {"open-ended",
+    {"open-ended", 2500,
      [](int length) {
          auto* dialog = new CustomQuestionDialog(wxTheApp->GetTopWindow());
          dialog->SetMainText(Sentence(length));
@@ -62,7 +66,7 @@ const DialogCase kDialogs[] = {
      },
      [](wxDialog* dialog) { return static_cast<CustomQuestionDialog*>(dialog)->GetMainText(); }, TEXT_QUESTION_OK,
      "Shorten the question or its answer."},
-    {"true/false",
+    {"true/false", 4000,
      [](int length) {
          auto* dialog = new TrueFalseDialog(wxTheApp->GetTopWindow());
          dialog->SetMainText(Sentence(length));
@@ -70,7 +74,7 @@ const DialogCase kDialogs[] = {
      },
      [](wxDialog* dialog) { return static_cast<TrueFalseDialog*>(dialog)->GetMainText(); }, TEXT_QUESTION_OK,
      "Shorten the question."},
-    {"multiple choice",
+    {"multiple choice", 1000,
      [](int length) {
          auto* dialog = new MultipleChoiceDialog(wxTheApp->GetTopWindow());
          dialog->SetMainText(Sentence(length));
@@ -80,7 +84,7 @@ const DialogCase kDialogs[] = {
      },
      [](wxDialog* dialog) { return (*static_cast<MultipleChoiceDialog*>(dialog)->GetChoices())[4]; },
      MultipleChoiceDialog::ID_OK, "Shorten the question or its choices."},
-    {"instructions",
+    {"instructions", 4000,
      [](int length) {
          auto* dialog = new TextInputBox(wxTheApp->GetTopWindow(), "Enter Instructions", "Enter instructions text here.");
          dialog->SetCheck(&Label::RefusalOf);
@@ -98,8 +102,8 @@ TEST(TooLongForAPageTest, AQuestionTallerThanAPageIsRefusedAndKeptInItsDialog)
     for (const DialogCase& c : kDialogs)
     {
         SCOPED_TRACE(c.name);
-        // As long as the boxes take: far more than a page holds.
-        wxDialog* full = c.make(TypedQuestionText::kMaxTextLength);
+        ASSERT_LE(c.tooLong, TypedQuestionText::kMaxTextLength);
+        wxDialog* full = c.make(c.tooLong);
         const wxString before = c.typed(full);
         wxString message;
         full->SetReturnCode(0);

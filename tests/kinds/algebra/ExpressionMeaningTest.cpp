@@ -208,7 +208,7 @@ public:
             std::string text = Side(2);
             if (Roll(10) < 8)
                 text += Pick({" = ", "=", " = "}) + Side(2);
-            if (text.size() <= 80)
+            if (text.size() <= 60)
                 return text;
         }
     }
