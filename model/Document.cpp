@@ -207,6 +207,12 @@ int Document::RoomBelowHeading()
     return kPageHeight - kBottomMargin - (kFirstY + Heading::kHeight + kBelowHeading);
 }
 
+int Document::CountShrunkItems() const
+{
+    return static_cast<int>(
+        std::count_if(questions.begin(), questions.end(), [](const Question* item) { return !item->FitsPage(); }));
+}
+
 int Document::TypeAt(size_t i) const
 {
     return i < questions.size() ? questions[i]->GetQuestionType() : 0;
@@ -214,14 +220,14 @@ int Document::TypeAt(size_t i) const
 
 int Document::HeightAt(size_t i) const
 {
-    return i < questions.size() ? questions[i]->GetHeight() : 0;
+    return i < questions.size() ? questions[i]->GetPlacedHeight() : 0;
 }
 
 int Document::RowHeight() const
 {
     int tallest = 0;
     for (const Question* item : row)
-        tallest = std::max(tallest, item->GetHeight());
+        tallest = std::max(tallest, item->GetPlacedHeight());
     return tallest;
 }
 
@@ -238,8 +244,9 @@ int Document::CalculateNumPages()
     for (size_t i = 0; i < count; ++i)
     {
         Question* item = questions[i];
-        const int w = item->GetWidth();
-        const int h = item->GetHeight();
+        // An item larger than a page is placed, and drawn, at the size that fits one.
+        const int w = item->GetPlacedWidth();
+        const int h = item->GetPlacedHeight();
         const int t = item->GetQuestionType();
         const int before = i > 0 ? TypeAt(i - 1) : 0;
 

@@ -167,6 +167,55 @@ TEST_F(DocumentLifecycleTest, CommandLineFileThatIsNoDocumentLeavesNoneOpen)
     EXPECT_FALSE(Enabled(ID_SAVE_AS));
 }
 
+// A file made elsewhere may hold an item larger than a page: it opens, the item is drawn smaller
+// to fit its page, and the teacher is told how many items were shrunk.
+TEST_F(DocumentLifecycleTest, OpeningAFileWithItemsLargerThanAPageSaysHowManyWereShrunk)
+{
+    for (int large : {1, 2, 0})
+    {
+        SCOPED_TRACE(testing::Message() << large << " large items");
+        Document made("large.swd", 1);
+        made.SetProjID(PROJECT_MATH);
+        made.AddHeading("Large", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+        for (int k = 0; k < 2; ++k)
+        {
+            auto* item = new Arithmetic(0, 99, 10, false, false);
+            if (k < large)
+                item->SetHeight(Page::kItemMaxHeight + 400);
+            made.Add(item);
+        }
+        const wxString path = folder.File(wxString::Format("large%d.swd", large));
+        wxString error;
+        ASSERT_TRUE(made.Save(path, &error)) << error;
+
+        wxString message, caption;
+        bool opened = false;
+        if (large > 0)
+        {
+            wxTEST_DIALOG(opened = frame->OpenFile(path), MessageAnswer(wxOK, &message, &caption));
+        }
+        else
+        {
+            opened = frame->OpenFile(path);
+        }
+        ASSERT_TRUE(opened);
+        if (large == 1)
+            EXPECT_EQ("1 item of this document is larger than a page; it is drawn smaller to fit its page.", message);
+        if (large == 2)
+            EXPECT_EQ("2 items of this document are larger than a page; they are drawn smaller to fit their pages.",
+                      message);
+        Document* document = frame->GetDocument();
+        ASSERT_NE(nullptr, document);
+        EXPECT_EQ(large, document->CountShrunkItems());
+        for (int p = 1; p <= document->GetNumPages(); ++p)
+            for (int c = 1; c <= document->GetPage(p)->GetNumCells(); ++c)
+            {
+                QuestionCell* cell = document->GetPage(p)->GetCell(c);
+                EXPECT_LE(cell->GetY() + cell->GetHeight(), Page::kHeight - Page::kMargin);
+            }
+    }
+}
+
 struct CloseCase
 {
     const char* name;
