@@ -4,9 +4,11 @@
 #include <string>
 #include <wx/filefn.h>
 #include <wx/string.h>
+#include <wx/utils.h>
 
-// A fresh folder below /tmp made the working directory for the scope, for the files the program
-// keeps there by a bare name (the word database, the question database); removed afterwards.
+// A fresh folder below /tmp made the working directory for the scope and the user's data folder,
+// for the files the program keeps there (the word database, the question database); removed
+// afterwards.
 class BenchWorkingFolder
 {
 public:
@@ -14,7 +16,10 @@ public:
     {
         char templ[] = "/tmp/slatewise-bench-XXXXXX";
         folder = mkdtemp(templ);
-        wxSetWorkingDirectory(folder);
+        const wxString data = wxString(folder) + "/slatewise";
+        wxMkdir(data);
+        wxSetEnv("XDG_DATA_HOME", wxString(folder));
+        wxSetWorkingDirectory(data);
     }
     ~BenchWorkingFolder()
     {

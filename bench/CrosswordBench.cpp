@@ -1,14 +1,36 @@
 // Generating a crossword: the teacher waits for it behind the progress dialog, and the
 // preferences ask for 50 to 2500 attempts.
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 #include <map>
 
+#include <cstdio>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/modalhook.h>
+#include <wx/stopwatch.h>
 #include <wx/string.h>
+#include <wx/utils.h>
 
+#include "bench/BenchRun.h"
+#include "bench/FreshProcess.h"
+#include "bench/Spread.h"
 #include "model/RandomSource.h"
+#include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordGrid.h"
 #include "puzzles/CrosswordPuzzle.h"
+#include "model/Document.h"
+#include "shell/FirstPaint.h"
+#include "shell/MainFrame.h"
+#include "shell/NewWorksheetDialog.h"
+#include "shell/ProjectOptions.h"
 #include "shell/PreferencesData.h"
+#include "shell/TopicChooser.h"
+#include "shell/TopicList.h"
+#include "shell/Viewer.h"
+#include "shell/WorksheetCreator.h"
 #include "tests/support/SampleWordLists.h"
 
 namespace
@@ -76,4 +98,139 @@ void GenerateTenWordCrosswordWithItsProgressDialog(benchmark::State& state)
     }
 }
 BENCHMARK(GenerateTenWordCrosswordWithItsProgressDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first crossword after the program starts, against the next one on the same words, in a
+// new process: the main window up as the program shows it, a new crossword document, and the
+// crossword made from the topic list as the teacher makes it. Timed from the word list's answer
+// to the page painted with the puzzle: what the first costs beyond the next is what the program
+// or the toolkit does only once, and the teacher waits for it. Target: under 20 ms of processor
+// time.
+const char kFirstCrossword[] = "first-crossword";
+constexpr int kFirstCrosswordProcesses = 7;
+constexpr int kFirstCrosswordWords = 20;
+constexpr int kCrosswordKindRow = 2;
+constexpr int kPaintTimeoutMs = 5000;
+
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double RealMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The teacher's answers: a crossword document, then the word list. The list is handed over as
+// the editor's Create Puzzle hands it (without adding its words to the teacher's word database),
+// and the clock starts there.
+struct CrosswordTeacher : wxModalDialogHook
+{
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* kinds = dynamic_cast<NewWorksheetDialog*>(dialog))
+        {
+            kinds->GetProjectList()->SetItemState(kCrosswordKindRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            wxCommandEvent create(wxEVT_BUTTON, NewWorksheetDialog::ID_CREATE);
+            create.SetEventObject(kinds->FindWindow(NewWorksheetDialog::ID_CREATE));
+            kinds->ProcessWindowEvent(create);
+            return kinds->GetReturnCode();
+        }
+        if (auto* editor = dynamic_cast<CrosswordDialog*>(dialog))
+        {
+            // The next time the editor opens with the puzzle's own list: it is put in anew.
+            editor->GetWordListView()->DeleteAllItems();
+            editor->GetWordList().clear();
+            editor->SetWordList(words);
+            cpuAtAnswer = ProcessCpuMs();
+            realAtAnswer = RealMs();
+            return wxID_OK;
+        }
+        std::fprintf(stderr, "Unexpected dialog \"%s\"\n", static_cast<const char*>(dialog->GetTitle().utf8_str()));
+        unexpected = true;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+    std::map<wxString, wxString> words;
+    double cpuAtAnswer = 0;
+    double realAtAnswer = 0;
+    bool unexpected = false;
+};
+
+void LetWindowsIdle(long milliseconds)
+{
+    const wxStopWatch idle;
+    while (idle.Time() < milliseconds)
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+}
+
+FreshProcess::Figures FirstAndNextCrossword(const std::vector<std::string>&)
+{
+    auto* frame = new MainFrame("Slatewise 1.0", wxPoint(25, 25), wxSize(1024, 768));
+    WorksheetCreator::ShowMainWindow(*frame);
+    CrosswordTeacher teacher;
+    teacher.words = Words(kFirstCrosswordWords);
+    teacher.Register();
+    frame->CreateNewDocument();
+    FreshProcess::Figures figures;
+    if (frame->GetDocument() && !teacher.unexpected)
+    {
+        // The window sits idle a moment, as it does while the teacher picks the crossword.
+        LetWindowsIdle(300);
+        for (const std::string which : {"first", "next"})
+        {
+            RandomSource::Seed(5);
+            frame->GetTopicPanel()->GetTopicList()->HandleCrossword();
+            FirstPaint::Wait(*frame->GetViewer(), kPaintTimeoutMs);
+            figures[which + "_cpu_ms"] = ProcessCpuMs() - teacher.cpuAtAnswer;
+            figures[which + "_real_ms"] = RealMs() - teacher.realAtAnswer;
+            LetWindowsIdle(300);
+        }
+    }
+    teacher.Unregister();
+    if (teacher.unexpected || !figures.count("next_cpu_ms"))
+    {
+        std::fprintf(stderr, "The crossword was not made as the teacher makes it\n");
+        figures.clear();
+    }
+    frame->Destroy();
+    wxTheApp->Yield(true);
+    return figures;
+}
+const FreshProcess::Registration firstCrossword(kFirstCrossword, FirstAndNextCrossword);
+
+void FirstCrosswordInNewProcess(benchmark::State& state)
+{
+    std::vector<double> first, next, firstReal, nextReal;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < BenchRun::Repeats(kFirstCrosswordProcesses); ++i)
+        {
+            std::string why;
+            FreshProcess::Figures figures = FreshProcess::Run(kFirstCrossword, {}, why);
+            if (figures.empty())
+            {
+                state.SkipWithError(why.c_str());
+                return;
+            }
+            first.push_back(figures["first_cpu_ms"]);
+            next.push_back(figures["next_cpu_ms"]);
+            firstReal.push_back(figures["first_real_ms"]);
+            nextReal.push_back(figures["next_real_ms"]);
+        }
+    }
+    state.counters["first_cpu_ms_median"] = Spread::Median(first);
+    state.counters["next_cpu_ms_median"] = Spread::Median(next);
+    const Spread::Beyond extra = Spread::Difference(first, next);
+    state.counters["extra_cpu_ms_min"] = extra.min;
+    state.counters["extra_cpu_ms_median"] = extra.median;
+    state.counters["extra_real_ms_median"] = Spread::Difference(firstReal, nextReal).median;
+}
+BENCHMARK(FirstCrosswordInNewProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 }

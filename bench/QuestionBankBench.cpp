@@ -10,6 +10,7 @@
 #include <wx/filefn.h>
 #include <wx/listctrl.h>
 
+#include "bench/BenchRun.h"
 #include "bench/BenchWorkingFolder.h"
 #include "model/RecordWriter.h"
 #include "quiz/CustomQuestion.h"
@@ -64,7 +65,7 @@ private:
 // The bank dialog opens: the whole file read, one entry per description, the list filled.
 void BM_OpenQuestionBank(benchmark::State& state)
 {
-    DatabaseFolder database(static_cast<size_t>(state.range(0)), 0);
+    DatabaseFolder database(static_cast<size_t>(BenchRun::Size(state.range(0))), 0);
     for (auto _ : state)
     {
         DatabaseDialog dialog(nullptr);
@@ -76,7 +77,7 @@ BENCHMARK(BM_OpenQuestionBank)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 // The records alone, without the dialog.
 void BM_ReadQuestionDatabase(benchmark::State& state)
 {
-    DatabaseFolder database(static_cast<size_t>(state.range(0)), 0);
+    DatabaseFolder database(static_cast<size_t>(BenchRun::Size(state.range(0))), 0);
     for (auto _ : state)
     {
         std::vector<std::unique_ptr<Question>> questions;

@@ -5,6 +5,7 @@
 #include <string>
 #include <wx/filefn.h>
 
+#include "bench/BenchRun.h"
 #include "bench/BenchWorkingFolder.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/WordListFile.h"
@@ -37,7 +38,7 @@ private:
 
 void BM_OpenCrosswordEditor(benchmark::State& state)
 {
-    DatabaseFolder database(static_cast<int>(state.range(0)));
+    DatabaseFolder database(static_cast<int>(BenchRun::Size(state.range(0))));
     for (auto _ : state)
     {
         CrosswordDialog dialog(nullptr);
@@ -49,7 +50,7 @@ BENCHMARK(BM_OpenCrosswordEditor)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)-
 
 void BM_OpenWordSearchEditor(benchmark::State& state)
 {
-    DatabaseFolder database(static_cast<int>(state.range(0)));
+    DatabaseFolder database(static_cast<int>(BenchRun::Size(state.range(0))));
     for (auto _ : state)
     {
         WordSearchDialog dialog(nullptr);
@@ -60,7 +61,7 @@ BENCHMARK(BM_OpenWordSearchEditor)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDatabaseLines(benchmark::State& state)
 {
-    DatabaseFolder database(static_cast<int>(state.range(0)));
+    DatabaseFolder database(static_cast<int>(BenchRun::Size(state.range(0))));
     for (auto _ : state)
     {
         std::vector<wxString> lines;

@@ -10,6 +10,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/utils.h>
 
 // A toolkit assertion is a fault like any other: it is printed and the target crashes at once, so
 // the fuzzer keeps the input. The toolkit's own handler would show a box nobody answers, which the
@@ -23,13 +24,14 @@ inline void CrashOnToolkitAssert(const wxString& file, int line, const wxString&
     std::abort();
 }
 
-// The target works in a new folder of its own, which the program takes for its working directory
-// (where the question database and the word database live).
+// The target works in a new folder of its own, which is both its working directory and the user's
+// data folder (where the question database and the word database live).
 inline wxString WorkInFreshFolder(const wxString& prefix)
 {
-    const wxString folder = wxFileName::CreateTempFileName(prefix);
-    wxRemoveFile(folder);
-    if (!wxMkdir(folder) || !wxSetWorkingDirectory(folder))
+    const wxString home = wxFileName::CreateTempFileName(prefix);
+    wxRemoveFile(home);
+    const wxString folder = home + "/slatewise";
+    if (!wxMkdir(home) || !wxMkdir(folder) || !wxSetWorkingDirectory(folder) || !wxSetEnv("XDG_DATA_HOME", home))
         std::abort();
     return folder;
 }
@@ -41,6 +43,9 @@ inline void StartToolkitForFuzzing(int* argc, char*** argv)
     wxSetAssertHandler(CrashOnToolkitAssert);
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(*argc, *argv))
+        std::abort();
+    // Set again once the toolkit is up, whatever its start-up did: every input runs with it.
+    if (wxSetAssertHandler(CrashOnToolkitAssert) != CrashOnToolkitAssert)
         std::abort();
     // Messages would pile up for a log window that is never shown.
     wxLog::EnableLogging(false);

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the question bank as its database file: the bank reads the file of the
-// working directory as it does when the user opens it, lists the questions, and shows each in its
+// user's data folder as it does when the user opens it, lists the questions, and shows each in its
 // preview, which is drawn. Every question read must also save and read back to the same record.
+// Then a question dialog appends a question: the bank must list it last, whatever the file held,
+// and a file that did not read whole must have been kept byte for byte beside it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include <wx/file.h>
+#include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 
@@ -17,6 +20,7 @@
 #include "model/QuestionPreview.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "quiz/CustomQuestion.h"
 #include "quiz/DatabaseDialog.h"
 #include "quiz/QuestionDatabase.h"
 
@@ -49,6 +53,38 @@ void WriteDatabase(const uint8_t* data, size_t size)
     if (!file.IsOpened() || (size > 0 && file.Write(data, size) != size))
         std::abort();
 }
+
+std::vector<unsigned char> ReadFile(const wxString& path)
+{
+    std::vector<unsigned char> bytes;
+    wxFile file(path);
+    if (!file.IsOpened())
+        std::abort();
+    bytes.resize(static_cast<size_t>(file.Length()));
+    if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::abort();
+    return bytes;
+}
+
+void AppendedQuestionIsListed(const uint8_t* data, size_t size)
+{
+    const QuestionDatabase database;
+    CustomQuestion question("Appended?", "Yes.", "appended by the fuzz target");
+    wxString error;
+    wxString notice;
+    if (!database.Append(question, &error, &notice))
+        std::abort();
+    std::vector<std::unique_ptr<Question>> read;
+    if (database.Read(read) != QuestionDatabase::READ_COMPLETE || read.empty() ||
+        read.back()->GetDescription() != question.GetDescription())
+        std::abort();
+    const wxString backup = database.GetPath() + ".bak";
+    if (notice.empty() != !wxFileExists(backup))
+        std::abort();
+    if (!notice.empty() && ReadFile(backup) != std::vector<unsigned char>(data, data + size))
+        std::abort();
+    wxRemoveFile(backup);
+}
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -78,5 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             list->Select(row, false);
         }
     }
+    // The bank's Escape leaves the file as it was.
+    WriteDatabase(data, size);
+    AppendedQuestionIsListed(data, size);
     return 0;
 }

@@ -94,7 +94,7 @@ bool FactorizationLook(const wxString& folder)
         RandomSource::Seed(17);
         DialogPtr<FactorizationDialog> dialog(new FactorizationDialog(wxTheApp->GetTopWindow()));
         (dialog.get()->*preset)(true);
-        dialog->SetDirections("Find the prime factors.");
+        dialog->SetDirections("Create a factor tree for each number. If the number is prime, write PRIME.");
         dialog->GenerateSample();
         const wxString name = preset == &FactorizationDialog::SetIsGCF ? "gcf" : "tree";
         written = SaveOptionsDialog(*dialog, folder, "factorization-dialog-" + name) && written;
@@ -158,7 +158,10 @@ bool EquationEditLook(const wxString& folder)
     {
         const char *equation, *solution, *name;
     } cases[] = {{"(2x + 1)/3 - x^2 = 4(x - 1)", "x = -1/2", "equation-editor-typeset"},
-                 {"3(x - 2) = 12)", "x = 6", "equation-editor-refused"}};
+                 {"3(x - 2) = 12)", "x = 6", "equation-editor-refused"},
+                 {"1/((x/2)^2 + 1) = x/1/2 + 2^(2^(2^x))", "x = -64", "equation-editor-nested"},
+                 {"3xy^2 - 2x^2y + 7(x - 2y)(x + 2y)^3 - (4x^3 - 5y^3)/(x^2 + y^2) = 0.125(x + y)^4 - 6.75(x - y)^(1/2)",
+                  "x = 1", "equation-editor-too-large"}};
     for (const auto& c : cases)
     {
         editor->SetEquationSyntax(c.equation);

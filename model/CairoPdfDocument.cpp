@@ -9,6 +9,7 @@
 #include <pango/pangocairo.h>
 
 #include "model/PageFont.h"
+#include "model/PageText.h"
 #include "model/SafeFileWriter.h"
 
 namespace
@@ -43,13 +44,15 @@ wxFontFamily FamilyOf(const wxString& family)
     return wxFONTFAMILY_SWISS;
 }
 
-void Describe(PangoFontDescription* font, const wxString& family, const wxString& style, double size)
+// The page font the family, style letters and size stand for.
+wxFont FontOf(const wxString& family, const wxString& style, double size)
 {
-    pango_font_description_set_family(font, PageFont::FaceName(FamilyOf(family)).utf8_str());
-    pango_font_description_set_weight(font, style.Find('B') != wxNOT_FOUND ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font, style.Find('I') != wxNOT_FOUND ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_font_description_set_size(font, static_cast<int>(std::lround(
-                                              std::clamp(size, kSmallestFontSize, kLargestFontSize) * PANGO_SCALE)));
+    wxFont font = PageFont::Make(12, FamilyOf(family),
+                                 style.Find('I') != wxNOT_FOUND ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL,
+                                 style.Find('B') != wxNOT_FOUND ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL,
+                                 style.Find('U') != wxNOT_FOUND);
+    font.SetFractionalPointSize(std::clamp(size, kSmallestFontSize, kLargestFontSize));
+    return font;
 }
 
 std::uint64_t Digest(const wxImage& picture)
@@ -93,17 +96,12 @@ CairoPdfDocument::CairoPdfDocument()
 {
     surface = cairo_pdf_surface_create_for_stream(&WriteOut, &bytes, kPageWidth, kPageHeight);
     cr = cairo_create(surface);
-    // Texts are laid out as the measuring service lays them out, on a small picture at the
-    // screen's resolution with its rounded glyph widths: a line the screen found to fit fits
-    // here, and ends where the screen ends it. The glyphs themselves go to the PDF as outlines.
-    layoutSurface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-    layoutContext = cairo_create(layoutSurface);
-    layout = pango_cairo_create_layout(layoutContext);
-    measuring = pango_cairo_create_layout(layoutContext);
-    font = pango_font_description_new();
-    otherFont = pango_font_description_new();
-    Describe(font, "Arial", wxString(), fontSize);
-    pango_layout_set_font_description(layout, font);
+    // Texts are laid out on the page's own basis, as the measuring service and every other output
+    // lay them out: a line the page view found to fit fits here, and ends where it ends there.
+    // The glyphs themselves go to the PDF as outlines.
+    layout = pango_layout_new(PageText::Context());
+    measuring = pango_layout_new(PageText::Context());
+    font = FontOf("Arial", wxString(), fontSize);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         Fail(wxString::FromUTF8(cairo_status_to_string(cairo_status(cr))));
 }
@@ -112,10 +110,6 @@ CairoPdfDocument::~CairoPdfDocument()
 {
     g_object_unref(measuring);
     g_object_unref(layout);
-    pango_font_description_free(otherFont);
-    pango_font_description_free(font);
-    cairo_destroy(layoutContext);
-    cairo_surface_destroy(layoutSurface);
     cairo_destroy(cr);
     for (auto& [digest, same] : pictures)
         for (EmbeddedPicture& known : same)
@@ -152,6 +146,12 @@ wxString CairoPdfDocument::GetError() const
 bool CairoPdfDocument::CanDraw() const
 {
     return pageCount > 0 && !finished;
+}
+
+void CairoPdfDocument::SetTitle(const wxString& title)
+{
+    if (!finished)
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.utf8_str());
 }
 
 void CairoPdfDocument::AddPage()
@@ -192,26 +192,12 @@ void CairoPdfDocument::SetLineWidth(double width)
 void CairoPdfDocument::SetFont(const wxString& family, const wxString& style, double size)
 {
     fontSize = std::isfinite(size) ? std::clamp(size, kSmallestFontSize, kLargestFontSize) : 12.0;
-    underline = style.Find('U') != wxNOT_FOUND;
-    Describe(font, family, style, fontSize);
-    pango_layout_set_font_description(layout, font);
+    font = FontOf(family, style, fontSize);
 }
 
-PangoLayout* CairoPdfDocument::Laid(PangoLayout* target, PangoFontDescription* description, bool underlined,
-                                    const wxString& text)
+PangoLayout* CairoPdfDocument::Laid(PangoLayout* target, const wxFont& described, const wxString& text)
 {
-    pango_layout_set_font_description(target, description);
-    PangoAttrList* attributes = nullptr;
-    if (underlined)
-    {
-        attributes = pango_attr_list_new();
-        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    }
-    pango_layout_set_attributes(target, attributes);
-    if (attributes)
-        pango_attr_list_unref(attributes);
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    pango_layout_set_text(target, utf8.data(), static_cast<int>(utf8.length()));
+    PageText::SetUp(target, text, described);
     return target;
 }
 
@@ -220,7 +206,7 @@ double CairoPdfDocument::GetStringWidth(const wxString& text)
     if (text.empty())
         return 0.0;
     PangoRectangle logical;
-    pango_layout_get_extents(Laid(layout, font, underline, text), nullptr, &logical);
+    pango_layout_get_extents(Laid(layout, font, text), nullptr, &logical);
     return static_cast<double>(logical.width) / PANGO_SCALE * kPointsPerPixel;
 }
 
@@ -229,9 +215,9 @@ double CairoPdfDocument::GetStringWidth(const wxString& text, const wxString& fa
 {
     if (text.empty())
         return 0.0;
-    Describe(otherFont, family, style, std::isfinite(size) ? size : 12.0);
+    const wxFont other = FontOf(family, style, std::isfinite(size) ? size : 12.0);
     PangoRectangle logical;
-    pango_layout_get_extents(Laid(measuring, otherFont, false, text), nullptr, &logical);
+    pango_layout_get_extents(Laid(measuring, other, text), nullptr, &logical);
     return static_cast<double>(logical.width) / PANGO_SCALE * kPointsPerPixel;
 }
 
@@ -387,7 +373,7 @@ void CairoPdfDocument::Text(double x, double y, const wxString& text)
 {
     if (!CanDraw() || text.empty())
         return;
-    PangoLayout* laid = Laid(layout, font, underline, text);
+    PangoLayout* laid = Laid(layout, font, text);
     const double baseline = static_cast<double>(pango_layout_get_baseline(laid)) / PANGO_SCALE;
     SetSource(textColour);
     cairo_save(cr);

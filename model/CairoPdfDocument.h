@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/colour.h>
+#include <wx/font.h>
 #include <wx/image.h>
 
 #include "model/PdfDocument.h"
@@ -13,7 +14,6 @@
 struct _cairo;
 struct _cairo_surface;
 struct _PangoLayout;
-struct _PangoFontDescription;
 
 // A PDF document of US Letter portrait pages drawn with cairo, its texts laid out by Pango in the
 // faces the screen draws with (PageFont): the fonts are embedded (the subsets used), any
@@ -28,6 +28,9 @@ public:
     ~CairoPdfDocument() override;
     CairoPdfDocument(const CairoPdfDocument&) = delete;
     CairoPdfDocument& operator=(const CairoPdfDocument&) = delete;
+
+    // The title a PDF reader shows: the document's name.
+    void SetTitle(const wxString& title);
 
     void AddPage() override;
     int GetPageCount() const override { return pageCount; }
@@ -80,17 +83,14 @@ private:
     void ArcPath(double cx, double cy, double rx, double ry, double start, double sweep);
     _cairo_surface* Embed(const wxImage& picture);
     // The layout set to the text in the font given.
-    _PangoLayout* Laid(_PangoLayout* layout, _PangoFontDescription* font, bool underlined, const wxString& text);
+    _PangoLayout* Laid(_PangoLayout* layout, const wxFont& font, const wxString& text);
 
     _cairo_surface* surface = nullptr;
     _cairo* cr = nullptr;
-    _cairo_surface* layoutSurface = nullptr;
-    _cairo* layoutContext = nullptr;
     // One layout draws and measures in the current font, the other measures in any font asked for.
     _PangoLayout* layout = nullptr;
     _PangoLayout* measuring = nullptr;
-    _PangoFontDescription* font = nullptr;
-    _PangoFontDescription* otherFont = nullptr;
+    wxFont font;
     std::string bytes;
     bool finished = false;
     int pageCount = 0;
@@ -104,7 +104,6 @@ private:
     wxColour textColour = *wxBLACK;
     double lineWidth = 0.75;
     double fontSize = 12.0;
-    bool underline = false;
 
     // Pictures already embedded, by a digest of their pixels, so the same picture drawn again
     // (on every printed version, say) is stored once, while two different pictures never share.

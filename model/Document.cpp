@@ -37,8 +37,9 @@ constexpr int kBelowClueRow = 3;
 // rows would not fit below the puzzle.
 constexpr int kClueHeaderPush = 500;
 constexpr int kClueRowRoom = 35;
-// The spacing between the items of a row after an undo, narrower than a new document's.
-constexpr int kRestoredHorizontalSpacing = 15;
+// The spacing between the items of a row. The file does not store it, so a copy and an undo
+// keep the one a document read from its file has: the page view never shows a layout that a
+// save and reopen would change.
 constexpr int kCopyHorizontalSpacing = 20;
 // Directions span the page; clue labels take half of it, two to a row.
 constexpr int kDirectionsWidth = 770;
@@ -206,6 +207,12 @@ int Document::RoomBelowHeading()
     return kPageHeight - kBottomMargin - (kFirstY + Heading::kHeight + kBelowHeading);
 }
 
+int Document::CountShrunkItems() const
+{
+    return static_cast<int>(
+        std::count_if(questions.begin(), questions.end(), [](const Question* item) { return !item->FitsPage(); }));
+}
+
 int Document::TypeAt(size_t i) const
 {
     return i < questions.size() ? questions[i]->GetQuestionType() : 0;
@@ -213,14 +220,14 @@ int Document::TypeAt(size_t i) const
 
 int Document::HeightAt(size_t i) const
 {
-    return i < questions.size() ? questions[i]->GetHeight() : 0;
+    return i < questions.size() ? questions[i]->GetPlacedHeight() : 0;
 }
 
 int Document::RowHeight() const
 {
     int tallest = 0;
     for (const Question* item : row)
-        tallest = std::max(tallest, item->GetHeight());
+        tallest = std::max(tallest, item->GetPlacedHeight());
     return tallest;
 }
 
@@ -237,8 +244,9 @@ int Document::CalculateNumPages()
     for (size_t i = 0; i < count; ++i)
     {
         Question* item = questions[i];
-        const int w = item->GetWidth();
-        const int h = item->GetHeight();
+        // An item larger than a page is placed, and drawn, at the size that fits one.
+        const int w = item->GetPlacedWidth();
+        const int h = item->GetPlacedHeight();
         const int t = item->GetQuestionType();
         const int before = i > 0 ? TypeAt(i - 1) : 0;
 
@@ -528,7 +536,7 @@ void Document::Restore(Document* source)
     name = source->name;
     verticalSpacing = source->verticalSpacing;
     version = source->version;
-    horizontalSpacing = kRestoredHorizontalSpacing;
+    horizontalSpacing = kCopyHorizontalSpacing;
     SetIsSaved(source->saved);
     // The source holds every item it shares with this document, so letting go here frees only
     // what this document alone held (its heading, items changed since the copy was taken).

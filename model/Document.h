@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/DocumentBase.h"
+#include "model/Page.h"
 
 class Heading;
 class WordSearchSource;
@@ -48,13 +49,16 @@ public:
     void Regenerate();
     // A new order within each run of questions between labels; in puzzle documents, Regenerate.
     void Shuffle();
+    // How many items are larger than a page and drawn smaller to fit theirs.
+    int CountShrunkItems() const;
+
     // Gives this (live) document the state of an undo copy, then lays it out.
     void Restore(Document* source);
 
     // The layout's page geometry, in page pixels.
     static constexpr int kFirstY = 25;
-    static constexpr int kCrosswordFirstY = 50;
-    static constexpr int kRowEndRoom = 12;
+    static constexpr int kCrosswordFirstY = Page::kLowestFirstY;
+    static constexpr int kRowEndRoom = Page::kRowEndRoom;
     static constexpr int kContentWidth = 766;
     // The height an item right below the heading may have and still end on the first page. A
     // word search grows only within it, so that the whole grid prints with its heading.

@@ -233,28 +233,35 @@ bool DocumentBase::WriteTo(RecordWriter& file)
     return complete;
 }
 
+DocumentBase::SaveResult DocumentBase::SaveFile(wxString const& path, wxString* error, bool onlyIfUnchanged)
+{
+    auto fail = [error](const wxString& reason) {
+        if (error)
+            *error = reason;
+        return SAVE_FAILED;
+    };
+    RecordWriter file;
+    // A file that could not be read back would lose the whole document: keep the old one.
+    if (!WriteTo(file))
+        return fail(_("An item of the document could not be stored."));
+    // The reader refuses it by its size.
+    if (file.GetSize() > kMaxFileBytes)
+        return fail(wxString::Format(_("The document is larger than %zu MB, more than a document file may hold."),
+                                     kMaxFileBytes / (1024 * 1024)));
+    SafeFileWriter writer(path, onlyIfUnchanged && fileIdentity.Exists() ? &fileIdentity : nullptr);
+    if (!writer.Write(file.GetBytes().data(), file.GetSize()) || !writer.Commit())
+    {
+        fail(writer.GetError());
+        return writer.IsChangedOnDisk() ? SAVE_CHANGED_ON_DISK : SAVE_FAILED;
+    }
+    fileIdentity = writer.GetWrittenIdentity();
+    SetIsSaved(true);
+    return SAVE_DONE;
+}
+
 bool DocumentBase::Save(wxString const& path, wxString* error)
 {
-    RecordWriter file;
-    if (!WriteTo(file))
-    {
-        // A file that could not be read back would lose the whole document: keep the old one.
-        if (error)
-            *error = _("An item of the document could not be stored.");
-        return false;
-    }
-    if (file.GetSize() > kMaxFileBytes)
-    {
-        // The reader refuses it by its size.
-        if (error)
-            *error = wxString::Format(_("The document is larger than %zu MB, more than a document file may hold."),
-                                      kMaxFileBytes / (1024 * 1024));
-        return false;
-    }
-    if (!SafeFileWriter::WriteFile(path, file.GetBytes().data(), file.GetSize(), error))
-        return false;
-    SetIsSaved(true);
-    return true;
+    return SaveFile(path, error, false) == SAVE_DONE;
 }
 
 void DocumentBase::PrintPage(wxDC& dc, int page)

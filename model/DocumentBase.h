@@ -5,6 +5,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include "model/FileIdentity.h"
 #include "model/QuestionType.h"
 
 class wxFrame;
@@ -80,9 +81,23 @@ public:
     void AddPage();
     void RemoveLastPage();
 
+    // How a save ended.
+    enum SaveResult
+    {
+        SAVE_DONE,
+        SAVE_FAILED,
+        SAVE_CHANGED_ON_DISK   // the file is no longer the one read or last written: left alone
+    };
     // Writes the document file safely (temporary file, checked writes, rename). Marks the document
-    // saved only when the file is complete; otherwise returns false with the reason in *error.
+    // saved only when the file is complete; otherwise the reason goes to *error. With
+    // onlyIfUnchanged, a file at path that is no longer the one the document read or last wrote
+    // (GetFileIdentity) is not overwritten.
+    SaveResult SaveFile(wxString const& path, wxString* error, bool onlyIfUnchanged);
+    // The same, overwriting whatever is there; true when saved.
     bool Save(wxString const& path, wxString* error = nullptr);
+    // The file the document was read from or last written to, as it was then.
+    const FileIdentity& GetFileIdentity() const { return fileIdentity; }
+    void SetFileIdentity(const FileIdentity& identity) { fileIdentity = identity; }
     // The bytes of the document file; false when an item could not write a readable record.
     bool WriteTo(RecordWriter& file);
 
@@ -117,6 +132,8 @@ protected:
     std::vector<Question*> questions;
     std::vector<Image*> images;
     std::vector<Page*> pages;
+    // Of the live document's file only: copies and restores leave it alone.
+    FileIdentity fileIdentity;
 
     wxDECLARE_DYNAMIC_CLASS(DocumentBase);
 };

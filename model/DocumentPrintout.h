@@ -17,7 +17,13 @@ public:
 
     // Scales the printout's drawing context so that a worksheet page fills as much of the paper
     // as it can without distortion, and centres it there.
+    // Where the printer writes a PDF file (printing to a file, a PDF queue), the file's title is
+    // the printout's title.
     static void PlacePageOnPaper(wxPrintout& printout);
+
+    // The one set-up of the paper for every print path: US Letter, portrait, whatever the
+    // locale's default paper; the pages are laid out for Letter.
+    static void SetUpPaper(wxPrintData& paper);
 
 private:
     int pageCount;

@@ -1,5 +1,6 @@
 #include "model/DocumentReader.h"
 
+#include <cstdio>
 #include <new>
 #include <vector>
 #include <wx/ffile.h>
@@ -143,8 +144,13 @@ bool ReadFile(const wxString& path, Document& document)
     {
         return false;
     }
+    // Taken from the file read, before its bytes: a save then tells whether it is still this one.
+    const FileIdentity identity = FileIdentity::OfDescriptor(fileno(file.fp()));
     if (file.Read(bytes.data(), bytes.size()) != bytes.size())
         return false;
-    return ReadBytes(bytes.data(), bytes.size(), document);
+    if (!ReadBytes(bytes.data(), bytes.size(), document))
+        return false;
+    document.SetFileIdentity(identity);
+    return true;
 }
 }

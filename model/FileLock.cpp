@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <wx/intl.h>
 
+#include "model/FileKind.h"
+
 namespace
 {
 // Each retry means another window replaced the file between our open and our lock; a few in a
@@ -21,7 +23,8 @@ FileLock::FileLock(const wxString& path, Mode mode, int openFlags)
     const std::string name(path.fn_str());
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt)
     {
-        fd = ::open(name.c_str(), openFlags | O_CLOEXEC, 0666);
+        // Never waits on a named pipe put where the file belongs; it is refused below.
+        fd = ::open(name.c_str(), openFlags | O_CLOEXEC | O_NONBLOCK, 0666);
         if (fd < 0)
         {
             missing = errno == ENOENT;
@@ -41,6 +44,13 @@ FileLock::FileLock(const wxString& path, Mode mode, int openFlags)
         if (::fstat(fd, &held) != 0)
         {
             Fail(errno);
+            return;
+        }
+        const wxString kind = FileKind::WhyNotRegular(held.st_mode);
+        if (!kind.empty())
+        {
+            error = kind;
+            Fail(EINVAL);
             return;
         }
         if (::stat(name.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)

@@ -7,6 +7,7 @@
 #include <wx/tokenzr.h>
 
 #include "model/NumberParser.h"
+#include "model/TextConversion.h"
 
 namespace
 {
@@ -62,7 +63,8 @@ bool ParseWindowsForm(const wxString& text, wxFont& font)
 
 wxFont ParseUncached(const std::string& description)
 {
-    const wxString text = wxString::FromUTF8(description.data(), description.size());
+    // Decoded as every stored text is: the toolkit's own decoder takes bytes it cannot encode again.
+    const wxString text = TextConversion::FromFileBytes(description);
     wxFont font;
     if (ParseWindowsForm(text, font))
         return font;

@@ -491,18 +491,31 @@ Question* Label::Regenerate(bool)
     return new Label(text, font, wxSize(width, height));
 }
 
+Label* Label::Instructions(wxString const& text, wxFont const& font)
+{
+    return new Label(text, font, wxSize(kInstructionsWidth, 30));
+}
+
+wxString Label::RefusalOf(wxString const& text)
+{
+    const std::unique_ptr<Label> typed(Instructions(text, PageFont::Sans(12)));
+    if (typed->FitsPage())
+        return wxString();
+    return "These instructions would not fit on one page. Shorten them, or split them over several instructions.";
+}
+
 Question* Label::ShowEditDialog(wxWindow* parent)
 {
     TextInputBox dialog(parent, "Edit Instructions", "Enter instructions text here.");
     dialog.SetText(text);
+    dialog.SetCheck(&Label::RefusalOf);
     if (dialog.ShowModal() == wxID_OK)
     {
         const wxString edited = dialog.GetText();
         wxString trimmed = edited;
         trimmed.Trim(true).Trim(false);
         if (!trimmed.empty())
-            return new Label(edited, PageFont::Sans(12),
-                             wxSize(770, 30));
+            return Instructions(edited, PageFont::Sans(12));
     }
     return this;
 }

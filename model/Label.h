@@ -26,6 +26,10 @@ public:
     // The text broken into lines no wider than maxWidth in the font (codes counted as
     // characters). An empty text gives one empty line.
     static std::vector<wxString> SetLines(wxString const& text, int maxWidth, wxFont const& font);
+    // Instructions as the program makes them from typed text: 770 pixels wide, in the font given.
+    static Label* Instructions(wxString const& text, wxFont const& font);
+    // Why typed instructions cannot stand on a page (too tall for one), or "" when they can.
+    static wxString RefusalOf(wxString const& text);
     // Draws the lines 20 units apart from (x, y) in the context's font, honouring the codes when
     // formatted, and returns their height (at least 20). The scale is not used: lines are 20
     // units apart at every scale.
@@ -58,6 +62,8 @@ public:
 
     // The line spacing of DrawText and the least height it returns.
     static constexpr int kLineSpacing = 20;
+    // The width of instructions typed by the teacher.
+    static constexpr int kInstructionsWidth = 770;
 
 private:
     wxString text;

@@ -1,8 +1,10 @@
 #include "model/Page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <wx/dc.h>
 
+#include "model/PageDC.h"
 #include "model/PageFont.h"
 #include "model/Question.h"
 #include "model/QuestionCell.h"
@@ -86,22 +88,43 @@ void Page::DrawDownAcross(wxDC& dc, int ox, int oy)
     dc.DrawText(indent + "Across", ox + kAcrossX, oy + kHeaderY);
 }
 
-void Page::Draw(wxDC& dc)
+void Page::ReportSize(int* w, int* h)
 {
-    if (drawDownAcross)
-        DrawDownAcross(dc, x, y);
-    for (int i = 0; i < numCells; ++i)
-        cells[static_cast<size_t>(i)]->Draw(dc, x, y);
-    InsertPageNumber(dc, x, y);
+    if (w)
+        *w = kWidth;
+    if (h)
+        *h = kHeight;
 }
 
-void Page::Print(wxDC& dc)
+void Page::ReportSizeMM(int* w, int* h)
 {
-    if (drawDownAcross)
-        DrawDownAcross(dc, 0, 0);
-    for (int i = 0; i < numCells; ++i)
-        cells[static_cast<size_t>(i)]->Print(dc);
-    InsertPageNumber(dc, 0, 0);
+    constexpr double kMillimetresPerPixel = 25.4 / 96.0;
+    if (w)
+        *w = static_cast<int>(std::lround(kWidth * kMillimetresPerPixel));
+    if (h)
+        *h = static_cast<int>(std::lround(kHeight * kMillimetresPerPixel));
+}
+
+void Page::Draw(wxDC& target)
+{
+    PageDC::On(target, [this](wxDC& dc) {
+        if (drawDownAcross)
+            DrawDownAcross(dc, x, y);
+        for (int i = 0; i < numCells; ++i)
+            cells[static_cast<size_t>(i)]->Draw(dc, x, y);
+        InsertPageNumber(dc, x, y);
+    });
+}
+
+void Page::Print(wxDC& target)
+{
+    PageDC::On(target, [this](wxDC& dc) {
+        if (drawDownAcross)
+            DrawDownAcross(dc, 0, 0);
+        for (int i = 0; i < numCells; ++i)
+            cells[static_cast<size_t>(i)]->Print(dc);
+        InsertPageNumber(dc, 0, 0);
+    });
 }
 
 void Page::InsertPageNumber(wxDC& dc, int ox, int oy)

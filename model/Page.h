@@ -17,6 +17,18 @@ public:
     static constexpr int kWidth = 816;
     static constexpr int kHeight = 1056;
     static constexpr int kMargin = 25;
+    // A row of items ends this far before the page's right edge; a crossword's continuation page
+    // starts its items this far down, below the column headers.
+    static constexpr int kRowEndRoom = 12;
+    static constexpr int kLowestFirstY = 50;
+    // The largest item that stands inside the margins of any page, wherever the layout starts it.
+    static constexpr int kItemMaxWidth = kWidth - kMargin - kRowEndRoom;
+    static constexpr int kItemMaxHeight = kHeight - kLowestFirstY - kMargin;
+
+    // The size of a page for a drawing context that draws pages, in page pixels and in
+    // millimetres (96 page pixels an inch); either may be NULL.
+    static void ReportSize(int* width, int* height);
+    static void ReportSizeMM(int* width, int* height);
 
     Page();
     explicit Page(int number);

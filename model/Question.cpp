@@ -1,9 +1,11 @@
 #include "model/Question.h"
 
+#include <algorithm>
 #include <wx/debug.h>
 #include <wx/dc.h>
 
 #include "model/FontDescription.h"
+#include "model/Page.h"
 #include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -61,6 +63,34 @@ void Question::Draw(wxDC& dc, double scale, int px, int py)
     dc.SetFont(PageFont::Sans(static_cast<int>(12 * scale)));
     dc.SetPen(*wxBLACK_PEN);
     dc.DrawText("Your Basic Question here", px + 5, py + 5);
+}
+
+void Question::IncreaseCanvasHeight()
+{
+    height = std::max(height, std::min(height + 5, Page::kItemMaxHeight));
+}
+
+bool Question::FitsPage() const
+{
+    return width <= Page::kItemMaxWidth && height <= Page::kItemMaxHeight;
+}
+
+double Question::GetPageScale() const
+{
+    if (FitsPage())
+        return 1.0;
+    return std::min(static_cast<double>(Page::kItemMaxWidth) / std::max(width, 1),
+                    static_cast<double>(Page::kItemMaxHeight) / std::max(height, 1));
+}
+
+int Question::GetPlacedWidth() const
+{
+    return FitsPage() ? width : std::min(Page::kItemMaxWidth, static_cast<int>(width * GetPageScale()));
+}
+
+int Question::GetPlacedHeight() const
+{
+    return FitsPage() ? height : std::min(Page::kItemMaxHeight, static_cast<int>(height * GetPageScale()));
 }
 
 void Question::GrowToDrawing()

@@ -75,12 +75,23 @@ public:
     // Stores the font, capped at 20 points.
     void SetFont(wxFont const& newFont);
 
-    void IncreaseCanvasHeight() { height += 5; }
+    // Grows the room below the item, up to the tallest item a page holds.
+    void IncreaseCanvasHeight();
     void DecreaseCanvasHeight()
     {
         if (height > 50)
             height -= 5;
     }
+
+    // Whether the item stands inside the margins of a page at its own size. Everything the
+    // dialogs make does; an item read from a file made elsewhere may not.
+    bool FitsPage() const;
+    // How much smaller the item is drawn so that it fits inside a page's margins: 1 for an item
+    // that fits, less for a larger one, which is drawn whole rather than cut off at the page's edge.
+    double GetPageScale() const;
+    // The size the item takes on its page: its own, or its own shrunk by the page scale.
+    int GetPlacedWidth() const;
+    int GetPlacedHeight() const;
 
     // "n) " at (x, y + 20) in the current font and text colour.
     void DrawQuestionNumber(wxDC& dc, double scale, int x, int y);

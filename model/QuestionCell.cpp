@@ -4,6 +4,7 @@
 
 #include "model/PageFont.h"
 #include "model/Question.h"
+#include "model/ScaledDrawing.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuestionCell, wxObject);
 
@@ -25,8 +26,8 @@ QuestionCell::QuestionCell(Question* item, int pageNumber) : page(pageNumber), q
         return;
     x = question->GetX();
     y = question->GetY();
-    width = question->GetWidth();
-    height = question->GetHeight();
+    width = question->GetPlacedWidth();
+    height = question->GetPlacedHeight();
     selected = question->GetIsSelected();
     foregroundColour = selected ? 0 : kUnselectedColour;
 }
@@ -43,8 +44,8 @@ void QuestionCell::Draw(wxDC& dc, int ox, int oy)
     dc.SetFont(CellFont(static_cast<int>(12 * scale)));
     if (question)
     {
-        width = question->GetWidth();
-        height = question->GetHeight();
+        width = question->GetPlacedWidth();
+        height = question->GetPlacedHeight();
     }
     dc.SetBrush(*wxWHITE_BRUSH);
     const int left = ox + x;
@@ -67,15 +68,30 @@ void QuestionCell::Draw(wxDC& dc, int ox, int oy)
         dc.SetPen(*wxTRANSPARENT_PEN);
     }
     if (question)
-        question->Draw(dc, scale, left, top);
+        DrawItem(dc, scale, left, top);
 }
 
 bool QuestionCell::Print(wxDC& dc)
 {
     dc.SetFont(CellFont(12));
     if (question)
-        question->Draw(dc, 1.0, x, y);
+        DrawItem(dc, 1.0, x, y);
     return true;
+}
+
+void QuestionCell::DrawItem(wxDC& dc, double scale, int left, int top)
+{
+    const double pageScale = question->GetPageScale();
+    if (pageScale >= 1.0)
+    {
+        question->Draw(dc, scale, left, top);
+        return;
+    }
+    // Text drawn smaller measures a little wider than its share: the allowance keeps it inside
+    // the box the layout gave the item.
+    constexpr double kAllowance = 0.98;
+    ScaledDrawing::Draw(dc, wxPoint(left, top), pageScale * kAllowance,
+                        [&](wxDC& scaled) { question->Draw(scaled, scale, left, top); });
 }
 
 bool QuestionCell::CheckIsSelected(int px, int py, int ox, int oy) const
@@ -154,7 +170,7 @@ void QuestionCell::SetQuestion(Question* item)
     question = item;
     if (question)
     {
-        width = question->GetWidth();
-        height = question->GetHeight();
+        width = question->GetPlacedWidth();
+        height = question->GetPlacedHeight();
     }
 }

@@ -56,6 +56,9 @@ public:
     void SetForegroundColour(int colour) { foregroundColour = colour; }
 
 private:
+    // The item at (left, top), shrunk to its placed size when it is larger than a page.
+    void DrawItem(wxDC& dc, double scale, int left, int top);
+
     int x = 0;
     int y = 0;
     int width = 0;

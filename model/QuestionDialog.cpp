@@ -111,6 +111,18 @@ void QuestionDialog::SetupBase()
 void QuestionDialog::SetDirections(const wxString& text)
 {
     directionsField->ChangeValue(text);
+    // A field narrower than its text shows only part of it, and GTK, selecting the whole text
+    // when the field takes the focus, scrolls to its end: the start of the directions was cut
+    // off. The field is made as wide as the text (within reason), and shows its start.
+    const int wanted = std::min(directionsField->GetTextExtent(text).x + FromDIP(kDirectionsPadding),
+                                FromDIP(kWidestDirections));
+    if (wanted > directionsField->GetMinSize().x)
+    {
+        directionsField->SetMinSize(wxSize(wanted, -1));
+        Fit();
+        Centre(wxBOTH);
+    }
+    directionsField->SetInsertionPoint(0);
 }
 
 wxString QuestionDialog::GetDirections() const

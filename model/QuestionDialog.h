@@ -36,6 +36,10 @@ public:
     static constexpr int kRegenerateId = 5675;
     static constexpr int kNumberSliderId = 5676;
     static constexpr int kMaxQuestions = 30;
+    // The directions field grows to hold its text up to this width; it keeps room for the
+    // field's own frame and inner margins beyond the text.
+    static constexpr int kWidestDirections = 720;
+    static constexpr int kDirectionsPadding = 24;
 
     QuestionDialog() = default;
     explicit QuestionDialog(wxWindow* parent);

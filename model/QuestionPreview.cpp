@@ -5,6 +5,8 @@
 #include <wx/dcclient.h>
 #include <wx/pen.h>
 
+#include "model/PageDC.h"
+#include "model/PageFont.h"
 #include "model/Question.h"
 #include "model/QuestionCell.h"
 
@@ -47,8 +49,8 @@ void QuestionPreview::AddPreviewQuestion(Question* question, bool showAnswer)
 {
     if (!question)
         return;
-    const int w = question->GetWidth();
-    const int h = question->GetHeight();
+    const int w = question->GetPlacedWidth();
+    const int h = question->GetPlacedHeight();
     // The room tests compare scaled sizes with unscaled positions; their margins are generous so
     // that a first sample is always shown.
     if (static_cast<int>(h * scale) + cursorY >= height + 250)
@@ -82,8 +84,24 @@ void QuestionPreview::Render(wxDC& dc)
 {
     PaintBackground(dc);
     dc.SetUserScale(scale, scale);
-    for (const auto& cell : cells)
-        cell->Draw(dc, offsetX, offsetY);
+    PageDC::On(dc, [this](wxDC& page) {
+        for (const auto& cell : cells)
+            cell->Draw(page, offsetX, offsetY);
+    });
+    if (note.empty())
+        return;
+    // Over whatever the samples reach down to, on white, so it is read whatever is shown.
+    dc.SetUserScale(1.0, 1.0);
+    dc.SetFont(PageFont::Sans(10));
+    const wxSize client = GetClientSize();
+    const wxSize extent = dc.GetTextExtent(note);
+    const int top = client.y - extent.y - 4;
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(1, top - 2, client.x - 2, extent.y + 4);
+    // Dark red: it warns, and is not taken for the bright red of an answer.
+    dc.SetTextForeground(wxColour(150, 0, 0));
+    dc.DrawText(note, 5, top);
 }
 
 void QuestionPreview::OnPaint(wxPaintEvent&)

@@ -34,6 +34,11 @@ public:
     // With showAnswer the question shows its answer and takes the next number. Does not repaint.
     void AddPreviewQuestion(Question* question, bool showAnswer);
 
+    // A line in red along the preview's foot, saying what is wrong with what is shown; "" for
+    // none. Does not repaint.
+    void SetNote(const wxString& text) { note = text; }
+    const wxString& GetNote() const { return note; }
+
     // White with a light blue frame.
     void PaintBackground(wxDC& dc);
     // The whole picture of the panel (background and samples) on any drawing context.
@@ -55,6 +60,7 @@ private:
     int offsetX = 0;
     int offsetY = 0;
     double scale = 0.8;
+    wxString note;
     std::vector<std::unique_ptr<QuestionCell>> cells;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(QuestionPreview);

@@ -9,12 +9,16 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
+#include <acl/libacl.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
 #include <wx/intl.h>
 
+#include "model/FileKind.h"
 #include "model/FileLock.h"
 
 namespace
@@ -95,8 +99,9 @@ bool ResolveLinks(const std::string& path, std::string& resolved, int& err)
 // Why an existing file may not be replaced; empty when it may.
 wxString RefusalOf(const std::string& path, const struct stat& st)
 {
-    if (S_ISDIR(st.st_mode))
-        return SystemReason(EISDIR);
+    const wxString kind = FileKind::WhyNotRegular(st.st_mode);
+    if (!kind.empty())
+        return kind;
     // Root may write anything: a file that no one may write is refused for root as well, as the
     // user made it read-only on purpose.
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
@@ -133,6 +138,145 @@ void RemoveStrayTemporaries(const std::string& folder)
     ::closedir(dir);
 }
 
+void RunStep(SafeFileWriter::Step step, const wxString& target)
+{
+    if (ActiveFaults().atStep)
+        ActiveFaults().atStep(step, target);
+}
+
+// The group bits of a mode whose file has an access list are the list's mask, the most any
+// named user or group may have; the owning group itself may have less. A file that cannot carry
+// the list must not give the owning group the mask's rights.
+mode_t ModeWithin(acl_t acl, mode_t mode)
+{
+    if (acl_equiv_mode(acl, nullptr) == 0)
+        return mode;
+    unsigned groupBits = 07;
+    unsigned maskBits = 07;
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY)
+    {
+        acl_tag_t tag;
+        acl_permset_t permissions;
+        if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &permissions) != 0)
+            continue;
+        const unsigned bits = (acl_get_perm(permissions, ACL_READ) == 1 ? 4u : 0u) |
+                              (acl_get_perm(permissions, ACL_WRITE) == 1 ? 2u : 0u) |
+                              (acl_get_perm(permissions, ACL_EXECUTE) == 1 ? 1u : 0u);
+        if (tag == ACL_GROUP_OBJ)
+            groupBits = bits;
+        else if (tag == ACL_MASK)
+            maskBits = bits;
+    }
+    return (mode & ~static_cast<mode_t>(070)) | static_cast<mode_t>((groupBits & maskBits) << 3);
+}
+
+// The names of the file's attributes, each ended by a NUL, as the system lists them.
+bool AttributeNames(int from, const std::string& path, std::vector<char>& names)
+{
+    for (;;)
+    {
+        const ssize_t size = from >= 0 ? ::flistxattr(from, nullptr, 0) : ::llistxattr(path.c_str(), nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP;
+        names.resize(static_cast<size_t>(size));
+        const ssize_t got = from >= 0 ? ::flistxattr(from, names.data(), names.size())
+                                      : ::llistxattr(path.c_str(), names.data(), names.size());
+        if (got >= 0)
+        {
+            names.resize(static_cast<size_t>(got));
+            return true;
+        }
+        // Another attribute came meanwhile: ask again.
+        if (errno != ERANGE)
+            return false;
+    }
+}
+
+bool AttributeValue(int from, const std::string& path, const char* name, std::vector<char>& value)
+{
+    for (;;)
+    {
+        const ssize_t size =
+            from >= 0 ? ::fgetxattr(from, name, nullptr, 0) : ::lgetxattr(path.c_str(), name, nullptr, 0);
+        if (size < 0)
+            return false;
+        value.resize(static_cast<size_t>(size));
+        const ssize_t got = from >= 0 ? ::fgetxattr(from, name, value.data(), value.size())
+                                      : ::lgetxattr(path.c_str(), name, value.data(), value.size());
+        if (got >= 0)
+        {
+            value.resize(static_cast<size_t>(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+}
+
+// Gives the new file the old one's permissions: its mode, narrowed first where an access list
+// gives the owning group less than the mask, then its access list and its user attributes. The
+// system's attributes (security labels) are the system's to set. Empty when all were copied.
+wxString CopyRights(const std::string& oldPath, const struct stat& old, int to)
+{
+    // Read through the file itself where it may be opened, so the rights are those of the file
+    // that was checked; a file the user may write but not read is asked by its path.
+    const int from = ::open(oldPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct Closer
+    {
+        int fd;
+        ~Closer()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } closer{from};
+
+    acl_t acl = from >= 0 ? acl_get_fd(from) : acl_get_file(oldPath.c_str(), ACL_TYPE_ACCESS);
+    if (!acl && errno != ENOTSUP)
+        return wxString::Format(_("The file's access list could not be read: %s"), SystemReason(errno));
+    const mode_t mode = acl ? ModeWithin(acl, old.st_mode & 07777) : old.st_mode & 07777;
+    if (::fchmod(to, mode) != 0)
+    {
+        const int err = errno;
+        if (acl)
+            acl_free(acl);
+        return SystemReason(err);
+    }
+    if (acl)
+    {
+        // Setting the list sets the group bits to its mask, as the old file had them.
+        const int set = acl_set_fd(to, acl);
+        const int err = errno;
+        acl_free(acl);
+        if (set != 0)
+            return wxString::Format(_("The file's access list could not be kept: %s"), SystemReason(err));
+    }
+
+    std::vector<char> names;
+    if (!AttributeNames(from, oldPath, names))
+        return wxString::Format(_("The file's attributes could not be read: %s"), SystemReason(errno));
+    std::vector<char> value;
+    for (size_t at = 0; at < names.size();)
+    {
+        const char* name = names.data() + at;
+        const size_t length = ::strnlen(name, names.size() - at);
+        at += length + 1;
+        if (std::strncmp(name, "user.", 5) != 0)
+            continue;
+        // Removed meanwhile: nothing to keep.
+        if (!AttributeValue(from, oldPath, name, value))
+        {
+            if (errno == ENODATA)
+                continue;
+            return wxString::Format(_("The file's attribute %s could not be read: %s"), name, SystemReason(errno));
+        }
+        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0)
+            return wxString::Format(_("The file's attribute %s could not be kept: %s"), name, SystemReason(errno));
+    }
+    return wxString();
+}
+
 void SyncFolder(const std::string& folder)
 {
     const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -157,7 +301,7 @@ bool SafeFileWriter::IsTemporaryName(const wxString& name)
     return bytes.compare(bytes.size() - kRandomTail - tag, tag, kTemporaryTag) == 0;
 }
 
-SafeFileWriter::SafeFileWriter(const wxString& targetPath) : target(targetPath)
+SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* expected) : target(targetPath)
 {
     std::string resolved;
     int err = 0;
@@ -178,8 +322,17 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath) : target(targetPath)
             Fail(refusal);
             return;
         }
-        inPlace = S_ISREG(old.st_mode) && old.st_nlink > 1;
+        baseline = FileIdentity::Of(old);
+        inPlace = old.st_nlink > 1;
+        // A file that is gone since it was read loses nothing to the save; one that is there but
+        // no longer the one read would lose what the other program wrote.
+        if (expected && expected->Exists() && *expected != baseline)
+        {
+            FailChanged();
+            return;
+        }
     }
+    RunStep(STEP_CHECKED, target);
 
     const std::string folder = FolderOf(resolved);
     RemoveStrayTemporaries(folder);
@@ -192,6 +345,7 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath) : target(targetPath)
     std::string pattern = folder + name + kTemporaryTag + "XXXXXX";
     std::vector<char> templ(pattern.begin(), pattern.end());
     templ.push_back('\0');
+    // mkstemp makes the file readable by its owner alone, which it stays until its rights are set.
     fd = mkstemp(templ.data());
     if (fd < 0)
     {
@@ -210,11 +364,13 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath) : target(targetPath)
                 // Neither can be set: the file stays the user's own.
             }
         }
-        ::fchmod(fd, old.st_mode & 07777);
+        const wxString refused = CopyRights(resolved, old, fd);
+        if (!refused.empty())
+            Fail(refused);
     }
     else
     {
-        // mkstemp creates the file readable by the owner alone; give it the usual permissions.
+        // A new file gets the permissions every program gives one: all but what the umask takes.
         mode_t mask = umask(0);
         umask(mask);
         ::fchmod(fd, 0666 & ~mask);
@@ -239,6 +395,12 @@ bool SafeFileWriter::Fail(const wxString& reason)
 bool SafeFileWriter::FailWith(int err)
 {
     return Fail(SystemReason(err));
+}
+
+bool SafeFileWriter::FailChanged()
+{
+    changedOnDisk = true;
+    return Fail(_("The file was changed on disk by another program since it was read."));
 }
 
 bool SafeFileWriter::Write(const void* data, size_t length)
@@ -277,15 +439,26 @@ bool SafeFileWriter::Write(const void* data, size_t length)
 bool SafeFileWriter::CopyInPlace()
 {
     const std::string name(target.fn_str());
-    const int out = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
+    // The very file that was checked: a symbolic link put in its place is not followed (it could
+    // name any file the user may write), and another file put there is not overwritten.
+    const int out = ::open(name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (out < 0)
+    {
+        if (errno == ELOOP)
+            return Fail(_("The file was replaced by a symbolic link while it was saved; nothing was written."));
         return FailWith(errno);
+    }
     struct stat st;
     if (::fstat(out, &st) != 0)
     {
         const int err = errno;
         ::close(out);
         return FailWith(err);
+    }
+    if (!S_ISREG(st.st_mode) || !FileIdentity::Of(st).SameFile(baseline))
+    {
+        ::close(out);
+        return FailChanged();
     }
     const off_t oldSize = st.st_size;
     const off_t newSize = static_cast<off_t>(written);
@@ -340,6 +513,8 @@ bool SafeFileWriter::CopyInPlace()
         err = errno;
     if (err == 0 && ::fsync(out) != 0)
         err = errno;
+    if (err == 0)
+        writtenIdentity = FileIdentity::OfDescriptor(out);
     if (err != 0 && offset == 0)
     {
         // Not one old byte was overwritten: the file is as it was.
@@ -366,15 +541,24 @@ bool SafeFileWriter::Commit()
 {
     if (fd < 0 || !error.empty())
         return Fail(_("The file could not be written."));
-    if (fsync(fd) != 0)
+    // On the disk before the rename: otherwise a crash soon after could leave the target empty,
+    // its old bytes gone and the new ones never written.
+    if (::fsync(fd) != 0)
         return FailWith(errno);
+    RunStep(STEP_COMMITTING, target);
+    // Just before the old file goes: a file another program wrote while this one was saving
+    // would be lost.
+    if (FileIdentity::OfPath(target) != baseline)
+        return FailChanged();
     if (inPlace)
     {
+        RunStep(STEP_IN_PLACE, target);
         const bool copied = CopyInPlace();
         close(fd);
         fd = -1;
         return copied;
     }
+    const FileIdentity identity = FileIdentity::OfDescriptor(fd);
     const int closed = close(fd);
     fd = -1;
     if (closed != 0)
@@ -384,6 +568,7 @@ bool SafeFileWriter::Commit()
     if (rename(tempPath.fn_str(), target.fn_str()) != 0)
         return FailWith(errno);
     committed = true;
+    writtenIdentity = identity;
     SyncFolder(FolderOf(std::string(target.fn_str())));
     return true;
 }
@@ -398,7 +583,7 @@ bool SafeFileWriter::WriteFile(const wxString& path, const void* data, size_t le
 }
 
 bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t length, size_t maxFileBytes,
-                                  wxString* error)
+                                  wxString* error, const BeforeAppend& before)
 {
     auto fail = [error](const wxString& reason) {
         if (error)
@@ -413,15 +598,23 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
         if (!refusal.empty())
             return fail(refusal);
     }
-    FileLock lock(path, FileLock::EXCLUSIVE, O_WRONLY | O_APPEND | O_CREAT);
+    FileLock lock(path, FileLock::EXCLUSIVE, (before ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT);
     if (!lock.IsLocked())
         return fail(lock.GetError());
-    const long long size = lock.GetSize();
+    long long size = lock.GetSize();
     if (size < 0)
         return fail(lock.GetError());
     if (static_cast<unsigned long long>(size) + length > maxFileBytes)
         return fail(wxString::Format(_("The file would grow beyond %zu MB, more than it may hold."),
                                      maxFileBytes / (1024 * 1024)));
+    if (before)
+    {
+        if (!before(lock, error))
+            return false;
+        size = lock.GetSize();
+        if (size < 0)
+            return fail(lock.GetError());
+    }
     if (length == 0)
         return true;
     size_t chunk = length;

@@ -1,6 +1,7 @@
 #include "model/TextConversion.h"
 
 #include <cstring>
+#include <glib.h>
 
 namespace
 {
@@ -9,6 +10,22 @@ namespace
 constexpr wchar_t kWindows1252High[32] = {
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
     0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+// The toolkit's own decoder takes code points above U+10FFFF and surrogate halves, which it then
+// cannot encode again (a save would write the text empty), and overlong forms, which it would
+// write back as other bytes. Only what the standard calls UTF-8 is read as UTF-8.
+wxString Decode(const char* bytes, size_t length)
+{
+    if (length == 0)
+        return wxString();
+    if (TextConversion::IsStrictUtf8(bytes, length))
+        return wxString::FromUTF8(bytes, length);
+    wxString text;
+    text.reserve(length);
+    for (size_t i = 0; i < length; ++i)
+        text += TextConversion::FromWindows1252(static_cast<unsigned char>(bytes[i]));
+    return text;
+}
 }
 
 namespace TextConversion
@@ -29,21 +46,36 @@ std::string ToFileBytes(const wxString& text)
     return out;
 }
 
+bool IsStrictUtf8(const char* bytes, size_t length)
+{
+    // GLib's check is the standard's table; it refuses NUL bytes, which are taken here as
+    // characters of their own, so the runs between them are checked one by one.
+    while (length > 0)
+    {
+        const void* nul = std::memchr(bytes, '\0', length);
+        const size_t run = nul ? static_cast<size_t>(static_cast<const char*>(nul) - bytes) : length;
+        if (run > 0 && !g_utf8_validate_len(bytes, run, nullptr))
+            return false;
+        if (!nul)
+            return true;
+        bytes += run + 1;
+        length -= run + 1;
+    }
+    return true;
+}
+
 wxString FromFileBytes(const char* bytes, size_t length)
 {
     // A text ends at its first NUL, as it does when written: otherwise two texts that differ only
     // after a NUL would be told apart in memory and saved as one.
     if (const void* nul = std::memchr(bytes, '\0', length))
         length = static_cast<size_t>(static_cast<const char*>(nul) - bytes);
-    if (length == 0)
-        return wxString();
-    wxString text = wxString::FromUTF8(bytes, length);
-    if (text.empty())
-    {
-        text.reserve(length);
-        for (size_t i = 0; i < length; ++i)
-            text += FromWindows1252(static_cast<unsigned char>(bytes[i]));
-    }
+    return FromLineBytes(bytes, length);
+}
+
+wxString FromLineBytes(const char* bytes, size_t length)
+{
+    wxString text = Decode(bytes, length);
     // Nor does it hold a terminator, which the writer drops: a text read from a file saves and
     // reads back as itself.
     if (std::memchr(bytes, kTerminator, length))

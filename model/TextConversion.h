@@ -13,13 +13,20 @@ constexpr char kTerminator = '\x01';
 
 // UTF-8 bytes of the text, cut at the first NUL, with every 0x01 removed.
 std::string ToFileBytes(const wxString& text);
-// UTF-8 when the bytes are valid UTF-8, Windows-1252 otherwise; cut at the first NUL, with every
-// 0x01 removed.
+// UTF-8 when the bytes are strictly valid UTF-8, Windows-1252 otherwise; cut at the first NUL,
+// with every 0x01 removed.
 wxString FromFileBytes(const char* bytes, size_t length);
 inline wxString FromFileBytes(const std::string& bytes)
 {
     return FromFileBytes(bytes.data(), bytes.size());
 }
+// A line of a text file, NUL bytes and all, decoded as above with every 0x01 removed: a line
+// holding a NUL stays recognisable as one that is not text.
+wxString FromLineBytes(const char* bytes, size_t length);
+// Whether the bytes are UTF-8 as the standard defines it: no code point above U+10FFFF, no
+// surrogate halves, no overlong forms, no byte that cannot stand where it does. NUL bytes are
+// taken as characters.
+bool IsStrictUtf8(const char* bytes, size_t length);
 // The character a single byte stands for in Windows-1252; the five bytes that code page leaves
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) are taken as in ISO-8859-1.
 wxUniChar FromWindows1252(unsigned char byte);

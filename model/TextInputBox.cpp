@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "model/DialogKeys.h"
+#include "model/ErrorMessage.h"
 #include "model/TextBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextInputBox, wxDialog);
@@ -60,6 +61,15 @@ void TextInputBox::SetText(const wxString& coded)
 void TextInputBox::OnOk(wxCommandEvent&)
 {
     textBox->StyleFix();
+    if (check)
+    {
+        const wxString refusal = check(GetText());
+        if (!refusal.empty())
+        {
+            ErrorMessage::Show(refusal, GetTitle(), this);
+            return;
+        }
+    }
     DialogKeys::End(*this, wxID_OK);
 }
 

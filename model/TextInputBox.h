@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <wx/dialog.h>
 
 class TextBox;
@@ -16,6 +17,9 @@ public:
     wxString GetText();
     wxString GetTextUnformatted() const;
     void SetText(const wxString& coded);
+    // A check OK makes of the formatted text: a message it returns is shown, and the dialog
+    // stays open with the text as typed.
+    void SetCheck(std::function<wxString(const wxString& coded)> checkText) { check = std::move(checkText); }
 
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
@@ -29,6 +33,7 @@ private:
     wxButton* okButton = nullptr;
     wxButton* cancelButton = nullptr;
     TextBox* textBox = nullptr;
+    std::function<wxString(const wxString&)> check;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(TextInputBox);
     wxDECLARE_EVENT_TABLE();

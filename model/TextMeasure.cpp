@@ -1,11 +1,12 @@
 #include "model/TextMeasure.h"
 
-#include <wx/bitmap.h>
+#include <cairo.h>
 #include <wx/brush.h>
-#include <wx/dcmemory.h>
 #include <wx/pen.h>
 
 #include "model/FixedMetricsDC.h"
+#include "model/PageDC.h"
+#include "model/PageText.h"
 #include "model/Question.h"
 
 namespace
@@ -13,15 +14,17 @@ namespace
 FixedMetricsDC* fixedContext = nullptr;
 unsigned metricsVersion = 0;
 
-wxMemoryDC& RealContext()
+PageDC& RealContext()
 {
-    // Made once and kept to the end: measuring happens after every keystroke in the dialogs, and
-    // a memory context outliving the toolkit's clean-up must not be destroyed after it.
-    static wxMemoryDC* context = nullptr;
+    // Made once and kept to the end: measuring happens after every keystroke in the dialogs. It
+    // measures on the page's own basis, never the screen's, so a document lays out the same on
+    // every desktop.
+    static PageDC* context = nullptr;
     if (!context)
     {
-        static wxBitmap* bitmap = new wxBitmap(16, 16, 24);
-        context = new wxMemoryDC(*bitmap);
+        static cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
+        static cairo_t* cr = cairo_create(surface);
+        context = new PageDC(cr);
     }
     return *context;
 }
@@ -39,6 +42,13 @@ wxSize TextMeasure::Extent(const wxString& text, const wxFont& font)
     wxCoord w = 0, h = 0;
     Context(font).GetTextExtent(text, &w, &h);
     return wxSize(w, h);
+}
+
+double TextMeasure::ExactWidth(const wxString& text, const wxFont& font)
+{
+    if (fixedContext)
+        return Width(text, font);
+    return PageText::Width(text, font.IsOk() ? font : DefaultFont());
 }
 
 wxRect TextMeasure::Drawn(const std::function<void(wxDC&)>& draw)

@@ -9,9 +9,10 @@
 class wxDC;
 class FixedMetricsDC;
 
-// The one place where items measure their texts when they are built. Measurements are taken on a
-// memory drawing context over a small bitmap with the font set explicitly, never on a client
-// context of a shown window (on GTK 3 that paints on the screen and starts with the GUI font).
+// The one place where items measure their texts when they are built. Measurements are taken on the
+// page's own basis (PageText) through a page context over a small picture, with the font set
+// explicitly: never with the screen's fonts, scale or hinting, so a document lays out the same on
+// every machine and in every output.
 //
 // Tests swap in fixed metrics for every measurement of the program:
 //     TextMeasure::FixedMetrics fixed(10, 16);   // 10 pixels a character, 16 high
@@ -28,6 +29,8 @@ public:
     static wxSize Extent(const wxString& text, const wxFont& font);
     static int Width(const wxString& text, const wxFont& font) { return Extent(text, font).x; }
     static int Height(const wxString& text, const wxFont& font) { return Extent(text, font).y; }
+    // The width unrounded, so that the widths of the parts of a text add up to the whole.
+    static double ExactWidth(const wxString& text, const wxFont& font);
 
     // The box of everything the drawing draws on the measuring context, which starts in the
     // font the page's cells draw in; an empty box at (0, 0) when it draws nothing. Items measure

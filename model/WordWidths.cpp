@@ -90,15 +90,8 @@ int WordWidths::Width(const wxString& text, const wxFont& font)
 
 double WordWidths::Measure(const wxString& text) const
 {
-    wxDC& dc = TextMeasure::Context(font);
     // The context's own extent is this width rounded; unrounded widths add up exactly.
-    if (wxGraphicsContext* graphics = dc.GetGraphicsContext())
-    {
-        wxDouble w = 0, h = 0;
-        graphics->GetTextExtent(text, &w, &h);
-        return w;
-    }
-    return dc.GetTextExtent(text).x;
+    return TextMeasure::ExactWidth(text, font);
 }
 
 double WordWidths::Word(const wxString& word)

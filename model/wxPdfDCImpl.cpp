@@ -5,6 +5,8 @@
 #include <wx/image.h>
 
 #include "model/Page.h"
+#include "model/PageDCImpl.h"
+#include "model/PageText.h"
 #include "model/PdfDocument.h"
 #include "model/wxPdfDC.h"
 
@@ -14,16 +16,6 @@ namespace
 {
 // Page pixels are 96 per inch, as on the screen the pages were laid out for.
 constexpr int kPagePixelsPerInch = 96;
-// Below the top of a text its baseline lies the font size, counted in pixels, plus this.
-constexpr int kBaselineGap = 2;
-// A text is this much taller than its font size.
-constexpr int kLineGap = 8;
-
-int PixelsFromPoints(double points)
-{
-    // The width in points, rounded, turned back into page pixels.
-    return static_cast<int>(points + 0.5) * 4 / 3;
-}
 }
 
 wxPdfDCImpl::wxPdfDCImpl(wxPdfDC* owner, PdfDocument* document) : wxDCImpl(owner), document(document)
@@ -33,18 +25,12 @@ wxPdfDCImpl::wxPdfDCImpl(wxPdfDC* owner, PdfDocument* document) : wxDCImpl(owner
 
 void wxPdfDCImpl::DoGetSize(int* width, int* height) const
 {
-    if (width)
-        *width = Page::kWidth;
-    if (height)
-        *height = Page::kHeight;
+    Page::ReportSize(width, height);
 }
 
 void wxPdfDCImpl::DoGetSizeMM(int* width, int* height) const
 {
-    if (width)
-        *width = static_cast<int>(std::lround(Page::kWidth * 25.4 / kPagePixelsPerInch));
-    if (height)
-        *height = static_cast<int>(std::lround(Page::kHeight * 25.4 / kPagePixelsPerInch));
+    Page::ReportSizeMM(width, height);
 }
 
 wxSize wxPdfDCImpl::GetPPI() const
@@ -136,29 +122,9 @@ wxCoord wxPdfDCImpl::GetCharWidth() const
 void wxPdfDCImpl::DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent,
                                   wxCoord* externalLeading, const wxFont* font) const
 {
-    double width = 0.0;
-    double size = 0.0;
-    if (font && font->IsOk() && !font->IsSameAs(m_font))
-    {
-        // Measured in the font asked for, not whichever font happens to be current.
-        size = font->GetFractionalPointSize();
-        if (x)
-            width = document->GetStringWidth(text, FamilyOf(*font), StyleOf(*font), size);
-    }
-    else
-    {
-        size = document->GetFontSize();
-        if (x)
-            width = document->GetStringWidth(text);
-    }
-    if (x)
-        *x = PixelsFromPoints(width);
-    if (y)
-        *y = static_cast<int>(size) + kLineGap;
-    if (descent)
-        *descent = 0;
-    if (externalLeading)
-        *externalLeading = 0;
+    // Measured on the page's own basis, as the page view and the printer measure, so an item adds
+    // up the same line heights in the PDF as everywhere else; in the font asked for, if any.
+    PageText::Report(text, font && font->IsOk() ? *font : m_font, x, y, descent, externalLeading);
 }
 
 void wxPdfDCImpl::DoSetClippingRegion(wxCoord x, wxCoord y, wxCoord w, wxCoord h)
@@ -215,14 +181,10 @@ void wxPdfDCImpl::DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, 
 #if wxUSE_SPLINES
 void wxPdfDCImpl::DoDrawSpline(const wxPointList* points)
 {
-    if (!points || points->GetCount() < 3 || !DrawsOutline())
+    wxPoint p[3];
+    if (!DrawsOutline() || !PageDCImpl::FirstThree(points, p))
         return;
-    auto node = points->GetFirst();
-    const wxPoint p0 = *node->GetData();
-    node = node->GetNext();
-    const wxPoint p1 = *node->GetData();
-    node = node->GetNext();
-    const wxPoint p2 = *node->GetData();
+    const wxPoint &p0 = p[0], &p1 = p[1], &p2 = p[2];
     // One curve from the first point to the third, pulled by the second and by the midpoint of
     // the second and third: the shape of the three-point brackets and caps the items draw.
     document->Curve(p0.x * scale, p0.y * scale, p1.x * scale, p1.y * scale, (p1.x + p2.x) * scale * 0.5,
@@ -242,7 +204,7 @@ void wxPdfDCImpl::DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, boo
 
 void wxPdfDCImpl::DoDrawText(const wxString& text, wxCoord x, wxCoord y)
 {
-    // y is the top of the text; the baseline lies the font size (in pixels) and a little lower.
-    const int baseline = y + static_cast<int>(document->GetFontSize()) + kBaselineGap;
+    // y is the top of the text; its baseline lies where the page's basis puts it below the top.
+    const double baseline = y + PageText::Baseline(m_font);
     document->Text(x * scale, baseline * scale, text);
 }

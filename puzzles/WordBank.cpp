@@ -87,6 +87,9 @@ void WordBank::Draw(wxDC& dc, double, int px, int py)
     {
         dc.DrawText(words[i], px + cursor, py + row);
         const wxSize word = dc.GetTextExtent(words[i]);
+        // The last word of a row may end past the width of a wrapped bank: the bank is as wide as
+        // its widest row.
+        widest = std::max(widest, cursor + word.x);
         cursor += word.x + kGapAfterWord;
         rowHeight = std::max(rowHeight, word.y);
         if (i + 1 < words.size() && cursor + dc.GetTextExtent(words[i + 1]).x > kRowEnd)

@@ -122,7 +122,7 @@ WordListEditor::WordListEditor(wxWindow* parent, const Settings& chosen)
 {
     BuildWindow();
     DialogKeys::CancelWith(*this, ID_CANCEL_LIST);
-    ReadInWordList(WordListFile::kDatabaseName, WORD_DATABASE);
+    ReadInWordList(WordListFile::DatabasePath(), WORD_DATABASE);
     Centre(wxBOTH | wxCENTRE_ON_SCREEN);
 }
 
@@ -469,11 +469,12 @@ void WordListEditor::OnOk(wxCommandEvent&)
         return;
     }
     wxString error;
-    if (!WordListFile::AppendToDatabase(WordListFile::kDatabaseName, wordList, KnownWords(), error))
+    const wxString database = WordListFile::DatabasePath();
+    if (!WordListFile::AppendToDatabase(database, wordList, KnownWords(), error))
     {
         // The puzzle is still made: the database only remembers words for later editors.
         ErrorMessage::Show(wxString::Format(_("Unable to add the new words to the word database %s\n%s"),
-                                            AbsolutePath(WordListFile::kDatabaseName), error),
+                                            AbsolutePath(database), error),
                            _("Error"), this);
     }
     DialogKeys::End(*this, wxID_OK);

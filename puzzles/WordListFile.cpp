@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <wx/intl.h>
 
+#include "model/FileKind.h"
 #include "model/SafeFileWriter.h"
 #include "model/TextConversion.h"
+#include "platform/UserDataFolder.h"
 
 namespace WordListFile
 {
@@ -142,9 +144,11 @@ bool FileSize(const wxString& path, unsigned long long& size, wxString& error)
         error = SystemReason(errno);
         return false;
     }
-    if (S_ISDIR(info.st_mode))
+    // A named pipe would keep the editor waiting for a writer.
+    const wxString kind = FileKind::WhyNotRegular(info.st_mode);
+    if (!kind.empty())
     {
-        error = SystemReason(EISDIR);
+        error = kind;
         return false;
     }
     size = static_cast<unsigned long long>(info.st_size);
@@ -210,6 +214,11 @@ void AppendEntry(std::string& out, const wxString& word, const wxString& clue)
 
 namespace WordListFile
 {
+wxString DatabasePath()
+{
+    return UserDataFolder::FileFor(kDatabaseName);
+}
+
 bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& error)
 {
     unsigned long long size = 0;
@@ -224,7 +233,8 @@ bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& err
     }
     std::vector<wxString> read;
     auto keep = [&read](const char* bytes, size_t length) {
-        read.push_back(TextConversion::FromFileBytes(bytes, length));
+        // Whole, NULs and all: a line that is not text must be refused as such, not cut short.
+        read.push_back(TextConversion::FromLineBytes(bytes, length));
     };
     if (!ReadEachLine(path, keep, error))
         return false;
@@ -253,7 +263,7 @@ bool ReadDatabase(const wxString& path, int maxLength, const std::function<void(
                            });
         if (!plain)
         {
-            const wxString line = TextConversion::FromFileBytes(bytes, length);
+            const wxString line = TextConversion::FromLineBytes(bytes, length);
             wxString word;
             if (CheckLine(line, maxLength, &word) != WORD_OK)
                 return;

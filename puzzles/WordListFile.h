@@ -8,11 +8,13 @@
 
 // Word list files and the word database file share one line format: the word, a TAB and the
 // clue, one entry a line, CR LF written, CR LF, LF or CR read, empty lines skipped. The word
-// database "database.swwl" lives in the working directory and only ever grows: every created
-// puzzle appends an empty line and the words that are new to it.
+// database "database.swwl" lives in the user's data folder (UserDataFolder) and only ever grows:
+// every created puzzle appends an empty line and the words that are new to it.
 namespace WordListFile
 {
 extern const char kDatabaseName[];
+// The word database's file in the user's data folder.
+wxString DatabasePath();
 // The file dialogs' file-type text and the name Save offers.
 extern const char kWildcard[];
 extern const char kDefaultName[];

@@ -111,11 +111,15 @@ void WordSearch::GenerateWordSearch()
         if (hidden == sequence.size())
             break;
         // The grid grows only while it still fits on the page: a grid running off the page
-        // would print without its last rows and its frame.
-        if (height / kCell < PageRows() && triesUsed < kTryBudget)
+        // would print without its last rows and its frame. It grows in each direction that still
+        // has room, so a tall grid whose rows reached the page's foot goes on widening.
+        const bool moreRows = height / kCell < PageRows();
+        const bool moreColumns = width / kCell < std::min(kGrowthColumns, PageColumns());
+        if ((moreRows || moreColumns) && triesUsed < kTryBudget)
         {
-            height += kCell;
-            if (width / kCell < std::min(kGrowthColumns, PageColumns()))
+            if (moreRows)
+                height += kCell;
+            if (moreColumns)
                 width += kCell;
             continue;
         }

@@ -10,10 +10,10 @@
 class WordSearchGrid;
 
 // The puzzle of a word-search project: its own copy of the word list, hidden in a grid of
-// 25-pixel cells. When a word does not fit it starts again on a grid one row taller (and one
-// column wider up to 30 columns), as long as the grid still fits on its page below the heading;
-// the words it then cannot hide are left out, each with the reason. It is read back exactly as
-// saved.
+// 25-pixel cells. When a word does not fit it starts again on a grid one row taller and one
+// column wider, each as long as the grid still fits on its page below the heading (and columns
+// up to 30); the words it then cannot hide are left out, each with the reason. It is read back
+// exactly as saved.
 class WordSearch : public Question, public WordSearchSource
 {
 public:
@@ -31,7 +31,7 @@ public:
     // Generation gives up after this many tries at placing words, counted over all its attempts;
     // the words not hidden by then are left out. Lists the word editor makes never come close.
     static constexpr long kTryBudget = 4000000;
-    // Attempts made at 50 rows before the best of them is kept with some words left out.
+    // Attempts made at the largest grid before the best of them is kept with some words left out.
     static constexpr int kAttemptsAtLimit = 5;
 
     // Generates a puzzle of the words on a grid of columns by rows (each kept within 1 and the

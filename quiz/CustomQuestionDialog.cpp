@@ -86,6 +86,8 @@ void CustomQuestionDialog::OnOk(wxCommandEvent&)
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     CustomQuestion filed(GetMainText(), GetAnswer(), description);
+    if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its answer"))
+        return;
     // A failure is reported; the question still goes into the document.
     QuestionDatabase().AppendOrReport(filed, this);
     DialogKeys::End(*this, wxID_OK);

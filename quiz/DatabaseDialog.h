@@ -39,7 +39,7 @@ public:
     };
 
     DatabaseDialog() = default;
-    // Builds the dialog and reads the question database of the working directory.
+    // Builds the dialog and reads the question database of the user's data folder.
     explicit DatabaseDialog(wxWindow* parent);
     ~DatabaseDialog() override;
 

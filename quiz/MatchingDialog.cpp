@@ -11,6 +11,7 @@
 
 #include "model/ErrorMessage.h"
 #include "model/DialogKeys.h"
+#include "model/Page.h"
 #include "model/TextBox.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/QuestionDatabase.h"
@@ -173,6 +174,16 @@ void MatchingDialog::AddToList()
     const wxString answer = TrimmedBoth(answerBox->GetValue());
     if (!IsLegit(clue, answer))
         return;
+    // The pair stays in its boxes, to be shortened or kept for another question.
+    std::map<wxString, wxString> longer = pairs;
+    longer[clue] = answer;
+    if (MatchingQuestion::TallestHeight(GetMainText(), longer) > Page::kItemMaxHeight)
+    {
+        ErrorMessage::Show("This pair would make the matching question taller than a page. Shorten the texts, or "
+                           "put this pair in another matching question.",
+                           "Question Too Long", this);
+        return;
+    }
     const long row = AppendRow(clue, answer);
     pairs[clue] = answer;
     clueBox->ChangeValue("");
@@ -216,6 +227,13 @@ void MatchingDialog::OnRemoveList(wxCommandEvent&)
 void MatchingDialog::OnOk(wxCommandEvent&)
 {
     instructionsBox->StyleFix();
+    if (MatchingQuestion::TallestHeight(GetMainText(), pairs) > Page::kItemMaxHeight)
+    {
+        ErrorMessage::Show("The instructions and pairs would make the matching question taller than a page. Shorten "
+                           "the texts, or remove a pair.",
+                           "Question Too Long", this);
+        return;
+    }
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     MatchingQuestion filed(GetMainText(), pairs, description);
     // A failure is reported; the question still goes into the document.

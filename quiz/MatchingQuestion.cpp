@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <map>
 #include <utility>
 #include <wx/dc.h>
 
@@ -33,6 +35,8 @@ constexpr int kAnswerColumn = 485;
 constexpr int kMainIndent = 25;
 // The least room between a clue's longest line and the column letter beside it.
 constexpr int kClueGap = 5;
+// Row texts whose wrapped height is kept for the dialog's next question; more are forgotten.
+constexpr size_t kMeasuredTexts = 1000;
 }
 
 MatchingQuestion::MatchingQuestion()
@@ -57,16 +61,60 @@ MatchingQuestion::MatchingQuestion(wxString const& text, Pairs& newPairs, wxStri
                 letters[pair.first] = PositionLetter(k);
     description = descriptionText;
 
+    FittedHeight(RowsHeight(), pairs.size(), spacing);
+    height = CalculateHeight();
+}
+
+int MatchingQuestion::FittedHeight(long long rowsHeight, size_t pairCount, int& fittedSpacing)
+{
     // The largest spacing up to 10 that keeps the question within 900 pixels, but never below
     // 0: rows with a negative spacing overlap one another. A question too tall even without
     // spacing takes the height its rows need.
-    const long long fixed = RowsHeight() + 15;
-    const long long gaps = static_cast<long long>(pairs.size()) + 1;
+    const long long fixed = rowsHeight + 15;
+    const long long gaps = static_cast<long long>(pairCount) + 1;
     long long fitted = kMaxSpacing;
     if (fixed + fitted * gaps > kMaxHeight)
         fitted = std::max(0LL, (kMaxHeight - fixed) / gaps);
-    spacing = ClampedPosition(fitted);
-    height = CalculateHeight();
+    fittedSpacing = ClampedPosition(fitted);
+    return ClampedPosition(fixed + fitted * gaps);
+}
+
+int MatchingQuestion::TallestHeight(wxString const& text, Pairs const& pairs)
+{
+    MatchingQuestion probe;
+    probe.SetMainText(text);
+    // The dialog asks again with one pair more each time: each text is wrapped once, as long as
+    // the metrics stay the same.
+    static std::map<std::pair<wxString, bool>, int> measured;
+    static unsigned measuredMetrics = 0;
+    if (measuredMetrics != TextMeasure::MetricsVersion() || measured.size() > kMeasuredTexts)
+    {
+        measured.clear();
+        measuredMetrics = TextMeasure::MetricsVersion();
+    }
+    auto height = [&](const wxString& entry, bool clue) {
+        const auto found = measured.find({entry, clue});
+        if (found != measured.end())
+            return found->second;
+        const int h = TypedQuestionText::Height(clue ? probe.WrapClue(entry) : probe.WrapAnswer(entry), false);
+        measured.emplace(std::make_pair(entry, clue), h);
+        return h;
+    };
+    std::vector<int> clues, answers;
+    for (const auto& pair : pairs)
+    {
+        clues.push_back(height(pair.first, true));
+        answers.push_back(height(pair.second, false));
+    }
+    // The tallest clues beside the shortest answers: every other order of the column makes rows
+    // no taller in all.
+    std::sort(clues.begin(), clues.end(), std::greater<int>());
+    std::sort(answers.begin(), answers.end());
+    long long rows = TypedQuestionText::Height(probe.GetMainLines(), true);
+    for (size_t k = 0; k < clues.size(); ++k)
+        rows += std::max(clues[k], answers[k]);
+    int spacing = 0;
+    return FittedHeight(rows, pairs.size(), spacing);
 }
 
 wxString MatchingQuestion::PositionLetter(size_t k)
@@ -90,21 +138,29 @@ void MatchingQuestion::WrapRows()
 {
     if (rowsWrapped && rowsMetrics == TextMeasure::MetricsVersion())
         return;
-    const wxFont rowFont = font.IsOk() ? font : Question::DefaultFont();
     clueLines.clear();
     answerLines.clear();
     size_t k = 0;
     for (const auto& pair : pairs)
     {
-        clueLines.push_back(TypedQuestionText::WrapWithin(pair.first, kClueWrapWidth,
-                                                          kLetterColumn - kClueColumn - kClueGap, rowFont, false));
-        const wxString entry = k < column.size() ? column[k] : wxString();
-        answerLines.push_back(
-            TypedQuestionText::WrapWithin(entry, kAnswerWrapWidth, width - kAnswerColumn, rowFont, false));
+        clueLines.push_back(WrapClue(pair.first));
+        answerLines.push_back(WrapAnswer(k < column.size() ? column[k] : wxString()));
         ++k;
     }
     rowsWrapped = true;
     rowsMetrics = TextMeasure::MetricsVersion();
+}
+
+std::vector<wxString> MatchingQuestion::WrapClue(wxString const& clue) const
+{
+    const wxFont rowFont = font.IsOk() ? font : Question::DefaultFont();
+    return TypedQuestionText::WrapWithin(clue, kClueWrapWidth, kLetterColumn - kClueColumn - kClueGap, rowFont, false);
+}
+
+std::vector<wxString> MatchingQuestion::WrapAnswer(wxString const& answer) const
+{
+    const wxFont rowFont = font.IsOk() ? font : Question::DefaultFont();
+    return TypedQuestionText::WrapWithin(answer, kAnswerWrapWidth, width - kAnswerColumn, rowFont, false);
 }
 
 void MatchingQuestion::WrapIfPending() const

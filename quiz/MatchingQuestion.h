@@ -34,6 +34,10 @@ public:
     const std::vector<wxString>& GetMainLines() const;
 
     int CalculateHeight();
+    // The height a question of these instructions and pairs takes in the least favourable order
+    // of its answer column: each row is as tall as its clue or the answer beside it, and the
+    // column is shuffled anew whenever the question is made or regenerated.
+    static int TallestHeight(wxString const& text, Pairs const& pairs);
 
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
@@ -50,6 +54,10 @@ private:
     int RowsHeight();
     // The wrapped clue and answer of each row, in row order, worked out once for the texts.
     void WrapRows();
+    std::vector<wxString> WrapClue(wxString const& clue) const;
+    std::vector<wxString> WrapAnswer(wxString const& answer) const;
+    // The height of questions whose rows take rowsHeight, spacing fitted as the constructor fits it.
+    static int FittedHeight(long long rowsHeight, size_t pairCount, int& fittedSpacing);
     // Instructions read from a record are wrapped when first drawn or asked for their lines: the
     // question bank reads many thousands and shows few.
     void WrapIfPending() const;

@@ -176,6 +176,8 @@ void MultipleChoiceDialog::OnOk(wxCommandEvent&)
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), GetIsE(), description);
+    if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its choices"))
+        return;
     // A failure is reported; the question still goes into the document.
     QuestionDatabase().AppendOrReport(filed, this);
     DialogKeys::End(*this, wxID_OK);

@@ -1,6 +1,11 @@
 #include "quiz/QuestionDatabase.h"
 
+#include <cerrno>
+#include <cstring>
+#include <algorithm>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <functional>
 #include <string_view>
 #include <wx/filename.h>
@@ -12,6 +17,7 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
+#include "platform/UserDataFolder.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/MultipleChoiceQuestion.h"
@@ -35,11 +41,107 @@ bool Fail(wxString* error, const wxString& reason)
         *error = reason;
     return false;
 }
+
+// What this process last found whole in a database file: its records from the first byte to
+// `size`, in the file of that device and inode, whose last bytes before `size` had that hash. The
+// next append reads only what came after (the records appended since, a few hundred bytes), not
+// the whole file; a file replaced meanwhile (a bank's rewrite), cut short or changed before that
+// point is read whole again.
+struct WholePart
+{
+    wxString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    size_t size = 0;
+    size_t tailHash = 0;
+};
+constexpr size_t kTailBytes = 4096;
+
+WholePart& LastWhole()
+{
+    static WholePart part;
+    return part;
+}
+
+bool ReadRange(int fd, size_t from, size_t to, std::vector<unsigned char>& bytes, wxString* error)
+{
+    bytes.resize(to - from);
+    size_t done = 0;
+    while (done < bytes.size())
+    {
+        const ssize_t n = ::pread(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(from + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return Fail(error, wxString::FromUTF8(std::strerror(n < 0 ? errno : EIO)));
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+size_t TailHash(const std::vector<unsigned char>& bytes, size_t bytesStart, size_t end)
+{
+    const size_t from = std::max(bytesStart, end - std::min(end, kTailBytes));
+    return HashOf(bytes.data() + (from - bytesStart), end - from);
+}
+
+// A record the bank cannot read hides every record after it: before an append, a file whose
+// readable part ends early is copied whole to the backup and cut to what reads.
+bool SetAsideUnreadable(const wxString& path, FileLock& lock, wxString* error, wxString* notice)
+{
+    const int fd = lock.GetDescriptor();
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return Fail(error, wxString::FromUTF8(std::strerror(errno)));
+    const size_t size = static_cast<size_t>(st.st_size);
+    WholePart& last = LastWhole();
+    const bool same = last.path == path && last.device == st.st_dev && last.inode == st.st_ino && last.size <= size;
+    size_t bytesStart = same ? last.size - std::min(last.size, kTailBytes) : 0;
+    std::vector<unsigned char> bytes;
+    if (!ReadRange(fd, bytesStart, size, bytes, error))
+        return false;
+    size_t checkFrom = 0;
+    if (same && TailHash(bytes, bytesStart, last.size) == last.tailHash)
+        checkFrom = last.size;
+    // The bytes read reach back to where the records still to be checked begin.
+    const bool covered = checkFrom >= bytesStart;
+    std::vector<QuestionDatabase::Entry> entries;
+    if (!covered ||
+        !QuestionDatabase::IndexRecords(bytes.data() + (checkFrom - bytesStart), size - checkFrom, entries))
+    {
+        // Damaged, or only partly read: the whole file, for the count, the copy and the cut.
+        if (bytesStart > 0 && !ReadRange(fd, 0, size, bytes, error))
+            return false;
+        bytesStart = 0;
+        checkFrom = 0;
+        entries.clear();
+        if (!QuestionDatabase::IndexRecords(bytes.data(), size, entries))
+        {
+            const size_t readable = entries.empty() ? 0 : entries.back().offset + entries.back().length;
+            QuestionDatabase database(path);
+            const wxString backup = database.BackupPath();
+            if (!SafeFileWriter::WriteFile(backup, bytes.data(), bytes.size(), error))
+                return false;
+            if (::ftruncate(fd, static_cast<off_t>(readable)) != 0)
+                return Fail(error, wxString::FromUTF8(std::strerror(errno)));
+            bytes.resize(readable);
+            if (notice)
+                *notice = wxString::Format(_("Only the first %zu questions of %s could be read: the rest of the file "
+                                             "is damaged or holds records of another kind.\nSo that the new "
+                                             "question is listed, the file as it was is kept in %s and the rest is "
+                                             "taken out of the database."),
+                                           entries.size(), path, backup);
+        }
+    }
+    const size_t whole = bytesStart + bytes.size();
+    last = WholePart{path, st.st_dev, st.st_ino, whole, TailHash(bytes, bytesStart, whole)};
+    return true;
+}
 }
 
 const char* const QuestionDatabase::kFileName = "question_database.qdb";
 
-QuestionDatabase::QuestionDatabase() : path(kFileName)
+QuestionDatabase::QuestionDatabase() : path(UserDataFolder::FileFor(kFileName))
 {
 }
 
@@ -74,7 +176,7 @@ Question* QuestionDatabase::MakeQuestion(int type)
     }
 }
 
-bool QuestionDatabase::Append(Question& question, wxString* error) const
+bool QuestionDatabase::Append(Question& question, wxString* error, wxString* notice) const
 {
     RecordWriter record;
     if (!IsFiledKind(question.GetQuestionType()) || !question.Save(record))
@@ -84,16 +186,26 @@ bool QuestionDatabase::Append(Question& question, wxString* error) const
     std::vector<std::unique_ptr<Question>> readBack;
     if (!ReadRecords(check, readBack) || readBack.size() != 1)
         return Fail(error, _("The question is larger than the question database can hold."));
-    return SafeFileWriter::AppendToFile(path, record.GetBytes().data(), record.GetSize(), kMaxFileBytes, error);
+    // Under the append's lock: no other window appends or rewrites between the look and the cut.
+    auto setAsideUnreadable = [this, notice](FileLock& lock, wxString* reason) {
+        return SetAsideUnreadable(path, lock, reason, notice);
+    };
+    return SafeFileWriter::AppendToFile(path, record.GetBytes().data(), record.GetSize(), kMaxFileBytes, error,
+                                        setAsideUnreadable);
 }
 
 bool QuestionDatabase::AppendOrReport(Question& question, wxWindow* parent) const
 {
     wxString reason;
-    if (Append(question, &reason))
-        return true;
-    Report(path, reason, parent);
-    return false;
+    wxString notice;
+    if (!Append(question, &reason, &notice))
+    {
+        Report(path, reason, parent);
+        return false;
+    }
+    if (!notice.empty())
+        ErrorMessage::Show(notice, _("Question Database"), parent);
+    return true;
 }
 
 namespace

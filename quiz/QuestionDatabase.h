@@ -12,9 +12,9 @@ class RecordWriter;
 class wxWindow;
 
 // The store of typed test questions kept from one run to the next: question records back to back,
-// with no header and no count, in "question_database.qdb" in the working directory. Every
-// confirmed typed-question dialog appends the question it made; the question bank reads the whole
-// file and writes it anew with what it kept.
+// with no header and no count, in "question_database.qdb" in the user's data folder
+// (UserDataFolder). Every confirmed typed-question dialog appends the question it made; the
+// question bank reads the whole file and writes it anew with what it kept.
 //
 // Several program windows may use the file at once. An append adds its record in one write
 // under an exclusive lock on the file; the bank's rewrite takes the same lock for the whole
@@ -60,7 +60,7 @@ public:
     // No database is larger: an append or rewrite past it is refused, and so is a larger file.
     static constexpr size_t kMaxFileBytes = size_t(256) << 20;
 
-    // The file of the bare name, in the working directory.
+    // The file of that name in the user's data folder.
     QuestionDatabase();
     explicit QuestionDatabase(const wxString& path);
 
@@ -75,10 +75,13 @@ public:
     // The empty question of a filed kind, to read a record into; NULL for any other kind.
     static Question* MakeQuestion(int type);
 
-    // Adds the question's record after the bytes the file holds (creating the file). False, with
-    // the reason, when the record could not be added; the file is then unchanged.
-    bool Append(Question& question, wxString* error = nullptr) const;
-    // The same, telling the user when it failed.
+    // Adds the question's record after the bytes the file holds (creating the file), so the bank
+    // lists it. A file whose readable part ends early (a damaged record, or one of another kind)
+    // would hide it: the whole file is first copied, byte for byte, to BackupPath() and the
+    // unreadable rest cut off, which *notice then tells. False, with the reason, when the record
+    // could not be added; the file is then unchanged.
+    bool Append(Question& question, wxString* error = nullptr, wxString* notice = nullptr) const;
+    // The same, telling the user when it failed or when the rest of the file was set aside.
     bool AppendOrReport(Question& question, wxWindow* parent) const;
 
     // Reads the questions of every whole record, in file order, into questions (the caller owns

@@ -10,6 +10,8 @@
 #include <wx/textctrl.h>
 
 #include "model/DialogKeys.h"
+#include "model/ErrorMessage.h"
+#include "model/Question.h"
 #include "model/TextBox.h"
 #include "quiz/TypedQuestionText.h"
 
@@ -70,6 +72,15 @@ void LimitLength(wxTextCtrl* field, int maxLength)
                 field->Remove(cut, end);
         });
     });
+}
+
+bool FitsPage(wxDialog* dialog, const Question& question, const wxString& whatToShorten)
+{
+    if (question.FitsPage())
+        return true;
+    ErrorMessage::Show("This question would not fit on one page. Shorten " + whatToShorten + ".", "Question Too Long",
+                       dialog);
+    return false;
 }
 
 void AddButtons(wxDialog* dialog, wxSizer* top, int okId, int cancelId)

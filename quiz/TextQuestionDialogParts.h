@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+class Question;
 class TextBox;
 class wxDialog;
 class wxPanel;
@@ -34,6 +35,9 @@ TextBox* AddQuestion(wxDialog* dialog, wxSizer* top);
 // Keeps a multi-line field to maxLength characters: text typed or pasted beyond it is dropped
 // (the toolkit's own limit works on one-line fields only).
 void LimitLength(wxTextCtrl* field, int maxLength);
+// Whether the question fits inside a page's margins. If not, tells the user so, naming what to
+// shorten; the dialog then stays open with everything typed.
+bool FitsPage(wxDialog* dialog, const Question& question, const wxString& whatToShorten);
 // The right-aligned "OK" and "Cancel" row. Escape and the close box end the dialog with Cancel
 // without running the Cancel button's handler.
 void AddButtons(wxDialog* dialog, wxSizer* top, int okId = TEXT_QUESTION_OK, int cancelId = TEXT_QUESTION_CANCEL);

@@ -84,6 +84,8 @@ void TrueFalseDialog::OnOk(wxCommandEvent&)
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     TrueFalseQuestion filed(GetMainText(), description, GetAnswer());
+    if (!TextQuestionDialogParts::FitsPage(this, filed, "the question"))
+        return;
     // A failure is reported; the question still goes into the document.
     QuestionDatabase().AppendOrReport(filed, this);
     DialogKeys::End(*this, wxID_OK);

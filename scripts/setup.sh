@@ -2,15 +2,15 @@
 # Sourced, not run.
 slatewise_packages=(
   build-essential cmake ninja-build pkg-config
-  libwxgtk3.2-dev libcairo2-dev libpango1.0-dev libcups2-dev
+  libwxgtk3.2-dev libcairo2-dev libpango1.0-dev libcups2-dev libacl1-dev
   fonts-liberation fonts-dejavu-core
 )
 # Only the tests need these: a display of their own, pictures and PDFs read back, a print
 # scheduler of their own and its administration tool (a queue removed as its owner removes it), a
 # window manager and simulated keys, the desktop files' validators.
-slatewise_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+slatewise_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev clang libclang-rt-14-dev
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils
-  cups-daemon cups-client openbox xdotool
+  cups-daemon cups-client openbox xdotool x11-xserver-utils locales
   desktop-file-utils appstream appstream-util shared-mime-info libglib2.0-bin)
 
 slatewise_install() {
@@ -26,4 +26,14 @@ slatewise_install() {
   fi
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The tests print under a locale whose default paper is A4 (en_GB.UTF-8) besides C.UTF-8.
+slatewise_test_locales() {
+  locale -a 2>/dev/null | grep -qi '^en_GB\.utf-\?8$' && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing locale en_GB.UTF-8 (run as root to generate it)" >&2
+    return 1
+  fi
+  localedef -i en_GB -f UTF-8 en_GB.UTF-8
 }

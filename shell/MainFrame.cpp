@@ -25,6 +25,7 @@
 #include "model/KindFactory.h"
 #include "model/PicturePlacement.h"
 #include "platform/FilePrompt.h"
+#include "platform/FreedMemory.h"
 #include "platform/ShownToolTips.h"
 #include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
@@ -473,6 +474,15 @@ bool MainFrame::OpenFile(const wxString& path)
     EnableGeneralMenus(true);
     ShowHistoryStates();
     viewer->Scroll(0, 0);
+    // A file made elsewhere may hold items larger than a page: they are drawn smaller to fit
+    // theirs, which the teacher should know before printing.
+    if (const int shrunk = worksheet->CountShrunkItems())
+        wxMessageBox(wxString::Format(shrunk == 1 ? _("%d item of this document is larger than a page; it is drawn "
+                                                      "smaller to fit its page.")
+                                                  : _("%d items of this document are larger than a page; they are "
+                                                      "drawn smaller to fit their pages."),
+                                      shrunk),
+                     _("Open"), wxOK | wxICON_INFORMATION, this);
     return true;
 }
 
@@ -503,11 +513,7 @@ bool MainFrame::SaveDocumentAs()
                                            DefaultFileName(), kDocumentWildcard);
     if (path.empty())
         return false;
-    // The path and the name change only once the file is on disk.
-    if (!SaveCurrentDocument(path, wxFileName(path).GetFullName()))
-        return false;
-    currentPath = path;
-    return true;
+    return SaveCurrentDocument(path, wxFileName(path).GetFullName());
 }
 
 wxString MainFrame::DefaultFileName() const
@@ -524,17 +530,44 @@ wxString MainFrame::DefaultFileName() const
 bool MainFrame::SaveCurrentDocument(const wxString& path, const wxString& name)
 {
     wxString reason;
-    if (!worksheet->Save(path, &reason))
+    // The document's own file is written only while it is the one read or last saved; a file
+    // chosen in Save As was already confirmed in its dialog.
+    DocumentBase::SaveResult result = worksheet->SaveFile(path, &reason, path == currentPath);
+    if (result == DocumentBase::SAVE_CHANGED_ON_DISK)
+    {
+        const int answer = AskChangedOnDisk(path);
+        if (answer == wxID_NO)
+            return SaveDocumentAs();
+        if (answer != wxID_YES)
+            return false;
+        result = worksheet->SaveFile(path, &reason, false);
+    }
+    if (result != DocumentBase::SAVE_DONE)
     {
         ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), path, reason), _("Error"), this);
         return false;
     }
+    // The path and the name change only once the file is on disk.
+    currentPath = path;
     worksheet->SetName(name);
     // Again, so the title carries the new name.
     worksheet->SetIsSaved(true);
     history.MarkSaved(name);
     EnableSave(false);
     return true;
+}
+
+int MainFrame::AskChangedOnDisk(const wxString& path)
+{
+    wxMessageDialog question(this,
+                             wxString::Format(_("%s was changed on disk by another program since it was opened or "
+                                                "last saved.\n\nOverwrite it with this document, save this "
+                                                "document under another name, or cancel?"),
+                                              path),
+                             _("File changed on disk"), wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
+    // Enter keeps the other program's file: overwriting it must be chosen.
+    question.SetYesNoCancelLabels(_("Overwrite"), _("Save As..."), _("Cancel"));
+    return question.ShowModal();
 }
 
 int MainFrame::VerifyClose()
@@ -583,6 +616,7 @@ void MainFrame::CloseCurrentFile()
     topicChooser->SetDocument(nullptr);
     FitTopicPane();
     history.Clear();
+    FreedMemory::ReturnToSystem();
     EnableGeneralMenus(false);
     MarkAnswersShown(false);
     DisableActiveDocMenus();
@@ -694,7 +728,13 @@ void MainFrame::OnUpdate(wxCommandEvent&)
     if (item && !item->IsEnabled())
         return;
     const Updater updater(programFolder);
-    updater.Start(Updater::CheckNow);
+    wxString refused;
+    if (!updater.Start(Updater::CheckNow, &refused) && !refused.empty())
+    {
+        ErrorMessage::Show(wxString::Format(_("The updater %s was not run:\n%s"), updater.ProgramPath(), refused),
+                           _("Updater"), this);
+        return;
+    }
     if (!updater.InstallerReady())
         return;
     const int answer = wxMessageBox(_("Update complete. The update will take effect the next time\nyou run "

@@ -59,7 +59,11 @@ public:
     // Cancel in the save question. True when the file's document is open.
     bool OpenFile(const wxString& path);
     // Writes the open document; on failure tells the user why, and the document stays unsaved.
+    // When the document's own file changed on disk since it was opened or saved, asks first
+    // whether to overwrite it, save under another name (Save As) or cancel.
     bool SaveCurrentDocument(const wxString& path, const wxString& name);
+    // That question; wxID_YES overwrites, wxID_NO saves under another name, wxID_CANCEL.
+    int AskChangedOnDisk(const wxString& path);
     // Asks the save question for an unsaved document; true when no document is open afterwards.
     bool OnClose();
     void CloseCurrentFile();

@@ -3,6 +3,7 @@
 #include <wx/cmndata.h>
 
 #include "model/Document.h"
+#include "model/DocumentPrintout.h"
 #include "model/MultipleDocumentPrintout.h"
 #include "model/PdfDocument.h"
 #include "platform/PrinterList.h"
@@ -116,8 +117,7 @@ bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, c
     wxPrintData paper;
     paper.SetPrinterName(printer);
     paper.SetNoCopies(1);
-    paper.SetOrientation(wxPORTRAIT);
-    paper.SetPaperId(wxPAPER_LETTER);
+    DocumentPrintout::SetUpPaper(paper);
     paper.SetQuality(wxPRINT_QUALITY_HIGH);
 
     auto printJob = [&](const wxString& jobTitle) {

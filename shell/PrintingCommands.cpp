@@ -80,6 +80,7 @@ void PrintingCommands::Print(Document* document)
     if (!document)
         return;
     wxPrintDialogData settings;
+    DocumentPrintout::SetUpPaper(settings.GetPrintData());
     DocumentPrintout printout(document, JobTitle(document));
     // The printer is the one chosen in the toolkit's print dialog, not known here.
     PrintRequestReport report{wxString()};
@@ -92,8 +93,10 @@ void PrintingCommands::Preview(Document* document)
     if (!document)
         return;
     const wxString title = JobTitle(document);
+    wxPrintDialogData paper;
+    DocumentPrintout::SetUpPaper(paper.GetPrintData());
     wxPrintPreview* preview =
-        new wxPrintPreview(new DocumentPrintout(document, title), new DocumentPrintout(document, title));
+        new wxPrintPreview(new DocumentPrintout(document, title), new DocumentPrintout(document, title), &paper);
     if (!preview->IsOk())
     {
         delete preview;
@@ -131,6 +134,7 @@ void PrintingCommands::ClosePreview()
 bool PrintingCommands::WritePDF(Document* document, const wxString& path)
 {
     CairoPdfDocument pdf;
+    pdf.SetTitle(JobTitle(document));
     if (!document->ExportToPDF(&pdf))
     {
         ShowPdfFailure(pdf.GetError());
@@ -180,6 +184,7 @@ void PrintingCommands::MultiPrinting(Document* document, const std::function<voi
     if (path.empty())
         return;
     CairoPdfDocument pdf;
+    pdf.SetTitle(JobTitle(document));
     if (!printing.ToPdf(pdf, choices))
     {
         ShowPdfFailure(pdf.GetError());

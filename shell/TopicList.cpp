@@ -362,14 +362,14 @@ void TopicList::HandleNewInstructions()
     if (!document)
         return;
     TextInputBox dialog(wxGetTopLevelParent(this), "Enter Instructions", "Enter instructions text here.");
+    dialog.SetCheck(&Label::RefusalOf);
     if (dialog.ShowModal() != wxID_OK)
         return;
     wxString text = dialog.GetText();
     text.Trim(true).Trim(false);
     if (text.empty())
         return;
-    document->Add(new Label(text, PageFont::Sans(12),
-                            wxSize(770, 30)));
+    document->Add(Label::Instructions(text, PageFont::Sans(12)));
     ModifyDocument();
 }
 

@@ -17,8 +17,10 @@ public:
     // folder: where the updater and its download live (the program's own folder).
     explicit Updater(const wxString& folder);
 
-    // Starts the updater in the mode when its file exists; false when it was not started.
-    bool Start(Mode mode) const;
+    // Starts the updater in the mode when its file exists and no one but root or the user could
+    // have put it there (TrustedProgram); false when it was not started. An updater that is
+    // there but not trusted gives the reason in *refused.
+    bool Start(Mode mode, wxString* refused = nullptr) const;
     // Whether a downloaded release waits in the folder.
     bool InstallerReady() const;
 

@@ -25,18 +25,27 @@ const wxCmdLineEntryDesc g_files[] = {
     wxCMD_LINE_DESC_END};
 
 constexpr int kSplashTimeout = 3500;
-constexpr int kStartupWaitSeconds = 3;
 const wxPoint kFramePosition(25, 25);
 const wxSize kFrameSize(1024, 768);
 // How long a window just shown may take to appear before the program goes on regardless.
 constexpr int kShowTimeoutMs = 2000;
+
+// The process's arguments as the system gave them.
+std::vector<std::string> givenArguments;
 }
 
-wxString WorksheetCreator::DocumentPath(const wxArrayString& arguments)
+void WorksheetCreator::KeepArguments(int argc, char** argv)
 {
+    givenArguments.assign(argv, argv + argc);
+}
+
+wxString WorksheetCreator::DocumentPath(const std::vector<std::string>& arguments)
+{
+    // The file names' own conversion carries any bytes there and back (fn_str()), where the
+    // locale's would drop them or read them as other characters.
     std::vector<std::wstring> words;
-    for (const wxString& argument : arguments)
-        words.push_back(argument.ToStdWstring());
+    for (const std::string& argument : arguments)
+        words.push_back(wxString(argument.c_str(), wxConvFile).ToStdWstring());
     std::vector<wchar_t*> argv;
     for (std::wstring& word : words)
         argv.push_back(&word[0]);
@@ -57,7 +66,12 @@ bool WorksheetCreator::OnInit()
 {
     // The toolkit's own command-line handling would refuse the document's path.
     wxInitAllImageHandlers();
-    const wxString path = DocumentPath(argv.GetArguments());
+    std::vector<std::string> arguments = givenArguments;
+    // Started other than through main (the toolkit's own entry): its converted arguments.
+    if (arguments.empty())
+        for (const wxString& argument : argv.GetArguments())
+            arguments.push_back(std::string(argument.fn_str()));
+    const wxString path = DocumentPath(arguments);
     RandomSource::SeedFromClock();
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
 
@@ -87,7 +101,7 @@ MainFrame* WorksheetCreator::BuildBehindSplash(const wxString& path)
     FirstPaint::Wait(*splash->GetSplashWindow(), kShowTimeoutMs);
     const wxString title = wxString(AppInfo::kProductName) + wxGetTranslation(" ") + AppInfo::kVersion;
     MainFrame* built = new MainFrame(title, kFramePosition, kFrameSize, path);
-    StartupPause::Current().Wait(kStartupWaitSeconds);
+    StartupPause::Current().Wait(kStartupPauseSeconds);
     splash->Destroy();
     return built;
 }

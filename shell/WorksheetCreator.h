@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <wx/app.h>
 
 class MainFrame;
-class wxArrayString;
 
 // The application object: start-up. Shut-down is the main window's close handler.
 class WorksheetCreator : public wxApp
@@ -11,9 +13,13 @@ class WorksheetCreator : public wxApp
 public:
     bool OnInit() override;
 
-    // The document named on the command line (the process's arguments, the program first),
-    // made absolute against the current folder; "" when none was given.
-    static wxString DocumentPath(const wxArrayString& arguments);
+    // Keeps the process's arguments as the system gave them, before the toolkit converts them.
+    static void KeepArguments(int argc, char** argv);
+    // The document named on the command line (the process's arguments as bytes, the program
+    // first), made absolute against the current folder; "" when none was given. A file name is
+    // bytes, whatever the locale: one that is not UTF-8 (from a file manager, the menu entry's
+    // %f) names its file all the same.
+    static wxString DocumentPath(const std::vector<std::string>& arguments);
     // After the main window is shown: opens the document, or asks with the start prompt what
     // to do. Quitting there closes the window, which ends the program.
     static void Begin(MainFrame& frame, const wxString& path);
@@ -22,6 +28,9 @@ public:
     static MainFrame* BuildBehindSplash(const wxString& path);
     // Shows the main window maximised and lets it reach the screen.
     static void ShowMainWindow(MainFrame& frame);
+
+    // How long the splash picture stays before the main window is shown.
+    static constexpr int kStartupPauseSeconds = 3;
 
 private:
     MainFrame* frame = nullptr;

@@ -234,7 +234,13 @@ void Equation::Draw(wxDC& dc, double scale, int x, int y)
     if (expression && expression->GetExpression().empty() && !equation.empty())
         h = DrawAsStored(dc, equation, x + 35, y + 25).y;
     else if (expression)
-        h = expression->Draw(dc, scale, x + 35, y + 25).y;
+    {
+        // An equation reaching higher than the room above its line (a tall numerator moved up to
+        // the line of its signs, a raised exponent) moves down instead: nothing is drawn above the
+        // question's box, over the item above it.
+        const int lower = std::max(0, expression->GetReachAbove(dc) - kRoomAbove);
+        h = expression->Draw(dc, scale, x + 35, y + kRoomAbove + lower).y + lower;
+    }
     drawnHeight = h + kAnswerRoom;
     if (!showAnswer)
         return;

@@ -16,6 +16,8 @@ public:
     static constexpr int kCustomHeight = 85;
     // Below the equation: the room its answer line needs.
     static constexpr int kAnswerRoom = 75;
+    // Above the equation's line, within the question's box.
+    static constexpr int kRoomAbove = 25;
     // The number sizes the option dialogs offer reach from 12 to 99. A record from elsewhere may
     // hold any value; the generators keep to this range so every redraw ends and nothing
     // overflows or divides by zero.

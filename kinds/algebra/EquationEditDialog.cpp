@@ -10,6 +10,7 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/Expression.h"
 #include "model/DialogKeys.h"
+#include "model/ErrorMessage.h"
 #include "model/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(EquationEditDialog, wxDialog);
@@ -109,6 +110,27 @@ wxString EquationEditDialog::GetSolution() const
     return solutionBox->GetValue();
 }
 
+EquationEditDialog::Refusal EquationEditDialog::RefusalOf() const
+{
+    wxString typed = equationBox->GetValue();
+    wxString solution = solutionBox->GetValue();
+    if (typed.Trim(true).Trim(false).empty())
+        return {};
+    if (Expression::CheckSyntax(typed).empty())
+        return {"The equation cannot be read as typed.",
+                "The equation cannot be read as typed. Check that every operator has a number or letter on "
+                "each side and that the parentheses match."};
+    if (!solution.Trim(true).Trim(false).empty() && Expression::CheckSyntax(solution).empty())
+        return {"The solution cannot be read as typed.",
+                "The solution cannot be read as typed. Check that every operator has a number or letter on "
+                "each side and that the parentheses match."};
+    if (previewed && !previewed->FitsPage())
+        return {"Too large for a page: shorten the equation.",
+                "The equation with its solution would not fit on a page. Shorten the equation or the solution, "
+                "or split the equation in two."};
+    return {};
+}
+
 void EquationEditDialog::DrawEquation()
 {
     const wxString text = Expression::CheckSyntax(equationBox->GetValue());
@@ -128,11 +150,19 @@ void EquationEditDialog::DrawEquation()
     previewed->SetQuestionNumber(questionNumber);
     preview->SetOffset(0, 5);
     preview->AddPreviewQuestion(previewed.get(), false);
+    preview->SetNote(RefusalOf().note);
     preview->Refresh(true);
 }
 
 void EquationEditDialog::OnOk(wxCommandEvent&)
 {
+    // What cannot be kept as typed is refused here, with the texts still in their boxes.
+    const Refusal refusal = RefusalOf();
+    if (!refusal.message.empty())
+    {
+        ErrorMessage::Show(refusal.message, "Equation Editor", this);
+        return;
+    }
     DialogKeys::End(*this, wxID_OK);
 }
 

@@ -45,6 +45,15 @@ public:
     static wxString Typable(const wxString& normalised);
 
 private:
+    // What OK refuses, as the preview notes it and as the message says it; both empty when the
+    // texts are taken (an empty equation is taken too: it adds nothing).
+    struct Refusal
+    {
+        wxString note;
+        wxString message;
+    };
+    Refusal RefusalOf() const;
+
     wxTextCtrl* equationBox = nullptr;
     wxTextCtrl* solutionBox = nullptr;
     QuestionPreview* preview = nullptr;

@@ -506,8 +506,36 @@ wxSize Extent(wxDC& dc, const wxString& text)
 }
 
 const int kUnknown = -1000000;
-// How far the bar of a fraction over or under another fraction reaches beyond the other's bar.
-const int kMainBarMargin = 4;
+// Exponents shrink by 3 points a level, but not below this size (nor above the base's own): a
+// power of a power of a power stays legible.
+const int kSmallestExponent = 7;
+// Between a sign's minus and the number or group it signs.
+const int kSignGap = 2;
+// Before a fraction raised to a power: its left curve bulges 6 pixels out from 2 pixels before
+// the fraction.
+const int kCurveRoom = 8;
+
+// How far the bar of a fraction that divides another fraction (anywhere in its numerator or
+// denominator) reaches beyond what it divides on either side: two thirds of the point size, so
+// 8 pixels at 12 points, and the main bar is told from the inner one at a glance.
+int MainBarMargin(int pointSize)
+{
+    return 2 * pointSize / 3;
+}
+
+// A minus sign, of a number or of a subtraction alike: a line as wide as a plus sign at the
+// middle of the text's height, where the plus sign's bar stands.
+struct MinusSign
+{
+    int width;
+    int rise;
+};
+
+MinusSign Minus(wxDC& dc)
+{
+    const wxSize plus = Extent(dc, "+");
+    return {std::max(plus.x, 4), plus.y / 2};
+}
 }
 
 Expression::Expression(const wxString& text)
@@ -808,6 +836,11 @@ wxSize Expression::GetSize(wxDC& dc)
     return GetBox(dc).size;
 }
 
+int Expression::GetReachAbove(wxDC& dc)
+{
+    return std::max(0, -GetBox(dc).top);
+}
+
 Expression::Box Expression::GetBox(wxDC& dc)
 {
     const int ps = PointSize(dc);
@@ -834,15 +867,16 @@ Expression::Box Expression::LayoutLeaf(wxDC& dc, int x, int y, bool closeParen, 
     wxSize size;
     if (text.StartsWith("-"))
     {
+        // A minus sign as wide and as high as the one of a subtraction: a short dash low on the
+        // line is missed or read as a hyphen.
+        const MinusSign minus = Minus(dc);
         if (draw)
         {
-            dc.DrawLine(x - 2, y + 10, x + 4, y + 10);
-            dc.DrawText(text.Mid(1), x + 6, y);
+            dc.DrawLine(x, y + minus.rise, x + minus.width, y + minus.rise);
+            dc.DrawText(text.Mid(1), x + minus.width + kSignGap, y);
         }
-        // As wide as what is drawn: counting the '-' that is drawn as the line left a gap after
-        // every negative operand.
         size = Extent(dc, text.Mid(1));
-        size.x += 6;
+        size.x += minus.width + kSignGap;
     }
     else
     {
@@ -866,8 +900,8 @@ Expression::Box Expression::LayoutFraction(wxDC& dc, double scale, int x, int y,
     const Shift up = GetFractionShiftUp(dc);
     const Shift down = GetFractionShiftDown(dc);
     // A fraction over or under another one gets the longer bar, so that "a/b/c" (a over b, over
-    // c) and "a/(b/c)" do not look alike.
-    const int margin = Left().IsFraction() || Right().IsFraction() ? kMainBarMargin : 0;
+    // c) and "a/(b/c)" do not look alike; so does one over a sum or a power holding a fraction.
+    const int margin = Left().ContainsFraction() || Right().ContainsFraction() ? MainBarMargin(PointSize(dc)) : 0;
     const int width = std::max(up.width, down.width) + 2 * margin;
     const int topOffset = (width - up.width) / 2;
     const int bottomOffset = (width - down.width) / 2;
@@ -907,14 +941,15 @@ Expression::Box Expression::LayoutSign(wxDC& dc, double scale, int x, int y, boo
 {
     Expression& operand = Operand();
     const int level = GetOperationLevel(dc);
+    const MinusSign minus = Minus(dc);
     if (draw)
-        dc.DrawLine(x - 2, y + level + 10, x + 4, y + level + 10);
-    int acc = 6;
+        dc.DrawLine(x, y + level + minus.rise, x + minus.width, y + level + minus.rise);
+    int acc = minus.width + kSignGap;
     const bool group = operand.IsTerm() || operand.StartsWithSign();
     Box box = group ? LayoutInParentheses(operand, dc, scale, x + acc, y, draw)
                     : operand.Layout(dc, scale, x + acc, y, false, draw);
     acc += box.size.x;
-    box.Include(level + 10, level + 10);
+    box.Include(level + minus.rise, level + minus.rise);
     if (closeParen)
     {
         if (draw)
@@ -966,7 +1001,9 @@ Expression::Box Expression::LayoutOperator(wxDC& dc, double scale, int x, int y,
         }
         if (left.IsFraction())
         {
-            acc += 4;
+            // Room for the whole curve: one bulging left of the power's own x stood outside a bar
+            // dividing it, and outside the power's box.
+            acc += kCurveRoom;
             const int curve = left.GetSize(dc).y;
             if (draw)
                 DrawCurve(dc, x + acc - 2, x + acc - 8, y + level + ps / 2, curve);
@@ -990,12 +1027,14 @@ Expression::Box Expression::LayoutOperator(wxDC& dc, double scale, int x, int y,
     else if (Is(BinaryMinusMarker))
     {
         const int space = Extent(dc, "   ").x;
+        const MinusSign minus = Minus(dc);
         if (draw)
         {
             dc.DrawText("   ", x + acc, y + level);
-            dc.DrawLine(x + acc + space, y + level + 10, x + acc + space + 12, y + level + 10);
+            dc.DrawLine(x + acc + space, y + level + minus.rise, x + acc + space + minus.width,
+                        y + level + minus.rise);
         }
-        acc += space + 12;
+        acc += space + minus.width;
         if (draw)
             dc.DrawText("   ", x + acc, y + level);
         acc += space;
@@ -1019,7 +1058,7 @@ Expression::Box Expression::LayoutOperator(wxDC& dc, double scale, int x, int y,
                 DrawCurve(dc, x + acc + 2, x + acc + 8, y + level + ps / 2, curve);
             acc += 6;
         }
-        const int exponentSize = std::max(ps - 3, 2);
+        const int exponentSize = std::max(ps - 3, std::min(ps, kSmallestExponent));
         dc.SetFont(PlainFont(exponentSize));
         const int exponentHeight = right.GetSize(dc).y;
         rightTop = bracketed ? level + ps / 2 - leftBox.size.y / 2 - exponentHeight + exponentSize
@@ -1045,13 +1084,15 @@ Expression::Box Expression::LayoutOperator(wxDC& dc, double scale, int x, int y,
         // end of its bar.
         if (left.EndsWithFraction())
             acc += 5;
+        // The group's parenthesis stands on the line of its signs, where its closing one stands:
+        // raised by half the level of a tall first factor, it read as part of an exponent.
         if (ContainsAny(rightText, kTermSymbols) && !right.IsFactor() && !right.IsSign())
         {
             if (draw)
-                dc.DrawText("(", x + acc, y + rightTop - level / 2);
+                dc.DrawText("(", x + acc, y + rightTop);
             openRight = true;
             acc += Extent(dc, "(").x + 1;
-            box.Include(rightTop - level / 2, rightTop - level / 2 + textHeight);
+            box.Include(rightTop, rightTop + textHeight);
         }
     }
     else if (Is('+'))

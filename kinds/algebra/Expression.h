@@ -84,6 +84,9 @@ public:
     wxSize DrawExpression(wxDC& dc, double scale, int x, int y, bool closeParen);
     // The size the tree takes in a plain sans-serif font of dc's point size.
     wxSize GetSize(wxDC& dc);
+    // How far the drawing reaches above the y it is drawn at, in that font: a raised exponent of
+    // the first operand, or a fraction moved up to the line of the signs beside it.
+    int GetReachAbove(wxDC& dc);
 
     int GetOperationLevel(wxDC& dc);
     Shift GetFractionShiftUp(wxDC& dc);

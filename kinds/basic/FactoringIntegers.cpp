@@ -10,6 +10,7 @@
 #include "kinds/basic/EditDialogParts.h"
 #include "kinds/basic/FactorIntegerEditDialog.h"
 #include "kinds/basic/FactorTree.h"
+#include "model/ErrorMessage.h"
 #include "model/NumberParser.h"
 #include "model/PageFont.h"
 #include "model/RandomSource.h"
@@ -35,6 +36,49 @@ int HeightFor(int exercise)
 bool ParseTyped(const wxString& text, int& value)
 {
     return NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(text), value);
+}
+
+const char* const kFactorTreeRule = "Prime factoring takes a whole number of at least 2: 0, 1 and negative numbers "
+                                    "have no prime factorization.";
+const char* const kCommonRule = "The numbers of a GCF or LCM question are whole numbers of at least 1; a third "
+                                "number of 0 means there is none.";
+
+// The common factor or multiple of the numbers' sizes, worked in 64 bits; false when there is
+// none to show (the factor of 0 and 0) or it would not fit in 64 bits (only stored numbers reach
+// that far).
+bool CommonAnswer(int exercise, const int (&numbers)[3], long long& answer)
+{
+    long long result = 0;
+    for (int k = 0; k < 3; ++k)
+    {
+        // A third number of 0 means there is none.
+        if (k == 2 && numbers[k] == 0)
+            break;
+        const long long n = numbers[k] < 0 ? -static_cast<long long>(numbers[k]) : numbers[k];
+        if (k == 0)
+        {
+            result = n;
+            continue;
+        }
+        long long a = result, b = n;
+        while (b != 0)
+        {
+            const long long r = a % b;
+            a = b;
+            b = r;
+        }
+        if (exercise == EXERCISE_GCF)
+            result = a;
+        else if (a == 0)
+            result = 0;
+        else if (__builtin_mul_overflow(result / a, n, &result))
+            return false;
+    }
+    // No number is a common factor of 0 and 0.
+    if (exercise == EXERCISE_GCF && result == 0)
+        return false;
+    answer = result;
+    return true;
 }
 }
 
@@ -274,10 +318,13 @@ void FactoringIntegers::DrawCommonFactorOrMultiple(wxDC& dc, int px, int py)
                     px + 65 + firstWidth + dc.GetTextExtent(second).x, py + 20);
     if (!showAnswer || (exercise != EXERCISE_GCF && exercise != EXERCISE_LCM))
         return;
-    const int answer = exercise == EXERCISE_GCF ? ComputeGCF(firstNum, secondNum, thirdNum)
-                                                : ComputeLCM(firstNum, secondNum, thirdNum);
+    // Numbers a file holds may be negative: their common factor and multiple are those of their
+    // sizes (the GCF of 4 and -6 is 2, not -2).
+    long long answer = 0;
+    if (!CommonAnswer(exercise, {firstNum, secondNum, thirdNum}, answer))
+        return;
     dc.SetTextForeground(wxColour(255, 0, 0));
-    dc.DrawText(wxString::Format("%d", answer), px + 70, py + 50);
+    dc.DrawText(wxString::Format("%lld", answer), px + 70, py + 50);
 }
 
 bool FactoringIntegers::Save(RecordWriter& file)
@@ -323,9 +370,14 @@ Question* FactoringIntegers::EditFactoredNumber()
     const wxString answer = wxGetTextFromUser("Enter a new number: ", "Edit Number",
                                               wxString::Format("%d", firstNum), nullptr,
                                               wxDefaultCoord, wxDefaultCoord, true);
-    int value = 0;
-    if (answer.empty() || !ParseTyped(answer, value))
+    if (answer.empty())
         return this;
+    int value = 0;
+    if (!ParseTyped(answer, value) || value < 2)
+    {
+        ErrorMessage::Show(kFactorTreeRule, "Edit Number");
+        return this;
+    }
     auto* edited = new FactoringIntegers(exercise, max, min, thirdNum > 0);
     edited->SetFirstNum(value);
     return edited;
@@ -340,9 +392,14 @@ Question* FactoringIntegers::EditNumbers(wxWindow* parent)
     dialog.SetSecondNumber(secondNum);
     dialog.SetThirdNumber(thirdNum);
     int first = 0, second = 0, third = 0;
-    if (dialog.ShowModal() != wxID_OK || !ParseTyped(dialog.GetFirstNumber(), first) ||
-        !ParseTyped(dialog.GetSecondNumber(), second) || !ParseTyped(dialog.GetThirdNumber(), third))
+    if (dialog.ShowModal() != wxID_OK)
         return this;
+    if (!ParseTyped(dialog.GetFirstNumber(), first) || !ParseTyped(dialog.GetSecondNumber(), second) ||
+        !ParseTyped(dialog.GetThirdNumber(), third) || first < 1 || second < 1 || third < 0)
+    {
+        ErrorMessage::Show(kCommonRule, "Edit Numbers", parent);
+        return this;
+    }
     auto* edited = new FactoringIntegers(exercise, max, min, thirdNum > 0);
     edited->SetFirstNum(first);
     edited->SetSecondNum(second);

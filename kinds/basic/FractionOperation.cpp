@@ -51,6 +51,13 @@ bool AcceptableEdit(const FractionMath::Fraction typed[3], wxWindow* parent)
                                     "must be at least 1 or left empty.", "Edit Fractions", parent);
         return false;
     }
+    // A denominator of 0 or below has no fraction of this kind to stand for; changing it to 1
+    // would change the question unseen.
+    if (typed[0].bottom < 1 || typed[1].bottom < 1 || (typed[2].top > 0 && typed[2].bottom < 1))
+    {
+        ErrorMessage::Show("Denominators must be at least 1.", "Edit Fractions", parent);
+        return false;
+    }
     return true;
 }
 }
@@ -298,18 +305,23 @@ Question* FractionOperation::ShowEditDialog(wxWindow* parent)
     const wxString texts[3] = {dialog.GetFirstFraction(), dialog.GetSecondFraction(), dialog.GetThirdFraction()};
     for (int i = 0; i < 3; ++i)
         if (!FractionMath::ParseFractionOrZero(texts[i], typed[i]))
+        {
+            ErrorMessage::Show("Type each fraction as its numerator, a slash and its denominator, such as 3/4; "
+                               "leave the third empty for none.",
+                               "Edit Fractions", parent);
             return this;
+        }
     if (!AcceptableEdit(typed, parent))
         return this;
     FractionOperation* edited =
         new FractionOperation(operation, maxTop, minTop, maxBottom, minBottom, typed[2].top > 0, false);
-    auto bottomOf = [](int b) { return b < 2 ? 1 : b; };
     edited->top1 = typed[0].top;
-    edited->bottom1 = bottomOf(typed[0].bottom);
+    edited->bottom1 = typed[0].bottom;
     edited->top2 = typed[1].top;
-    edited->bottom2 = bottomOf(typed[1].bottom);
+    edited->bottom2 = typed[1].bottom;
     edited->top3 = typed[2].top;
-    edited->bottom3 = bottomOf(typed[2].bottom);
+    // A third fraction left empty (or 0) is none: 0/1.
+    edited->bottom3 = typed[2].top > 0 ? typed[2].bottom : 1;
     return edited;
 }
 

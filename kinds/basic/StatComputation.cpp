@@ -234,6 +234,9 @@ int StatComputation::DrawContent(wxDC& dc, double scale, int px, int py, bool dr
 
     int column = kFirstColumn;
     int line = 20;
+    // The labels go below the last line that holds a value: a value that ends its line moves
+    // the next value down, but nothing follows the last one.
+    int lastLine = line;
     bool firstOnLine = true;
     for (int value : numbers)
     {
@@ -249,6 +252,7 @@ int StatComputation::DrawContent(wxDC& dc, double scale, int px, int py, bool dr
         }
         if (drawing)
             dc.DrawText(text, px + column, py + line);
+        lastLine = line;
         column += textWidth + 5;
         firstOnLine = false;
         if (column > kLineEnd)
@@ -259,7 +263,7 @@ int StatComputation::DrawContent(wxDC& dc, double scale, int px, int py, bool dr
         }
     }
 
-    int lineY = line + 50;
+    int lineY = lastLine + 50;
     const bool asked[] = {isMean, isMedian, isMode, isRange};
     if (drawing)
         dc.SetFont(PageFont::Sans(12, wxFONTWEIGHT_BOLD));

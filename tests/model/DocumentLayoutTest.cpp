@@ -126,7 +126,9 @@ const Scenario kScenarios[] = {
      2, 10},
     {"WordSearchIsCentred", 3, 20, 10, HeadingAnd({{4, 750, 500}, {5, 700, 100}}),
      {{33, 125, 1, 0}, {25, 635, 1, 0}}, 1, 0},
-    {"WideItemAfterHeadingOpensARow", 1, 20, 10, HeadingAnd({{9, 780, 100}}), {{25, 135, 1, 1}}, 1, 1},
+    // An item wider than a page's margins allow (from a file) is placed shrunk to 779 pixels, the
+    // widest a row takes, so it stays in the row after the heading instead of running off the page.
+    {"WideItemAfterHeadingIsShrunkToThePage", 1, 20, 10, HeadingAnd({{9, 780, 100}}), {{25, 125, 1, 1}}, 1, 1},
     {"OnlyTheHeading", 1, 20, 10, {kHeading}, {}, 1, 0},
     // Clue rows stand as far apart as the taller clue before them, plus 3.
     {"ClueRowsInCrossword", 2, 20, 10,

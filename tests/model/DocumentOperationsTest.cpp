@@ -208,10 +208,11 @@ TEST_F(DocumentTest, RestoreTakesTheCopysStateAndLaysOut)
         EXPECT_EQ(undo.GetQuestion(i), document.GetQuestion(i));
         EXPECT_EQ(i - 1, document.GetQuestion(i)->GetCellNumber());
     }
-    // After an undo the items of a row stand 15 pixels apart.
-    EXPECT_EQ(15, document.GetHorizontalSpacing());
-    EXPECT_EQ(240, document.GetQuestion(3)->GetX());
-    undo.SetHorizontalSpacing(15);
+    // After an undo the items of a row stand as far apart as in a document read from its file
+    // (the file does not keep the spacing), so undoing never moves a row that a reopen would
+    // move back.
+    EXPECT_EQ(20, document.GetHorizontalSpacing());
+    EXPECT_EQ(245, document.GetQuestion(3)->GetX());
     undo.SetLayout();
     document.SetLayout();
     EXPECT_EQ(LayoutOf(undo), LayoutOf(document));

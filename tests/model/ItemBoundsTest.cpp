@@ -37,6 +37,7 @@
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "support/RecordingDC.h"
+#include "support/SampleTexts.h"
 
 namespace
 {
@@ -63,20 +64,10 @@ const Range kEquationSizes[] = {{1, 12}, {8, 49}, {50, 99}};
 const Range kGraphSizes[] = {{1, 8}, {5, 10}, {10, 20}};
 const Range kPuzzleSizes[] = {{1, 26}, {10, 49}, {50, 99}};
 
-// A text of exactly length characters made of words of the given lengths in turn; widest uses
-// the widest capitals, as a teacher typing in capitals would.
+// A text of exactly length characters of ordinary words, or of the widest capitals.
 wxString Text(int length, bool widest = false, int seed = 0)
 {
-    static const char* const kWords[] = {"matching", "a", "photosynthesis", "the", "of", "Mississippi",
-                                         "is", "temperature", "x", "reorganisation"};
-    wxString text;
-    for (int i = seed; static_cast<int>(text.length()) < length; ++i)
-    {
-        if (!text.empty())
-            text += ' ';
-        text += widest ? wxString('W', 9) : wxString(kWords[i % 10]);
-    }
-    return text.Left(static_cast<size_t>(length));
+    return SampleTexts::Words(length, widest, seed);
 }
 
 void MakeArithmetic(Items& items, int times)
@@ -286,8 +277,8 @@ bool Overlap(const wxRect& a, const wxRect& b)
 }
 
 // Lays the document out and checks every page: each cell's item inside its box when printed, no
-// two boxes overlapping, and every box on the page within the layout's margins (an item taller
-// than a page starts at the top of one).
+// two boxes overlapping, and every box on the page within the layout's margins (an item larger
+// than a page is placed, and drawn, shrunk to fit one).
 void ExpectPagesSound(Document& document)
 {
     document.ShowAnswers(true);
@@ -303,7 +294,8 @@ void ExpectPagesSound(Document& document)
             QuestionCell* cell = page->GetCell(c);
             Question* item = cell->GetQuestion();
             const wxString name = item->GetClassInfo()->GetClassName();
-            const wxRect box(item->GetX(), item->GetY(), item->GetWidth(), item->GetHeight());
+            const wxRect box(cell->GetX(), cell->GetY(), cell->GetWidth(), cell->GetHeight());
+            EXPECT_EQ(wxRect(item->GetX(), item->GetY(), item->GetPlacedWidth(), item->GetPlacedHeight()), box) << name;
             dc.ClearMarks();
             cell->Print(dc);
             const wxString outside = RecordingDC::Outside(dc.GetMarks(), box);
@@ -312,8 +304,7 @@ void ExpectPagesSound(Document& document)
             EXPECT_GE(box.x, Page::kMargin) << name;
             EXPECT_LE(box.x + box.width, Page::kWidth - 12) << name;
             EXPECT_GE(box.y, Page::kMargin) << name;
-            if (box.height <= Page::kHeight - 2 * Page::kMargin)
-                EXPECT_LE(box.y + box.height, Page::kHeight - Page::kMargin) << name;
+            EXPECT_LE(box.y + box.height, Page::kHeight - Page::kMargin) << name;
             for (const wxRect& other : boxes)
                 EXPECT_FALSE(Overlap(box, other)) << name << " at (" << box.x << ", " << box.y << ") size "
                                                   << box.width << " x " << box.height << " overlaps (" << other.x

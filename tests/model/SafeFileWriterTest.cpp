@@ -1,18 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <acl/libacl.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <string>
+#include <sys/acl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
+#include "model/FileIdentity.h"
 #include "model/SafeFileWriter.h"
 #include "support/ScopedWriteFaults.h"
+#include "support/SystemCallLog.h"
 #include "support/TestSupport.h"
 
 using Bytes = std::vector<unsigned char>;
@@ -338,4 +349,283 @@ TEST(SafeFileWriterTest, AFileWithTwoNamesKeepsItsBytesWhenTheDiskIsFull)
     EXPECT_EQ(kOld, ReadAll(dir.File("doc.swd")));
     EXPECT_EQ(kOld, ReadAll(dir.File("other.swd")));
     EXPECT_EQ((std::vector<wxString>{"doc.swd", "filler", "other.swd"}), FilesIn(dir.Path()));
+}
+
+// Anything but a regular file at the target is refused with what it is, and stays as it was: a
+// save used to replace it by a regular file and report success.
+TEST(SafeFileWriterTest, ATargetThatIsNoRegularFileIsRefusedWithWhatItIs)
+{
+    struct Case
+    {
+        const char* name;
+        // Makes the special file at path; false when this machine cannot.
+        bool (*make)(const wxString& path);
+        mode_t kind;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a named pipe", [](const wxString& path) { return ::mkfifo(path.fn_str(), 0644) == 0; }, S_IFIFO,
+         "It is a named pipe (FIFO), not a regular file."},
+        {"a character device",
+         [](const wxString& path) { return ::mknod(path.fn_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }, S_IFCHR,
+         "It is a character device, not a regular file."},
+        {"a socket",
+         [](const wxString& path) {
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", static_cast<const char*>(path.fn_str()));
+             const bool bound = ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             ::close(s);
+             return bound;
+         },
+         S_IFSOCK, "It is a socket, not a regular file."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const wxString path = dir.File("doc.swd");
+        if (!c.make(path))
+        {
+            std::printf("skipped \"%s\": it cannot be made here (%s)\n", c.name, std::strerror(errno));
+            continue;
+        }
+        // Through a link as well: the file it names is what counts.
+        ASSERT_EQ(0, ::symlink("doc.swd", dir.File("link.swd").fn_str()));
+        for (const wxString& target : {path, dir.File("link.swd")})
+        {
+            wxString error;
+            EXPECT_FALSE(Save(target, kNew, &error));
+            EXPECT_EQ(c.error, error);
+            EXPECT_EQ(c.kind, LinkStatOf(path).st_mode & S_IFMT);
+        }
+        EXPECT_EQ((std::vector<wxString>{"doc.swd", "link.swd"}), FilesIn(dir.Path()));
+    }
+}
+
+// A file with an access list and attributes keeps both, and its group is not given the mask's
+// rights: after one save, the group used to gain write and the list and the attribute were gone.
+TEST(SafeFileWriterTest, AnAccessListAndUserAttributesSurviveASave)
+{
+    TempDir dir;
+    const wxString path = dir.File("doc.swd");
+    WriteAll(path, kOld);
+    const char* const listText = "user::rw-,user:nobody:rw-,group::r--,mask::rw-,other::---";
+    acl_t list = acl_from_text(listText);
+    ASSERT_NE(nullptr, list);
+    const int listed = acl_set_file(path.fn_str(), ACL_TYPE_ACCESS, list);
+    acl_free(list);
+    if (listed != 0)
+        GTEST_SKIP() << "the file system takes no access lists: " << std::strerror(errno);
+    const std::string note = "week 3, second draft";
+    if (::setxattr(path.fn_str(), "user.note", note.data(), note.size(), 0) != 0)
+        GTEST_SKIP() << "the file system takes no user attributes: " << std::strerror(errno);
+    const std::string tag = "\x01\xFF binary";
+    ASSERT_EQ(0, ::setxattr(path.fn_str(), "user.tag", tag.data(), tag.size(), 0));
+    const mode_t before = StatOf(path).st_mode & 07777;
+    ASSERT_EQ(0660u, before) << "the group bits show the mask";
+
+    wxString error;
+    ASSERT_TRUE(Save(path, kNew, &error)) << error;
+    EXPECT_EQ(kNew, ReadAll(path));
+    EXPECT_NE(StatOf(path).st_ino, 0u);
+
+    acl_t kept = acl_get_file(path.fn_str(), ACL_TYPE_ACCESS);
+    ASSERT_NE(nullptr, kept);
+    char* keptText = acl_to_any_text(kept, nullptr, ',', 0);
+    EXPECT_STREQ(listText, keptText);
+    acl_free(keptText);
+    acl_free(kept);
+    EXPECT_EQ(before, StatOf(path).st_mode & 07777);
+
+    char value[64] = {};
+    const ssize_t got = ::getxattr(path.fn_str(), "user.note", value, sizeof value);
+    ASSERT_GE(got, 0) << std::strerror(errno);
+    EXPECT_EQ(note, std::string(value, static_cast<size_t>(got)));
+    const ssize_t gotTag = ::getxattr(path.fn_str(), "user.tag", value, sizeof value);
+    ASSERT_GE(gotTag, 0) << std::strerror(errno);
+    EXPECT_EQ(tag, std::string(value, static_cast<size_t>(gotTag)));
+}
+
+// New files get what every program gives them: all permissions but those the umask takes. The
+// temporary file is made for its owner alone, and a save that forgot to widen it would leave every
+// new document private.
+TEST(SafeFileWriterTest, ANewFileGetsTheUsualPermissionsWhateverTheUmask)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(002)})
+    {
+        SCOPED_TRACE(mask);
+        TempDir dir;
+        const mode_t previous = ::umask(mask);
+        wxString error;
+        const bool saved = Save(dir.File("new.swd"), kNew, &error);
+        ::umask(previous);
+        ASSERT_TRUE(saved) << error;
+        EXPECT_EQ(0666 & ~mask, StatOf(dir.File("new.swd")).st_mode & 07777);
+    }
+}
+
+// The document remembers its file as it read or wrote it; a file replaced or rewritten by another
+// program since, before or while the save runs, is left as that program wrote it.
+TEST(SafeFileWriterTest, AFileChangedOnDiskSinceItWasReadIsNotOverwritten)
+{
+    const Bytes theirs = {'t', 'h', 'e', 'i', 'r', 's'};
+    struct Case
+    {
+        const char* name;
+        bool twoNames;
+        // What another program does between the read and the save (before), or at a step of the
+        // save; the step is ignored for before.
+        void (*change)(const wxString& path);
+        bool during;
+        SafeFileWriter::Step step;
+    };
+    auto replace = [](const wxString& path) {
+        const wxString other = path + ".other";
+        WriteAll(other, {'t', 'h', 'e', 'i', 'r', 's'});
+        ASSERT_EQ(0, ::rename(other.fn_str(), path.fn_str()));
+    };
+    // The same file with other bytes, as an editor writing in place leaves it.
+    auto rewrite = [](const wxString& path) { WriteAll(path, {'t', 'h', 'e', 'i', 'r', 's'}); };
+    const Case cases[] = {
+        {"replaced before the save", false, replace, false, SafeFileWriter::STEP_CHECKED},
+        {"rewritten in place before the save", false, rewrite, false, SafeFileWriter::STEP_CHECKED},
+        {"replaced under one of its two names", true, replace, false, SafeFileWriter::STEP_CHECKED},
+        {"replaced as the save begins", false, replace, true, SafeFileWriter::STEP_CHECKED},
+        {"replaced just before the rename", false, replace, true, SafeFileWriter::STEP_COMMITTING},
+        {"rewritten just before the rename", false, rewrite, true, SafeFileWriter::STEP_COMMITTING},
+        {"replaced before the copy into a file of two names", true, replace, true, SafeFileWriter::STEP_COMMITTING},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const wxString path = dir.File("doc.swd");
+        WriteAll(path, kOld);
+        if (c.twoNames)
+            ASSERT_EQ(0, ::link(path.fn_str(), dir.File("other-name.swd").fn_str()));
+        const FileIdentity read = FileIdentity::OfPath(path);
+        SafeFileWriter::Faults faults;
+        if (c.during)
+        {
+            faults.atStep = [&c](SafeFileWriter::Step step, const wxString& target) {
+                if (step == c.step)
+                    c.change(target);
+            };
+        }
+        else
+        {
+            c.change(path);
+        }
+        ScopedWriteFaults active(faults);
+        {
+            SafeFileWriter writer(path, &read);
+            const bool saved = writer.Write(kNew.data(), kNew.size()) && writer.Commit();
+            EXPECT_FALSE(saved);
+            EXPECT_TRUE(writer.IsChangedOnDisk());
+            EXPECT_EQ("The file was changed on disk by another program since it was read.", writer.GetError());
+        }
+        EXPECT_EQ(theirs, ReadAll(path));
+        if (c.twoNames)
+            EXPECT_EQ(c.change == +replace ? kOld : theirs, ReadAll(dir.File("other-name.swd")));
+        for (const wxString& name : FilesIn(dir.Path()))
+            EXPECT_FALSE(SafeFileWriter::IsTemporaryName(name)) << name;
+    }
+}
+
+// A file that another program removed since it was read loses nothing to the save.
+TEST(SafeFileWriterTest, AFileRemovedSinceItWasReadIsWrittenAgain)
+{
+    TempDir dir;
+    const wxString path = dir.File("doc.swd");
+    WriteAll(path, kOld);
+    const FileIdentity read = FileIdentity::OfPath(path);
+    ASSERT_TRUE(wxRemoveFile(path));
+    SafeFileWriter writer(path, &read);
+    ASSERT_TRUE(writer.Write(kNew.data(), kNew.size()) && writer.Commit()) << writer.GetError();
+    EXPECT_EQ(kNew, ReadAll(path));
+    EXPECT_EQ(FileIdentity::OfPath(path), writer.GetWrittenIdentity());
+}
+
+// The copy into a file with two names writes into the file it checked: a symbolic link another
+// user swaps in at that moment (it could name any file the teacher may write) is not followed,
+// and another file put there is not overwritten.
+TEST(SafeFileWriterTest, TheWriteInPlaceFollowsNoLinkSwappedInAndWritesNoOtherFile)
+{
+    struct Case
+    {
+        const char* name;
+        bool link;   // a link to the victim; otherwise the victim itself is moved there
+        const char* error;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"a link swapped in", true, "The file was replaced by a symbolic link while it was saved; nothing was written.",
+         false},
+        {"another file swapped in", false, "The file was changed on disk by another program since it was read.", true},
+    };
+    const Bytes victimBytes = {'v', 'i', 'c', 't', 'i', 'm'};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const wxString path = dir.File("doc.swd");
+        WriteAll(path, kOld);
+        ASSERT_EQ(0, ::link(path.fn_str(), dir.File("other-name.swd").fn_str()));
+        const wxString victim = dir.File("victim.txt");
+        WriteAll(victim, victimBytes);
+        SafeFileWriter::Faults faults;
+        faults.atStep = [&](SafeFileWriter::Step step, const wxString& target) {
+            if (step != SafeFileWriter::STEP_IN_PLACE)
+                return;
+            const wxString swapped = target + ".swap";
+            if (c.link)
+                ASSERT_EQ(0, ::symlink(victim.fn_str(), swapped.fn_str()));
+            else
+                ASSERT_EQ(0, ::link(victim.fn_str(), swapped.fn_str()));
+            ASSERT_EQ(0, ::rename(swapped.fn_str(), target.fn_str()));
+        };
+        ScopedWriteFaults active(faults);
+        SafeFileWriter writer(path);
+        EXPECT_FALSE(writer.Write(kNew.data(), kNew.size()) && writer.Commit());
+        EXPECT_EQ(c.error, writer.GetError());
+        EXPECT_EQ(c.changed, writer.IsChangedOnDisk());
+        EXPECT_EQ(victimBytes, ReadAll(victim));
+        EXPECT_EQ(kOld, ReadAll(dir.File("other-name.swd")));
+    }
+}
+
+// The new content reaches the disk before the rename puts it in the old file's place, and the
+// rename reaches it after: without the first, a crash soon after a save could leave an empty file
+// where the document was. The calls are recorded as the system sees them.
+TEST(SafeFileWriterTest, TheNewContentIsOnTheDiskBeforeTheRenameAndTheRenameAfter)
+{
+    TempDir dir;
+    const wxString path = dir.File("doc.swd");
+    WriteAll(path, kOld);
+    SystemCallLog log;
+    wxString error;
+    ASSERT_TRUE(Save(path, kNew, &error)) << error;
+    const std::vector<SystemCallLog::Call> calls = log.Calls();
+
+    const ino_t saved = StatOf(path).st_ino;
+    const ino_t folder = StatOf(dir.Path()).st_ino;
+    auto find = [&](auto matches) {
+        return std::find_if(calls.begin(), calls.end(), matches) - calls.begin();
+    };
+    const auto contentSynced = find([&](const SystemCallLog::Call& call) {
+        return call.name == "fsync" && call.inode == saved;
+    });
+    const auto renamed = find([&](const SystemCallLog::Call& call) {
+        return call.name == "rename" && call.to == std::string(path.fn_str());
+    });
+    const auto folderSynced = find([&](const SystemCallLog::Call& call) {
+        return call.name == "fsync" && call.inode == folder;
+    });
+    const auto none = static_cast<std::ptrdiff_t>(calls.size());
+    ASSERT_LT(renamed, none) << "the new file takes the old one's place by a rename";
+    EXPECT_LT(contentSynced, renamed) << "the content is on the disk before the rename";
+    EXPECT_LT(renamed, folderSynced);
+    EXPECT_LT(folderSynced, none) << "the rename is on the disk afterwards";
 }

@@ -38,3 +38,59 @@ TEST(TextConversionTest, Latin1TextSurvivesAWriteAndARead)
     EXPECT_EQ(text, TextConversion::FromFileBytes(TextConversion::ToFileBytes(text)));
     EXPECT_EQ(wxString::FromUTF8("\xC3\x80 la \xC3\xBC" "ber \xC3\x9F"), text);
 }
+
+// Only UTF-8 as the standard defines it is read as UTF-8; the rest is Windows-1252, so every text
+// read is one the writer can write back.
+TEST(TextConversionTest, OnlyStrictUtf8IsReadAsUtf8)
+{
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"U+10FFFF, the last code point", "\xF4\x8F\xBF\xBF", true},
+        {"U+D7FF, before the surrogates", "\xED\x9F\xBF", true},
+        {"U+E000, after them", "\xEE\x80\x80", true},
+        {"U+0080, the first two-byte form", "\xC2\x80", true},
+        {"U+0800, the first three-byte form", "\xE0\xA0\x80", true},
+        {"U+10000, the first four-byte form", "\xF0\x90\x80\x80", true},
+        {"NUL between characters", std::string("a\0\xC3\xA9", 4), true},
+        {"F4 92 9E 8D, above U+10FFFF", "\xF4\x92\x9E\x8D", false},
+        {"U+110000", "\xF4\x90\x80\x80", false},
+        {"a surrogate half", "\xED\xA0\x80", false},
+        {"an overlong two-byte form", "\xC0\xAF", false},
+        {"an overlong C1", "\xC1\xBF", false},
+        {"an overlong three-byte form", "\xE0\x9F\xBF", false},
+        {"an overlong four-byte form", "\xF0\x8F\xBF\xBF", false},
+        {"a lone continuation byte", "\x80", false},
+        {"a sequence cut short", "\xE2\x82", false},
+        {"a sequence cut by NUL", std::string("\xE2\x82\0\xAC", 4), false},
+        {"a five-byte form", "\xF8\x88\x80\x80\x80", false},
+        {"FF", "\xFF", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.utf8, TextConversion::IsStrictUtf8(c.bytes.data(), c.bytes.size()));
+        const wxString text = TextConversion::FromLineBytes(c.bytes.data(), c.bytes.size());
+        if (!c.utf8)
+        {
+            ASSERT_EQ(c.bytes.size(), text.length()) << "one character a byte";
+            for (size_t i = 0; i < c.bytes.size(); ++i)
+                EXPECT_EQ(TextConversion::FromWindows1252(static_cast<unsigned char>(c.bytes[i])), text[i]);
+        }
+        // Whatever was read is written and read back as itself.
+        const wxString first = TextConversion::FromFileBytes(c.bytes);
+        EXPECT_EQ(first, TextConversion::FromFileBytes(TextConversion::ToFileBytes(first)));
+        EXPECT_EQ(c.bytes.empty() || c.bytes[0] == '\0', first.empty());
+    }
+}
+
+TEST(TextConversionTest, ALineKeepsItsNulsAndLosesItsTerminators)
+{
+    EXPECT_EQ(wxString("ok\tfi\0ne", 8), TextConversion::FromLineBytes("ok\tfi\0ne", 8));
+    EXPECT_EQ(wxString("ab", 2), TextConversion::FromLineBytes("a\x01" "b", 3));
+    EXPECT_EQ(wxString(L"\0\u00E9", 2), TextConversion::FromLineBytes("\0\xC3\xA9", 3));
+}

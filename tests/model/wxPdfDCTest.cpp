@@ -6,6 +6,8 @@
 #include <wx/image.h>
 #include <wx/pen.h>
 
+#include "model/PageText.h"
+#include "model/TextMeasure.h"
 #include "model/wxPdfDC.h"
 #include "support/RecordingPdfDocument.h"
 
@@ -161,50 +163,54 @@ TEST_F(wxPdfDCTest, SplineIsOneCurveThroughTheFirstThreePoints)
     EXPECT_EQ((Numbers{7.5, 15, 22.5, 30, 30.375, 37.875, 38.25, 45.75, 1}), Only().numbers);
 }
 
-TEST_F(wxPdfDCTest, TextBaselineSitsBelowTheTop)
+TEST_F(wxPdfDCTest, TextBaselineSitsWhereThePagesBasisPutsIt)
 {
-    dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
-    pdf.Clear();
-    dc.DrawText("Name:", 40, 100);
-    EXPECT_EQ("Text", Only().name);
-    EXPECT_EQ("Name:", Only().text);
-    EXPECT_EQ((Numbers{30, 85.5}), Only().numbers);
-
-    // The baseline follows the whole points of the size.
-    dc.SetFont(wxFontInfo(10.5).Family(wxFONTFAMILY_SWISS));
-    pdf.Clear();
-    dc.DrawText("x", 0, 100);
-    EXPECT_EQ((Numbers{0, 84}), Only().numbers);
+    // The PDF draws a text with its top where every other output draws it: the baseline lies
+    // below the top as far as the page's measuring basis says, for each size, not a fixed gap.
+    for (double points : {12.0, 10.5, 20.0})
+    {
+        SCOPED_TRACE(points);
+        const wxFont font(wxFontInfo(points).Family(wxFONTFAMILY_SWISS));
+        dc.SetFont(font);
+        pdf.Clear();
+        dc.DrawText("Name:", 40, 100);
+        EXPECT_EQ("Text", Only().name);
+        EXPECT_EQ("Name:", Only().text);
+        const double baseline = PageText::Baseline(font);
+        EXPECT_EQ((Numbers{30, (100 + baseline) * 0.75}), Only().numbers);
+        // Between the size in pixels and the line's height below the top.
+        EXPECT_GT(baseline, points * 96 / 72 * 0.8);
+        EXPECT_LT(baseline, TextMeasure::Height("Name:", font));
+    }
 }
 
-TEST_F(wxPdfDCTest, TextExtentTurnsPointsBackIntoPixels)
+TEST_F(wxPdfDCTest, TextExtentIsTheMeasuringServicesExtent)
 {
-    dc.SetFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
-    pdf.widthPerCharacter = 6;
-    wxCoord w = -1, h = -1;
-    dc.GetTextExtent("abcde", &w, &h); // 30 points
-    EXPECT_EQ(40, w);
-    EXPECT_EQ(20, h);
+    // The items add up the heights and widths the context gives them while drawing: they must be
+    // the ones the item was laid out with, not the PDF library's own (a matching question's rows
+    // once drifted 21 pixels lower in the PDF than on the screen).
+    const wxFont font = wxFont(wxFontInfo(12).Family(wxFONTFAMILY_SWISS));
+    dc.SetFont(font);
+    pdf.widthPerCharacter = 6; // the library's own widths are not used
+    for (const char* text : {"abcde", "Which of these is the longest?", "W", ""})
+    {
+        SCOPED_TRACE(text);
+        wxCoord w = -1, h = -1;
+        dc.GetTextExtent(text, &w, &h);
+        EXPECT_EQ(TextMeasure::Extent(text, font), wxSize(w, h));
+    }
 
-    // Rounded to whole points first, then four thirds truncated.
-    pdf.widthPerCharacter = 3.3; // 16.5 points -> 17 -> 22
-    dc.GetTextExtent("abcde", &w, nullptr);
-    EXPECT_EQ(22, w);
-
-    wxCoord descent = -1, leading = -1;
+    wxCoord w = -1, h = -1, descent = -1, leading = -1;
     dc.GetTextExtent("abcde", &w, &h, &descent, &leading);
-    EXPECT_EQ(0, descent);
+    EXPECT_GT(descent, 0);
+    EXPECT_LT(descent, h);
     EXPECT_EQ(0, leading);
 
     // A font passed to the call is the one measured, not the current one.
-    pdf.Clear();
-    pdf.widthPerCharacter = 6;
     const wxFont other(wxFontInfo(20).Family(wxFONTFAMILY_ROMAN).Bold());
     dc.GetTextExtent("abcde", &w, &h, nullptr, nullptr, &other);
-    EXPECT_EQ("MeasureIn", Only().name);
-    EXPECT_EQ("Times/B", Only().text);
-    EXPECT_EQ(40, w);
-    EXPECT_EQ(28, h);
+    EXPECT_EQ(TextMeasure::Extent("abcde", other), wxSize(w, h));
+    EXPECT_NE(TextMeasure::Extent("abcde", font), wxSize(w, h));
 }
 
 TEST_F(wxPdfDCTest, EachPictureIsDrawnUnderANewName)

@@ -11,44 +11,7 @@
 
 namespace
 {
-// Sets environment variables for the scope and puts the old values back.
-class Environment
-{
-public:
-    void Set(const char* name, const wxString& value)
-    {
-        Keep(name);
-        wxSetEnv(name, value);
-    }
-    void Unset(const char* name)
-    {
-        Keep(name);
-        wxUnsetEnv(name);
-    }
-    ~Environment()
-    {
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
-            if (it->had)
-                wxSetEnv(it->name, it->value);
-            else
-                wxUnsetEnv(it->name);
-    }
-
-private:
-    void Keep(const char* name)
-    {
-        wxString value;
-        const bool had = wxGetEnv(name, &value);
-        saved.push_back({name, had, value});
-    }
-    struct Saved
-    {
-        const char* name;
-        bool had;
-        wxString value;
-    };
-    std::vector<Saved> saved;
-};
+using TestSupport::Environment;
 
 void MakeFolder(const wxString& path)
 {

@@ -54,6 +54,19 @@ protected:
     // The clue a typed word gets: the word search has no clue field.
     wxString TypedClue(const wxString& clue) const { return Crossword() ? clue : wxString(); }
     wxString Database() const { return folder.File(WordListFile::kDatabaseName); }
+    // Opens the word list file through Open Word List, which names the lines it left out; what it
+    // said.
+    wxString OpenNamingRefusedLines(WordListEditor& editor, const wxString& path)
+    {
+        wxString shown;
+        wxTEST_DIALOG(Click(editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(path),
+                      ExpectMessageBox("Some lines of " + path + " were not added to the word list:", "Word List",
+                                       wxICON_ERROR)
+                          .StartsWith()
+                          .Into(&shown));
+        wxYield();
+        return shown;
+    }
 
     WorkingFolder folder;
 };
@@ -357,13 +370,7 @@ TEST_P(WordListEditorTest, OpeningShowsTheFilesOrderAndNamesTheLinesLeftOut)
                                       "dog\tagain\r\ntwo words\tx\r\nc4t\r\nabcdefghijklmnopqrstu\ttwenty-one\r\n"
                                       "\tno word\r\n"));
     auto editor = Make();
-    wxString shown;
-    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(path),
-                  ExpectMessageBox("Some lines of " + path + " were not added to the word list:", "Word List",
-                                   wxICON_ERROR)
-                      .StartsWith()
-                      .Into(&shown));
-    wxYield();
+    const wxString shown = OpenNamingRefusedLines(*editor, path);
     std::vector<wxString> rows = {"zebra", "dog", "cats", "cat"};
     WordMap entries = {{"zebra", "striped"}, {"dog", ""}, {"cats", "many"}, {"cat", "one"}};
     if (!Crossword())
@@ -379,6 +386,19 @@ TEST_P(WordListEditorTest, OpeningShowsTheFilesOrderAndNamesTheLinesLeftOut)
     EXPECT_TRUE(shown.Contains("line 10 (\"\"): there is no word before the tab.")) << shown;
     EXPECT_EQ(Crossword(), shown.Contains("line 9 (\"abcdefghijklmnopqrst...\"): a word may have at most 20 letters."))
         << shown;
+}
+
+// A NUL inside a line is named as what it is: the line used to be cut there silently, and load
+// as another entry.
+TEST_P(WordListEditorTest, ALineHoldingANulIsNamedNotText)
+{
+    const wxString path = folder.File("nul.swwl");
+    const char bytes[] = "ok\tfi\0ne\r\nsun\thot\r\n";
+    TestSupport::WriteAll(path, Bytes(std::string(bytes, sizeof bytes - 1)));
+    auto editor = Make();
+    const wxString shown = OpenNamingRefusedLines(*editor, path);
+    EXPECT_EQ((WordMap{{"sun", "hot"}}), editor->GetWordList());
+    EXPECT_TRUE(shown.Contains("line 1: the line is not text.")) << shown;
 }
 
 TEST_P(WordListEditorTest, AFileThatGivesNoWordsLeavesTheListAsItWas)

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filefn.h>
 
@@ -52,7 +53,10 @@ const std::vector<LinesCase> kLineCases = {
     {"ISO-8859-1 clue of an older file", "cafe\tcaf\xE9\r\n", {wxString("cafe\tcaf") + wxUniChar(0xE9)}},
     {"clue with a further TAB", "cat\ta\tb", {"cat\ta\tb"}},
     // What the writer cannot write is not read either, so a list saves and reads back as itself.
-    {"bytes no text holds", std::string("saturn\tringe\x01" "d\r\nmars\tred\0one\r\n", 30), {"saturn\tringed", "mars\tred"}},
+    {"a terminator byte", "saturn\tringe\x01" "d\r\n", {"saturn\tringed"}},
+    // A line holding a NUL is kept whole, so the reader can refuse it as no text; cut at the NUL
+    // it would load as another entry without a word said.
+    {"a NUL byte", std::string("mars\tred\0one\r\n", 14), {wxString("mars\tred\0one", 12)}},
 };
 }
 
@@ -154,7 +158,9 @@ TEST(WordListFileTest, FailedReadsGiveTheReasonAndNoLines)
     const wxString big = dir.File("big.swwl");
     TestSupport::WriteAll(big, std::vector<unsigned char>(kMaxFileBytes + 1, 'a'));
     wxMkdir(dir.File("folder.swwl"));
-    for (wxString const& path : {dir.File("missing.swwl"), big, dir.File("folder.swwl")})
+    // A named pipe would keep the editor waiting for a writer that never comes.
+    ASSERT_EQ(0, ::mkfifo(dir.File("pipe.swwl").fn_str(), 0644));
+    for (wxString const& path : {dir.File("missing.swwl"), big, dir.File("folder.swwl"), dir.File("pipe.swwl")})
     {
         std::vector<wxString> lines = {"kept"};
         wxString error;

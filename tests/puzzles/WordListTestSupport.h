@@ -7,20 +7,9 @@
 
 #include "support/TestSupport.h"
 
-// The word database lives in the working directory: each test works in a fresh folder of its
-// own and goes back when it ends.
-class WorkingFolder
-{
-public:
-    WorkingFolder() : previous(wxGetCwd()) { wxSetWorkingDirectory(folder.Path()); }
-    ~WorkingFolder() { wxSetWorkingDirectory(previous); }
-    wxString File(const wxString& name) const { return folder.File(name); }
-    const wxString& Path() const { return folder.Path(); }
-
-private:
-    TestSupport::TempDir folder;
-    wxString previous;
-};
+// Each test works in a fresh folder of its own, which is also the user's data folder where the
+// word database lives, and goes back when it ends.
+using WorkingFolder = TestSupport::TempWorkingDir;
 
 // Answers a message box with OK after checking its text, caption and icon. An empty text
 // checks only that the message starts with prefix.

@@ -288,6 +288,28 @@ TEST(WordSearchTest, GrowthStopsAtTheLargestGridThatFitsThePage)
     EXPECT_EQ(36 * 25, narrow.GetHeight());
 }
 
+// A tall grid whose rows reach the page's foot goes on widening, and a wide one at 30 columns
+// goes on growing taller: sixty words are hidden whatever grid size the preferences give.
+TEST(WordSearchTest, GrowthGoesOnInTheDirectionThatStillHasRoom)
+{
+    const struct
+    {
+        const char* list;
+        std::map<wxString, wxString> words;
+    } lists[] = {{"science unit", SampleWordLists::ScienceUnit()}, {"8 to 13 letters", SampleWordLists::LongWords(8)}};
+    for (const auto& list : lists)
+        for (const auto& [columns, rows] : {std::pair(10, 30), std::pair(30, 10), std::pair(10, 10)})
+            for (std::uint32_t seed = 1; seed <= 4; ++seed)
+            {
+                SCOPED_TRACE(testing::Message() << list.list << ", " << columns << " by " << rows << ", seed " << seed);
+                RandomSource::Seed(seed);
+                WordSearch puzzle(list.words, columns, rows, true, true);
+                EXPECT_TRUE(puzzle.GetLeftOutWords().empty()) << puzzle.GetLeftOutWords().size() << " left out";
+                EXPECT_LE(puzzle.GetWidth(), WordSearch::PageColumns() * 25);
+                EXPECT_LE(puzzle.GetHeight(), WordSearch::PageRows() * 25);
+            }
+}
+
 TEST(WordSearchTest, TooManyWordsStayWithinABoundedNumberOfTries)
 {
     // Four hundred different long words: far more than a page holds.

@@ -10,6 +10,8 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "model/Page.h"
+#include "model/RandomSource.h"
 #include "model/TextBox.h"
 #include "model/TextFormatCode.h"
 #include "quiz/MatchingDialog.h"
@@ -162,6 +164,50 @@ TEST_F(MatchingDialogTest, TwentyPairsAreTheMost)
                       Refusal("Matching questions are limited to 20 items.", "Message"));
     }
     EXPECT_EQ(20u, dialog->GetList()->size());
+}
+
+// Pairs of 100 characters of ordinary words reach a page's height well before twenty: the pair
+// that would make the question taller than a page is refused and stays in its boxes, and every
+// question the dialog makes fits on a page, in any order its answer column is shuffled into.
+TEST_F(MatchingDialogTest, APairThatWouldMakeTheQuestionTallerThanAPageIsRefused)
+{
+    const wxString words = "the water cycle moves water between the sea and the air and the land while the sun "
+                           "warms every ocean";
+    ASSERT_EQ(100u, words.length());
+    dialog->SetMainText(words + words + words.Left(50));
+    size_t k = 0;
+    for (; k < MatchingDialog::kMaxPairs; ++k)
+    {
+        const wxString clue = wxString::Format("%02d", static_cast<int>(k)) + words.Mid(2);
+        const wxString answer = wxString::Format("%02d", static_cast<int>(k + 50)) + words.Mid(2);
+        Enter(clue, answer);
+        const MatchingQuestion::Pairs before = *dialog->GetList();
+        MatchingQuestion::Pairs longer = before;
+        longer[clue] = answer;
+        if (MatchingQuestion::TallestHeight(dialog->GetMainText(), longer) <= Page::kItemMaxHeight)
+        {
+            TestSupport::ClickButton(dialog, MatchingDialog::ID_ADD);
+            ASSERT_EQ(k + 1, dialog->GetList()->size());
+            continue;
+        }
+        wxTEST_DIALOG(TestSupport::ClickButton(dialog, MatchingDialog::ID_ADD),
+                      Refusal("This pair would make the matching question taller than a page. Shorten the texts, or "
+                              "put this pair in another matching question.",
+                              "Question Too Long"));
+        EXPECT_EQ(before, *dialog->GetList());
+        EXPECT_EQ(clue, dialog->GetClueBox()->GetValue());
+        EXPECT_EQ(answer, dialog->GetAnswerBox()->GetValue());
+        break;
+    }
+    EXPECT_GT(k, 3u);
+    EXPECT_LT(k, MatchingDialog::kMaxPairs) << "twenty such pairs are far taller than a page";
+    for (int seed = 1; seed <= 3; ++seed)
+    {
+        RandomSource::Seed(static_cast<unsigned>(seed));
+        MatchingQuestion made(dialog->GetMainText(), *dialog->GetList(), "");
+        EXPECT_LE(made.GetHeight(), Page::kItemMaxHeight);
+        EXPECT_LE(made.GetHeight(), MatchingQuestion::TallestHeight(dialog->GetMainText(), *dialog->GetList()));
+    }
 }
 
 // The list shows about four rows; each added row is then the last, and must be seen whole.

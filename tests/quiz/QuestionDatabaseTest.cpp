@@ -83,9 +83,9 @@ protected:
 };
 }
 
-TEST_F(QuestionDatabaseTest, LivesInTheWorkingDirectoryUnderItsBareName)
+TEST_F(QuestionDatabaseTest, LivesInTheUsersDataFolderUnderItsName)
 {
-    EXPECT_EQ("question_database.qdb", database.GetPath());
+    EXPECT_EQ(folder.File("question_database.qdb"), database.GetPath());
     auto first = Item("first");
     ASSERT_TRUE(database.Append(*first));
     EXPECT_TRUE(wxFileName::FileExists(folder.File("question_database.qdb")));
@@ -108,13 +108,91 @@ TEST_F(QuestionDatabaseTest, AppendsFollowTheBytesAlreadyThereAndReadBackInOrder
     EXPECT_EQ((std::vector<wxString>{"first", "second"}), Texts(read));
 }
 
-TEST_F(QuestionDatabaseTest, AppendKeepsEveryByteOfAForeignOrDamagedFile)
+// Every question the program says it added is listed by the bank. After a record the bank cannot
+// read, an appended question used to vanish: the bank listed none of them and its next rewrite
+// dropped them. The file as it was is now kept aside, byte for byte, and cut to what reads.
+TEST_F(QuestionDatabaseTest, AnAppendAfterAnUnreadableRecordIsListed)
 {
-    const Bytes odd = {0x13, 0x00, 0x00, 0x00, 'x', 0x01, 0xFF};
-    WriteAll(database.GetPath(), odd);
-    auto item = Item("after");
-    ASSERT_TRUE(database.Append(*item));
-    EXPECT_EQ(Join({odd, Record(*item)}), ReadAll(database.GetPath()));
+    auto a = Item("alpha");
+    auto b = Item("beta");
+    Heading heading;
+    const Bytes alpha = Record(*a);
+    const Bytes beta = Record(*b);
+    struct Case
+    {
+        const char* name;
+        Bytes bytes;
+        std::vector<wxString> readable;
+    };
+    const Case cases[] = {
+        {"a damaged record", Join({alpha, Int32(17), {'x', 0x01}}), {"alpha"}},
+        {"a kind id out of range", Join({alpha, Int32(99), beta}), {"alpha"}},
+        {"a record of another kind", Join({alpha, Record(heading), beta}), {"alpha"}},
+        {"a record cut short", Join({alpha, Bytes(beta.begin(), beta.end() - 1)}), {"alpha"}},
+        {"nothing readable", {0x13, 0x00, 0x00, 0x00, 'x', 0x01, 0xFF}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (const wxString& name : FilesIn(folder.Path()))
+            wxRemoveFile(folder.File(name));
+        WriteAll(database.GetPath(), c.bytes);
+        auto added = Item("added");
+        wxString error;
+        wxString notice;
+        ASSERT_TRUE(database.Append(*added, &error, &notice)) << error;
+        const wxString backup = folder.File("question_database.qdb.bak");
+        EXPECT_TRUE(notice.Contains(backup)) << notice;
+        EXPECT_EQ(c.bytes, ReadAll(backup)) << "the file as it was";
+        std::vector<wxString> listed = c.readable;
+        listed.push_back("added");
+        EXPECT_EQ(listed, Filed());
+
+        // The next append finds the file whole.
+        auto more = Item("more");
+        notice.clear();
+        ASSERT_TRUE(database.Append(*more, &error, &notice)) << error;
+        EXPECT_TRUE(notice.empty()) << notice;
+        listed.push_back("more");
+        EXPECT_EQ(listed, Filed());
+    }
+
+    // An append reads only what came after the part it last found whole; the same file changed
+    // in place before that point is read whole again.
+    WriteAll(database.GetPath(), {});
+    auto x = Item("x");
+    ASSERT_TRUE(database.Append(*x));
+    ASSERT_TRUE(database.Append(*x));
+    const ino_t inode = [&] {
+        struct stat st{};
+        ::stat(database.GetPath().fn_str(), &st);
+        return st.st_ino;
+    }();
+    const Bytes changed = Join({alpha, Int32(99), beta, beta, beta});
+    WriteAll(database.GetPath(), changed);
+    struct stat st{};
+    ASSERT_EQ(0, ::stat(database.GetPath().fn_str(), &st));
+    ASSERT_EQ(inode, st.st_ino) << "changed in place";
+    wxString notice;
+    ASSERT_TRUE(database.Append(*x, nullptr, &notice));
+    EXPECT_FALSE(notice.empty());
+    EXPECT_EQ((std::vector<wxString>{"alpha", "x"}), Filed());
+
+    // Through a question dialog's append, the user is told.
+    WriteAll(database.GetPath(), Join({alpha, Int32(99)}));
+    auto told = Item("told");
+    wxTEST_DIALOG(EXPECT_TRUE(database.AppendOrReport(*told, nullptr)),
+                  wxExpectModal<wxMessageDialog>(wxOK).Describe("the rest set aside"));
+    EXPECT_EQ((std::vector<wxString>{"alpha", "told"}), Filed());
+
+    // When the copy cannot be made, nothing is cut and nothing appended.
+    const Bytes damaged = Join({alpha, Int32(99)});
+    WriteAll(database.GetPath(), damaged);
+    ScopedWriteFaults active(ScopedWriteFaults::FailAfter(0));
+    wxString error;
+    EXPECT_FALSE(database.Append(*told, &error));
+    EXPECT_EQ("No space left on device", error);
+    EXPECT_EQ(damaged, ReadAll(database.GetPath()));
 }
 
 TEST_F(QuestionDatabaseTest, ReadingStopsQuietlyAtTheFirstRecordThatIsNotWhole)
@@ -342,7 +420,7 @@ TEST_F(QuestionDatabaseTest, AFileThatDidNotReadWholeIsCopiedByteForByteBeforeIt
     std::vector<std::unique_ptr<Question>> read;
     QuestionDatabase::Snapshot snapshot;
     ASSERT_EQ(QuestionDatabase::READ_DAMAGED_TAIL, database.Read(read, nullptr, &snapshot));
-    EXPECT_EQ("question_database.qdb.bak", database.BackupPath());
+    EXPECT_EQ(folder.File("question_database.qdb.bak"), database.BackupPath());
     ASSERT_TRUE(database.Rewrite({read[0].get()}, nullptr, &snapshot));
     EXPECT_EQ(Record(*a), ReadAll(database.GetPath()));
     EXPECT_EQ(damaged, ReadAll("question_database.qdb.bak"));
@@ -350,7 +428,7 @@ TEST_F(QuestionDatabaseTest, AFileThatDidNotReadWholeIsCopiedByteForByteBeforeIt
     // An earlier copy is never overwritten.
     WriteAll(database.GetPath(), damaged);
     ASSERT_EQ(QuestionDatabase::READ_DAMAGED_TAIL, database.Read(read, nullptr, &snapshot));
-    EXPECT_EQ("question_database.qdb.2.bak", database.BackupPath());
+    EXPECT_EQ(folder.File("question_database.qdb.2.bak"), database.BackupPath());
     ASSERT_TRUE(database.Rewrite({}, nullptr, &snapshot));
     EXPECT_EQ(damaged, ReadAll("question_database.qdb.2.bak"));
     EXPECT_EQ(damaged, ReadAll("question_database.qdb.bak"));

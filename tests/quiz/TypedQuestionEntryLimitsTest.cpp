@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include "model/TextBox.h"
@@ -98,7 +100,9 @@ TEST(TypedQuestionEntryLimitsTest, EveryTextBoxStopsAtTheLimit)
 }
 
 // The case of the fault: an answer of many short lines was filed, then refused by the reader,
-// which stopped there for good. Now it is cut to what the reader takes, and read back.
+// which stopped there for good. Now it is cut to what the reader takes, and read back. Twenty
+// thousand lines do not fit on a page, so OK refuses them with a message and files nothing; the
+// question the dialog holds, filed as a question bank from elsewhere would hold it, reads back.
 TEST(TypedQuestionEntryLimitsTest, AnAnswerPastedPastTheLimitIsFiledAndReadBack)
 {
     TextMeasure::FixedMetrics fixed(10, 19);
@@ -106,7 +110,11 @@ TEST(TypedQuestionEntryLimitsTest, AnAnswerPastedPastTheLimitIsFiledAndReadBack)
     std::unique_ptr<CustomQuestionDialog> dialog(new CustomQuestionDialog(wxTheApp->GetTopWindow()));
     dialog->GetQuestionBox()->GetTextCtrl()->WriteText("Write one line for each");
     Paste(dialog->GetAnswerBox(), wxString("a\n") + wxString('\n', kLimit));
-    TestSupport::ClickButton(dialog.get(), TEXT_QUESTION_OK);
+    wxTEST_DIALOG(TestSupport::ClickButton(dialog.get(), TEXT_QUESTION_OK),
+                  wxExpectModal<wxMessageDialog>(wxOK).Describe("too long for a page"));
+    EXPECT_TRUE(QuizTestSupport::DatabaseQuestions().empty());
+    CustomQuestion held(dialog->GetMainText(), dialog->GetAnswer(), "");
+    ASSERT_TRUE(QuestionDatabase().AppendOrReport(held, nullptr));
     const auto filed = QuizTestSupport::DatabaseQuestions();
     ASSERT_EQ(1u, filed.size());
     const wxString answer = static_cast<CustomQuestion*>(filed[0].get())->GetAnswer();

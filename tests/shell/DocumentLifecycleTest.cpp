@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -9,6 +11,7 @@
 
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
+#include "model/DocumentReader.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Label.h"
@@ -83,10 +86,7 @@ TEST_F(DocumentLifecycleTest, NewUserMakesSavesClosesAndReopensAWorksheet)
     // As the program starts with the path on its command line.
     const wxString previous = wxGetCwd();
     ASSERT_TRUE(wxSetWorkingDirectory(folder.Path()));
-    wxArrayString arguments;
-    arguments.Add("slatewise");
-    arguments.Add("Math Worksheet.swd");
-    const wxString given = WorksheetCreator::DocumentPath(arguments);
+    const wxString given = WorksheetCreator::DocumentPath({"slatewise", "Math Worksheet.swd"});
     wxSetWorkingDirectory(previous);
     EXPECT_EQ(wxFileName(path).GetFullPath(), given);
 
@@ -100,6 +100,50 @@ TEST_F(DocumentLifecycleTest, NewUserMakesSavesClosesAndReopensAWorksheet)
     EXPECT_FALSE(Enabled(ID_SAVE));
     EXPECT_FALSE(Enabled(ID_UNDO));
     EXPECT_TRUE(Enabled(ID_SAVE_AS));
+}
+
+// A file name is bytes: one that is not UTF-8 (a file manager passes it as it stands) or one in
+// UTF-8 under another locale opens, and is saved back under the same bytes. The toolkit used to
+// drop such a name from the command line with a warning.
+TEST_F(DocumentLifecycleTest, ACommandLineNameThatIsNotUtf8OpensAndSavesUnderItsBytes)
+{
+    for (const std::string name : {std::string("caf\xE9.swd"), std::string("caf\xC3\xA9.swd"), std::string("\xFF\xFE")})
+    {
+        SCOPED_TRACE(name);
+        TestSupport::TempDir dir;
+        const std::string bytesPath = std::string(dir.Path().fn_str()) + "/" + name;
+        SampleDocuments::Owned sample;
+        SampleDocuments::FillSample(sample);
+        const std::vector<unsigned char> bytes = SampleDocuments::FileBytes(*sample.document);
+        FILE* file = std::fopen(bytesPath.c_str(), "wb");
+        ASSERT_NE(nullptr, file);
+        ASSERT_EQ(bytes.size(), std::fwrite(bytes.data(), 1, bytes.size(), file));
+        std::fclose(file);
+
+        const wxString previous = wxGetCwd();
+        ASSERT_TRUE(wxSetWorkingDirectory(dir.Path()));
+        const wxString given = WorksheetCreator::DocumentPath({"slatewise", name});
+        wxSetWorkingDirectory(previous);
+        EXPECT_EQ(bytesPath, std::string(given.fn_str()));
+
+        WorksheetCreator::Begin(*frame, given);
+        ASSERT_NE(nullptr, frame->GetDocument());
+        EXPECT_EQ(sample.document->GetNumCells(), frame->GetDocument()->GetNumCells());
+        AddInstructions("Saved back.");
+        Command(ID_SAVE);
+        EXPECT_TRUE(frame->GetDocument()->IsSaved());
+        // Written to the same bytes, no second file beside it.
+        EXPECT_NE(bytes, TestSupport::ReadAll(given));
+        DIR* folder = ::opendir(dir.Path().fn_str());
+        ASSERT_NE(nullptr, folder);
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(folder))
+            if (entry->d_name[0] != '.')
+                names.push_back(entry->d_name);
+        ::closedir(folder);
+        EXPECT_EQ(std::vector<std::string>{name}, names);
+        Command(ID_CLOSE);
+    }
 }
 
 TEST_F(DocumentLifecycleTest, StartPromptQuitEndsTheProgramAndStartsTheUpdater)
@@ -121,6 +165,55 @@ TEST_F(DocumentLifecycleTest, CommandLineFileThatIsNoDocumentLeavesNoneOpen)
     EXPECT_EQ("Invalid file format", message);
     EXPECT_EQ(nullptr, frame->GetDocument());
     EXPECT_FALSE(Enabled(ID_SAVE_AS));
+}
+
+// A file made elsewhere may hold an item larger than a page: it opens, the item is drawn smaller
+// to fit its page, and the teacher is told how many items were shrunk.
+TEST_F(DocumentLifecycleTest, OpeningAFileWithItemsLargerThanAPageSaysHowManyWereShrunk)
+{
+    for (int large : {1, 2, 0})
+    {
+        SCOPED_TRACE(testing::Message() << large << " large items");
+        Document made("large.swd", 1);
+        made.SetProjID(PROJECT_MATH);
+        made.AddHeading("Large", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+        for (int k = 0; k < 2; ++k)
+        {
+            auto* item = new Arithmetic(0, 99, 10, false, false);
+            if (k < large)
+                item->SetHeight(Page::kItemMaxHeight + 400);
+            made.Add(item);
+        }
+        const wxString path = folder.File(wxString::Format("large%d.swd", large));
+        wxString error;
+        ASSERT_TRUE(made.Save(path, &error)) << error;
+
+        wxString message, caption;
+        bool opened = false;
+        if (large > 0)
+        {
+            wxTEST_DIALOG(opened = frame->OpenFile(path), MessageAnswer(wxOK, &message, &caption));
+        }
+        else
+        {
+            opened = frame->OpenFile(path);
+        }
+        ASSERT_TRUE(opened);
+        if (large == 1)
+            EXPECT_EQ("1 item of this document is larger than a page; it is drawn smaller to fit its page.", message);
+        if (large == 2)
+            EXPECT_EQ("2 items of this document are larger than a page; they are drawn smaller to fit their pages.",
+                      message);
+        Document* document = frame->GetDocument();
+        ASSERT_NE(nullptr, document);
+        EXPECT_EQ(large, document->CountShrunkItems());
+        for (int p = 1; p <= document->GetNumPages(); ++p)
+            for (int c = 1; c <= document->GetPage(p)->GetNumCells(); ++c)
+            {
+                QuestionCell* cell = document->GetPage(p)->GetCell(c);
+                EXPECT_LE(cell->GetY() + cell->GetHeight(), Page::kHeight - Page::kMargin);
+            }
+    }
 }
 
 struct CloseCase
@@ -263,6 +356,115 @@ TEST_F(DocumentLifecycleTest, FailedSaveKeepsTheDocumentUnsavedAndTheOldFile)
     EXPECT_TRUE(starter.runs.empty());
 }
 
+// The document remembers its file as it opened or last saved it. When another program (a second
+// window, a sync tool) replaced it since, Save asks before overwriting it: overwrite, save under
+// another name, or cancel. It used to overwrite it and report success.
+TEST_F(DocumentLifecycleTest, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
+{
+    struct Case
+    {
+        const char* name;
+        bool opened;   // opened from the file, else saved to it first
+        int answer;    // wxYES overwrite, wxNO save under another name, wxCANCEL
+    };
+    const Case cases[] = {
+        {"saved, then overwritten", false, wxYES},
+        {"opened, then overwritten", true, wxYES},
+        {"saved under another name", false, wxNO},
+        {"cancelled", true, wxCANCEL},
+    };
+    const std::vector<unsigned char> theirs = {'t', 'h', 'e', 'i', 'r', 's'};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const wxString path = folder.File("week1.swd");
+        const wxString other = folder.File("week1-mine.swd");
+        if (wxFileExists(other))
+            wxRemoveFile(other);
+        NewWorksheet();
+        SaveAs(path);
+        if (c.opened)
+        {
+            Command(ID_CLOSE);
+            ASSERT_TRUE(frame->OpenFile(path));
+        }
+        AddInstructions("Changed here.");
+        // Another program puts its own file in place.
+        TestSupport::WriteAll(path + ".tmp", theirs);
+        ASSERT_EQ(0, ::rename((path + ".tmp").fn_str(), path.fn_str()));
+
+        wxString message;
+        wxString caption;
+        struct LabelsOf : MessageAnswer
+        {
+            using MessageAnswer::MessageAnswer;
+            int OnInvoked(wxMessageDialog* dialog) const override
+            {
+                EXPECT_EQ("Overwrite", dialog->GetYesLabel());
+                EXPECT_EQ("Save As...", dialog->GetNoLabel());
+                EXPECT_EQ("Cancel", dialog->GetCancelLabel());
+                EXPECT_TRUE(dialog->GetMessageDialogStyle() & wxCANCEL_DEFAULT) << "Enter keeps their file";
+                return MessageAnswer::OnInvoked(dialog);
+            }
+        };
+        if (c.answer == wxNO)
+        {
+            wxTEST_DIALOG(Command(ID_SAVE), LabelsOf(c.answer, &message, &caption),
+                          wxExpectModal<wxFileDialog>(other).Describe("Save As"));
+        }
+        else
+        {
+            wxTEST_DIALOG(Command(ID_SAVE), LabelsOf(c.answer, &message, &caption));
+        }
+        wxYield();
+        EXPECT_EQ("File changed on disk", caption);
+        EXPECT_TRUE(message.StartsWith(path + " was changed on disk by another program")) << message;
+
+        Document written;
+        if (c.answer == wxYES)
+        {
+            ASSERT_TRUE(DocumentReader::ReadFile(path, written));
+            EXPECT_EQ(2, written.GetNumCells());
+            EXPECT_TRUE(frame->GetDocument()->IsSaved());
+            EXPECT_EQ(path, frame->GetCurrentPath());
+        }
+        else
+        {
+            EXPECT_EQ(theirs, TestSupport::ReadAll(path)) << "their file stays";
+        }
+        if (c.answer == wxNO)
+        {
+            ASSERT_TRUE(DocumentReader::ReadFile(other, written));
+            EXPECT_EQ(2, written.GetNumCells());
+            EXPECT_TRUE(frame->GetDocument()->IsSaved());
+            EXPECT_EQ(other, frame->GetCurrentPath());
+            EXPECT_EQ("Slatewise 1.0 - [week1-mine.swd]", frame->GetTitle());
+        }
+        if (c.answer == wxCANCEL)
+        {
+            EXPECT_FALSE(frame->GetDocument()->IsSaved());
+            EXPECT_TRUE(Enabled(ID_SAVE));
+        }
+        DocumentReader::DiscardItems(written);
+        // Saved again, the file is the one the document wrote: no question.
+        if (c.answer != wxCANCEL)
+        {
+            AddInstructions("Changed again.");
+            Command(ID_SAVE);
+            EXPECT_TRUE(frame->GetDocument()->IsSaved());
+        }
+        if (frame->GetDocument()->IsSaved())
+        {
+            Command(ID_CLOSE);
+        }
+        else
+        {
+            wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));
+        }
+        ASSERT_EQ(nullptr, frame->GetDocument());
+    }
+}
+
 TEST_F(DocumentLifecycleTest, UndoAndRedoFollowTheHistoryInTheMenus)
 {
     ItemDoubles::Pool pool;
@@ -395,6 +597,24 @@ TEST_F(DocumentLifecycleTest, CheckForUpdatesOffersTheDownloadedRelease)
     // No second check in this run.
     Command(ID_CHECK_UPDATES);
     EXPECT_EQ(2u, starter.runs.size());
+}
+
+// An updater another user could have replaced runs neither at the teacher's request nor at exit;
+// the request says why. It used to be run at every exit whoever could write it.
+TEST_F(DocumentLifecycleTest, AnUpdaterOthersMayWriteIsNotRun)
+{
+    const wxString updater = folder.File("SWUpdater.exe");
+    TestSupport::WriteAll(updater, {'#', '!'});
+    ASSERT_EQ(0, ::chmod(updater.fn_str(), 0777));
+    wxString message;
+    wxString caption;
+    wxTEST_DIALOG(Command(ID_CHECK_UPDATES), MessageAnswer(wxOK, &message, &caption));
+    EXPECT_EQ("Updater", caption);
+    EXPECT_EQ("The updater " + updater + " was not run:\n" + updater + " may be written by other users.", message);
+    EXPECT_TRUE(starter.runs.empty());
+    frame->Close(true);
+    EXPECT_FALSE(WindowRemains());
+    EXPECT_TRUE(starter.runs.empty()) << "nor at exit";
 }
 
 TEST_F(DocumentLifecycleTest, UpdateAcceptedWithNoDocumentInstalls)

@@ -138,9 +138,17 @@ void Basic(Owned& owned)
             for (bool three : {false, true})
                 owned.Add(new FactoringIntegers(exercise, size.first, size.second, three));
     AddIf(owned, PromptedWith(owned, new FactoringIntegers(0, 100, 10, false), "2147483647"));
-    AddIf(owned, PromptedWith(owned, new FactoringIntegers(0, 100, 10, false), " -2147483648"));
     for (int exercise : {1, 2})
-        AddIf(owned, EditedWith(owned, new FactoringIntegers(exercise, 100, 10, true), Fields({"999", "-99", "998"})));
+        AddIf(owned, EditedWith(owned, new FactoringIntegers(exercise, 100, 10, true), Fields({"999", " 1", "998"})));
+    // Numbers the edits refuse (no factor tree, a negative common factor) still come from files
+    // made elsewhere, and read back as stored.
+    for (int exercise : {0, 1, 2})
+    {
+        auto* stored = new FactoringIntegers(exercise, 100, 10, true);
+        stored->SetFirstNum(-2147483648);
+        stored->SetSecondNum(-99);
+        owned.Add(stored);
+    }
 
     for (int operation = 0; operation < 4; ++operation)
         for (bool three : {false, true})

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
+#include <wx/evtloop.h>
 #include <wx/splash.h>
 #include <wx/statbmp.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 #include "images/StartPictures.h"
 #include "platform/StartupPause.h"
@@ -20,21 +23,35 @@
 
 namespace
 {
-// Stands in for the start-up pause and looks at the screen meanwhile.
+// Stands in for the start-up pause and looks at the screen meanwhile, again and again until the
+// splash picture shows or a few seconds have passed: a loaded machine may take a while to show
+// what was painted. Between looks the windows repaint, as they do in the real pause.
 struct LookingPause : StartupPause
 {
     void Wait(int seconds) override
     {
         waited = seconds;
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* splash = dynamic_cast<wxSplashScreen*>(window))
-            {
-                const wxRect rect = splash->GetSplashWindow()->GetScreenRect();
-                seen = TestSupport::ScreenImage(rect);
-            }
+        const wxImage picture = StartPictures::Splash().ConvertToImage();
+        wxEventLoopGuarantor loop;
+        const wxStopWatch clock;
+        while (true)
+        {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* splash = dynamic_cast<wxSplashScreen*>(window))
+                {
+                    seen = TestSupport::ScreenImage(splash->GetSplashWindow()->GetScreenRect());
+                    shown = TestSupport::PointsShown(picture, seen);
+                }
+            if (shown >= 95 || clock.Time() > kLookForMs)
+                return;
+            wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_UI);
+            wxMilliSleep(20);
+        }
     }
+    static constexpr long kLookForMs = 5000;
     int waited = 0;
     wxImage seen;
+    int shown = 0;
 };
 
 TEST(StartUpTest, TheSplashPictureIsOnScreenDuringThePause)
@@ -49,7 +66,7 @@ TEST(StartUpTest, TheSplashPictureIsOnScreenDuringThePause)
     ASSERT_TRUE(pause.seen.IsOk()) << "no splash window during the pause";
     const wxImage picture = StartPictures::Splash().ConvertToImage();
     EXPECT_EQ(picture.GetSize(), pause.seen.GetSize());
-    EXPECT_GE(TestSupport::PointsShown(picture, pause.seen), 95);
+    EXPECT_GE(pause.shown, 95);
     // The splash is gone once the pause is over; the main window is not shown yet.
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_EQ(nullptr, dynamic_cast<wxSplashScreen*>(window));

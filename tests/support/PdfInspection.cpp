@@ -155,4 +155,13 @@ wxImage Render(const wxString& pdfPath, int page, int dpi, const wxString& lookN
     wxRemoveFile(prefix);
     return image;
 }
+
+std::map<std::string, int> WordCounts(const std::string& text)
+{
+    std::map<std::string, int> counts;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        ++counts[word];
+    return counts;
+}
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Font
 };
 std::vector<Font> FontList(const wxString& pdfPath);
 std::string Text(const wxString& pdfPath);
+// How often each word (a run of non-blanks, as pdftotext separates them) stands in the text.
+std::map<std::string, int> WordCounts(const std::string& text);
 // One line of text as pdftotext finds it: its box in points from the page's top-left corner and
 // its words, joined by single blanks.
 struct TextLine

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cairo.h>
 #include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/icon.h>
 
+#include "model/PageDC.h"
 #include "model/PaintlessDCImpl.h"
 
 namespace
@@ -41,7 +42,19 @@ wxRect Normalised(wxCoord x, wxCoord y, wxCoord w, wxCoord h)
 class RecordingDCImpl : public PaintlessDCImpl
 {
 public:
-    explicit RecordingDCImpl(wxDC* owner) : PaintlessDCImpl(owner), bitmap(16, 16, 24), measure(bitmap) {}
+    // Texts are measured as every output of a page measures them.
+    explicit RecordingDCImpl(wxDC* owner)
+        : PaintlessDCImpl(owner),
+          surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16)),
+          cr(cairo_create(surface)),
+          measure(cr)
+    {
+    }
+    ~RecordingDCImpl() override
+    {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
 
     std::vector<RecordingDC::Mark> marks;
 
@@ -208,8 +221,9 @@ private:
 
     bool clipped = false;
     wxRect clip;
-    wxBitmap bitmap;
-    mutable wxMemoryDC measure;
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    mutable PageDC measure;
 };
 }
 

@@ -6,7 +6,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-// A drawing context that measures texts with the real fonts (a memory context underneath, as the
+// A drawing context that measures texts with the real fonts (on the page's own basis, as the
 // program measures) and remembers the box of everything drawn on it: a text by its extent in the
 // font it was drawn in, a line, shape or picture by the points it covers. Nothing is painted.
 class RecordingDC : public wxDC

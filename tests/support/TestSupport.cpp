@@ -11,10 +11,7 @@
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-#include <wx/bitmap.h>
 #include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -24,6 +21,10 @@
 #include <wx/utils.h>
 
 #include "model/RandomSource.h"
+
+// Last: the X headers define names (None, Status) the others use.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace
 {
@@ -63,15 +64,21 @@ wxString TempDir::File(const wxString& name) const
     return path + "/" + name;
 }
 
-TempWorkingDir::TempWorkingDir() : previous(wxGetCwd())
+TempWorkingDir::TempWorkingDir() : data(folder.File("slatewise")), previous(wxGetCwd())
 {
-    if (!wxSetWorkingDirectory(folder.Path()))
+    if (!wxMkdir(data) || !wxSetWorkingDirectory(data))
         throw std::runtime_error("cannot change to the temporary folder");
+    hadDataHome = wxGetEnv("XDG_DATA_HOME", &previousDataHome);
+    wxSetEnv("XDG_DATA_HOME", folder.Path());
 }
 
 TempWorkingDir::~TempWorkingDir()
 {
     wxSetWorkingDirectory(previous);
+    if (hadDataHome)
+        wxSetEnv("XDG_DATA_HOME", previousDataHome);
+    else
+        wxUnsetEnv("XDG_DATA_HOME");
 }
 
 SmallFileSystem::SmallFileSystem(const wxString& where, size_t bytes) : folder(where)
@@ -176,15 +183,47 @@ int PointsShown(const wxImage& picture, const wxImage& screen)
     return shown;
 }
 
+namespace
+{
+// One colour channel of an X pixel, scaled to 0..255.
+unsigned char Channel(unsigned long pixel, unsigned long mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = __builtin_ctzl(mask);
+    return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / (mask >> shift));
+}
+}
+
 wxImage ScreenImage(const wxRect& rect)
 {
-    wxBitmap shot(rect.width, rect.height, 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC dc(shot);
-        dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return shot.ConvertToImage();
+    // Read from the X server each time: the toolkit's screen drawing context keeps the first copy
+    // of the screen it read for the rest of the process, so every later look saw that moment again.
+    wxImage shot(rect.width, rect.height);
+    Display* display = wxGetX11Display();
+    if (!display)
+        return shot;
+    // The toolkit's requests so far (the painting looked for among them) reach the server first.
+    XSync(display, False);
+    // Only what lies on the screen can be read; the rest stays black.
+    const wxRect screen(0, 0, DisplayWidth(display, DefaultScreen(display)),
+                        DisplayHeight(display, DefaultScreen(display)));
+    const wxRect part = rect.Intersect(screen);
+    if (part.IsEmpty())
+        return shot;
+    XImage* image = XGetImage(display, DefaultRootWindow(display), part.x, part.y, static_cast<unsigned>(part.width),
+                              static_cast<unsigned>(part.height), AllPlanes, ZPixmap);
+    if (!image)
+        return shot;
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x)
+        {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            shot.SetRGB(part.x - rect.x + x, part.y - rect.y + y, Channel(pixel, image->red_mask),
+                        Channel(pixel, image->green_mask), Channel(pixel, image->blue_mask));
+        }
+    XDestroyImage(image);
+    return shot;
 }
 
 void LetPaint()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/string.h>
+#include <wx/utils.h>
 
 class wxDialog;
 class wxImage;
@@ -36,19 +37,23 @@ private:
     wxString path;
 };
 
-// A fresh temporary folder made the working directory for the scope: for code that writes files
-// by a bare name (the question database), so tests never write into the source or build tree.
+// A fresh temporary folder made the working directory for the scope, and the user's data folder
+// too ($XDG_DATA_HOME names the folder above it): files written by a bare name and the question
+// and word databases all land in it, never in the source or build tree or the user's home.
 class TempWorkingDir
 {
 public:
     TempWorkingDir();
     ~TempWorkingDir();
-    const wxString& Path() const { return folder.Path(); }
-    wxString File(const wxString& name) const { return folder.File(name); }
+    const wxString& Path() const { return data; }
+    wxString File(const wxString& name) const { return data + "/" + name; }
 
 private:
     TempDir folder;
+    wxString data;
     wxString previous;
+    bool hadDataHome = false;
+    wxString previousDataHome;
 };
 
 // A small file system of its own (tmpfs) mounted on a folder for the scope, in a mount namespace
@@ -68,6 +73,45 @@ private:
     wxString folder;
     wxString reason;
     bool mounted = false;
+};
+
+// Sets environment variables for the scope and puts the old values back.
+class Environment
+{
+public:
+    void Set(const char* name, const wxString& value)
+    {
+        Keep(name);
+        wxSetEnv(name, value);
+    }
+    void Unset(const char* name)
+    {
+        Keep(name);
+        wxUnsetEnv(name);
+    }
+    ~Environment()
+    {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it)
+            if (it->had)
+                wxSetEnv(it->name, it->value);
+            else
+                wxUnsetEnv(it->name);
+    }
+
+private:
+    void Keep(const char* name)
+    {
+        wxString value;
+        const bool had = wxGetEnv(name, &value);
+        saved.push_back({name, had, value});
+    }
+    struct Saved
+    {
+        const char* name;
+        bool had;
+        wxString value;
+    };
+    std::vector<Saved> saved;
 };
 
 std::vector<unsigned char> ReadAll(const wxString& path);

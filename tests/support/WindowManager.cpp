@@ -15,23 +15,34 @@ namespace
 {
 const char kManager[] = "/usr/bin/openbox";
 
-// The window manager announces itself on the root window once it manages the screen, naming a
-// window of its own; one that has ended leaves the announcement behind, naming a window gone.
-bool Announced()
+// The window id a window's _NET_SUPPORTING_WM_CHECK names, "" when it names none (or the window
+// does not exist).
+std::string CheckWindow(const std::string& window)
 {
-    FILE* pipe = popen("xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null", "r");
+    const std::string command = "xprop " + (window.empty() ? std::string("-root") : "-id " + window) +
+                                " -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
-        return false;
+        return std::string();
     char line[256] = "";
     const bool read = fgets(line, sizeof line, pipe) != nullptr;
     pclose(pipe);
-    const std::string announced = read ? line : "";
-    const size_t at = announced.find("window id # ");
-    if (at == std::string::npos)
-        return false;
-    const std::string window = announced.substr(at + 12, announced.find_first_of(" \n,", at + 12) - at - 12);
-    const std::string check = "xprop -id " + window + " _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1";
-    return std::system(check.c_str()) == 0;
+    const std::string text = read ? line : "";
+    const std::string::size_type mark = text.find("window id # ");
+    if (mark == std::string::npos)
+        return std::string();
+    std::string id = text.substr(mark + 12);
+    id.erase(id.find_last_not_of(" \n") + 1);
+    return id;
+}
+
+// The window manager announces itself once it manages the screen: the root window names a window
+// of the manager's, and that window names itself. A manager that has ended leaves the root's mark
+// behind, naming a window that is gone.
+bool Announced()
+{
+    const std::string window = CheckWindow(std::string());
+    return !window.empty() && CheckWindow(window) == window;
 }
 }
 

@@ -17,6 +17,7 @@
 #include "model/FixedMetricsDC.h"
 #include "model/PageFont.h"
 #include "model/RandomSource.h"
+#include "model/PageDC.h"
 #include "model/TextMeasure.h"
 #include "support/PageImage.h"
 #include "support/RecordingDC.h"
@@ -45,9 +46,12 @@ Drawing DrawAlone(Equation& q, bool answers)
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        dc.SetFont(TextMeasure::DefaultFont());
         q.SetShowAnswer(answers);
-        q.Draw(dc, 1.0, 0, 0);
+        // Drawn as every output draws a page.
+        PageDC::On(dc, [&](wxDC& page) {
+            page.SetFont(TextMeasure::DefaultFont());
+            q.Draw(page, 1.0, 0, 0);
+        });
     }
     Drawing result;
     result.image = bitmap.ConvertToImage();
@@ -149,6 +153,26 @@ TEST(EquationDrawing, AGeneratedEquationIsAsHighAsItsTypesetTextAndTheAnswerRoom
     Equation plain(EQUATION_SINGLE1, 1, 12, false, false, "x");
     // A stacked fraction is taller than a line of text.
     EXPECT_GT(ratio.GetHeight(), plain.GetHeight());
+}
+
+// A tall typeset equation moves down within its box instead of drawing above it, over the item
+// above; the box grows to hold all it draws, its answer included.
+TEST(EquationDrawing, EverythingAnEquationDrawsIsInsideItsBox)
+{
+    RecordingDC dc;
+    for (const char* typed : {"1/(1+1/(1+1/(1+1/(1+1/(1+x))))) = (((x/2)/3)/4)/5",
+                              "((x+1)/(x-1))^((n+1)/(n-1)) = 2^(2^(2^(2^x)))", "((x/2)^2 + 1)/3 = x",
+                              "x + 1/2 = 3/(x+1)", "2x + 3 = 7", "y = -(x-3)^2 + 4"})
+    {
+        SCOPED_TRACE(typed);
+        Equation q(Expression::CheckSyntax(typed), Expression::CheckSyntax("x = -1/2"));
+        q.SetQuestionNumber(12);
+        q.SetShowAnswer(true);
+        dc.ClearMarks();
+        dc.SetFont(PageFont::Sans(12));
+        q.Draw(dc, 1.0, 25, 300);
+        EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 300, q.GetWidth(), q.GetHeight())));
+    }
 }
 
 TEST(EquationDrawing, UnformattedTextIsGreyAndShowsNoAnswer)

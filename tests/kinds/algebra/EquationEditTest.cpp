@@ -8,6 +8,7 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
@@ -117,6 +118,48 @@ TEST(EquationEditor, OkAndCancelEndTheEditorWithTheirResults)
     EditorPtr editor = Open(1);
     TestSupport::PressEscape(editor.get());
     EXPECT_EQ(wxID_CANCEL, editor->GetReturnCode());
+}
+
+// What cannot be kept as typed is refused on OK with a message, the texts staying in their boxes,
+// and the preview says so as it is typed: an equation or solution the check cannot read, and an
+// equation too wide for a page (it was cut off on paper).
+TEST(EquationEditor, OkRefusesWhatCannotBeKeptAsTypedAndThePreviewSaysWhy)
+{
+    const struct
+    {
+        const char* equation;
+        const char* solution;
+        const char* note;
+    } cases[] = {
+        {"(x + 1 = 2", "x = 1", "The equation cannot be read as typed."},
+        {"x/ = 3", "", "The equation cannot be read as typed."},
+        {"2x = 4", "x = 2/", "The solution cannot be read as typed."},
+        {"3xy^2 - 2x^2y + 7(x - 2y)(x + 2y)^3 - (4x^3 - 5y^3)/(x^2 + y^2) = 0.125(x + y)^4 - 6.75(x - y)^(1/2)",
+         "x = 1", "Too large for a page: shorten the equation."},
+        {"1 + 2x + 3x^2 + 4x^3 + 5x^4 + 6x^5 + 7x^6 + 8x^7 + 9x^8 + 10x^9 + 11x^10 + 12x^11 + 13x^12 = 0", "x = 1",
+         "Too large for a page: shorten the equation."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.equation);
+        EditorPtr editor = Open(1);
+        editor->SetEquationSyntax(c.equation);
+        editor->SetSolution(c.solution);
+        EXPECT_EQ(c.note, editor->GetPreview()->GetNote());
+        editor->SetReturnCode(0);
+        wxTEST_DIALOG(TestSupport::ClickButton(editor.get(), EquationEditDialog::kOkId),
+                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the refusal"));
+        EXPECT_NE(wxID_OK, editor->GetReturnCode());
+        EXPECT_EQ(c.equation, editor->GetEquationSyntax());
+        EXPECT_EQ(c.solution, editor->GetSolution());
+    }
+    // Mended, it is taken without a word, and the note goes.
+    EditorPtr editor = Open(1);
+    editor->SetEquationSyntax("(x + 1) = 2");
+    editor->SetSolution("x = 1");
+    EXPECT_EQ("", editor->GetPreview()->GetNote());
+    TestSupport::ClickButton(editor.get(), EquationEditDialog::kOkId);
+    EXPECT_EQ(wxID_OK, editor->GetReturnCode());
 }
 
 TEST(EquationEdit, ConfirmingAGeneratedEquationUnchangedGivesACustomOneWithItsAnswer)

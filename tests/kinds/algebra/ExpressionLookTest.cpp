@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kinds/algebra/Expression.h"
+#include "model/PageDC.h"
 #include "model/PageFont.h"
 #include "model/FixedMetricsDC.h"
 #include "support/DrawingCheck.h"
@@ -82,11 +83,14 @@ TEST(ExpressionLookTest, EquationsAreTypeset)
             wxMemoryDC dc(bitmap);
             dc.SetBackground(*wxWHITE_BRUSH);
             dc.Clear();
-            dc.SetTextForeground(*wxBLACK);
-            dc.SetPen(*wxBLACK_PEN);
-            dc.SetFont(PageFont::Sans(12));
-            size = tree.Draw(dc, 1.0, left, top);
-            EXPECT_EQ(size, tree.GetSize(dc));
+            // Drawn as every output draws a page.
+            PageDC::On(dc, [&](wxDC& page) {
+                page.SetTextForeground(*wxBLACK);
+                page.SetPen(*wxBLACK_PEN);
+                page.SetFont(PageFont::Sans(12));
+                size = tree.Draw(page, 1.0, left, top);
+                EXPECT_EQ(size, tree.GetSize(page));
+            });
         }
         const wxRect ink = DrawingCheck::InkBox(bitmap.ConvertToImage());
         ASSERT_FALSE(ink.IsEmpty());

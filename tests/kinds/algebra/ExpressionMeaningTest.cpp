@@ -4,6 +4,7 @@
 // is refused.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <string>
@@ -193,6 +194,119 @@ private:
     }
 };
 
+// Fractions whose numerator or denominator holds a power of a fraction or a fraction of a
+// fraction, first, in the middle or last among its operands, and such fractions again inside
+// sums, products, powers, exponents and one another, typed the ways teachers type them: the
+// shapes whose main bar once fell short of what it divides.
+class NestedFractionMaker
+{
+public:
+    std::string Equation()
+    {
+        for (;;)
+        {
+            std::string text = Side(2);
+            if (Roll(10) < 8)
+                text += Pick({" = ", "=", " = "}) + Side(2);
+            if (text.size() <= 60)
+                return text;
+        }
+    }
+
+private:
+    int Roll(int n) { return RandomSource::Next() % n; }
+
+    std::string Pick(std::initializer_list<const char*> choices)
+    {
+        return *(choices.begin() + Roll(static_cast<int>(choices.size())));
+    }
+
+    // Signs come with the operators between operands ("+-", "*-") and before groups: a sign right
+    // after a division is refused as typed ("2/-3"), as the normaliser's own tests show.
+    std::string Atom()
+    {
+        return Pick({"x", "2", "3", "y", "1", "2x", "(x+1)", "(y-2)", "12", "0.5", "(-x)", "(-3)", "ab"});
+    }
+
+    // A power of a fraction, a fraction of a fraction, or one of those with a sign or a factor.
+    std::string Special(int depth)
+    {
+        const std::string a = Operand(depth), b = Operand(depth), c = Operand(depth);
+        switch (Roll(10))
+        {
+        case 0:
+        case 1:
+            return "(" + a + "/" + b + ")^" + Pick({"2", "3", "-1", "(1/2)", "x", "-2", "(x+1)", "(2/3)"});
+        case 2:
+            return a + "/" + b + "/" + c;
+        case 3:
+            return a + "/(" + b + "/" + c + ")";
+        case 4:
+            return "(" + a + "/" + b + ")/(" + c + "/" + Operand(depth) + ")";
+        case 5:
+            return "((" + a + "/" + b + ")^2)^" + Pick({"2", "3", "(1/2)"});
+        case 6:
+            return Pick({"-", "2", "3", "x", "2*", "-2"}) + "(" + a + "/" + b + ")^2";
+        case 7:
+            return "(" + a + "/" + b + ")^2/" + c;
+        case 8:
+            return "(" + Fraction(depth - 1) + ")^" + Pick({"2", "3", "(1/2)"});
+        default:
+            return Fraction(depth - 1);
+        }
+    }
+
+    std::string Operand(int depth)
+    {
+        if (depth > 0 && Roll(6) == 0)
+            return "(" + Special(depth - 1) + ")";
+        return Atom();
+    }
+
+    // One to three operands, one of which (first, middle or last) is a power of a fraction or a
+    // fraction of a fraction.
+    std::string Group(int depth)
+    {
+        const int count = 1 + Roll(3);
+        const int special = Roll(count);
+        std::string text;
+        for (int k = 0; k < count; ++k)
+        {
+            if (k > 0)
+                text += Pick({" + ", " - ", "+", "-", "*", " * ", "+-", "*-"});
+            text += k == special ? Special(depth) : Atom();
+        }
+        return text;
+    }
+
+    std::string Fraction(int depth)
+    {
+        if (depth < 0)
+            return Atom() + "/" + Atom();
+        const int shape = Roll(4);
+        const std::string top = shape == 1 ? Atom() : Group(depth);
+        const std::string bottom = shape == 2 ? Atom() : Group(depth);
+        return "(" + top + ")/(" + bottom + ")";
+    }
+
+    // An equation's side: a fraction, a fraction among other operands, or a power or exponent
+    // holding one.
+    std::string Side(int depth)
+    {
+        switch (Roll(5))
+        {
+        case 0:
+            return Group(depth) + Pick({" + ", " - ", "*", " - 2*"}) + Fraction(depth - 1);
+        case 1:
+            return Atom() + "^(" + Fraction(depth - 1) + ")";
+        case 2:
+            return Atom() + Pick({"*", " + ", " - "}) + Fraction(depth);
+        default:
+            return Fraction(depth);
+        }
+    }
+};
+
 // Every typed text of the normaliser's table (ExpressionSyntaxTest) and of the faults mended.
 const char* const kTableTexts[] = {
     "2x + 3 = 7", "3(x - 2) = 12", "(2x+1)(x-1)=0", "x(y)", "(x)2", "2.5x", "x2", "xy", "1x + 2 = 1y", "11x",
@@ -258,6 +372,13 @@ TEST(ExpressionMeaningTest, MendedCasesAreDrawnAsTyped)
         {"x/1*2", "((x)/(1*2))"},
         {"x*/1*2", ""},
         {"(x=1)*2", ""},
+        // Powers of fractions and fractions of fractions under a main bar, and exponents of
+        // exponents, which stop shrinking at a legible size.
+        {"1/((x/2)^2 + 1) = 1", "((1)/((((x)/(2)))^(2)+1))=1"},
+        {"((x/2)^2 + 1)/3 = x", "(((((x)/(2)))^(2)+1)/(3))=x"},
+        {"y = 3/((x/2)^(1/2) - 1)", "y=((3)/((((x)/(2)))^(((1)/(2)))-1))"},
+        {"x/1/2 = x/(1/2)", "((((x)/(1)))/(2))=((x)/(((1)/(2))))"},
+        {"((x+1)/(x-1))^((n+1)/(n-1)) = 2^(2^(2^(2^x)))", "(((x+1)/(x-1)))^(((n+1)/(n-1)))=2^(2^(2^(2^(x))))"},
     };
     MeaningChecker checker;
     for (const auto& c : cases)
@@ -286,6 +407,58 @@ TEST(ExpressionMeaningTest, GeneratedTextsAreDrawnWithTheirMeaningOrRefused)
     }
     std::cout << count << " generated texts: " << same << " drawn with their meaning, " << refused << " refused\n";
     EXPECT_GT(same, count * 8 / 10);
+}
+
+namespace
+{
+// Generated fractions holding powers of fractions and fractions of fractions, until `wanted` of
+// them were compared (a text undefined at every point tried, such as a negative base under a
+// root, is not): none may be drawn with another meaning. Prints the figures.
+void ExpectNestedFractionsKeepTheirMeaning(unsigned seed, int wanted)
+{
+    RandomSource::Seed(seed);
+    MeaningChecker checker;
+    NestedFractionMaker maker;
+    int count = 0, same = 0, refused = 0, notCompared = 0;
+    for (; same < wanted && count < 2 * wanted; ++count)
+    {
+        const std::string typed = maker.Equation();
+        const Reading reading = checker.Check(typed);
+        same += reading.verdict == Verdict::Same;
+        refused += reading.verdict == Verdict::Refused;
+        notCompared += reading.verdict == Verdict::NotCompared;
+        ASSERT_TRUE(reading.verdict != Verdict::Differs && reading.verdict != Verdict::MeaningGiven)
+            << Described(typed, reading);
+    }
+    std::cout << count << " generated fractions of fractions and powers of fractions: " << same
+              << " drawn with their meaning, " << refused << " refused, " << notCompared
+              << " undefined at every point tried, 0 with another meaning\n";
+    EXPECT_EQ(wanted, same);
+}
+}
+
+// The typed equations of the issue whose drawing read with another meaning, and generated
+// fractions holding powers of fractions and fractions of fractions at every position of their
+// numerators and denominators: none is drawn with another meaning (5,000 compared in the two
+// tests, which run in parallel).
+TEST(ExpressionMeaningTest, PowersAndFractionsOfFractionsKeepTheirMeaningWhereverTheyStand)
+{
+    MeaningChecker checker;
+    for (const char* typed : {"1/((x/2)^2 + 1) = 1", "((x/2)^2 + 1)/3 = x", "y = 3/((x/2)^(1/2) - 1)",
+                              "1/(1+1/(1+1/(1+1/(1+1/(1+x))))) = (((x/2)/3)/4)/5",
+                              "((x+1)/(x-1))^((n+1)/(n-1)) = 1.5^(1.2^(1.1^(1.05^x)))", "x/1/2 = x/(1/2)",
+                              "2^(2^(2^(2^x))) = -(1/2)^-2"})
+    {
+        RandomSource::Seed(3);
+        const Reading reading = checker.Check(typed);
+        EXPECT_EQ(Verdict::Same, reading.verdict) << Described(typed, reading);
+    }
+    ExpectNestedFractionsKeepTheirMeaning(32, 2500);
+}
+
+TEST(ExpressionMeaningTest, MorePowersAndFractionsOfFractionsKeepTheirMeaning)
+{
+    ExpectNestedFractionsKeepTheirMeaning(33, 2500);
 }
 
 // Random strings of the characters equations are made of: whatever the normaliser accepts keeps

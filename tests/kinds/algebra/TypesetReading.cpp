@@ -8,6 +8,10 @@ namespace
 {
 const int kReach = 2;
 
+// Exponents stop shrinking at a legible size: one drawn in the same font as what it stands on is
+// told by standing this much higher than the line it is on.
+const int kRaise = 6;
+
 struct Piece
 {
     int left;
@@ -16,6 +20,8 @@ struct Piece
     int size;     // point size of the font it was drawn in
     std::string text;
     bool line = false;
+    // A bracket curve: its middle is where the curve bulges, not where the line runs.
+    bool curve = false;
 
     int Centre() const { return (left + right) / 2; }
 };
@@ -68,22 +74,33 @@ std::string ReadRow(std::vector<Piece> pieces, int size)
 {
     ReadBars(pieces);
     std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.left < b.left; });
+    // The row's line: the middle of its first piece that is not a curve.
+    int line = 0;
+    for (const Piece& piece : pieces)
+        if (!piece.curve)
+        {
+            line = piece.middle;
+            break;
+        }
+    auto raised = [&](const Piece& piece) {
+        return piece.size < size || (!piece.curve && piece.middle <= line - kRaise);
+    };
     std::string text;
     for (size_t k = 0; k < pieces.size();)
     {
-        if (pieces[k].size >= size)
+        if (!raised(pieces[k]))
         {
             text += pieces[k++].text;
             continue;
         }
-        std::vector<Piece> raised;
-        int raisedSize = 0;
-        for (; k < pieces.size() && pieces[k].size < size; ++k)
+        std::vector<Piece> exponent;
+        int exponentSize = 0;
+        for (; k < pieces.size() && raised(pieces[k]); ++k)
         {
-            raised.push_back(pieces[k]);
-            raisedSize = std::max(raisedSize, pieces[k].size);
+            exponent.push_back(pieces[k]);
+            exponentSize = std::max(exponentSize, pieces[k].size);
         }
-        text += "^(" + ReadRow(raised, raisedSize) + ")";
+        text += "^(" + ReadRow(exponent, exponentSize) + ")";
     }
     return text;
 }
@@ -115,7 +132,7 @@ std::string TypesetReading::Read(const FixedMetricsDC& dc, int charWidth, int li
             pieces.push_back({p[0].x, p[0].x + p[1].x, p[0].y + p[1].y / 2, size, "*"});
         else if (shape.kind == FixedMetricsDC::DrawnShape::SPLINE && p.size() == 3)
             pieces.push_back({std::min(p[0].x, p[1].x), std::max(p[0].x, p[1].x), p[1].y, size,
-                              p[1].x < p[0].x ? "(" : ")"});
+                              p[1].x < p[0].x ? "(" : ")", false, true});
     }
     return ReadRow(pieces, pointSize);
 }

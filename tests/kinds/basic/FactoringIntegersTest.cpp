@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
 
@@ -267,10 +268,20 @@ TEST(FactoringIntegersTest, DrawsCommonFactorsAndMultiples)
         {EXERCISE_GCF, 1, 12, 18, "4) @100,220 1@135,220 12@160,220 18@195,220 1@170,250 "},
         {EXERCISE_LCM, 4, 6, 10, "4) @100,220 4@135,220 6@160,220 10@185,220 60@170,250 "},
         {EXERCISE_LCM, 4, 6, 0, "4) @100,220 4@135,220 6@160,220 12@170,250 "},
-        // A typed negative third number takes part in the answer, so it is shown.
+        // A stored negative third number takes part in the answer, so it is shown.
         {EXERCISE_LCM, 4, 6, -5, "4) @100,220 4@135,220 6@160,220 -5@185,220 60@170,250 "},
         // Nothing to divide by: the answer is 0, not a crash.
         {EXERCISE_LCM, 0, 0, 0, "4) @100,220 0@135,220 0@160,220 0@170,250 "},
+        // Stored negative numbers: the common factor and multiple of their sizes, never negative.
+        {EXERCISE_GCF, 4, -6, 0, "4) @100,220 4@135,220 -6@160,220 2@170,250 "},
+        {EXERCISE_GCF, -4, -6, 0, "4) @100,220 -4@135,220 -6@170,220 2@170,250 "},
+        {EXERCISE_GCF, -2, 4, 6, "4) @100,220 -2@135,220 4@170,220 6@195,220 2@170,250 "},
+        {EXERCISE_LCM, -4, 6, 0, "4) @100,220 -4@135,220 6@170,220 12@170,250 "},
+        {EXERCISE_GCF, 0, -5, 0, "4) @100,220 0@135,220 -5@160,220 5@170,250 "},
+        // Every number divides 0 and 0: there is no greatest common factor to show.
+        {EXERCISE_GCF, 0, 0, 0, "4) @100,220 0@135,220 0@160,220 "},
+        // The smallest 32-bit number has a size of its own in 64 bits.
+        {EXERCISE_GCF, -2147483648, 6, 0, "4) @100,220 -2147483648@135,220 6@260,220 2@170,250 "},
         // A damaged exercise value shows the numbers without an answer.
         {7, 12, 18, 0, "4) @100,220 12@135,220 18@170,220 "},
     };
@@ -319,10 +330,22 @@ TEST(FactoringIntegersTest, EditingTheFactoredNumber)
         const char* typed;
         int id;
         int expected;   // 0: unchanged
+        bool refused;   // told why
     } cases[] = {
-        {"60", wxID_OK, 60}, {"  97", wxID_OK, 97}, {"-8", wxID_OK, -8},
-        {"60 ", wxID_OK, 0}, {"6x", wxID_OK, 0},    {"", wxID_OK, 0},
-        {"60", wxID_CANCEL, 0},
+        {"60", wxID_OK, 60, false},
+        {"  97", wxID_OK, 97, false},
+        {"2", wxID_OK, 2, false},
+        {"2147483647", wxID_OK, 2147483647, false},
+        // Numbers without a prime factorization are refused with the rule, not shown without a key.
+        {"-8", wxID_OK, 0, true},
+        {"1", wxID_OK, 0, true},
+        {"0", wxID_OK, 0, true},
+        {"-12", wxID_OK, 0, true},
+        {"-2147483648", wxID_OK, 0, true},
+        {"60 ", wxID_OK, 0, true},
+        {"6x", wxID_OK, 0, true},
+        {"", wxID_OK, 0, false},
+        {"60", wxID_CANCEL, 0, false},
     };
     for (const auto& c : cases)
     {
@@ -330,7 +353,15 @@ TEST(FactoringIntegersTest, EditingTheFactoredNumber)
         FactoringIntegers q(EXERCISE_PRIME_FACTORING, 999, 199, false);
         q.SetFirstNum(12);
         Question* result = nullptr;
-        wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Number", "12", c.typed, c.id));
+        if (c.refused)
+        {
+            wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Number", "12", c.typed, c.id),
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("the rule"));
+        }
+        else
+        {
+            wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Number", "12", c.typed, c.id));
+        }
         if (c.expected == 0)
         {
             EXPECT_EQ(&q, result) << c.typed;
@@ -375,20 +406,33 @@ TEST(FactoringIntegersTest, EditingCommonFactorNumbers)
         int id;
         bool changed;
         int answer;
+        bool refused;
     } cases[] = {
-        {"1", "12", "18", wxID_OK, true, 1},
-        {"12", "18", "0", wxID_OK, true, 6},
-        {" 12", "18", "30", wxID_OK, true, 6},
-        {"12", "18", "", wxID_OK, false, 0},
-        {"12", "1 8", "0", wxID_OK, false, 0},
-        {"12", "18", "30", wxID_CANCEL, false, 0},
+        {"1", "12", "18", wxID_OK, true, 1, false},
+        {"12", "18", "0", wxID_OK, true, 6, false},
+        {" 12", "18", "30", wxID_OK, true, 6, false},
+        {"12", "18", "", wxID_OK, false, 0, true},
+        {"12", "1 8", "0", wxID_OK, false, 0, true},
+        // The rule: whole numbers of at least 1, a third of 0 for none.
+        {"4", "-6", "0", wxID_OK, false, 0, true},
+        {"0", "6", "0", wxID_OK, false, 0, true},
+        {"4", "6", "-5", wxID_OK, false, 0, true},
+        {"12", "18", "30", wxID_CANCEL, false, 0, false},
     };
     for (const auto& c : cases)
     {
         RandomSource::Seed(4);
         FactoringIntegers q(EXERCISE_GCF, 99, 10, false);
         Question* result = nullptr;
-        wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedNumbers(c.a, c.b, c.c, c.id));
+        if (c.refused)
+        {
+            wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedNumbers(c.a, c.b, c.c, c.id),
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("the rule"));
+        }
+        else
+        {
+            wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedNumbers(c.a, c.b, c.c, c.id));
+        }
         EXPECT_EQ("0", TypedNumbers::shownThird);
         if (!c.changed)
         {

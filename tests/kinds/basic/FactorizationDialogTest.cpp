@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/arrstr.h>
+#include <wx/textctrl.h>
 
 #include <memory>
 #include <numeric>
@@ -195,4 +196,31 @@ TEST(FactorizationDialogTest, ShowsItsOptionsAndSamplesWithTheirAnswers)
         }
     }
 }
+}
+
+// The directions of the topic are shown from their start, whole: a field narrower than its text
+// showed "ate a factor tree for each number", its start scrolled out of sight when the field took
+// the focus.
+TEST(FactorizationDialogTest, TheDirectionsAreShownWholeFromTheirStart)
+{
+    for (const char* directions : {"Create a factor tree for each number. If the number is prime, write PRIME.",
+                                   "Find the greatest common factor for each set of numbers.", "Add."})
+    {
+        SCOPED_TRACE(directions);
+        auto* dialog = new FactorizationDialog(wxTheApp->GetTopWindow());
+        dialog->SetIsFactorTree(true);
+        dialog->SetDirections(directions);
+        dialog->GenerateSample();
+        dialog->Show();
+        wxTextCtrl* field = dialog->GetDirectionsField();
+        field->SetFocus();
+        for (int i = 0; i < 5; ++i)
+            wxYield();
+        EXPECT_EQ(directions, field->GetValue());
+        // The text and the entry's own inner margins fit the room the field has.
+        EXPECT_LE(field->GetTextExtent(directions).x + 12, field->GetClientSize().x);
+        EXPECT_LE(dialog->GetSize().x, 1280) << "the dialog still fits a small screen";
+        dialog->Destroy();
+        wxYield();
+    }
 }

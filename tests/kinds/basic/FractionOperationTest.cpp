@@ -328,12 +328,18 @@ TEST(FractionOperationTest, EditDialogCases)
         int t1, b1, t2, b2, t3, b3;
     } cases[] = {
         {"3/4", "1/5", "", true, false, 3, 4, 1, 5, 0, 1},
-        {"3/0", "1/5", "0", true, false, 3, 1, 1, 5, 0, 1},     // a zero denominator becomes 1
+        {"3/4", "1/5", "0", true, false, 3, 4, 1, 5, 0, 1},     // a third of 0 is none
         {"3/4 ", "1/5", "2/7", true, false, 3, 4, 1, 5, 2, 7},  // trailing blanks ignored
         {" 1/2", "1/ 5", " 2/ 7", true, false, 1, 2, 1, 5, 2, 7}, // leading blanks of each number too
-        {"1 /2", "1/5", "", false, false, 0, 0, 0, 0, 0, 0},    // but nothing after its digits
-        {"4", "1/5", "", false, false, 0, 0, 0, 0, 0, 0},       // no slash
-        {"a/4", "1/5", "", false, false, 0, 0, 0, 0, 0, 0},
+        // What cannot be kept as typed is refused with a message, never changed unseen.
+        {"3/0", "1/5", "0", false, true, 0, 0, 0, 0, 0, 0},     // no fraction has the denominator 0
+        {"1/-2", "1/5", "", false, true, 0, 0, 0, 0, 0, 0},     // nor a negative one: it was 1/1
+        {"1/2", "3/-5", "", false, true, 0, 0, 0, 0, 0, 0},
+        {"1/2", "3/5", "2/0", false, true, 0, 0, 0, 0, 0, 0},
+        {"1/2", "3/5", "2/-7", false, true, 0, 0, 0, 0, 0, 0},
+        {"1 /2", "1/5", "", false, true, 0, 0, 0, 0, 0, 0},     // nothing after a number's digits
+        {"4", "1/5", "", false, true, 0, 0, 0, 0, 0, 0},        // no slash
+        {"a/4", "1/5", "", false, true, 0, 0, 0, 0, 0, 0},
         {"0/4", "1/5", "", false, true, 0, 0, 0, 0, 0, 0},      // a numerator that would not be drawn
         {"3/4", "1/5", "-2/7", false, true, 0, 0, 0, 0, 0, 0},
     };

@@ -247,6 +247,78 @@ TEST(StatComputationTest, ListsWrapWithinTheQuestionsWidth)
     EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(25, 40, typed.GetWidth(), typed.GetHeight())));
 }
 
+// The y of the last value drawn and of the first label.
+struct LabelPlace
+{
+    int lastValue = -1;
+    int firstLabel = -1;
+};
+
+LabelPlace PlaceOfLabels(const std::vector<std::pair<wxString, int>>& texts)
+{
+    LabelPlace place;
+    for (const auto& [text, y] : texts)
+    {
+        if (text.EndsWith(" = "))
+        {
+            if (place.firstLabel < 0)
+                place.firstLabel = y;
+        }
+        else if (!text.EndsWith(") "))
+            place.lastValue = std::max(place.lastValue, y);
+    }
+    return place;
+}
+
+// The labels stand 50 pixels below the last line of values, however the list wrapped: a value
+// that fills its line to the end must not leave an empty line above the labels.
+TEST(StatComputationTest, TheLabelsStandFiftyBelowTheLastLineOfValues)
+{
+    {
+        TextMeasure::FixedMetrics fixed(10, 16);
+        // "1000" and four ", 100x" end at 340; ", 1" ends at 370, the question's edge, and passes
+        // 350, which ends the line after it.
+        const std::vector<std::vector<int>> lists = {{1000, 1001, 1002, 1003, 1004, 1},
+                                                     {1000, 1001, 1002, 1003, 1004, 1, 2},
+                                                     {1000, 1001, 1002, 1003, 1004}};
+        for (const auto& values : lists)
+        {
+            StatComputation q(1, 35, true, true, false, false, false, false);
+            q.SetNumbers(values);
+            FixedMetricsDC dc(10, 16);
+            q.Draw(dc, 1.0, 0, 0);
+            std::vector<std::pair<wxString, int>> texts;
+            for (const auto& t : dc.GetDrawnTexts())
+                texts.emplace_back(t.text, t.y);
+            const LabelPlace place = PlaceOfLabels(texts);
+            EXPECT_EQ(place.lastValue + 50, place.firstLabel) << values.size() << " values";
+            EXPECT_EQ(place.firstLabel + 40 + 40 + 10, q.GetHeight()) << values.size() << " values";
+        }
+    }
+    // Generated lists of every size, drawn with the real fonts.
+    RandomSource::Seed(11);
+    RecordingDC dc;
+    int wrapped = 0;
+    for (int i = 0; i < 240; ++i)
+    {
+        const int count = 2 + i % 29;
+        const int size = i % 3;
+        StatComputation q(count, size == 0 ? 1 : size == 1 ? 10 : 50, size == 0 ? 35 : size == 1 ? 100 : 1000, true,
+                          true, true, true, i % 2 == 0, i % 4 < 2);
+        dc.ClearMarks();
+        dc.SetFont(PageFont::Sans(12));
+        q.Draw(dc, 1.0, 0, 0);
+        std::vector<std::pair<wxString, int>> texts;
+        for (const auto& mark : dc.GetMarks())
+            if (mark.kind == RecordingDC::Mark::TEXT)
+                texts.emplace_back(mark.text, mark.box.y);
+        const LabelPlace place = PlaceOfLabels(texts);
+        wrapped += place.lastValue > 20;
+        ASSERT_EQ(place.lastValue + 50, place.firstLabel) << "list " << i;
+    }
+    EXPECT_GT(wrapped, 40);
+}
+
 std::vector<unsigned char> HandMadeRecord(int count, int min, int max, int values)
 {
     StatComputation q(1, 35, true, true, true, true, false, false);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Some costs show only in a new process: what the toolkit does the first time (its first dialog,
+// fonts read on first use), or memory the allocator was never asked for before. Benchmarks of such
+// costs run their measuring part in a new process of this program, started for each measurement.
+namespace FreshProcess
+{
+// A part's figures by name.
+using Figures = std::map<std::string, double>;
+// A measuring part: runs in the new process, with the toolkit started, and returns its figures;
+// an empty result tells the parent the part failed (it says why on stderr).
+using Part = Figures (*)(const std::vector<std::string>& arguments);
+
+// Makes a part known by name; used as a static object beside the part.
+struct Registration
+{
+    Registration(const char* name, Part part);
+};
+
+// Runs the named part in a new process of this program; its figures, or none with the reason in
+// why when the process failed.
+Figures Run(const std::string& name, const std::vector<std::string>& arguments, std::string& why);
+
+// For the program's main, once the toolkit runs: true when the command line asks for a part; the
+// part has then run, printed its figures, and exitCode is what the process returns.
+bool RunPartIfAsked(int argc, char** argv, int& exitCode);
+}

@@ -1,0 +1,43 @@
+#include "model/FileIdentity.h"
+
+#include <sys/stat.h>
+
+FileIdentity FileIdentity::Of(const struct stat& st)
+{
+    FileIdentity identity;
+    identity.exists = true;
+    identity.device = st.st_dev;
+    identity.inode = st.st_ino;
+    identity.size = st.st_size;
+    identity.modified = st.st_mtim;
+    return identity;
+}
+
+FileIdentity FileIdentity::OfPath(const wxString& path)
+{
+    struct stat st;
+    if (::stat(path.fn_str(), &st) != 0)
+        return FileIdentity();
+    return Of(st);
+}
+
+FileIdentity FileIdentity::OfDescriptor(int fd)
+{
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return FileIdentity();
+    return Of(st);
+}
+
+bool FileIdentity::SameFile(const FileIdentity& other) const
+{
+    return exists && other.exists && device == other.device && inode == other.inode;
+}
+
+bool FileIdentity::operator==(const FileIdentity& other) const
+{
+    if (!exists || !other.exists)
+        return exists == other.exists;
+    return SameFile(other) && size == other.size && modified.tv_sec == other.modified.tv_sec &&
+           modified.tv_nsec == other.modified.tv_nsec;
+}

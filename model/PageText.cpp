@@ -1,0 +1,140 @@
+#include "model/PageText.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include "model/PageFont.h"
+
+namespace
+{
+// Larger or smaller sizes come only from damaged files; Pango would lay them out for ages.
+constexpr double kSmallestPoints = 0.5;
+constexpr double kLargestPoints = 300.0;
+
+PangoContext* MakeContext()
+{
+    // A font map of our own: the toolkit sets the desktop's resolution on the default one.
+    PangoFontMap* fonts = pango_cairo_font_map_new();
+    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(fonts), PageText::kResolution);
+    PangoContext* context = pango_font_map_create_context(fonts);
+    g_object_unref(fonts);
+    pango_cairo_context_set_resolution(context, PageText::kResolution);
+    // Hinted metrics would round every advance to the pixels of one particular size on one
+    // particular device, and a zoomed preview or a 600-dpi printer would then break lines
+    // elsewhere than the page view.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    pango_context_set_base_dir(context, PANGO_DIRECTION_LTR);
+    return context;
+}
+
+// One layout for the measurements, made once: laying out is the costly part, not the layout.
+PangoLayout* MeasuringLayout()
+{
+    static PangoLayout* layout = pango_layout_new(PageText::Context());
+    return layout;
+}
+}
+
+namespace PageText
+{
+PangoContext* Context()
+{
+    static PangoContext* context = MakeContext();
+    return context;
+}
+
+PangoFontDescription* Describe(const wxFont& font)
+{
+    const wxFont face = PageFont::InFace(font);
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, face.GetFaceName().utf8_str());
+    pango_font_description_set_weight(description,
+                                      face.GetWeight() >= wxFONTWEIGHT_BOLD ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    const bool slanted = face.GetStyle() == wxFONTSTYLE_ITALIC || face.GetStyle() == wxFONTSTYLE_SLANT;
+    pango_font_description_set_style(description, slanted ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    double points = face.GetFractionalPointSize();
+    if (!std::isfinite(points))
+        points = 12.0;
+    points = std::clamp(points, kSmallestPoints, kLargestPoints);
+    pango_font_description_set_size(description, static_cast<int>(std::lround(points * PANGO_SCALE)));
+    return description;
+}
+
+void SetUp(PangoLayout* layout, const wxString& text, const wxFont& font)
+{
+    PangoFontDescription* description = Describe(font);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    PangoAttrList* attributes = nullptr;
+    if (font.IsOk() && font.GetUnderlined())
+    {
+        attributes = pango_attr_list_new();
+        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    }
+    pango_layout_set_attributes(layout, attributes);
+    if (attributes)
+        pango_attr_list_unref(attributes);
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
+}
+
+PangoLayout* NewLayout(const wxString& text, const wxFont& font)
+{
+    PangoLayout* layout = pango_layout_new(Context());
+    SetUp(layout, text, font);
+    return layout;
+}
+
+double Width(const wxString& text, const wxFont& font)
+{
+    if (text.empty())
+        return 0.0;
+    PangoLayout* layout = MeasuringLayout();
+    SetUp(layout, text, font);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return static_cast<double>(logical.width) / PANGO_SCALE;
+}
+
+wxSize Extent(const wxString& text, const wxFont& font)
+{
+    PangoLayout* layout = MeasuringLayout();
+    // An empty text is as tall as a line of the font: labels count the height of empty lines.
+    SetUp(layout, text.empty() ? wxString(" ") : text, font);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    const int width = text.empty() ? 0 : static_cast<int>(std::lround(static_cast<double>(logical.width) / PANGO_SCALE));
+    // Rounded as a screen rounds a line (12 points: 18 pixels), which the items were drawn for.
+    const int height = static_cast<int>(std::lround(static_cast<double>(logical.height) / PANGO_SCALE));
+    return wxSize(width, height);
+}
+
+double Baseline(const wxFont& font)
+{
+    PangoLayout* layout = MeasuringLayout();
+    SetUp(layout, " ", font);
+    return static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+}
+
+void Report(const wxString& text, const wxFont& font, int* width, int* height, int* descent, int* externalLeading)
+{
+    const wxSize extent = Extent(text, font);
+    if (width)
+        *width = extent.x;
+    if (height)
+        *height = extent.y;
+    if (descent)
+        *descent = extent.y - static_cast<int>(std::lround(Baseline(font)));
+    if (externalLeading)
+        *externalLeading = 0;
+}
+}

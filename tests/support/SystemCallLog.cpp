@@ -1,0 +1,76 @@
+#include "support/SystemCallLog.h"
+
+#include <dlfcn.h>
+#include <mutex>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+std::mutex guard;
+bool recording = false;
+std::vector<SystemCallLog::Call>& Log()
+{
+    static std::vector<SystemCallLog::Call> calls;
+    return calls;
+}
+
+void Record(SystemCallLog::Call call)
+{
+    std::lock_guard<std::mutex> lock(guard);
+    if (recording)
+        Log().push_back(std::move(call));
+}
+
+template <typename Function>
+Function Real(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+}
+
+SystemCallLog::SystemCallLog()
+{
+    std::lock_guard<std::mutex> lock(guard);
+    Log().clear();
+    recording = true;
+}
+
+SystemCallLog::~SystemCallLog()
+{
+    std::lock_guard<std::mutex> lock(guard);
+    recording = false;
+    Log().clear();
+}
+
+std::vector<SystemCallLog::Call> SystemCallLog::Calls() const
+{
+    std::lock_guard<std::mutex> lock(guard);
+    return Log();
+}
+
+// Defined in the test program, so every call in it, the program's code included, comes here
+// first; the C library's own function does the work.
+extern "C" int fsync(int fd)
+{
+    static const auto real = Real<int (*)(int)>("fsync");
+    SystemCallLog::Call call;
+    call.name = "fsync";
+    struct stat st;
+    if (::fstat(fd, &st) == 0)
+        call.inode = st.st_ino;
+    Record(std::move(call));
+    return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    static const auto real = Real<int (*)(const char*, const char*)>("rename");
+    SystemCallLog::Call call;
+    call.name = "rename";
+    call.from = from ? from : "";
+    call.to = to ? to : "";
+    Record(std::move(call));
+    return real(from, to);
+}

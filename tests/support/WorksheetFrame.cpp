@@ -1,0 +1,40 @@
+#include "support/WorksheetFrame.h"
+
+#include <wx/event.h>
+#include <wx/utils.h>
+
+#include "kinds/basic/Arithmetic.h"
+#include "model/Document.h"
+#include "shell/MainFrame.h"
+
+WorksheetFrame::WorksheetFrame(int questions, const wxString& name)
+{
+    frame = new MainFrame("Slatewise 1.0", wxPoint(25, 25), wxSize(1024, 768));
+    frame->Show();
+    wxYield();
+    document = new Document("", 1);
+    document->SetProjID(PROJECT_MATH);
+    document->AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 1, true, true);
+    for (int i = 0; i < questions; ++i)
+        document->Add(new Arithmetic(i % 3, 99, 10, false, false));
+    document->SetParentFrame(frame);
+    frame->SetDocument(document);
+    frame->EnableGeneralMenus(true);
+    frame->UpdateViewAndCreateBackup();
+    document->SetName(name);
+}
+
+WorksheetFrame::~WorksheetFrame()
+{
+    frame->Destroy();
+    wxYield();
+}
+
+void WorksheetFrame::Command(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    // A file chooser answered in a test finishes its own work once the dialog is gone.
+    wxYield();
+}
