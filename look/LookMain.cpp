@@ -47,6 +47,8 @@ int main(int argc, char** argv)
     std::vector<Picture> pictures = QuestionPictures();
     for (Picture& picture : DialogPictures())
         pictures.push_back(picture);
+    for (Picture& picture : DocumentPictures())
+        pictures.push_back(picture);
     if (list)
     {
         for (const Picture& picture : pictures)

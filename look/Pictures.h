@@ -16,3 +16,4 @@ struct Picture
 
 std::vector<Picture> QuestionPictures();
 std::vector<Picture> DialogPictures();
+std::vector<Picture> DocumentPictures();
