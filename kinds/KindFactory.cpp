@@ -25,59 +25,69 @@
 
 namespace
 {
-struct KindEntry
-{
-    int type;
-    Question* (*make)();
-};
-
 template <typename T>
 Question* Make()
 {
     return new T();
 }
 
-// Kinds join this table as they are built.
-const KindEntry kKinds[] = {
-    {QT_QUESTION, &Make<Question>},
-    {QT_HEADING, &Make<Heading>},
-    {QT_CROSSWORD, &Make<CrosswordPuzzle>},
-    {QT_WORDSEARCH, &Make<WordSearch>},
-    {QT_WORDBANK, &Make<WordBank>},
-    {QT_EQUATIONPUZZLE, &Make<EquationPuzzle>},
-    {QT_IMAGE, &Make<Image>},
-    {QT_LABEL, &Make<Label>},
-    {QT_ARITHMETIC, &Make<Arithmetic>},
-    {QT_DECIMAL, &Make<DecimalOperation>},
-    {QT_FACTORING, &Make<FactoringIntegers>},
-    {QT_FRACTION, &Make<FractionOperation>},
-    {QT_MIXEDNUMBERS, &Make<MixedNumbers>},
-    {QT_STATISTICS, &Make<StatComputation>},
-    {QT_GRAPHING, &Make<GraphingLines>},
-    {QT_CUSTOM, &Make<CustomQuestion>},
-    {QT_TRUEFALSE, &Make<TrueFalseQuestion>},
-    {QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>},
-    {QT_MATCHING, &Make<MatchingQuestion>},
-    {QT_EQUATION, &Make<Equation>},
-};
+constexpr bool kYes = true, kNo = false;
 }
 
 namespace KindFactory
 {
+const std::vector<KindInfo>& Kinds()
+{
+    // selectable, editable, numbered, previewed, filed
+    static const std::vector<KindInfo> kinds = {
+        {QT_QUESTION, &Make<Question>, nullptr, kNo, kNo, kNo, kNo, kNo},
+        {QT_HEADING, &Make<Heading>, nullptr, kNo, kNo, kNo, kNo, kNo},
+        {QT_CROSSWORD, &Make<CrosswordPuzzle>, nullptr, kNo, kNo, kNo, kNo, kNo},
+        {QT_WORDSEARCH, &Make<WordSearch>, nullptr, kNo, kNo, kNo, kNo, kNo},
+        {QT_WORDBANK, &Make<WordBank>, nullptr, kNo, kNo, kNo, kNo, kNo},
+        {QT_EQUATIONPUZZLE, &Make<EquationPuzzle>, nullptr, kNo, kNo, kNo, kNo, kNo},
+        {QT_IMAGE, &Make<Image>, nullptr, kYes, kNo, kNo, kNo, kNo},
+        {QT_LABEL, &Make<Label>, nullptr, kYes, kYes, kNo, kYes, kNo},
+        {QT_ARITHMETIC, &Make<Arithmetic>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        {QT_DECIMAL, &Make<DecimalOperation>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        {QT_FACTORING, &Make<FactoringIntegers>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        {QT_FRACTION, &Make<FractionOperation>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        {QT_MIXEDNUMBERS, &Make<MixedNumbers>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        {QT_STATISTICS, &Make<StatComputation>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        {QT_EQUATION, &Make<Equation>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        {QT_GRAPHING, &Make<GraphingLines>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        // The bank's own spelling of "Multple Choice" is what teachers see in its list.
+        {QT_CUSTOM, &Make<CustomQuestion>, "Open-Ended", kYes, kYes, kYes, kYes, kYes},
+        {QT_TRUEFALSE, &Make<TrueFalseQuestion>, "True/False", kYes, kYes, kYes, kYes, kYes},
+        {QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>, "Multple Choice", kYes, kYes, kYes, kYes, kYes},
+        {QT_MATCHING, &Make<MatchingQuestion>, "Matching", kYes, kYes, kYes, kYes, kYes},
+    };
+    return kinds;
+}
+
+const KindInfo* Find(int type)
+{
+    for (const KindInfo& kind : Kinds())
+        if (kind.type == type)
+            return &kind;
+    return nullptr;
+}
+
+bool Is(int type, bool KindInfo::*quality)
+{
+    const KindInfo* kind = Find(type);
+    return kind && kind->*quality;
+}
+
 Question* Create(int type)
 {
-    for (const KindEntry& entry : kKinds)
-        if (entry.type == type)
-            return entry.make();
-    return nullptr;
+    const KindInfo* kind = Find(type);
+    return kind ? kind->make() : nullptr;
 }
 
 bool IsKnown(int type)
 {
-    for (const KindEntry& entry : kKinds)
-        if (entry.type == type)
-            return true;
-    return false;
+    return Find(type) != nullptr;
 }
 
 Question* Read(RecordReader& file, int type)

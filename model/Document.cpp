@@ -9,6 +9,7 @@
 #include "model/Heading.h"
 #include "model/HiddenMessageGroup.h"
 #include "model/Image.h"
+#include "model/KindFactory.h"
 #include "model/Label.h"
 #include "model/Page.h"
 #include "model/PageFont.h"
@@ -319,7 +320,7 @@ int Document::CalculateNumPages()
         page = std::max(page, 1);
         item->SetPosition(cursorX, cursorY);
         item->SetPageOn(page);
-        if (t > QT_LABEL)
+        if (KindFactory::Is(t, &KindInfo::numbered))
             ++numQuestions;
         item->SetQuestionNumber(numQuestions);
         row.push_back(item);

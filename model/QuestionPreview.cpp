@@ -5,6 +5,7 @@
 #include <wx/dcclient.h>
 #include <wx/pen.h>
 
+#include "model/KindFactory.h"
 #include "model/PageDC.h"
 #include "model/PageFont.h"
 #include "model/Question.h"
@@ -55,7 +56,7 @@ void QuestionPreview::AddPreviewQuestion(Question* question, bool showAnswer)
     // that a first sample is always shown.
     if (static_cast<int>(h * scale) + cursorY >= height + 250)
         return;
-    if (question->GetQuestionType() > QT_IMAGE)
+    if (KindFactory::Is(question->GetQuestionType(), &KindInfo::previewed))
         ++numberedCount;
     question->SetPosition(cursorX, cursorY);
     if (showAnswer)

@@ -15,6 +15,7 @@
 
 #include "model/DialogKeys.h"
 #include "model/ErrorMessage.h"
+#include "model/KindFactory.h"
 #include "model/Question.h"
 #include "model/QuestionPreview.h"
 #include "model/RecordWriter.h"
@@ -156,19 +157,8 @@ DatabaseDialog::~DatabaseDialog()
 
 wxString DatabaseDialog::TypeText(int type)
 {
-    switch (type)
-    {
-    case QT_CUSTOM:
-        return "Open-Ended";
-    case QT_TRUEFALSE:
-        return "True/False";
-    case QT_MULTIPLECHOICE:
-        return "Multple Choice";
-    case QT_MATCHING:
-        return "Matching";
-    default:
-        return "Unknown";
-    }
+    const KindInfo* kind = KindFactory::Find(type);
+    return kind && kind->filed && kind->name ? kind->name : "Unknown";
 }
 
 bool DatabaseDialog::ReadInDataBase()

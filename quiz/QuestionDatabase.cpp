@@ -13,15 +13,12 @@
 
 #include "model/ErrorMessage.h"
 #include "model/FileLock.h"
+#include "model/KindFactory.h"
 #include "model/Question.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
 #include "platform/UserDataFolder.h"
-#include "quiz/CustomQuestion.h"
-#include "quiz/MatchingQuestion.h"
-#include "quiz/MultipleChoiceQuestion.h"
-#include "quiz/TrueFalseQuestion.h"
 
 namespace
 {
@@ -156,24 +153,12 @@ wxString QuestionDatabase::DescriptionFor(const wxString& typed, const wxString&
 
 bool QuestionDatabase::IsFiledKind(int type)
 {
-    return type == QT_CUSTOM || type == QT_TRUEFALSE || type == QT_MULTIPLECHOICE || type == QT_MATCHING;
+    return KindFactory::Is(type, &KindInfo::filed);
 }
 
 Question* QuestionDatabase::MakeQuestion(int type)
 {
-    switch (type)
-    {
-    case QT_CUSTOM:
-        return new CustomQuestion();
-    case QT_TRUEFALSE:
-        return new TrueFalseQuestion();
-    case QT_MULTIPLECHOICE:
-        return new MultipleChoiceQuestion();
-    case QT_MATCHING:
-        return new MatchingQuestion();
-    default:
-        return nullptr;
-    }
+    return IsFiledKind(type) ? KindFactory::Create(type) : nullptr;
 }
 
 bool QuestionDatabase::Append(Question& question, wxString* error, wxString* notice) const

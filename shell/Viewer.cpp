@@ -11,6 +11,7 @@
 #include "model/DocumentBase.h"
 #include "model/Heading.h"
 #include "model/Image.h"
+#include "model/KindFactory.h"
 #include "model/Page.h"
 #include "model/Question.h"
 #include "model/QuestionCell.h"
@@ -40,13 +41,13 @@ wxString Translated(const char* text)
 
 bool IsSelectableKind(const Question* item)
 {
-    return item && item->GetQuestionType() >= QT_IMAGE;
+    return item && KindFactory::Is(item->GetQuestionType(), &KindInfo::selectable);
 }
 
 // Labels and questions: what has an editor and can be given more or less room.
 bool IsEditableKind(const Question* item)
 {
-    return item && item->GetQuestionType() >= QT_LABEL;
+    return item && KindFactory::Is(item->GetQuestionType(), &KindInfo::editable);
 }
 
 // Every cell of the document, in page and cell order, with its page.

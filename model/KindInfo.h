@@ -1,0 +1,25 @@
+#pragma once
+
+class Question;
+
+// What the program knows of one kind of item, in one row of the kind table (KindFactory): how
+// to make it, what the user calls it, and what the page view, the layout, the preview and the
+// question bank may do with it.
+struct KindInfo
+{
+    int type;
+    // The empty item, to read a record into.
+    Question* (*make)();
+    // The name the question bank lists the kind under; NULL for a kind the bank does not keep.
+    const char* name;
+    // A click or a band in the page view selects it.
+    bool selectable;
+    // It has an editor and can be given more or less room.
+    bool editable;
+    // The layout gives it the next question number.
+    bool numbered;
+    // The preview counts it among its numbered samples (a label of directions too).
+    bool previewed;
+    // The question database keeps it.
+    bool filed;
+};
