@@ -72,20 +72,17 @@ void Arithmetic::FitWidth()
 {
     width = kWidth;
     if (operation == OPERATION_DIVISION && IsDivisionDefined(firstNum, secondNum))
-        FitAnswer(kWidth, DivisionAnswerLeft(Digits(firstNum / secondNum)),
+        FitAnswer(kWidth, DivisionAnswerLeft(Digits(ComputeAnswer())),
                   static_cast<int>(DivisionAnswerText().length()));
-    // A long first operand's rule, a long answer, in the printed font. Drawing a division's
-    // answer works its remainder out again; the generated one stays until it is shown.
-    const int drawnRemainder = remainder;
+    // A long first operand's rule, a long answer, in the printed font.
     GrowToDrawing();
-    remainder = drawnRemainder;
 }
 
 wxString Arithmetic::DivisionAnswerText() const
 {
-    wxString text = Digits(firstNum / secondNum);
-    if (firstNum % secondNum != 0)
-        text += "   R " + Digits(firstNum % secondNum);
+    wxString text = Digits(ComputeAnswer());
+    if (const int left = ComputeRemainder())
+        text += "   R " + Digits(left);
     return text;
 }
 
@@ -165,7 +162,7 @@ bool Arithmetic::IsDivisionDefined(int dividend, int divisor)
     return divisor != 0 && !(dividend == INT_MIN && divisor == -1);
 }
 
-std::int64_t Arithmetic::ComputeAnswer()
+std::int64_t Arithmetic::ComputeAnswer() const
 {
     // Typed operands may be anywhere in 32 bits: sums and products are taken in 64.
     const std::int64_t a = firstNum;
@@ -181,11 +178,17 @@ std::int64_t Arithmetic::ComputeAnswer()
     case OPERATION_DIVISION:
         if (!IsDivisionDefined(firstNum, secondNum))
             return 0;
-        remainder = firstNum % secondNum;
         return firstNum / secondNum;
     default:
         return 0;
     }
+}
+
+int Arithmetic::ComputeRemainder() const
+{
+    if (operation != OPERATION_DIVISION || !IsDivisionDefined(firstNum, secondNum))
+        return 0;
+    return firstNum % secondNum;
 }
 
 void Arithmetic::Draw(wxDC& dc, double scale, int px, int py)

@@ -20,15 +20,20 @@ public:
     bool Read(RecordReader& file) override;
     Question* ShowEditDialog(wxWindow* parent) override;
 
-    // The sum, difference or product, or the truncated quotient of a division (after storing the
-    // remainder); 0 for an unknown operation or a division that has no answer.
-    std::int64_t ComputeAnswer();
+    // The sum, difference or product, or the truncated quotient of a division; 0 for an unknown
+    // operation or a division that has no answer.
+    std::int64_t ComputeAnswer() const;
+    // What a division leaves over its quotient (signed as C++ takes it); 0 for any other
+    // operation and for a division that has no answer.
+    int ComputeRemainder() const;
     // False for a division by 0 and for the one quotient that leaves 32 bits (the smallest
     // integer divided by -1): such a question is never built from typed or stored values.
     static bool IsDivisionDefined(int dividend, int divisor);
 
     int GetFirstNum() const { return firstNum; }
     int GetSecondNum() const { return secondNum; }
+    // The remainder the generator chose when it made the division (the shown one is
+    // ComputeRemainder()).
     int GetRemainder() const { return remainder; }
     bool GetIsRemainder() const { return isRemainder; }
     bool GetIsNegative() const { return isNegative; }

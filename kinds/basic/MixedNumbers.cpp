@@ -145,6 +145,50 @@ bool MixedNumbers::HasAnswer() const
     }
 }
 
+MixedNumbers::Answer MixedNumbers::GetAnswer() const
+{
+    Answer answer;
+    switch (exercise)
+    {
+    case MIXED_TO_FRACTION:
+    {
+        const std::int64_t t = static_cast<std::int64_t>(whole) * bottom + top;
+        const std::int64_t g = FractionMath::Gcd(t, bottom);
+        answer.top = t / g;
+        answer.bottom = bottom / g;
+        break;
+    }
+    case FRACTION_TO_MIXED:
+    {
+        answer.whole = top / bottom;
+        const std::int64_t r = top % bottom;
+        const std::int64_t g = FractionMath::Gcd(r, bottom);
+        answer.top = r / g;
+        answer.bottom = bottom / g;
+        break;
+    }
+    case REDUCING:
+    {
+        const std::int64_t g = FractionMath::Gcd(top, bottom);
+        answer.top = top / g;
+        answer.bottom = bottom / g;
+        break;
+    }
+    case EQUIVALENT:
+    {
+        const std::int64_t lcm = FractionMath::Lcm(bottom, bottom2);
+        answer.top = top * (lcm / bottom);
+        answer.bottom = lcm;
+        answer.top2 = top2 * (lcm / bottom2);
+        answer.bottom2 = lcm;
+        break;
+    }
+    default:
+        break;
+    }
+    return answer;
+}
+
 wxString MixedNumbers::CompareAnswer() const
 {
     const double first = static_cast<double>(top) / bottom;
@@ -176,12 +220,9 @@ void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
         FractionOperation::DrawFraction(dc, top, bottom, px + 43 + dc.GetTextExtent(wholeText).x, py + 5, true);
         if (!answered)
             return;
-        const std::int64_t t = static_cast<std::int64_t>(whole) * bottom + top;
-        const std::int64_t g = FractionMath::Gcd(t, bottom);
-        topAnswer = t / g;
-        bottomAnswer = bottom / g;
+        const Answer answer = GetAnswer();
         answerColours();
-        FractionOperation::DrawFraction(dc, topAnswer, bottomAnswer, px + 115, py + 45, true);
+        FractionOperation::DrawFraction(dc, answer.top, answer.bottom, px + 115, py + 45, true);
         return;
     }
     case FRACTION_TO_MIXED:
@@ -192,28 +233,17 @@ void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
         if (!answered)
             return;
         answerColours();
+        const Answer answer = GetAnswer();
         if (exercise == FRACTION_TO_MIXED)
         {
-            wholeAnswer = top / bottom;
-            const std::int64_t r = top % bottom;
-            const wxString wholeText = wxString::Format("%lld", wholeAnswer);
+            const wxString wholeText = wxString::Format("%lld", answer.whole);
             dc.DrawText(wholeText, px + 95, py + 60);
-            if (r >= 1)
-            {
-                const std::int64_t g = FractionMath::Gcd(r, bottom);
-                topAnswer = r / g;
-                bottomAnswer = bottom / g;
-                FractionOperation::DrawFraction(dc, topAnswer, bottomAnswer,
+            if (answer.top >= 1)
+                FractionOperation::DrawFraction(dc, answer.top, answer.bottom,
                                                 px + 103 + dc.GetTextExtent(wholeText).x, py + 50, false);
-            }
         }
         else
-        {
-            const std::int64_t g = FractionMath::Gcd(top, bottom);
-            topAnswer = top / g;
-            bottomAnswer = bottom / g;
-            FractionOperation::DrawFraction(dc, topAnswer, bottomAnswer, px + 103, py + 50, false);
-        }
+            FractionOperation::DrawFraction(dc, answer.top, answer.bottom, px + 103, py + 50, false);
         return;
     }
     case EQUIVALENT:
@@ -222,10 +252,10 @@ void MixedNumbers::Draw(wxDC& dc, double scale, int px, int py)
         FractionOperation::DrawFraction(dc, top2, bottom2, px + 105, py + 5, false);
         if (!answered)
             return;
-        const std::int64_t lcm = FractionMath::Lcm(bottom, bottom2);
+        const Answer answer = GetAnswer();
         answerColours();
-        FractionOperation::DrawFraction(dc, top * (lcm / bottom), lcm, px + 45, py + 60, false);
-        FractionOperation::DrawFraction(dc, top2 * (lcm / bottom2), lcm, px + 105, py + 60, false);
+        FractionOperation::DrawFraction(dc, answer.top, answer.bottom, px + 45, py + 60, false);
+        FractionOperation::DrawFraction(dc, answer.top2, answer.bottom2, px + 105, py + 60, false);
         return;
     }
     case COMPARING:

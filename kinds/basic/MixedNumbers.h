@@ -39,9 +39,6 @@ public:
     void SetTopNumber2(int n) { top2 = n; }
     int GetBottomNumber2() const { return bottom2; }
     void SetBottomNumber2(int n) { bottom2 = n; }
-    long long GetTopAnswer() const { return topAnswer; }
-    long long GetBottomAnswer() const { return bottomAnswer; }
-    long long GetWholeAnswer() const { return wholeAnswer; }
     int GetExercise() const { return exercise; }
     int GetMin() const { return min; }
     int GetMax() const { return max; }
@@ -49,6 +46,16 @@ public:
     // Whether the numbers shown have an answer: positive numerators and denominators (a whole
     // part of 0 or more) within kMaxMagnitude.
     bool HasAnswer() const;
+    // The answer to the numbers shown: the fraction in lowest terms (top over bottom, after the
+    // whole part of an improper fraction; a top of 0 when nothing is left over), or both
+    // fractions over their least common denominator. Meaningful where HasAnswer().
+    struct Answer
+    {
+        long long whole = 0;
+        long long top = 0, bottom = 0;
+        long long top2 = 0, bottom2 = 0;
+    };
+    Answer GetAnswer() const;
     // The answer of a comparison: "<", ">" or "=".
     wxString CompareAnswer() const;
 
@@ -61,7 +68,6 @@ private:
     int whole = 0;
     int top = 0, bottom = 0;
     int top2 = 0, bottom2 = 0;
-    long long topAnswer = 0, bottomAnswer = 0, wholeAnswer = 0;
     int min = 0, max = 0;
     int exercise = 0;
 

@@ -136,7 +136,7 @@ void CheckGenerated(Arithmetic& q, int operation, int min, int max, bool remaind
     const long long expected[] = {first + second, first - second, first * second, first / second};
     ASSERT_EQ(expected[operation], q.ComputeAnswer());
     if (operation == 3)
-        ASSERT_EQ(first % second, q.GetRemainder());
+        ASSERT_EQ(first % second, q.ComputeRemainder());
 }
 }
 
@@ -360,10 +360,10 @@ TEST(ArithmeticAnswer, DivisionShowsItsRemainderOnlyWhenThereIsOne)
     q.SetFirstNum(23);
     q.SetSecondNum(4);
     EXPECT_EQ(5, q.ComputeAnswer());
-    EXPECT_EQ(3, q.GetRemainder());
+    EXPECT_EQ(3, q.ComputeRemainder());
     q.SetFirstNum(24);
     EXPECT_EQ(6, q.ComputeAnswer());
-    EXPECT_EQ(0, q.GetRemainder());
+    EXPECT_EQ(0, q.ComputeRemainder());
 }
 
 TEST(ArithmeticDrawing, AnswerIsRedAndOnlyWhenShown)

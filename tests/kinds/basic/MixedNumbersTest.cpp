@@ -11,7 +11,6 @@
 #include "kinds/basic/KindRecordTest.h"
 #include "kinds/basic/MixedNumberEditDialog.h"
 #include "kinds/basic/MixedNumbers.h"
-#include "model/FixedMetricsDC.h"
 #include "model/KindFactory.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
@@ -64,14 +63,6 @@ std::unique_ptr<MixedNumbers> Stored(int exercise, int whole, int top, int botto
     return std::unique_ptr<MixedNumbers>(static_cast<MixedNumbers*>(ReadBack(writer.GetBytes())));
 }
 
-// Draws with answers shown, which computes them; the recording context makes no bitmap.
-void DrawAnswer(MixedNumbers& q)
-{
-    FixedMetricsDC dc(10, 16);
-    q.SetShowAnswer(true);
-    q.Draw(dc, 1.0, 0, 0);
-}
-
 const int kRanges[][2] = {{1, 9}, {10, 49}, {50, 99}};
 }
 
@@ -88,7 +79,6 @@ TEST(MixedNumbersTest, GeneratedQuestionsHaveRightAnswers)
                 const int top = q.GetTopNumber(), bottom = q.GetBottomNumber();
                 ASSERT_GE(top, 1);
                 ASSERT_LT(top, exercise == 1 ? INT_MAX : bottom);
-                DrawAnswer(q);
                 switch (exercise)
                 {
                 case 0:
@@ -96,25 +86,36 @@ TEST(MixedNumbersTest, GeneratedQuestionsHaveRightAnswers)
                     ASSERT_LT(q.GetWhole(), max);
                     ASSERT_LE(bottom, max);
                     // whole + top/bottom == answer, in lowest terms.
-                    ASSERT_EQ((static_cast<long long>(q.GetWhole()) * bottom + top) * q.GetBottomAnswer(),
-                              q.GetTopAnswer() * bottom);
-                    ASSERT_EQ(1, std::gcd(q.GetTopAnswer(), q.GetBottomAnswer()));
+                    ASSERT_EQ((static_cast<long long>(q.GetWhole()) * bottom + top) * q.GetAnswer().bottom,
+                              q.GetAnswer().top * bottom);
+                    ASSERT_EQ(1, std::gcd(q.GetAnswer().top, q.GetAnswer().bottom));
                     break;
                 case 1:
                     ASSERT_GT(top, bottom);
                     ASSERT_NE(0, top % bottom);  // never a whole number
-                    ASSERT_EQ(top / bottom, q.GetWholeAnswer());
-                    ASSERT_EQ(static_cast<long long>(top % bottom) * q.GetBottomAnswer(), q.GetTopAnswer() * bottom);
-                    ASSERT_EQ(1, std::gcd(q.GetTopAnswer(), q.GetBottomAnswer()));
+                    ASSERT_EQ(top / bottom, q.GetAnswer().whole);
+                    ASSERT_EQ(static_cast<long long>(top % bottom) * q.GetAnswer().bottom, q.GetAnswer().top * bottom);
+                    ASSERT_EQ(1, std::gcd(q.GetAnswer().top, q.GetAnswer().bottom));
                     break;
                 case 2:
-                    ASSERT_EQ(static_cast<long long>(top) * q.GetBottomAnswer(), q.GetTopAnswer() * bottom);
-                    ASSERT_EQ(1, std::gcd(q.GetTopAnswer(), q.GetBottomAnswer()));
+                    ASSERT_EQ(static_cast<long long>(top) * q.GetAnswer().bottom, q.GetAnswer().top * bottom);
+                    ASSERT_EQ(1, std::gcd(q.GetAnswer().top, q.GetAnswer().bottom));
                     break;
                 case 3:
                 case 4:
                 {
                     ASSERT_GE(q.GetTopNumber2(), 1);
+                    if (exercise == 3)
+                    {
+                        // Both over the least common denominator, each still worth what it was.
+                        const MixedNumbers::Answer answer = q.GetAnswer();
+                        const long long common = std::lcm(static_cast<long long>(bottom), q.GetBottomNumber2());
+                        ASSERT_EQ(common, answer.bottom);
+                        ASSERT_EQ(common, answer.bottom2);
+                        ASSERT_EQ(static_cast<long long>(top) * common, answer.top * bottom);
+                        ASSERT_EQ(static_cast<long long>(q.GetTopNumber2()) * common,
+                                  answer.top2 * q.GetBottomNumber2());
+                    }
                     ASSERT_LT(q.GetTopNumber2(), q.GetBottomNumber2());
                     const double a = static_cast<double>(top) / bottom;
                     const double b = static_cast<double>(q.GetTopNumber2()) / q.GetBottomNumber2();
@@ -129,20 +130,24 @@ TEST(MixedNumbersTest, GeneratedQuestionsHaveRightAnswers)
 TEST(MixedNumbersTest, WorkedAnswers)
 {
     auto mixed = Stored(0, 3, 2, 4);
-    DrawAnswer(*mixed);
-    EXPECT_EQ(7, mixed->GetTopAnswer());
-    EXPECT_EQ(2, mixed->GetBottomAnswer());
+    EXPECT_EQ(7, mixed->GetAnswer().top);
+    EXPECT_EQ(2, mixed->GetAnswer().bottom);
 
     auto improper = Stored(1, 0, 7, 3);
-    DrawAnswer(*improper);
-    EXPECT_EQ(2, improper->GetWholeAnswer());
-    EXPECT_EQ(1, improper->GetTopAnswer());
-    EXPECT_EQ(3, improper->GetBottomAnswer());
+    EXPECT_EQ(2, improper->GetAnswer().whole);
+    EXPECT_EQ(1, improper->GetAnswer().top);
+    EXPECT_EQ(3, improper->GetAnswer().bottom);
 
     auto reduced = Stored(2, 0, 12, 18);
-    DrawAnswer(*reduced);
-    EXPECT_EQ(2, reduced->GetTopAnswer());
-    EXPECT_EQ(3, reduced->GetBottomAnswer());
+    EXPECT_EQ(2, reduced->GetAnswer().top);
+    EXPECT_EQ(3, reduced->GetAnswer().bottom);
+
+    // 1/4 and 1/6 over 12, not over the product 24.
+    const MixedNumbers::Answer common = Stored(3, 0, 1, 4, 1, 6)->GetAnswer();
+    EXPECT_EQ(3, common.top);
+    EXPECT_EQ(12, common.bottom);
+    EXPECT_EQ(2, common.top2);
+    EXPECT_EQ(12, common.bottom2);
 
     EXPECT_EQ("<", Stored(4, 0, 1, 3, 1, 2)->CompareAnswer());
     EXPECT_EQ("=", Stored(4, 0, 2, 6, 1, 3)->CompareAnswer());
@@ -260,8 +265,7 @@ TEST(MixedNumbersTest, EditPaths)
     wxTEST_DIALOG(result = improper->ShowEditDialog(nullptr), wxExpectModal<wxTextEntryDialog>("8/4"));
     std::unique_ptr<MixedNumbers> edited3(static_cast<MixedNumbers*>(result));
     ASSERT_NE(improper.get(), result);
-    DrawAnswer(*edited3);
-    EXPECT_EQ(2, edited3->GetWholeAnswer());
+    EXPECT_EQ(2, edited3->GetAnswer().whole);
     wxTEST_DIALOG(result = improper->ShowEditDialog(nullptr), wxExpectModal<wxTextEntryDialog>("8/4", wxID_CANCEL));
     EXPECT_EQ(improper.get(), result);
 }
