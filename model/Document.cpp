@@ -4,7 +4,6 @@
 #include <map>
 #include <wx/frame.h>
 
-#include "model/AppInfo.h"
 #include "model/CrosswordClueSource.h"
 #include "model/Heading.h"
 #include "model/HiddenMessageGroup.h"
@@ -73,7 +72,6 @@ Document::Document(Document* source)
     version = source->version;
     saved = source->saved;
     showingAnswers = source->showingAnswers;
-    parentFrame = source->parentFrame;
     projID = source->projID;
     horizontalSpacing = kCopyHorizontalSpacing;
     numQuestions = 0;
@@ -94,21 +92,6 @@ void Document::TakeItemsOf(Document* source)
         Add(source->questions[i]);
     for (Image* picture : source->images)
         Add(picture);
-}
-
-void Document::SetIsSaved(bool isSaved)
-{
-    saved = isSaved;
-    if (!parentFrame)
-        return;
-    wxString title = wxString(AppInfo::kProductName) + " " + AppInfo::kVersion;
-    if (saved)
-        title += " - [" + name + "]";
-    else if (!name.empty())
-        title += " - *[" + name + "] (unsaved)";
-    else
-        title += " - *[Untitled] (unsaved)";
-    parentFrame->SetTitle(title);
 }
 
 int Document::GetNumQuestions()
@@ -544,7 +527,6 @@ void Document::Restore(Document* source)
     while (!pages.empty())
         RemoveLastPage();
     ForgetItems();
-    parentFrame = source->parentFrame;
     TakeItemsOf(source);
     SetLayout();
 }

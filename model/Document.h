@@ -24,7 +24,6 @@ public:
     // of its own, no pages until it is laid out.
     explicit Document(Document* source);
 
-    void SetIsSaved(bool isSaved) override;
     int GetNumQuestions() override;
     // Flows the items onto pages and rebuilds the pages' cells. Cells and pages dropped by the
     // previous layout are deleted.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <wx/intl.h>
-#include <wx/progdlg.h>
 
 #include "model/Heading.h"
 #include "model/Image.h"
@@ -65,6 +64,8 @@ void DocumentBase::ForgetItems()
 void DocumentBase::SetIsSaved(bool isSaved)
 {
     saved = isSaved;
+    if (savedListener)
+        savedListener(saved);
 }
 
 int DocumentBase::GetNumQuestions()
@@ -270,7 +271,7 @@ void DocumentBase::PrintPage(wxDC& dc, int page)
         printed->Print(dc);
 }
 
-bool DocumentBase::ExportToPDF(PdfDocument* document)
+bool DocumentBase::ExportToPDF(PdfDocument* document, const std::function<void(int done, int total)>& progress)
 {
     if (!document)
         return false;
@@ -279,14 +280,14 @@ bool DocumentBase::ExportToPDF(PdfDocument* document)
     SetLayout();
     const int pageCount = GetNumPages();
     wxPdfDC dc(document);
-    // A progress dialog refuses a maximum of 0.
-    wxProgressDialog progress(_("Progress..."), _("Exporting..."), std::max(pageCount, 1), nullptr,
-                              wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    if (progress)
+        progress(0, pageCount);
     for (int i = 0; i < pageCount; ++i)
     {
         document->AddPage();
         PrintPage(dc, i + 1);
-        progress.Update(i + 1);
+        if (progress)
+            progress(i + 1, pageCount);
     }
     return document->IsOk();
 }

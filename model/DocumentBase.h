@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 #include <wx/object.h>
 #include <wx/string.h>
@@ -8,7 +9,6 @@
 #include "model/FileIdentity.h"
 #include "model/QuestionType.h"
 
-class wxFrame;
 class Question;
 class Image;
 class Page;
@@ -31,7 +31,8 @@ public:
     DocumentBase(const DocumentBase&) = delete;
     DocumentBase& operator=(const DocumentBase&) = delete;
 
-    virtual void SetIsSaved(bool isSaved);
+    // Tells the listener (SetSavedListener) the new state.
+    void SetIsSaved(bool isSaved);
     virtual int GetNumQuestions();
     virtual void SetLayout();
     virtual int CalculateNumPages();
@@ -45,8 +46,9 @@ public:
     // elsewhere) is a document of no kind, and is written back as stored.
     int GetProjID() const { return projID >= PROJECT_NONE && projID <= PROJECT_WORDSEARCH ? projID : PROJECT_NONE; }
     void SetProjID(int id) { projID = id; }
-    wxFrame* GetParentFrame() const { return parentFrame; }
-    void SetParentFrame(wxFrame* frame) { parentFrame = frame; }
+    // Hears every SetIsSaved, with the new state: the window that shows the document retitles
+    // itself. Copies of the document (the undo steps) are made without it.
+    void SetSavedListener(std::function<void(bool saved)> listener) { savedListener = std::move(listener); }
     // The spacing used, within 0 to kMaxVerticalSpacing; a stored one beyond is written back as
     // stored.
     int GetVerticalSpacing() const
@@ -104,8 +106,9 @@ public:
     // Draws page `page` (from 1) in page coordinates; nothing for a page outside the document.
     void PrintPage(wxDC& dc, int page);
     // Lays the document out and draws each of its pages onto a new page of the PDF document,
-    // after the pages already there, with a progress dialog. False when the PDF document failed.
-    bool ExportToPDF(PdfDocument* document);
+    // after the pages already there. progress, when given, hears (0, pages) before the first page
+    // and (n, pages) after each. False when the PDF document failed.
+    bool ExportToPDF(PdfDocument* document, const std::function<void(int done, int total)>& progress = nullptr);
 
     // The largest vertical spacing used: more than a page could never be laid out.
     static constexpr int kMaxVerticalSpacing = 1056;
@@ -122,12 +125,12 @@ public:
 protected:
     int horizontalSpacing = 20;
     int verticalSpacing = 10;
-    wxFrame* parentFrame = nullptr;
     int projID = -1;
     int numQuestions = 0;
     int version = 1;
     wxString name;
     bool saved = false;
+    std::function<void(bool saved)> savedListener;
     bool showingAnswers = false;
     std::vector<Question*> questions;
     std::vector<Image*> images;

@@ -39,6 +39,7 @@
 #include "shell/Updater.h"
 #include "shell/Viewer.h"
 #include "shell/WindowBackground.h"
+#include "shell/WindowTitle.h"
 
 namespace
 {
@@ -426,7 +427,7 @@ void MainFrame::CreateNewDocument()
     viewer->Scroll(0, 0);
     worksheet = new Document("", dialog.GetVersion());
     worksheet->SetProjID(dialog.GetCourseID());
-    worksheet->SetParentFrame(this);
+    WindowTitle::Follow(*this, *worksheet);
     worksheet->AddHeading(dialog.GetTitle(), dialog.GetCourse(), dialog.GetDate(), dialog.GetVersion(),
                           dialog.ShowName(), dialog.ShowDate());
     viewer->SetFocus();
@@ -465,7 +466,7 @@ bool MainFrame::OpenFile(const wxString& path)
         return false;
     }
     worksheet = opened.release();
-    worksheet->SetParentFrame(this);
+    WindowTitle::Follow(*this, *worksheet);
     currentPath = path;
     // The file's own name, whatever name is stored inside it.
     worksheet->SetName(wxFileName(path).GetFullName());

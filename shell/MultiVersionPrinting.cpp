@@ -7,6 +7,7 @@
 #include "model/MultipleDocumentPrintout.h"
 #include "model/PdfDocument.h"
 #include "platform/PrinterList.h"
+#include "shell/ExportProgress.h"
 #include "shell/PrintJobRunner.h"
 #include "shell/PrintRequestReport.h"
 
@@ -59,17 +60,21 @@ void MultiVersionPrinting::RestoreOpenDocument(Start& start)
 bool MultiVersionPrinting::ToPdf(PdfDocument& pdf, const Choices& choices)
 {
     Start start = Remember();
+    auto exportPages = [this, &pdf]() {
+        ExportProgress progress;
+        return open->ExportToPDF(&pdf, progress.Report());
+    };
     // Writing a version lays it out first: each version's pages show its own order and numbers.
-    auto write = [this, &pdf, &choices]() {
+    auto write = [this, &choices, &exportPages]() {
         open->ShowAnswers(false);
         show(open);
-        if (!open->ExportToPDF(&pdf))
+        if (!exportPages())
             return false;
         if (!choices.answerSheets)
             return true;
         open->ShowAnswers(true);
         show(open);
-        return open->ExportToPDF(&pdf);
+        return exportPages();
     };
     bool ok = write();
     for (int v = 1; ok && v < choices.versions; ++v)

@@ -10,6 +10,7 @@
 #include "model/ErrorMessage.h"
 #include "model/Heading.h"
 #include "platform/FilePrompt.h"
+#include "shell/ExportProgress.h"
 #include "shell/MultiVersionPrinting.h"
 #include "shell/PrintRequestReport.h"
 #include "shell/PrintingOptionsDialog.h"
@@ -135,7 +136,12 @@ bool PrintingCommands::WritePDF(Document* document, const wxString& path)
 {
     CairoPdfDocument pdf;
     pdf.SetTitle(JobTitle(document));
-    if (!document->ExportToPDF(&pdf))
+    bool exported = false;
+    {
+        ExportProgress progress;
+        exported = document->ExportToPDF(&pdf, progress.Report());
+    }
+    if (!exported)
     {
         ShowPdfFailure(pdf.GetError());
         return false;

@@ -41,14 +41,13 @@ bool UndoHistory::Redo(Document& live)
 
 void UndoHistory::MarkSaved(const wxString& name)
 {
-    // The base's flag alone: a copy must not retitle the main window.
     for (Document* copy : copies)
     {
         copy->SetName(name);
-        copy->DocumentBase::SetIsSaved(false);
+        copy->SetIsSaved(false);
     }
     if (!copies.empty())
-        copies[position]->DocumentBase::SetIsSaved(true);
+        copies[position]->SetIsSaved(true);
 }
 
 void UndoHistory::Clear()

@@ -162,6 +162,25 @@ TEST(DocumentExportTest, ADocumentWithoutPagesExportsNothingAndShowsItsProgress)
     EXPECT_FALSE(empty.ExportToPDF(nullptr));
 }
 
+// The shell shows the progress: the document tells it the page count, then each page written.
+TEST(DocumentExportTest, EveryPageWrittenIsToldToTheProgress)
+{
+    PrintedItems::Worksheets sheets;
+    std::vector<HeldItem> pictures;
+    Document* document = sheets.Make({"first", "second", "third"});
+    AddPicture(document, pictures, wxColour(200, 30, 30), 300, 300, 3);
+    std::vector<std::pair<int, int>> heard;
+    const auto listen = [&heard](int done, int total) { heard.emplace_back(done, total); };
+    RecordingPdfDocument pdf;
+    EXPECT_TRUE(document->ExportToPDF(&pdf, listen));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}), heard);
+
+    heard.clear();
+    DocumentBase empty;
+    EXPECT_TRUE(empty.ExportToPDF(&pdf, listen));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}}), heard);
+}
+
 TEST(DocumentExportTest, ALibraryFailureIsReportedToTheCaller)
 {
     PrintedItems::Worksheets sheets;

@@ -10,6 +10,7 @@
 #include "model/Page.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
+#include "shell/WindowTitle.h"
 #include "support/TestSupport.h"
 #include "tests/model/ItemDoubles.h"
 
@@ -90,7 +91,7 @@ TEST(DocumentTitleTest, TitleShowsNameAndSavedState)
     for (const auto& c : cases)
     {
         Document document(c.name, 1);
-        document.SetParentFrame(frame);
+        WindowTitle::Follow(*frame, document);
         document.SetIsSaved(c.saved);
         EXPECT_EQ(c.saved, document.IsSaved());
         EXPECT_EQ(c.title, frame->GetTitle());
@@ -99,6 +100,21 @@ TEST(DocumentTitleTest, TitleShowsNameAndSavedState)
     Document alone("a.swd", 1);
     alone.SetIsSaved(true);
     EXPECT_TRUE(alone.IsSaved());
+}
+
+// The document tells its listener of every change to its saved state; a copy taken for undo
+// tells no one, and restoring the live document from it is told as the copy's state.
+TEST_F(DocumentTest, SavedStateIsToldToTheListenerAndNotByCopies)
+{
+    std::vector<bool> heard;
+    document.SetSavedListener([&heard](bool saved) { heard.push_back(saved); });
+    document.SetIsSaved(true);
+    document.SetIsSaved(false);
+    Document copy(&document);
+    copy.SetIsSaved(true);
+    EXPECT_EQ((std::vector<bool>{true, false}), heard);
+    document.Restore(&copy);
+    EXPECT_EQ((std::vector<bool>{true, false, true}), heard);
 }
 
 TEST_F(DocumentTest, HeadingIsAddedWithItsFields)
@@ -181,7 +197,7 @@ TEST_F(DocumentTest, RestoreTakesTheCopysStateAndLaysOut)
 {
     TitledFrame window;
     wxFrame* frame = window.frame;
-    document.SetParentFrame(frame);
+    WindowTitle::Follow(*frame, document);
     document.SetProjID(PROJECT_MATH);
     for (int i = 0; i < 14; ++i)
         Add(QT_ARITHMETIC);

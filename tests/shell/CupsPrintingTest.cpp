@@ -25,6 +25,7 @@
 #include "shell/PrintingCommands.h"
 #include "shell/PrintingOptionsDialog.h"
 #include "shell/ToolkitPrintJobRunner.h"
+#include "shell/WindowTitle.h"
 #include "support/PdfInspection.h"
 #include "support/PrivatePrintServer.h"
 #include "support/SampleDocuments.h"
@@ -101,7 +102,7 @@ protected:
         document->AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 4, true, true);
         for (int i = 0; i < 12; ++i)
             document->Add(new Arithmetic(i % 3, 99, 10, false, false));
-        document->SetParentFrame(frame);
+        WindowTitle::Follow(*frame, *document);
         frame->SetDocument(document);
         frame->EnableGeneralMenus(true);
         frame->UpdateViewAndCreateBackup();

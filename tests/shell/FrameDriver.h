@@ -6,6 +6,7 @@
 #include "model/Document.h"
 #include "shell/MainFrame.h"
 #include "shell/TopicList.h"
+#include "shell/WindowTitle.h"
 
 // Works the main window as the program and the user do, for tests of the whole window.
 namespace FrameDriver
@@ -22,7 +23,7 @@ inline MainFrame* NewMainFrame()
 // Hands a new document to the window as New and Open do; the window owns it from then on.
 inline void OpenInFrame(MainFrame& frame, Document* document)
 {
-    document->SetParentFrame(&frame);
+    WindowTitle::Follow(frame, *document);
     frame.SetDocument(document);
     frame.EnableGeneralMenus(true);
     frame.UpdateViewAndCreateBackup();

@@ -24,6 +24,7 @@
 #include "shell/TopicChooser.h"
 #include "shell/TopicList.h"
 #include "shell/Viewer.h"
+#include "shell/WindowTitle.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -400,7 +401,7 @@ TEST_F(MainFrameTest, VerticalViewFitsTheTopicColumnToThePanel)
     Document* document = new Document("", 1);
     document->SetProjID(PROJECT_MATH);
     document->AddHeading("Assignment", "Math", "", 1, true, true);
-    document->SetParentFrame(frame);
+    WindowTitle::Follow(*frame, *document);
     frame->SetDocument(document);
     frame->EnableGeneralMenus(true);
     frame->UpdateViewAndCreateBackup();

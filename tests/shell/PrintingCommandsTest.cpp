@@ -24,6 +24,7 @@
 #include "shell/PrintingCommands.h"
 #include "shell/PrintingOptionsDialog.h"
 #include "shell/Viewer.h"
+#include "shell/WindowTitle.h"
 #include "support/FixedPrinterList.h"
 #include "support/MemoryPrintJobRunner.h"
 #include "support/PdfInspection.h"
@@ -142,7 +143,7 @@ protected:
         document->AddHeading("Quiz 1", "Math", "Friday, March 6, 2026", 1, true, true);
         for (int i = 0; i < questions; ++i)
             document->Add(new Arithmetic(i % 4 == 3 ? 2 : i % 3, 999, 10, false, false));
-        document->SetParentFrame(frame);
+        WindowTitle::Follow(*frame, *document);
         // The frame owns its document: one opened before goes once the view shows the new one.
         std::unique_ptr<Document> before(frame->GetDocument());
         frame->SetDocument(document);

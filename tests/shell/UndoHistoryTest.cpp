@@ -172,3 +172,20 @@ TEST_F(UndoHistoryTest, DroppingCopiesLeavesTheSharedItemsAlone)
     EXPECT_FALSE(history.Redo(live));
 }
 }
+
+// Only the live document tells the window of its saved state: marking the copies saved or
+// unsaved is heard by no one, and undoing to a saved copy is heard once, as saved.
+TEST_F(UndoHistoryTest, OnlyTheLiveDocumentTellsItsSavedState)
+{
+    std::vector<bool> heard;
+    live.SetSavedListener([&heard](bool saved) { heard.push_back(saved); });
+    StartNew(false);
+    bool moved = false;
+    Apply(Step::Change, moved);
+    Apply(Step::Save, moved);
+    Apply(Step::Change, moved);
+    EXPECT_EQ((std::vector<bool>{false, false, true, false}), heard);
+    heard.clear();
+    Apply(Step::Undo, moved);
+    EXPECT_EQ((std::vector<bool>{true}), heard);
+}

@@ -6,6 +6,7 @@
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
 #include "shell/MainFrame.h"
+#include "shell/WindowTitle.h"
 
 WorksheetFrame::WorksheetFrame(int questions, const wxString& name)
 {
@@ -17,7 +18,7 @@ WorksheetFrame::WorksheetFrame(int questions, const wxString& name)
     document->AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 1, true, true);
     for (int i = 0; i < questions; ++i)
         document->Add(new Arithmetic(i % 3, 99, 10, false, false));
-    document->SetParentFrame(frame);
+    WindowTitle::Follow(*frame, *document);
     frame->SetDocument(document);
     frame->EnableGeneralMenus(true);
     frame->UpdateViewAndCreateBackup();
