@@ -28,6 +28,7 @@
 #include "shell/ProjectOptions.h"
 #include "shell/PreferencesData.h"
 #include "shell/TopicChooser.h"
+#include "shell/TopicCommands.h"
 #include "shell/TopicList.h"
 #include "shell/Viewer.h"
 #include "shell/WorksheetCreator.h"
@@ -186,7 +187,7 @@ FreshProcess::Figures FirstAndNextCrossword(const std::vector<std::string>&)
         for (const std::string which : {"first", "next"})
         {
             RandomSource::Seed(5);
-            frame->GetTopicPanel()->GetTopicList()->HandleCrossword();
+            frame->GetTopicPanel()->GetTopicList()->GetCommands().HandleCrossword();
             FirstPaint::Wait(*frame->GetViewer(), kPaintTimeoutMs);
             figures[which + "_cpu_ms"] = ProcessCpuMs() - teacher.cpuAtAnswer;
             figures[which + "_real_ms"] = RealMs() - teacher.realAtAnswer;

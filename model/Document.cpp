@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <wx/frame.h>
 
 #include "model/CrosswordClueSource.h"
 #include "model/Heading.h"
@@ -359,17 +358,17 @@ void Document::SetLayout()
         pages[p]->SetDrawDownAcross(holdsLabel(pages[p]));
 }
 
-void Document::RegenerateCrossword()
+bool Document::RegenerateCrossword()
 {
     if (questions.size() < 2 || !CrosswordClueSource::From(questions[1]))
-        return;
+        return false;
     Question* fresh = questions[1]->Regenerate(false);
     // Without a new puzzle the old one and its clues stay as they are.
     if (!CrosswordClueSource::From(fresh))
     {
         if (fresh != questions[1])
             Question::DeleteIfUnheld(fresh);
-        return;
+        return false;
     }
     Question* bank = nullptr;
     for (size_t i = 2; i < questions.size(); ++i)
@@ -385,22 +384,24 @@ void Document::RegenerateCrossword()
         Add(bank);
         Question::LetGo(bank);
     }
+    return true;
 }
 
-// Regenerates the hidden-message puzzle at index and its equations as one group; returns the
-// index of the group's last item.
-size_t Document::RegenerateGroup(size_t index)
+size_t Document::GroupEnd(size_t index) const
 {
-    Question* puzzle = questions[index];
-    HiddenMessageGroup* old = HiddenMessageGroup::From(puzzle);
     // The equations that follow the puzzle: only equations belong to it, so directions or other
     // questions after a group that lost an equation are never overwritten.
     size_t last = index;
-    const int oldCount = old->GetNumEquations();
-    while (last + 1 < questions.size() && static_cast<int>(last - index) < oldCount &&
+    const int count = HiddenMessageGroup::From(questions[index])->GetNumEquations();
+    while (last + 1 < questions.size() && static_cast<int>(last - index) < count &&
            questions[last + 1]->GetQuestionType() == kEquationType)
         ++last;
+    return last;
+}
 
+bool Document::RegenerateGroup(size_t index, size_t last)
+{
+    Question* puzzle = questions[index];
     Question* fresh = puzzle->CanRegenerate() ? puzzle->Regenerate(false) : nullptr;
     HiddenMessageGroup* group = HiddenMessageGroup::From(fresh);
     // A puzzle that stays keeps its equations too: new equations would not spell its message.
@@ -408,44 +409,61 @@ size_t Document::RegenerateGroup(size_t index)
     {
         if (fresh != puzzle)
             Question::DeleteIfUnheld(fresh);
-        return last;
+        return false;
     }
     ReplaceQuestion(puzzle, fresh);
     const int freshCount = group->GetNumEquations();
     for (int j = 0; j < freshCount && index + 1 + j <= last; ++j)
         ReplaceQuestion(questions[index + 1 + j], group->GetEquation(j));
-    return last;
+    return true;
 }
 
 void Document::Regenerate()
 {
+    RegenerateWhere([](Question*) { return true; });
+}
+
+bool Document::Regenerate(const std::vector<Question*>& chosen)
+{
+    return RegenerateWhere(
+        [&chosen](Question* item) { return std::find(chosen.begin(), chosen.end(), item) != chosen.end(); });
+}
+
+bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen)
+{
     if (projID == PROJECT_CROSSWORD)
-    {
-        RegenerateCrossword();
-        return;
-    }
+        return questions.size() >= 2 && chosen(questions[1]) && RegenerateCrossword();
+    bool replaced = false;
     for (size_t i = 0; i < questions.size(); ++i)
     {
         Question* item = questions[i];
         if (HiddenMessageGroup::From(item))
         {
-            i = RegenerateGroup(i);
+            const size_t last = GroupEnd(i);
+            bool any = false;
+            for (size_t j = i; j <= last; ++j)
+                any = any || chosen(questions[j]);
+            if (any)
+                replaced = RegenerateGroup(i, last) || replaced;
+            i = last;
             continue;
         }
-        if (!item->CanRegenerate())
+        if (!chosen(item) || !item->CanRegenerate())
             continue;
         Question* fresh = item->Regenerate(false);
         // NULL means "unchanged": the old item stays in place.
-        if (!fresh)
+        if (!fresh || fresh == item)
             continue;
         // A word search keeps the size of its new grid: its record derives the grid from it.
         if (fresh->GetQuestionType() != QT_WORDSEARCH)
             fresh->SetHeight(item->GetHeight());
         ReplaceQuestion(item, fresh);
+        replaced = true;
         // The new grid may hide other words than the old one did: the bank lists those it hides.
         if (WordSearchSource* search = WordSearchSource::From(fresh))
             ReplaceWordBank(i, *search);
     }
+    return replaced;
 }
 
 void Document::ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search)

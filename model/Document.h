@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "model/DocumentBase.h"
@@ -46,6 +47,11 @@ public:
 
     // New content for every regenerable item, the heading and labels kept.
     void Regenerate();
+    // The same for the chosen items only. Each keeps the room it was given, but a word search,
+    // whose grid is its size; a word search's bank lists the words of its new grid; a
+    // hidden-message puzzle is regenerated with all its equations when it or any of them is
+    // chosen, so that they still spell its message. True when an item was replaced.
+    bool Regenerate(const std::vector<Question*>& chosen);
     // A new order within each run of questions between labels; in puzzle documents, Regenerate.
     void Shuffle();
     // How many items are larger than a page and drawn smaller to fit theirs.
@@ -68,8 +74,13 @@ private:
     int RowHeight() const;
     int TypeAt(size_t i) const;
     int HeightAt(size_t i) const;
-    size_t RegenerateGroup(size_t index);
-    void RegenerateCrossword();
+    // Regenerates what the test chooses; see Regenerate.
+    bool RegenerateWhere(const std::function<bool(Question*)>& chosen);
+    // The index of the last equation of the hidden-message group whose puzzle stands at index.
+    size_t GroupEnd(size_t index) const;
+    // Regenerates the hidden-message group at index as one; true when it was replaced.
+    bool RegenerateGroup(size_t index, size_t last);
+    bool RegenerateCrossword();
     // Puts a bank of the word search's hidden words in place of the first bank after it.
     void ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search);
     void AddClueLabel(wxString const& text, int points);

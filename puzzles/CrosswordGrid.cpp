@@ -272,11 +272,11 @@ int CrosswordGrid::FillOptimal(const wxString& word, int total, const LetterCoun
         FillDown(word, bestX, bestY);
     else
         FillAcross(word, bestX, bestY);
-    InsertNumbering(bestX, bestY, isDown, word);
+    RecordPlacement(bestX, bestY, isDown, word);
     return best;
 }
 
-void CrosswordGrid::InsertNumbering(int x, int y, bool isDown, const wxString& word)
+void CrosswordGrid::RecordPlacement(int x, int y, bool isDown, const wxString& word)
 {
     CWPlacement key;
     key.x = x;

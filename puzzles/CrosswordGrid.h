@@ -49,7 +49,8 @@ public:
     // Lays the word at its best-scoring position and returns the score, or lists it as unplaced
     // and returns -1, leaving the board as it was.
     int FillOptimal(const wxString& word, int total, const LetterCounts& counts);
-    void InsertNumbering(int x, int y, bool isDown, const wxString& word);
+    // Remembers where the word stands, for the numbering and the clues; the cells hold it already.
+    void RecordPlacement(int x, int y, bool isDown, const wxString& word);
 
     // Marks the inner cells walled in by letters on all four sides.
     void FillHoles();

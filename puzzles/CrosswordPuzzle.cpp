@@ -163,7 +163,7 @@ bool CrosswordPuzzle::GenerateCrossword()
         const wxString& first = order.front();
         const int column = (kCentringColumns - static_cast<int>(first.length())) / 2;
         attempt.FillAcross(first, column, middley);
-        attempt.InsertNumbering(column, middley, false, first);
+        attempt.RecordPlacement(column, middley, false, first);
         int sum = 0;
         bool isVoid = false;
         // After the first attempt only grids that hold every word may win: once a word is left

@@ -7,5 +7,6 @@ class ChangeRecorder
 {
 public:
     virtual ~ChangeRecorder() = default;
-    virtual void UpdateViewAndCreateBackup() = 0;
+    // Takes an undo copy of the document as it now is and shows it in the views.
+    virtual void RecordChangeAndShow() = 0;
 };

@@ -22,7 +22,6 @@
 #include "model/ErrorMessage.h"
 #include "model/Heading.h"
 #include "model/Image.h"
-#include "model/KindFactory.h"
 #include "model/PicturePlacement.h"
 #include "platform/FilePrompt.h"
 #include "platform/FreedMemory.h"
@@ -129,11 +128,6 @@ bool MainFrame::ReadDocument(const wxString& path)
     const bool ok = DocumentReader::ReadFile(path, *worksheet);
     Refresh();
     return ok;
-}
-
-Question* MainFrame::ReadQuestion(RecordReader& file, int type)
-{
-    return KindFactory::Read(file, type);
 }
 
 void MainFrame::CreateToolBar()
@@ -384,7 +378,7 @@ void MainFrame::OnPreferences(wxCommandEvent&)
     }
 }
 
-void MainFrame::UpdateViewAndCreateBackup()
+void MainFrame::RecordChangeAndShow()
 {
     if (!worksheet || !topicChooser)
         return;
@@ -432,7 +426,7 @@ void MainFrame::CreateNewDocument()
                           dialog.ShowName(), dialog.ShowDate());
     viewer->SetFocus();
     worksheet->SetIsSaved(false);
-    UpdateViewAndCreateBackup();
+    RecordChangeAndShow();
     EnableGeneralMenus(true);
     ShowHistoryStates();
 }
@@ -471,7 +465,7 @@ bool MainFrame::OpenFile(const wxString& path)
     // The file's own name, whatever name is stored inside it.
     worksheet->SetName(wxFileName(path).GetFullName());
     worksheet->SetIsSaved(true);
-    UpdateViewAndCreateBackup();
+    RecordChangeAndShow();
     EnableGeneralMenus(true);
     ShowHistoryStates();
     viewer->Scroll(0, 0);
@@ -658,7 +652,7 @@ void MainFrame::RegenerateWorksheet(wxCommandEvent&)
     if (!worksheet || !topicChooser || !MenuItem(ID_REGENERATE)->IsEnabled() || worksheet->GetNumQuestions() <= 0)
         return;
     worksheet->Regenerate();
-    UpdateViewAndCreateBackup();
+    RecordChangeAndShow();
 }
 
 void MainFrame::ShuffleWorksheet(wxCommandEvent&)
@@ -666,7 +660,7 @@ void MainFrame::ShuffleWorksheet(wxCommandEvent&)
     if (!worksheet || !topicChooser || !MenuItem(ID_SHUFFLE)->IsEnabled() || worksheet->GetNumQuestions() <= 0)
         return;
     worksheet->Shuffle();
-    UpdateViewAndCreateBackup();
+    RecordChangeAndShow();
 }
 
 void MainFrame::OnInsertImage(wxCommandEvent&)
@@ -702,7 +696,7 @@ void MainFrame::InsertPicture(const wxString& path)
     image->SetPosition(spot.position.x, spot.position.y);
     image->SetPageOn(spot.page);
     worksheet->Add(image);
-    UpdateViewAndCreateBackup();
+    RecordChangeAndShow();
     viewer->ShowOnPage(spot.page, wxRect(spot.position, itemSize));
 }
 

@@ -13,8 +13,6 @@ class Document;
 class PreferencesDialog;
 class PrintingCommands;
 class SpacingDialog;
-class Question;
-class RecordReader;
 class TopicChooser;
 class Viewer;
 class wxDC;
@@ -38,8 +36,6 @@ public:
     // Fills the open document from the document file at path; false when the file is missing or
     // damaged.
     bool ReadDocument(const wxString& path);
-    // The kind factory: the item of the given kind read from the rest of its record, or NULL.
-    static Question* ReadQuestion(RecordReader& file, int type);
 
     Document* GetDocument() const { return worksheet; }
     void SetDocument(Document* document) { worksheet = document; }
@@ -47,7 +43,7 @@ public:
     // After every change to the open document: records an undo copy, lays the document out
     // again and hands it to the page view and the topic panel. New and Open call it once on the
     // fresh document to store its first copy.
-    void UpdateViewAndCreateBackup() override;
+    void RecordChangeAndShow() override;
     const UndoHistory& GetHistory() const { return history; }
 
     // The document's life: each answers whether it happened.

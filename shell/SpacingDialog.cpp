@@ -88,7 +88,7 @@ void SpacingDialog::OnOk(wxCommandEvent&)
     Hide();
     // A slide over a document that has since been closed or replaced has nothing left to record.
     if (moved && StillCurrent())
-        mainFrame->UpdateViewAndCreateBackup();
+        mainFrame->RecordChangeAndShow();
     moved = false;
 }
 

@@ -5,54 +5,16 @@
 #include <wx/intl.h>
 #include <wx/settings.h>
 
-#include "kinds/algebra/Equation.h"
-#include "kinds/algebra/EquationDialog.h"
-#include "kinds/algebra/EquationEditDialog.h"
-#include "kinds/algebra/EquationPuzzle.h"
-#include "kinds/algebra/EquationPuzzleDialog.h"
-#include "kinds/algebra/Expression.h"
-#include "kinds/algebra/GraphingLines.h"
-#include "kinds/algebra/GraphingLinesDialog.h"
-#include "kinds/basic/Arithmetic.h"
-#include "kinds/basic/ArithmeticDialog.h"
-#include "kinds/basic/DecimalDialog.h"
-#include "kinds/basic/DecimalOperation.h"
-#include "kinds/basic/FactoringIntegers.h"
-#include "kinds/basic/FactorizationDialog.h"
-#include "kinds/basic/FractionOperation.h"
-#include "kinds/basic/FractionOperationDialog.h"
-#include "kinds/basic/MixedNumbers.h"
-#include "kinds/basic/MixedNumbersDialog.h"
-#include "kinds/basic/StatComputation.h"
-#include "kinds/basic/StatComputationDialog.h"
 #include "model/CrosswordClueSource.h"
 #include "model/Document.h"
-#include "model/Label.h"
 #include "model/PageFont.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
 #include "model/RandomSource.h"
-#include "model/TextInputBox.h"
 #include "model/WordSearchSource.h"
-#include "puzzles/CrosswordDialog.h"
-#include "puzzles/CrosswordPuzzle.h"
-#include "puzzles/CrosswordWarning.h"
-#include "puzzles/WordBank.h"
-#include "puzzles/WordSearch.h"
-#include "puzzles/WordSearchDialog.h"
-#include "quiz/CustomQuestion.h"
-#include "quiz/CustomQuestionDialog.h"
-#include "quiz/DatabaseDialog.h"
-#include "quiz/MatchingDialog.h"
-#include "quiz/MatchingQuestion.h"
-#include "quiz/MultipleChoiceDialog.h"
-#include "quiz/MultipleChoiceQuestion.h"
-#include "quiz/TrueFalseDialog.h"
-#include "quiz/TrueFalseQuestion.h"
-#include "shell/ChangeRecorder.h"
 #include "shell/DocumentInfoPanel.h"
+#include "shell/TopicCommands.h"
 #include "shell/TopicTable.h"
-#include "shell/Viewer.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TopicList, wxListView);
 
@@ -72,10 +34,14 @@ wxBEGIN_EVENT_TABLE(TopicList, wxListView)
     EVT_LIST_ITEM_ACTIVATED(TopicList::ID_LIST, TopicList::OnDClick)
 wxEND_EVENT_TABLE()
 
+TopicList::TopicList() = default;
+
+TopicList::~TopicList() = default;
+
 TopicList::TopicList(wxWindow* parent, DocumentInfoPanel* info, Viewer* pageView, ChangeRecorder* owner)
     : wxListView(parent, ID_LIST, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL,
                  wxDefaultValidator, "listCtrl"),
-      infoPanel(info), viewer(pageView), frame(owner)
+      infoPanel(info), viewer(pageView), commands(std::make_unique<TopicCommands>(*this, owner))
 {
     Bind(wxEVT_SIZE, &TopicList::OnSize, this);
 }
@@ -350,345 +316,6 @@ void TopicList::UpdateInfoPanel()
     infoPanel->Refresh();
 }
 
-void TopicList::ModifyDocument()
-{
-    if (frame)
-        frame->UpdateViewAndCreateBackup();
-    UpdateInfoPanel();
-}
-
-void TopicList::HandleNewInstructions()
-{
-    if (!document)
-        return;
-    TextInputBox dialog(wxGetTopLevelParent(this), "Enter Instructions", "Enter instructions text here.");
-    dialog.SetCheck(&Label::RefusalOf);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    wxString text = dialog.GetText();
-    text.Trim(true).Trim(false);
-    if (text.empty())
-        return;
-    document->Add(Label::Instructions(text, PageFont::Sans(12)));
-    ModifyDocument();
-}
-
-void TopicList::HandleNewCustomQuestion()
-{
-    if (!document)
-        return;
-    CustomQuestionDialog dialog(wxGetTopLevelParent(this));
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    // The description as typed: only the database's copy falls back to the question text.
-    document->Add(new CustomQuestion(dialog.GetMainText(), dialog.GetAnswer(), dialog.GetDescription()));
-    ModifyDocument();
-}
-
-void TopicList::HandleNewTFQuestion(wxString const& mainText)
-{
-    if (!document)
-        return;
-    TrueFalseDialog dialog(wxGetTopLevelParent(this));
-    dialog.SetMainText(mainText);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    document->Add(new TrueFalseQuestion(dialog.GetMainText(), dialog.GetDescription(), dialog.GetAnswer()));
-    ModifyDocument();
-}
-
-void TopicList::HandleNewMultipleChoiceQuestion()
-{
-    if (!document)
-        return;
-    MultipleChoiceDialog dialog(wxGetTopLevelParent(this));
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    // The dialog's GetIsE tells whether E is disabled, as the question's constructor takes it.
-    document->Add(new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
-                                             dialog.GetIsE(), dialog.GetDescription()));
-    ModifyDocument();
-}
-
-void TopicList::HandleNewMatchingQuestion(wxString const& mainText)
-{
-    if (!document)
-        return;
-    MatchingDialog dialog(wxGetTopLevelParent(this));
-    dialog.SetMainText(mainText);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    document->Add(new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription()));
-    ModifyDocument();
-}
-
-void TopicList::HandleDatabaseQuestion()
-{
-    if (!document)
-        return;
-    DatabaseDialog dialog(wxGetTopLevelParent(this));
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    for (Question* question : dialog.GetQuestionsToAdd())
-        document->Add(question);
-    ModifyDocument();
-}
-
-namespace
-{
-// The options dialogs of the generated math kinds are run alike: preset, first samples, and on
-// OK the directions and the chosen number of new questions, recorded as one change.
-template <typename Dialog, typename Preset, typename Make>
-void RunMathDialog(TopicList& list, Preset preset, Make make)
-{
-    Document* document = list.GetDocument();
-    if (!document)
-        return;
-    Dialog dialog(&list);
-    preset(dialog);
-    dialog.GenerateSample();
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const int count = dialog.GetNumQuestions();
-    document->AddDirections(dialog.GetDirections());
-    for (int i = 0; i < count; ++i)
-        document->Add(make(dialog));
-    list.ModifyDocument();
-}
-
-// Checks the operation button of the code (0 addition to 3 division).
-template <typename Dialog>
-void PresetOperation(Dialog& dialog, int operation)
-{
-    switch (operation)
-    {
-    case 0: dialog.SetIsAddition(true); break;
-    case 1: dialog.SetIsSubtraction(true); break;
-    case 2: dialog.SetIsMultiplication(true); break;
-    case 3: dialog.SetIsDivision(true); break;
-    default: break;
-    }
-}
-}
-
-void TopicList::HandleIntegerChoice(int operation, wxString const& directions)
-{
-    RunMathDialog<ArithmeticDialog>(
-        *this,
-        [&](ArithmeticDialog& dialog) {
-            PresetOperation(dialog, operation);
-            dialog.SetDirections(directions);
-        },
-        [](ArithmeticDialog& dialog) {
-            return new Arithmetic(dialog.GetOperation(), dialog.GetMaxNum(), dialog.GetMinNum(), dialog.IsRemainder(),
-                                  dialog.IsNegative());
-        });
-}
-
-void TopicList::HandleDecimalChoice(int operation, wxString const& directions)
-{
-    RunMathDialog<DecimalDialog>(
-        *this,
-        [&](DecimalDialog& dialog) {
-            PresetOperation(dialog, operation);
-            dialog.SetDirections(directions);
-        },
-        [](DecimalDialog& dialog) {
-            return new DecimalOperation(dialog.GetOperation(), dialog.GetMaxNum(), dialog.GetMinNum(),
-                                        dialog.GetMaxNumMantissa(), dialog.GetMinNumMantissa());
-        });
-}
-
-void TopicList::HandleFractionOperationChoice(int operation, wxString const& directions)
-{
-    RunMathDialog<FractionOperationDialog>(
-        *this,
-        [&](FractionOperationDialog& dialog) {
-            PresetOperation(dialog, operation);
-            dialog.SetDirections(directions);
-        },
-        [](FractionOperationDialog& dialog) {
-            return new FractionOperation(dialog.GetOperation(), dialog.GetMaxNumTop(), dialog.GetMinNumTop(),
-                                         dialog.GetMaxNumBottom(), dialog.GetMinNumBottom(), dialog.IsThree(),
-                                         dialog.IsLikeDenominators());
-        });
-}
-
-void TopicList::HandleFactoringIntegers(int exercise, wxString const& directions)
-{
-    RunMathDialog<FactorizationDialog>(
-        *this,
-        [&](FactorizationDialog& dialog) {
-            if (exercise == 0)
-                dialog.SetIsFactorTree(true);
-            else if (exercise == 1)
-                dialog.SetIsGCF(true);
-            else if (exercise == 2)
-                dialog.SetIsLCM(true);
-            dialog.SetDirections(directions);
-        },
-        [](FactorizationDialog& dialog) {
-            return new FactoringIntegers(dialog.GetExercise(), dialog.GetMaxNum(), dialog.GetMinNum(),
-                                         dialog.GetIsThreeNum());
-        });
-}
-
-void TopicList::HandleFractionsBasic(int exercise, wxString const& directions)
-{
-    RunMathDialog<MixedNumbersDialog>(
-        *this,
-        [&](MixedNumbersDialog& dialog) {
-            dialog.SetDirections(directions);
-            dialog.SetExercise(exercise);
-        },
-        [](MixedNumbersDialog& dialog) {
-            return new MixedNumbers(dialog.GetExercise(), dialog.GetMinNum(), dialog.GetMaxNum());
-        });
-}
-
-void TopicList::HandleStatComputation()
-{
-    RunMathDialog<StatComputationDialog>(
-        *this,
-        [](StatComputationDialog& dialog) {
-            dialog.SetDirections("For each set of data, compute the indicated statistics.");
-        },
-        [](StatComputationDialog& dialog) {
-            return new StatComputation(dialog.GetNumDataPoints(), dialog.GetMinNum(), dialog.GetMaxNum(),
-                                       dialog.IsMean(), dialog.IsMedian(), dialog.IsMode(), dialog.IsRange(),
-                                       dialog.IsNegative(), dialog.IsInOrder());
-        });
-}
-
-void TopicList::HandleGraphingLines()
-{
-    RunMathDialog<GraphingLinesDialog>(
-        *this, [](GraphingLinesDialog& dialog) { dialog.SetDirections("Graph each equation."); },
-        [](GraphingLinesDialog& dialog) {
-            return new GraphingLines(dialog.GetFormA(), dialog.GetMinNum(), dialog.GetMaxNum(),
-                                     dialog.IsFractions());
-        });
-}
-
-void TopicList::HandleEquation(int type, wxString const& directions)
-{
-    RunMathDialog<EquationDialog>(
-        *this,
-        [&](EquationDialog& dialog) {
-            dialog.SetType(type);
-            dialog.SetDirections(directions);
-        },
-        [](EquationDialog& dialog) {
-            return new Equation(dialog.GetType(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsFractionAnswer(),
-                                dialog.IsNegative(), "x");
-        });
-}
-
-void TopicList::HandleCrossword()
-{
-    if (!document)
-        return;
-    CrosswordDialog dialog(wxGetTopLevelParent(this));
-    if (CrosswordClueSource* crossword = CrosswordClueSource::From(CurrentPuzzle()))
-        dialog.SetWordList(crossword->GetWordsAndClues());
-    if (dialog.ShowModal() == wxID_OK)
-        CreateCrossword(&dialog);
-}
-
-void TopicList::HandleWordSearch()
-{
-    if (!document)
-        return;
-    WordSearchDialog dialog(wxGetTopLevelParent(this));
-    if (WordSearchSource* search = WordSearchSource::From(CurrentPuzzle()))
-        dialog.SetWordList(search->GetWords());
-    if (dialog.ShowModal() == wxID_OK)
-        CreateWordSearch(&dialog);
-}
-
-void TopicList::CreateCrossword(CrosswordDialog* dialog)
-{
-    auto* puzzle = new CrosswordPuzzle(dialog->GetWordList(), preferences.crosswordQuality,
-                                       preferences.crosswordQuality + 1000, preferences.giveHints);
-    if (!puzzle->GetImpossibleWords().empty())
-    {
-        CrosswordWarning warning(wxGetTopLevelParent(this), puzzle->GetImpossibleWords());
-        warning.ShowModal();
-    }
-    // The old puzzle goes with its clue labels and word bank.
-    document->RemoveAllQuestions();
-    document->AddCrossword(puzzle);
-    std::map<wxString, wxString> words = puzzle->GetWordsAndClues();
-    if (dialog->GetIncludeWordBank())
-        document->Add(WordBank::Of(words));
-    SetCrosswordList(words);
-    shownPuzzle = puzzle;
-    if (viewer)
-        viewer->Scroll(0, 0);
-    ModifyDocument();
-}
-
-void TopicList::CreateWordSearch(WordSearchDialog* dialog)
-{
-    auto* search = new WordSearch(dialog->GetWordList(), preferences.wordSearchWidth, preferences.wordSearchHeight,
-                                  preferences.backwardsUpDown, preferences.backwardsDiagonal);
-    if (!search->GetLeftOutWords().empty())
-    {
-        std::map<wxString, wxString> leftOut = search->GetLeftOutWords();
-        CrosswordWarning warning(wxGetTopLevelParent(this), leftOut, CrosswordWarning::kWordSearchExplanation);
-        warning.ShowModal();
-    }
-    // Both found first: removing the puzzle moves its word bank into its place.
-    Question* oldPuzzle = document->GetQuestion(2);
-    Question* oldBank = document->GetQuestion(3);
-    document->RemoveQuestion(oldBank);
-    document->RemoveQuestion(oldPuzzle);
-    document->Add(search);
-    // The bank lists the words the grid hides, not those it had to leave out.
-    document->Add(search->MakeWordBank());
-    SetWordSearchList(search->GetWords());
-    shownPuzzle = search;
-    if (viewer)
-        viewer->Scroll(0, 0);
-    ModifyDocument();
-}
-
-void TopicList::HandleEquationPuzzle()
-{
-    if (!document)
-        return;
-    EquationPuzzleDialog dialog(this);
-    dialog.SetMessage("Grade eight is my favorite class!");
-    dialog.GenerateSample();
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    auto* puzzle = new EquationPuzzle(dialog.GetMessage(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsRatio(),
-                                      dialog.IsSingle1(), dialog.IsSingle2(), dialog.IsDouble1(), dialog.IsDouble2(),
-                                      dialog.IsMulti1(), dialog.IsNegative());
-    document->AddDirections(dialog.GetDirections());
-    document->Add(puzzle);
-    for (int i = 0; i < puzzle->GetNumEquations(); ++i)
-        document->Add(puzzle->GetEquation(i));
-    ModifyDocument();
-}
-
-void TopicList::HandleCustomEquation()
-{
-    if (!document)
-        return;
-    // The preview numbers the equation as it will stand: after every question already there.
-    EquationEditDialog dialog(this, document->GetNumQuestions() + 1);
-    dialog.DrawEquation();
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString equation = Expression::CheckSyntax(dialog.GetEquationSyntax());
-    if (equation.empty())
-        return;
-    document->AddDirections("Solve for the unknown.");
-    document->Add(new Equation(equation, Expression::CheckSyntax(dialog.GetSolution())));
-    ModifyDocument();
-}
-
 void TopicList::OnDClick(wxListEvent& event)
 {
     // Every activation starts generated content from a fresh seed, also on rows that do nothing.
@@ -697,6 +324,6 @@ void TopicList::OnDClick(wxListEvent& event)
     if (index < 0 || index >= GetItemCount())
         return;
     const TopicRow* row = TopicTable::Find(listKind, GetItemText(index));
-    if (row && row->route)
-        row->route(*this, *row);
+    if (row && row->route && commands)
+        row->route(*commands, *row);
 }

@@ -1,22 +1,23 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <wx/listctrl.h>
 
 #include "model/HeldItem.h"
 #include "shell/PreferencesData.h"
 
 class ChangeRecorder;
-class CrosswordDialog;
 class Document;
 class DocumentInfoPanel;
 class Question;
+class TopicCommands;
 class Viewer;
-class WordSearchDialog;
 
 // The list of the topic panel: what can be added to the open document. Its rows come from
 // TopicTable for the document's project kind; crossword and word-search projects show the
-// words of their puzzle instead once they have one. Activating a row runs the row's route.
+// words of their puzzle instead once they have one. Activating a row runs the row's route on
+// the list's TopicCommands, which create the items.
 class TopicList : public wxListView
 {
 public:
@@ -25,8 +26,9 @@ public:
         ID_LIST = 7122
     };
 
-    TopicList() = default;
+    TopicList();
     TopicList(wxWindow* parent, DocumentInfoPanel* infoPanel, Viewer* viewer, ChangeRecorder* frame);
+    ~TopicList() override;
 
     // Shows the rows of a project kind; -1 or an unknown kind empties the list, columns included.
     void Set(int kind);
@@ -48,39 +50,14 @@ public:
     void InsertGeneral(int& row, wxString const& text);
     void InsertSpecific(int& row, wxString const& text);
 
-    // The handlers the rows' routes run. The math handlers take the row's operation or exercise
-    // code and its directions.
-    void HandleNewInstructions();
-    void HandleNewCustomQuestion();
-    // The statement box starts with the row's preset text.
-    void HandleNewTFQuestion(wxString const& mainText);
-    void HandleNewMultipleChoiceQuestion();
-    // The instructions box starts with the row's preset text.
-    void HandleNewMatchingQuestion(wxString const& mainText);
-    // The question bank; its confirmed questions join the document, and even an empty
-    // confirmation is recorded as a change.
-    void HandleDatabaseQuestion();
-    void HandleIntegerChoice(int operation, wxString const& directions);
-    void HandleDecimalChoice(int operation, wxString const& directions);
-    void HandleFractionOperationChoice(int operation, wxString const& directions);
-    void HandleFactoringIntegers(int exercise, wxString const& directions);
-    void HandleFractionsBasic(int exercise, wxString const& directions);
-    void HandleStatComputation();
-    void HandleGraphingLines();
-    void HandleEquation(int type, wxString const& directions);
-    // The word-list rows of puzzle projects: the editor opens with the words of the document's
-    // puzzle, and a confirmed list replaces the puzzle.
-    void HandleCrossword();
-    void HandleWordSearch();
-    void CreateCrossword(CrosswordDialog* dialog);
-    void CreateWordSearch(WordSearchDialog* dialog);
-    void HandleEquationPuzzle();
-    void HandleCustomEquation();
-
     // Refreshes the info box's counts after a change; the document type stays.
     void UpdateInfoPanel();
-    // Records the change the list just made: an undo copy, the views, the info box.
-    void ModifyDocument();
+    // What the rows do: the items they create and add to the document.
+    TopicCommands& GetCommands() { return *commands; }
+    // Question 2 of the document when it is the puzzle of the list's kind, else NULL.
+    Question* CurrentPuzzle() const;
+    // The puzzle whose words the list now shows.
+    void SetShownPuzzle(Question* puzzle) { shownPuzzle = puzzle; }
 
     // In the vertical view the list is narrower than its columns: the last column then takes
     // the width that is left, so every row can be read without scrolling sideways.
@@ -101,8 +78,6 @@ private:
     void OnDClick(wxListEvent& event);
     // Shows the word-list row, or the words of the document's puzzle.
     void ShowWordList();
-    // Question 2 of the document when it is the puzzle of the list's kind, else NULL.
-    Question* CurrentPuzzle() const;
     void ClearRows();
     void FitColumns();
     // The width a column needs for its heading and its widest row.
@@ -115,12 +90,12 @@ private:
     DocumentInfoPanel* infoPanel = nullptr;
     PreferencesData preferences{false, 100, 30, 20, true, true};
     Viewer* viewer = nullptr;
-    ChangeRecorder* frame = nullptr;
     int listKind = -1;
     bool fitColumns = false;
     // The puzzle whose words the list shows; NULL while it shows the word-list row. Held, so a
     // puzzle every document let go of is never taken for a new one at the same address.
     HeldItem shownPuzzle;
+    std::unique_ptr<TopicCommands> commands;
 
     wxDECLARE_DYNAMIC_CLASS(TopicList);
     wxDECLARE_EVENT_TABLE();

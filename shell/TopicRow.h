@@ -1,6 +1,6 @@
 #pragma once
 
-class TopicList;
+class TopicCommands;
 struct TopicRow;
 
 // How a topic row looks in the list.
@@ -12,7 +12,7 @@ enum TopicRowStyle
 };
 
 // What activating a row does; it reads its code and preset from the row.
-using TopicRoute = void (*)(TopicList& list, TopicRow const& row);
+using TopicRoute = void (*)(TopicCommands& commands, TopicRow const& row);
 
 // One row of a topic list: what it shows, and what a double-click on it does.
 struct TopicRow

@@ -1,7 +1,7 @@
 #include "shell/TopicTable.h"
 
 #include "model/QuestionType.h"
-#include "shell/TopicList.h"
+#include "shell/TopicCommands.h"
 
 namespace
 {
@@ -12,94 +12,94 @@ const char* const kSubtract = "Subtract.";
 const char* const kMultiply = "Multiply.";
 const char* const kDivide = "Divide.";
 
-void RouteInstructions(TopicList& list, TopicRow const&)
+void RouteInstructions(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleNewInstructions();
+    commands.HandleNewInstructions();
 }
 
-void RouteCustomQuestion(TopicList& list, TopicRow const&)
+void RouteCustomQuestion(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleNewCustomQuestion();
+    commands.HandleNewCustomQuestion();
 }
 
-void RouteTrueFalse(TopicList& list, TopicRow const& row)
+void RouteTrueFalse(TopicCommands& commands, TopicRow const& row)
 {
-    list.HandleNewTFQuestion(row.preset);
+    commands.HandleNewTFQuestion(row.preset);
 }
 
-void RouteDatabase(TopicList& list, TopicRow const&)
+void RouteDatabase(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleDatabaseQuestion();
+    commands.HandleDatabaseQuestion();
 }
 
-void RouteMultipleChoice(TopicList& list, TopicRow const&)
+void RouteMultipleChoice(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleNewMultipleChoiceQuestion();
+    commands.HandleNewMultipleChoiceQuestion();
 }
 
-void RouteMatching(TopicList& list, TopicRow const& row)
+void RouteMatching(TopicCommands& commands, TopicRow const& row)
 {
-    list.HandleNewMatchingQuestion(row.preset);
+    commands.HandleNewMatchingQuestion(row.preset);
 }
 
-void RouteIntegers(TopicList& list, TopicRow const& row)
+void RouteIntegers(TopicCommands& commands, TopicRow const& row)
 {
-    list.HandleIntegerChoice(row.code, row.preset);
+    commands.HandleIntegerChoice(row.code, row.preset);
 }
 
-void RouteDecimals(TopicList& list, TopicRow const& row)
+void RouteDecimals(TopicCommands& commands, TopicRow const& row)
 {
-    list.HandleDecimalChoice(row.code, row.preset);
+    commands.HandleDecimalChoice(row.code, row.preset);
 }
 
-void RouteFractionOperations(TopicList& list, TopicRow const& row)
+void RouteFractionOperations(TopicCommands& commands, TopicRow const& row)
 {
-    list.HandleFractionOperationChoice(row.code, row.preset);
+    commands.HandleFractionOperationChoice(row.code, row.preset);
 }
 
-void RouteFactoring(TopicList& list, TopicRow const& row)
+void RouteFactoring(TopicCommands& commands, TopicRow const& row)
 {
-    list.HandleFactoringIntegers(row.code, row.preset);
+    commands.HandleFactoringIntegers(row.code, row.preset);
 }
 
-void RouteFractionsBasic(TopicList& list, TopicRow const& row)
+void RouteFractionsBasic(TopicCommands& commands, TopicRow const& row)
 {
-    list.HandleFractionsBasic(row.code, row.preset);
+    commands.HandleFractionsBasic(row.code, row.preset);
 }
 
-void RouteEquations(TopicList& list, TopicRow const& row)
+void RouteEquations(TopicCommands& commands, TopicRow const& row)
 {
-    list.HandleEquation(row.code, row.preset);
+    commands.HandleEquation(row.code, row.preset);
 }
 
-void RouteEquationPuzzle(TopicList& list, TopicRow const&)
+void RouteEquationPuzzle(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleEquationPuzzle();
+    commands.HandleEquationPuzzle();
 }
 
-void RouteCustomEquation(TopicList& list, TopicRow const&)
+void RouteCustomEquation(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleCustomEquation();
+    commands.HandleCustomEquation();
 }
 
-void RouteStatistics(TopicList& list, TopicRow const&)
+void RouteStatistics(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleStatComputation();
+    commands.HandleStatComputation();
 }
 
-void RouteCrossword(TopicList& list, TopicRow const&)
+void RouteCrossword(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleCrossword();
+    commands.HandleCrossword();
 }
 
-void RouteWordSearch(TopicList& list, TopicRow const&)
+void RouteWordSearch(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleWordSearch();
+    commands.HandleWordSearch();
 }
 
-void RouteGraphing(TopicList& list, TopicRow const&)
+void RouteGraphing(TopicCommands& commands, TopicRow const&)
 {
-    list.HandleGraphingLines();
+    commands.HandleGraphingLines();
 }
 
 const std::vector<TopicRow>& TestRows()

@@ -8,7 +8,7 @@
 // The one table of topic rows: the topic list shows it and its dispatch reads it, so a row's
 // label, style, route, code and preset live in one place.
 //
-// Wiring a question kind: write its handler as a TopicList member, add a route function beside
+// Wiring a question kind: write its handler as a TopicCommands member, add a route function beside
 // the others in TopicTable.cpp that calls the handler with the row's code and preset, and put
 // that route into the kind's rows (their route is null until then, so a double-click on them
 // does nothing). Then add the dialog the rows open to the expectations in

@@ -8,6 +8,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 
+#include "model/Document.h"
 #include "model/DocumentBase.h"
 #include "model/Heading.h"
 #include "model/Image.h"
@@ -15,9 +16,9 @@
 #include "model/Page.h"
 #include "model/Question.h"
 #include "model/QuestionCell.h"
+#include "shell/ChangeRecorder.h"
 #include "shell/HeadingDialog.h"
 #include "shell/ItemCopy.h"
-#include "shell/MainFrame.h"
 #include "shell/PageViewGeometry.h"
 #include "shell/ViewerCommandId.h"
 #include "shell/WindowBackground.h"
@@ -65,8 +66,8 @@ void ForEachCell(DocumentBase* document, Visit visit)
 }
 }
 
-Viewer::Viewer(wxWindow* parent, MainFrame* frame)
-    : ViewerBase(parent), mainFrame(frame), changeRecorder(frame)
+Viewer::Viewer(wxWindow* parent, ChangeRecorder* recorder)
+    : ViewerBase(parent), changeRecorder(recorder)
 {
     // Everything, background included, is painted in one buffered pass.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -299,7 +300,7 @@ wxPoint Viewer::CanvasPoint(const wxMouseEvent& event) const
 void Viewer::RecordChange()
 {
     if (changeRecorder)
-        changeRecorder->UpdateViewAndCreateBackup();
+        changeRecorder->RecordChangeAndShow();
 }
 
 void Viewer::EndPictureStates()
@@ -619,18 +620,8 @@ void Viewer::RegenerateGroup(wxCommandEvent&)
         if (cell.IsSelected() && IsSelectableKind(cell.GetQuestion()) && cell.GetQuestion()->CanRegenerate())
             chosen.push_back(cell.GetQuestion());
     });
-    bool replaced = false;
-    for (Question* old : chosen)
-    {
-        Question* fresh = old->Regenerate(false);
-        if (!fresh || fresh == old)
-            continue;
-        // Room the user gave the item stays with its new content.
-        fresh->SetHeight(old->GetHeight());
-        document->ReplaceQuestion(old, fresh);
-        replaced = true;
-    }
-    if (replaced)
+    auto* worksheet = dynamic_cast<Document*>(document);
+    if (worksheet && worksheet->Regenerate(chosen))
         RecordChange();
     Refresh();
 }
@@ -718,8 +709,7 @@ void Viewer::ModifyHeading()
     if (!cell)
         return;
     Heading* heading = static_cast<Heading*>(cell->GetQuestion());
-    wxWindow* parent = mainFrame ? static_cast<wxWindow*>(mainFrame) : wxGetTopLevelParent(this);
-    HeadingDialog dialog(parent);
+    HeadingDialog dialog(wxGetTopLevelParent(this));
     dialog.SetTitle(heading->GetTitle());
     dialog.SetCourse(heading->GetCourse());
     dialog.SetVersion(heading->GetVersion());

@@ -6,7 +6,6 @@
 #include "shell/ViewerInteraction.h"
 
 class ChangeRecorder;
-class MainFrame;
 class Page;
 class Question;
 class QuestionCell;
@@ -24,7 +23,8 @@ class wxSizeEvent;
 class Viewer : public ViewerBase
 {
 public:
-    Viewer(wxWindow* parent, MainFrame* frame);
+    // recorder takes the undo copy after each change (the main window); NULL for none yet.
+    Viewer(wxWindow* parent, ChangeRecorder* recorder);
     ~Viewer() override;
 
     // Paints the visible part of the canvas on dc, which must be prepared for the scroll position.
@@ -34,7 +34,6 @@ public:
     // item again in the new layout.
     void SetDocument(DocumentBase* shown) override;
 
-    MainFrame* GetMainFrame() const { return mainFrame; }
     ViewerInteraction& Interaction() { return interaction; }
     // Who takes the undo copy after a change: the main window unless another is given.
     void SetChangeRecorder(ChangeRecorder* recorder) { changeRecorder = recorder; }
@@ -107,7 +106,6 @@ private:
     void ChangeRoom(bool more);
     void RecordChange();
 
-    MainFrame* mainFrame;
     ChangeRecorder* changeRecorder;
     ViewerInteraction interaction;
     std::unique_ptr<wxMenu> imageMenu;

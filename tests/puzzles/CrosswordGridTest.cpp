@@ -37,7 +37,7 @@ std::unique_ptr<CrosswordGrid> Board(const std::vector<Word>& words)
     for (const Word& w : words)
     {
         EXPECT_TRUE(w.down ? grid->FillDown(w.word, w.x, w.y) : grid->FillAcross(w.word, w.x, w.y)) << w.word;
-        grid->InsertNumbering(w.x, w.y, w.down, w.word);
+        grid->RecordPlacement(w.x, w.y, w.down, w.word);
     }
     return grid;
 }
@@ -286,10 +286,10 @@ TEST(CrosswordGridTest, WordThatFitsNowhereLeavesTheBoardAsItWas)
 TEST(CrosswordGridTest, NumbersFollowTheDistanceFromTheCornerAndShareAStartCell)
 {
     CrosswordGrid grid(12, 12, false);
-    grid.InsertNumbering(9, 2, false, "second");  // distance 9.2
-    grid.InsertNumbering(5, 7, true, "first");    // distance 8.6
-    grid.InsertNumbering(7, 5, false, "third");   // 8.6 too, placed later
-    grid.InsertNumbering(5, 7, false, "alsofirst");
+    grid.RecordPlacement(9, 2, false, "second");  // distance 9.2
+    grid.RecordPlacement(5, 7, true, "first");    // distance 8.6
+    grid.RecordPlacement(7, 5, false, "third");   // 8.6 too, placed later
+    grid.RecordPlacement(5, 7, false, "alsofirst");
     CWPlacementMap& numbered = grid.FillNumbers();
     std::vector<std::pair<wxString, int>> got;
     for (const auto& [key, word] : numbered)
@@ -378,7 +378,7 @@ TEST(CrosswordGridTest, BlockReadsBackAndRefusesDamage)
     RandomSource::Seed(3);
     auto grid = std::make_unique<CrosswordGrid>(7, 5, true);
     grid->FillAcross("ant", 1, 1);
-    grid->InsertNumbering(1, 1, false, "ant");
+    grid->RecordPlacement(1, 1, false, "ant");
     grid->FillNumbers();
     const std::vector<unsigned char> bytes = Saved(*grid);
     ASSERT_EQ(8u + 9u * 7u * 5u, bytes.size());

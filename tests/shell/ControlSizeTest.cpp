@@ -77,7 +77,7 @@ TEST(ControlSizeTest, ThePageSpacingSliderIsDrawnOnScreen)
     document->Add(new Label("Add.", Question::DefaultFont(), wxSize(770, 30)));
     frame->SetDocument(document);
     frame->EnableGeneralMenus(true);
-    frame->UpdateViewAndCreateBackup();
+    frame->RecordChangeAndShow();
     wxCommandEvent command(wxEVT_MENU, ID_DOCUMENT_SPACING);
     frame->ProcessWindowEvent(command);
     SpacingDialog* spacer = frame->GetSpacingDialog();

@@ -105,7 +105,7 @@ protected:
         WindowTitle::Follow(*frame, *document);
         frame->SetDocument(document);
         frame->EnableGeneralMenus(true);
-        frame->UpdateViewAndCreateBackup();
+        frame->RecordChangeAndShow();
         document->SetName("math1.swd");
     }
     void TearDown() override

@@ -44,7 +44,7 @@ protected:
     {
         TopicListFixture::SetUp();
         document = OpenProject(PROJECT_MATH);
-        recorder.UpdateViewAndCreateBackup();
+        recorder.RecordChangeAndShow();
         recorder.copies = 0;
     }
 

@@ -35,6 +35,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PrintingCommands.h"
 #include "shell/TopicChooser.h"
+#include "shell/TopicCommands.h"
 #include "shell/TopicList.h"
 #include "shell/TopicTable.h"
 #include "shell/WorksheetCreator.h"
@@ -268,7 +269,7 @@ TEST_F(DesktopSimulatedTest, TheInstructionsTakeTheFirstKeysTyped)
     TopicList* list = frame->GetTopicPanel()->GetTopicList();
     const TopicRow& row = TopicTable::Rows(PROJECT_TEST).front();
     ASSERT_STREQ("New Instructions/Directions", row.label);
-    row.route(*list, row);
+    row.route(list->GetCommands(), row);
     waiter.join();
     done.Stop();
 
@@ -463,7 +464,7 @@ TEST_F(DesktopSimulatedTest, EveryDialogOpensWithTheKeyboardWhereAPersonTypesFir
             if (row.route && std::find(opened.begin(), opened.end(), row.route) == opened.end())
             {
                 opened.push_back(row.route);
-                row.route(*list, row);
+                row.route(list->GetCommands(), row);
             }
     }
     Command(ID_MODIFY_HEADING);

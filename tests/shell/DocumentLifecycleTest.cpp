@@ -43,7 +43,7 @@ protected:
     void AddInstructions(const wxString& text)
     {
         frame->GetDocument()->Add(new Label(text, *wxNORMAL_FONT, wxSize(770, 20)));
-        frame->UpdateViewAndCreateBackup();
+        frame->RecordChangeAndShow();
     }
 
     void SaveAs(const wxString& path)
@@ -471,7 +471,7 @@ TEST_F(DocumentLifecycleTest, UndoAndRedoFollowTheHistoryInTheMenus)
     NewWorksheet();
     EXPECT_TRUE(Enabled(ID_SAVE));
     frame->GetDocument()->Add(pool.Make<ItemDoubles::Item>(pool, 9, 200, 100));
-    frame->UpdateViewAndCreateBackup();
+    frame->RecordChangeAndShow();
     EXPECT_TRUE(Enabled(ID_REGENERATE));
     EXPECT_TRUE(Enabled(ID_SHUFFLE));
 
@@ -493,7 +493,7 @@ TEST_F(DocumentLifecycleTest, UndoAndRedoFollowTheHistoryInTheMenus)
     // Undo, then a new change: the undone state is gone.
     Command(ID_UNDO);
     frame->GetDocument()->Add(pool.Make<ItemDoubles::Item>(pool, 9, 200, 100));
-    frame->UpdateViewAndCreateBackup();
+    frame->RecordChangeAndShow();
     EXPECT_FALSE(Enabled(ID_REDO));
     // Regenerated after the fault that left them off until a redo: a change with questions
     // enables them.

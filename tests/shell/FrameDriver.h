@@ -26,7 +26,7 @@ inline void OpenInFrame(MainFrame& frame, Document* document)
     WindowTitle::Follow(frame, *document);
     frame.SetDocument(document);
     frame.EnableGeneralMenus(true);
-    frame.UpdateViewAndCreateBackup();
+    frame.RecordChangeAndShow();
 }
 
 // A menu command or tool, as the user gives it.

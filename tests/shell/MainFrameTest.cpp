@@ -404,7 +404,7 @@ TEST_F(MainFrameTest, VerticalViewFitsTheTopicColumnToThePanel)
     WindowTitle::Follow(*frame, *document);
     frame->SetDocument(document);
     frame->EnableGeneralMenus(true);
-    frame->UpdateViewAndCreateBackup();
+    frame->RecordChangeAndShow();
     EXPECT_EQ(410, frame->GetTopicPanel()->GetTopicList()->GetColumnWidth(0));
 
     Command(ID_VERTICAL_VIEW);
@@ -507,7 +507,7 @@ TEST_F(MainFrameTest, ShowsALoadedDocumentCentredInThePageView)
     ASSERT_EQ(3, document->GetNumPages());
     frame->SetDocument(document);
     frame->EnableGeneralMenus(true);
-    frame->UpdateViewAndCreateBackup();
+    frame->RecordChangeAndShow();
     for (int i = 0; i < 5; ++i)
         wxYield();
 
@@ -530,6 +530,6 @@ TEST_F(MainFrameTest, ShowsALoadedDocumentCentredInThePageView)
     shot.SaveFile(TestSupport::LookDir() + "/mainframe-three-pages.png", wxBITMAP_TYPE_PNG);
 
     frame->SetDocument(nullptr);
-    frame->UpdateViewAndCreateBackup();
+    frame->RecordChangeAndShow();
     delete document;
 }

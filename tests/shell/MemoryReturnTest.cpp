@@ -31,7 +31,7 @@ protected:
         document->AddDirections("Add.");
         for (int i = 0; i < kQuestions; ++i)
             document->Add(new Arithmetic(i % 4, 99, 10, false, false));
-        frame->UpdateViewAndCreateBackup();
+        frame->RecordChangeAndShow();
     }
 };
 }

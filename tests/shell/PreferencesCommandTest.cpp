@@ -39,7 +39,7 @@ TEST(PreferencesCommandTest, ConfirmedPreferencesRemakeTheOpenWordSearchAsAChang
     document->SetIsSaved(true);
     frame->SetDocument(document);
     frame->EnableGeneralMenus(true);
-    frame->UpdateViewAndCreateBackup();
+    frame->RecordChangeAndShow();
     frame->EnableSave(false);
     ASSERT_EQ(2, frame->GetTopicPanel()->GetTopicList()->GetItemCount());
 

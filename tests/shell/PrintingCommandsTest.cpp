@@ -148,7 +148,7 @@ protected:
         std::unique_ptr<Document> before(frame->GetDocument());
         frame->SetDocument(document);
         frame->EnableGeneralMenus(true);
-        frame->UpdateViewAndCreateBackup();
+        frame->RecordChangeAndShow();
         return document;
     }
     void Command(int id)

@@ -15,10 +15,10 @@ class CountingFrame : public MainFrame
 {
 public:
     CountingFrame() : MainFrame("Slatewise 1.0", wxPoint(25, 25), wxSize(1024, 768)) {}
-    void UpdateViewAndCreateBackup() override
+    void RecordChangeAndShow() override
     {
         ++copies;
-        MainFrame::UpdateViewAndCreateBackup();
+        MainFrame::RecordChangeAndShow();
     }
     int copies = 0;
 };
@@ -37,7 +37,7 @@ protected:
         for (int i = 0; i < 12; ++i)
             document->Add(pool.Make<ItemDoubles::Item>(pool, QT_ARITHMETIC, 700, 150));
         frame->SetDocument(document);
-        frame->UpdateViewAndCreateBackup();
+        frame->RecordChangeAndShow();
         frame->copies = 0;
     }
     void TearDown() override

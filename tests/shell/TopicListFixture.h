@@ -19,7 +19,7 @@
 class CountingRecorder : public ChangeRecorder
 {
 public:
-    void UpdateViewAndCreateBackup() override
+    void RecordChangeAndShow() override
     {
         ++copies;
         if (document)

@@ -59,7 +59,7 @@ struct CountingRecorder : ChangeRecorder
     Document* document = nullptr;
     Viewer* viewer = nullptr;
     int copies = 0;
-    void UpdateViewAndCreateBackup() override
+    void RecordChangeAndShow() override
     {
         ++copies;
         document->SetLayout();

@@ -42,6 +42,7 @@
 #include "shell/SpacingDialog.h"
 #include "shell/StartPrompt.h"
 #include "shell/TopicChooser.h"
+#include "shell/TopicCommands.h"
 #include "shell/TopicList.h"
 #include "shell/TopicTable.h"
 #include "support/DialogCheck.h"
@@ -196,14 +197,14 @@ TEST_F(WholeTextsTest, TheMainWindowShowsEveryTextWholeInBothViews)
         Open(PROJECT_CROSSWORD);
         CrosswordDialog editor(frame);
         editor.SetWordList(words);
-        frame->GetTopicPanel()->GetTopicList()->CreateCrossword(&editor);
+        frame->GetTopicPanel()->GetTopicList()->GetCommands().CreateCrossword(&editor);
         cuts += MainWindowCuts("a crossword made");
     }
     {
         Open(PROJECT_WORDSEARCH);
         WordSearchDialog editor(frame);
         editor.SetWordList(words);
-        frame->GetTopicPanel()->GetTopicList()->CreateWordSearch(&editor);
+        frame->GetTopicPanel()->GetTopicList()->GetCommands().CreateWordSearch(&editor);
         cuts += MainWindowCuts("a word search made");
     }
     EXPECT_EQ("", cuts);
@@ -276,7 +277,7 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
         document->Add(item);
         item->ShowEditDialog(frame);
     }
-    frame->UpdateViewAndCreateBackup();
+    frame->RecordChangeAndShow();
 
     // The start prompt, the spacing window and the crossword warning, made as the program makes them.
     {

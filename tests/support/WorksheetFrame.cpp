@@ -21,7 +21,7 @@ WorksheetFrame::WorksheetFrame(int questions, const wxString& name)
     WindowTitle::Follow(*frame, *document);
     frame->SetDocument(document);
     frame->EnableGeneralMenus(true);
-    frame->UpdateViewAndCreateBackup();
+    frame->RecordChangeAndShow();
     document->SetName(name);
 }
 

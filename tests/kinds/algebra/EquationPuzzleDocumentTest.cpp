@@ -81,3 +81,33 @@ TEST(EquationPuzzleDocumentTest, ReadsBackWithItsEquationsAndRegeneratesThemAsOn
     document.SetLayout();
     PageImage(document, 1).SaveFile(TestSupport::LookDir() + "/hidden-message-page1.png", wxBITMAP_TYPE_PNG);
 }
+
+// Regenerating chosen items (the page view's selection) is the document's one Regenerate: an
+// equation of a hidden-message puzzle chosen alone brings the puzzle and all its equations anew,
+// still spelling its message, and leaves the items not chosen as they were.
+TEST(EquationPuzzleDocumentTest, AChosenEquationOfTheGroupRegeneratesTheWholeGroup)
+{
+    RandomSource::Seed(23);
+    SampleDocuments::Owned owned;
+    EquationPuzzle* puzzle = Fill(owned, "math");
+    Document& document = *owned.document;
+    ASSERT_EQ(4, puzzle->GetNumEquations());
+    ASSERT_EQ(puzzle, document.GetQuestion(3));
+    Question* oneEquation = document.GetQuestion(5);
+    Question* after = document.GetQuestion(8);
+
+    RandomSource::Seed(99);
+    EXPECT_TRUE(document.Regenerate(std::vector<Question*>{oneEquation}));
+    auto* fresh = dynamic_cast<EquationPuzzle*>(document.GetQuestion(3));
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_NE(puzzle, fresh);
+    ASSERT_EQ(8, document.GetNumCells());
+    EXPECT_EQ(fresh->GetKey(), KeyAfter(document, 3, 4));
+    for (int i = 4; i <= 7; ++i)
+        EXPECT_EQ(fresh->GetEquation(i - 4), document.GetQuestion(i));
+    EXPECT_EQ(after, document.GetQuestion(8));
+
+    // Nothing chosen, nothing replaced.
+    EXPECT_FALSE(document.Regenerate(std::vector<Question*>{}));
+    EXPECT_EQ(fresh, document.GetQuestion(3));
+}

@@ -1,0 +1,409 @@
+#include "shell/TopicCommands.h"
+
+#include <map>
+
+#include <wx/toplevel.h>
+
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationDialog.h"
+#include "kinds/algebra/EquationEditDialog.h"
+#include "kinds/algebra/EquationPuzzle.h"
+#include "kinds/algebra/EquationPuzzleDialog.h"
+#include "kinds/algebra/Expression.h"
+#include "kinds/algebra/GraphingLines.h"
+#include "kinds/algebra/GraphingLinesDialog.h"
+#include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/ArithmeticDialog.h"
+#include "kinds/basic/DecimalDialog.h"
+#include "kinds/basic/DecimalOperation.h"
+#include "kinds/basic/FactoringIntegers.h"
+#include "kinds/basic/FactorizationDialog.h"
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/FractionOperationDialog.h"
+#include "kinds/basic/MixedNumbers.h"
+#include "kinds/basic/MixedNumbersDialog.h"
+#include "kinds/basic/StatComputation.h"
+#include "kinds/basic/StatComputationDialog.h"
+#include "model/CrosswordClueSource.h"
+#include "model/Document.h"
+#include "model/Label.h"
+#include "model/PageFont.h"
+#include "model/Question.h"
+#include "model/QuestionType.h"
+#include "model/TextInputBox.h"
+#include "model/WordSearchSource.h"
+#include "puzzles/CrosswordDialog.h"
+#include "puzzles/CrosswordPuzzle.h"
+#include "puzzles/CrosswordWarning.h"
+#include "puzzles/WordBank.h"
+#include "puzzles/WordSearch.h"
+#include "puzzles/WordSearchDialog.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/CustomQuestionDialog.h"
+#include "quiz/DatabaseDialog.h"
+#include "quiz/MatchingDialog.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceDialog.h"
+#include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/TrueFalseDialog.h"
+#include "quiz/TrueFalseQuestion.h"
+#include "shell/ChangeRecorder.h"
+#include "shell/TopicList.h"
+#include "shell/Viewer.h"
+
+TopicCommands::TopicCommands(TopicList& list, ChangeRecorder* recorder) : list(list), recorder(recorder)
+{
+}
+
+void TopicCommands::ModifyDocument()
+{
+    if (recorder)
+        recorder->RecordChangeAndShow();
+    list.UpdateInfoPanel();
+}
+
+void TopicCommands::HandleNewInstructions()
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    TextInputBox dialog(wxGetTopLevelParent(&list), "Enter Instructions", "Enter instructions text here.");
+    dialog.SetCheck(&Label::RefusalOf);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    wxString text = dialog.GetText();
+    text.Trim(true).Trim(false);
+    if (text.empty())
+        return;
+    document->Add(Label::Instructions(text, PageFont::Sans(12)));
+    ModifyDocument();
+}
+
+void TopicCommands::HandleNewCustomQuestion()
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    CustomQuestionDialog dialog(wxGetTopLevelParent(&list));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // The description as typed: only the database's copy falls back to the question text.
+    document->Add(new CustomQuestion(dialog.GetMainText(), dialog.GetAnswer(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicCommands::HandleNewTFQuestion(wxString const& mainText)
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    TrueFalseDialog dialog(wxGetTopLevelParent(&list));
+    dialog.SetMainText(mainText);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    document->Add(new TrueFalseQuestion(dialog.GetMainText(), dialog.GetDescription(), dialog.GetAnswer()));
+    ModifyDocument();
+}
+
+void TopicCommands::HandleNewMultipleChoiceQuestion()
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    MultipleChoiceDialog dialog(wxGetTopLevelParent(&list));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    // The dialog's GetIsE tells whether E is disabled, as the question's constructor takes it.
+    document->Add(new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
+                                             dialog.GetIsE(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicCommands::HandleNewMatchingQuestion(wxString const& mainText)
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    MatchingDialog dialog(wxGetTopLevelParent(&list));
+    dialog.SetMainText(mainText);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    document->Add(new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription()));
+    ModifyDocument();
+}
+
+void TopicCommands::HandleDatabaseQuestion()
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    DatabaseDialog dialog(wxGetTopLevelParent(&list));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    for (Question* question : dialog.GetQuestionsToAdd())
+        document->Add(question);
+    ModifyDocument();
+}
+
+namespace
+{
+// The options dialogs of the generated math kinds are run alike: preset, first samples, and on
+// OK the directions and the chosen number of new questions, recorded as one change.
+template <typename Dialog, typename Preset, typename Make>
+void RunMathDialog(TopicCommands& commands, Preset preset, Make make)
+{
+    Document* document = commands.GetList().GetDocument();
+    if (!document)
+        return;
+    Dialog dialog(&commands.GetList());
+    preset(dialog);
+    dialog.GenerateSample();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const int count = dialog.GetNumQuestions();
+    document->AddDirections(dialog.GetDirections());
+    for (int i = 0; i < count; ++i)
+        document->Add(make(dialog));
+    commands.ModifyDocument();
+}
+
+// Checks the operation button of the code (0 addition to 3 division).
+template <typename Dialog>
+void PresetOperation(Dialog& dialog, int operation)
+{
+    switch (operation)
+    {
+    case 0: dialog.SetIsAddition(true); break;
+    case 1: dialog.SetIsSubtraction(true); break;
+    case 2: dialog.SetIsMultiplication(true); break;
+    case 3: dialog.SetIsDivision(true); break;
+    default: break;
+    }
+}
+}
+
+void TopicCommands::HandleIntegerChoice(int operation, wxString const& directions)
+{
+    RunMathDialog<ArithmeticDialog>(
+        *this,
+        [&](ArithmeticDialog& dialog) {
+            PresetOperation(dialog, operation);
+            dialog.SetDirections(directions);
+        },
+        [](ArithmeticDialog& dialog) {
+            return new Arithmetic(dialog.GetOperation(), dialog.GetMaxNum(), dialog.GetMinNum(), dialog.IsRemainder(),
+                                  dialog.IsNegative());
+        });
+}
+
+void TopicCommands::HandleDecimalChoice(int operation, wxString const& directions)
+{
+    RunMathDialog<DecimalDialog>(
+        *this,
+        [&](DecimalDialog& dialog) {
+            PresetOperation(dialog, operation);
+            dialog.SetDirections(directions);
+        },
+        [](DecimalDialog& dialog) {
+            return new DecimalOperation(dialog.GetOperation(), dialog.GetMaxNum(), dialog.GetMinNum(),
+                                        dialog.GetMaxNumMantissa(), dialog.GetMinNumMantissa());
+        });
+}
+
+void TopicCommands::HandleFractionOperationChoice(int operation, wxString const& directions)
+{
+    RunMathDialog<FractionOperationDialog>(
+        *this,
+        [&](FractionOperationDialog& dialog) {
+            PresetOperation(dialog, operation);
+            dialog.SetDirections(directions);
+        },
+        [](FractionOperationDialog& dialog) {
+            return new FractionOperation(dialog.GetOperation(), dialog.GetMaxNumTop(), dialog.GetMinNumTop(),
+                                         dialog.GetMaxNumBottom(), dialog.GetMinNumBottom(), dialog.IsThree(),
+                                         dialog.IsLikeDenominators());
+        });
+}
+
+void TopicCommands::HandleFactoringIntegers(int exercise, wxString const& directions)
+{
+    RunMathDialog<FactorizationDialog>(
+        *this,
+        [&](FactorizationDialog& dialog) {
+            if (exercise == 0)
+                dialog.SetIsFactorTree(true);
+            else if (exercise == 1)
+                dialog.SetIsGCF(true);
+            else if (exercise == 2)
+                dialog.SetIsLCM(true);
+            dialog.SetDirections(directions);
+        },
+        [](FactorizationDialog& dialog) {
+            return new FactoringIntegers(dialog.GetExercise(), dialog.GetMaxNum(), dialog.GetMinNum(),
+                                         dialog.GetIsThreeNum());
+        });
+}
+
+void TopicCommands::HandleFractionsBasic(int exercise, wxString const& directions)
+{
+    RunMathDialog<MixedNumbersDialog>(
+        *this,
+        [&](MixedNumbersDialog& dialog) {
+            dialog.SetDirections(directions);
+            dialog.SetExercise(exercise);
+        },
+        [](MixedNumbersDialog& dialog) {
+            return new MixedNumbers(dialog.GetExercise(), dialog.GetMinNum(), dialog.GetMaxNum());
+        });
+}
+
+void TopicCommands::HandleStatComputation()
+{
+    RunMathDialog<StatComputationDialog>(
+        *this,
+        [](StatComputationDialog& dialog) {
+            dialog.SetDirections("For each set of data, compute the indicated statistics.");
+        },
+        [](StatComputationDialog& dialog) {
+            return new StatComputation(dialog.GetNumDataPoints(), dialog.GetMinNum(), dialog.GetMaxNum(),
+                                       dialog.IsMean(), dialog.IsMedian(), dialog.IsMode(), dialog.IsRange(),
+                                       dialog.IsNegative(), dialog.IsInOrder());
+        });
+}
+
+void TopicCommands::HandleGraphingLines()
+{
+    RunMathDialog<GraphingLinesDialog>(
+        *this, [](GraphingLinesDialog& dialog) { dialog.SetDirections("Graph each equation."); },
+        [](GraphingLinesDialog& dialog) {
+            return new GraphingLines(dialog.GetFormA(), dialog.GetMinNum(), dialog.GetMaxNum(),
+                                     dialog.IsFractions());
+        });
+}
+
+void TopicCommands::HandleEquation(int type, wxString const& directions)
+{
+    RunMathDialog<EquationDialog>(
+        *this,
+        [&](EquationDialog& dialog) {
+            dialog.SetType(type);
+            dialog.SetDirections(directions);
+        },
+        [](EquationDialog& dialog) {
+            return new Equation(dialog.GetType(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsFractionAnswer(),
+                                dialog.IsNegative(), "x");
+        });
+}
+
+void TopicCommands::HandleCrossword()
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    CrosswordDialog dialog(wxGetTopLevelParent(&list));
+    if (CrosswordClueSource* crossword = CrosswordClueSource::From(list.CurrentPuzzle()))
+        dialog.SetWordList(crossword->GetWordsAndClues());
+    if (dialog.ShowModal() == wxID_OK)
+        CreateCrossword(&dialog);
+}
+
+void TopicCommands::HandleWordSearch()
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    WordSearchDialog dialog(wxGetTopLevelParent(&list));
+    if (WordSearchSource* search = WordSearchSource::From(list.CurrentPuzzle()))
+        dialog.SetWordList(search->GetWords());
+    if (dialog.ShowModal() == wxID_OK)
+        CreateWordSearch(&dialog);
+}
+
+void TopicCommands::CreateCrossword(CrosswordDialog* dialog)
+{
+    Document* const document = list.GetDocument();
+    const PreferencesData preferences = list.GetPreferences();
+    auto* puzzle = new CrosswordPuzzle(dialog->GetWordList(), preferences.crosswordQuality,
+                                       preferences.crosswordQuality + 1000, preferences.giveHints);
+    if (!puzzle->GetImpossibleWords().empty())
+    {
+        CrosswordWarning warning(wxGetTopLevelParent(&list), puzzle->GetImpossibleWords());
+        warning.ShowModal();
+    }
+    // The old puzzle goes with its clue labels and word bank.
+    document->RemoveAllQuestions();
+    document->AddCrossword(puzzle);
+    std::map<wxString, wxString> words = puzzle->GetWordsAndClues();
+    if (dialog->GetIncludeWordBank())
+        document->Add(WordBank::Of(words));
+    list.SetCrosswordList(words);
+    list.SetShownPuzzle(puzzle);
+    if (Viewer* viewer = list.GetViewer())
+        viewer->Scroll(0, 0);
+    ModifyDocument();
+}
+
+void TopicCommands::CreateWordSearch(WordSearchDialog* dialog)
+{
+    Document* const document = list.GetDocument();
+    const PreferencesData preferences = list.GetPreferences();
+    auto* search = new WordSearch(dialog->GetWordList(), preferences.wordSearchWidth, preferences.wordSearchHeight,
+                                  preferences.backwardsUpDown, preferences.backwardsDiagonal);
+    if (!search->GetLeftOutWords().empty())
+    {
+        std::map<wxString, wxString> leftOut = search->GetLeftOutWords();
+        CrosswordWarning warning(wxGetTopLevelParent(&list), leftOut, CrosswordWarning::kWordSearchExplanation);
+        warning.ShowModal();
+    }
+    // Both found first: removing the puzzle moves its word bank into its place.
+    Question* oldPuzzle = document->GetQuestion(2);
+    Question* oldBank = document->GetQuestion(3);
+    document->RemoveQuestion(oldBank);
+    document->RemoveQuestion(oldPuzzle);
+    document->Add(search);
+    // The bank lists the words the grid hides, not those it had to leave out.
+    document->Add(search->MakeWordBank());
+    list.SetWordSearchList(search->GetWords());
+    list.SetShownPuzzle(search);
+    if (Viewer* viewer = list.GetViewer())
+        viewer->Scroll(0, 0);
+    ModifyDocument();
+}
+
+void TopicCommands::HandleEquationPuzzle()
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    EquationPuzzleDialog dialog(&list);
+    dialog.SetMessage("Grade eight is my favorite class!");
+    dialog.GenerateSample();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    auto* puzzle = new EquationPuzzle(dialog.GetMessage(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsRatio(),
+                                      dialog.IsSingle1(), dialog.IsSingle2(), dialog.IsDouble1(), dialog.IsDouble2(),
+                                      dialog.IsMulti1(), dialog.IsNegative());
+    document->AddDirections(dialog.GetDirections());
+    document->Add(puzzle);
+    for (int i = 0; i < puzzle->GetNumEquations(); ++i)
+        document->Add(puzzle->GetEquation(i));
+    ModifyDocument();
+}
+
+void TopicCommands::HandleCustomEquation()
+{
+    Document* const document = list.GetDocument();
+    if (!document)
+        return;
+    // The preview numbers the equation as it will stand: after every question already there.
+    EquationEditDialog dialog(&list, document->GetNumQuestions() + 1);
+    dialog.DrawEquation();
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString equation = Expression::CheckSyntax(dialog.GetEquationSyntax());
+    if (equation.empty())
+        return;
+    document->AddDirections("Solve for the unknown.");
+    document->Add(new Equation(equation, Expression::CheckSyntax(dialog.GetSolution())));
+    ModifyDocument();
+}
