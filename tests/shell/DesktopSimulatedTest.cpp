@@ -73,8 +73,16 @@ protected:
 // put its id in $w; the script ends with status 3 when none comes.
 std::string WaitForWindow(const std::string& title)
 {
-    return "w=$(timeout 20 xdotool search --sync --onlyvisible --name " + DesktopDriver::Quoted("^" + title + "$") +
+    return "w=$(timeout 45 xdotool search --sync --onlyvisible --name " + DesktopDriver::Quoted("^" + title + "$") +
            " | head -n 1); [ -n \"$w\" ] || exit 3; ";
+}
+
+// Shell words that press Escape in the window $w until no window of the title shows: on a busy
+// machine the first key may come before the window takes keys.
+std::string CloseByEscape(const std::string& title)
+{
+    return "for i in $(seq 20); do xdotool search --onlyvisible --name " + DesktopDriver::Quoted("^" + title + "$") +
+           " >/dev/null 2>&1 || break; xdotool windowfocus --sync $w key Escape 2>/dev/null; sleep 0.5; done; ";
 }
 
 // Shell words that tell whether a tooltip window is mapped on the display (status 0) or not.
@@ -317,12 +325,12 @@ TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
         int tool;
         const char* opens;
         const char* realDialog;
-        const char* close;
+        bool closedByEscape;
     };
     const Case cases[] = {
-        {ID_PRINT_PREVIEW, "Print Preview - Slatewise 1.0", "", ""},
-        {ID_SAVE_AS, "Save As", "wxFileDialog", "xdotool windowfocus --sync $w key Escape; "},
-        {ID_PRINT, "Print", "wxGtkPrintDialog", "xdotool windowfocus --sync $w key Escape; "},
+        {ID_PRINT_PREVIEW, "Print Preview - Slatewise 1.0", "", false},
+        {ID_SAVE_AS, "Save As", "wxFileDialog", true},
+        {ID_PRINT, "Print", "wxGtkPrintDialog", true},
     };
     for (const Case& c : cases)
     {
@@ -338,7 +346,8 @@ TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
             std::to_string(at.y) +
             "; for i in $(seq 40); do tooltip_shown && break; sleep 0.1; done; tooltip_shown || exit 4; "
             "xdotool click 1; " +
-            WaitForWindow(c.opens) + "sleep 1; shown=0; tooltip_shown && shown=5; " + c.close + "exit $shown";
+            WaitForWindow(c.opens) + "sleep 1; shown=0; tooltip_shown && shown=5; " +
+            (c.closedByEscape ? CloseByEscape(c.opens) : std::string()) + "exit $shown";
         DesktopDriver driver(script);
         ModalDeadline deadline(kDeadlineMilliseconds);
         std::atomic<bool> finished{false};
