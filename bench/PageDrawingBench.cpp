@@ -22,7 +22,7 @@ void DrawFullPage(benchmark::State& state)
     document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
     for (int i = 0; i < 45; ++i)
     {
-        document.Add(new Arithmetic(0, 999, 100, false, false));
+        document.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(100).Max(999)));
     }
     document.SetLayout();
     Page* page = document.GetPage(1);

@@ -72,7 +72,7 @@ void ExportTwoPageWorksheet(benchmark::State& state)
     document.AddHeading("Adding Integers", "Math 7", "Friday, March 6, 2026", 1, true, true);
     document.AddDirections("Add.");
     for (int i = 0; i < 50; ++i)
-        document.Add(new Arithmetic(0, 999, 100, false, false));
+        document.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(100).Max(999)));
     document.SetLayout();
 
     MeasureExport(state, document);

@@ -93,7 +93,7 @@ void RegenerateAndClose(benchmark::State& state)
         sheet.SetProjID(PROJECT_MATH);
         sheet.AddHeading("Review", "Math 7", "", 1, true, true);
         for (int i = 0; i < kQuestions; ++i)
-            sheet.Add(new Arithmetic(i % 4, 999, 10, false, false));
+            sheet.Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(999)));
         wxString error;
         if (!sheet.Save(kFile, &error))
         {

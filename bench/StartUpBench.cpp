@@ -331,7 +331,7 @@ void StartUp(benchmark::State& state)
         sheet.AddDirections("Add.");
         // With the heading and the directions, kItems items.
         for (int i = 2; i < kItems; ++i)
-            sheet.Add(new Arithmetic(0, 999, 10, false, false));
+            sheet.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(999)));
         wxString error;
         if (!sheet.Save(document, &error))
         {

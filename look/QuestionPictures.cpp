@@ -90,12 +90,16 @@ bool StatisticsPicture(const wxString& folder)
 {
     RandomSource::Seed(11);
     std::vector<std::unique_ptr<Question>> questions;
-    questions.push_back(std::make_unique<StatComputation>(5, 1, 35, true, true, true, true, false, false));
-    questions.push_back(std::make_unique<StatComputation>(30, 50, 1000, true, true, true, true, true, false));
-    questions.push_back(std::make_unique<StatComputation>(12, 10, 100, false, true, true, false, false, true));
-    auto worked = std::make_unique<StatComputation>(1, 35, true, true, true, true, false, false);
-    worked->SetNumbers({0, 0, 4});
-    questions.push_back(std::move(worked));
+    questions.push_back(std::make_unique<StatComputation>(
+        StatComputationOptions().Count(5).Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true)));
+    questions.push_back(std::make_unique<StatComputation>(
+        StatComputationOptions().Count(30).Min(50).Max(1000).Mean(true).Median(true).Mode(true).Range(true).Negative(
+            true)));
+    questions.push_back(std::make_unique<StatComputation>(
+        StatComputationOptions().Count(12).Min(10).Max(100).Median(true).Mode(true).InOrder(true)));
+    questions.push_back(std::make_unique<StatComputation>(
+        StatComputationOptions().Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true),
+        std::vector<int>{0, 0, 4}));
     int tallest = 0;
     for (const auto& q : questions)
         tallest = std::max(tallest, q->GetHeight() + 10);
@@ -120,7 +124,7 @@ bool MixedNumbersPicture(const wxString& folder)
     std::vector<std::unique_ptr<Question>> questions;
     for (int exercise = 0; exercise <= 4; ++exercise)
         for (int column = 0; column < 2; ++column)
-            questions.push_back(std::make_unique<MixedNumbers>(exercise, 1, 9));
+            questions.push_back(std::make_unique<MixedNumbers>(MixedNumbersOptions().Exercise(exercise).Min(1).Max(9)));
     return SaveGrid(questions, 2, 300, 110, folder + "/mixed-numbers.png");
 }
 

@@ -191,8 +191,7 @@ void TopicCommands::HandleIntegerChoice(int operation, wxString const& direction
             dialog.SetDirections(directions);
         },
         [](ArithmeticDialog& dialog) {
-            return new Arithmetic(dialog.GetOperation(), dialog.GetMaxNum(), dialog.GetMinNum(), dialog.IsRemainder(),
-                                  dialog.IsNegative());
+            return new Arithmetic(dialog.GetOptions());
         });
 }
 
@@ -253,7 +252,7 @@ void TopicCommands::HandleFractionsBasic(int exercise, wxString const& direction
             dialog.SetExercise(exercise);
         },
         [](MixedNumbersDialog& dialog) {
-            return new MixedNumbers(dialog.GetExercise(), dialog.GetMinNum(), dialog.GetMaxNum());
+            return new MixedNumbers(dialog.GetOptions());
         });
 }
 
@@ -265,9 +264,7 @@ void TopicCommands::HandleStatComputation()
             dialog.SetDirections("For each set of data, compute the indicated statistics.");
         },
         [](StatComputationDialog& dialog) {
-            return new StatComputation(dialog.GetNumDataPoints(), dialog.GetMinNum(), dialog.GetMaxNum(),
-                                       dialog.IsMean(), dialog.IsMedian(), dialog.IsMode(), dialog.IsRange(),
-                                       dialog.IsNegative(), dialog.IsInOrder());
+            return new StatComputation(dialog.GetOptions());
         });
 }
 

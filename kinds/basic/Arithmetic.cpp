@@ -36,9 +36,9 @@ int DigitCount(int value)
 }
 }
 
-Arithmetic::Arithmetic(int operation, int max, int min, bool isRemainder, bool isNegative)
-    : OperationQuestion(QT_ARITHMETIC, kWidth, operation, max, min), isRemainder(isRemainder),
-      isNegative(isNegative)
+Arithmetic::Arithmetic(const ArithmeticOptions& options)
+    : OperationQuestion(QT_ARITHMETIC, kWidth, options.operation, options.max, options.min),
+      isRemainder(options.remainders), isNegative(options.negatives)
 {
     GenerateNumbers();
     FitWidth();
@@ -56,9 +56,14 @@ Arithmetic::Arithmetic(Arithmetic* other)
     questionNumber = other->questionNumber;
 }
 
+ArithmeticOptions Arithmetic::GetOptions() const
+{
+    return ArithmeticOptions().Operation(operation).Min(min).Max(max).Remainders(isRemainder).Negatives(isNegative);
+}
+
 OperationQuestion* Arithmetic::Generate() const
 {
-    return new Arithmetic(operation, max, min, isRemainder, isNegative);
+    return new Arithmetic(GetOptions());
 }
 
 void Arithmetic::KeepOperandsOf(const OperationQuestion& other)
@@ -306,7 +311,7 @@ Question* Arithmetic::ShowEditDialog(wxWindow* parent)
         EditDialogParts::ShowUndefinedDivision(parent, second == 0);
         return this;
     }
-    Arithmetic* edited = new Arithmetic(operation, max, min, isRemainder, isNegative);
+    Arithmetic* edited = new Arithmetic(GetOptions());
     edited->firstNum = first;
     edited->secondNum = second;
     edited->FitWidth();

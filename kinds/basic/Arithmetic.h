@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "kinds/basic/ArithmeticOptions.h"
 #include "kinds/basic/OperationQuestion.h"
 
 // One integer addition, subtraction, multiplication or division, drawn stacked or as a long
@@ -9,7 +10,7 @@
 class Arithmetic : public OperationQuestion
 {
 public:
-    Arithmetic(int operation, int max, int min, bool isRemainder, bool isNegative);
+    explicit Arithmetic(const ArithmeticOptions& options);
     Arithmetic();
     explicit Arithmetic(Arithmetic* other);
 
@@ -37,6 +38,7 @@ public:
     int GetRemainder() const { return remainder; }
     bool GetIsRemainder() const { return isRemainder; }
     bool GetIsNegative() const { return isNegative; }
+    ArithmeticOptions GetOptions() const;
     void SetFirstNum(int value) { firstNum = value; }
     void SetSecondNum(int value) { secondNum = value; }
 

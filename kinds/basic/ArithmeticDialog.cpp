@@ -134,11 +134,17 @@ void ArithmeticDialog::LiftDivisionRestriction()
     digitButtons[kFive]->Enable(true);
 }
 
+ArithmeticOptions ArithmeticDialog::GetOptions() const
+{
+    return ArithmeticOptions().Operation(GetOperation()).Min(GetMinNum()).Max(GetMaxNum()).Remainders(IsRemainder())
+        .Negatives(IsNegative());
+}
+
 void ArithmeticDialog::GenerateSample()
 {
     ClearSamples();
     for (int i = 0; i < kNumSamples; ++i)
-        AddSample(new Arithmetic(GetOperation(), GetMaxNum(), GetMinNum(), IsRemainder(), IsNegative()));
+        AddSample(new Arithmetic(GetOptions()));
     preview->Refresh(true);
 }
 

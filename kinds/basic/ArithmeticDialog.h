@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/basic/ArithmeticOptions.h"
 #include "kinds/basic/OperationDialog.h"
 
 class wxCheckBox;
@@ -25,6 +26,8 @@ public:
     int GetMaxNum() const;
     bool IsRemainder() const;
     bool IsNegative() const;
+    // All of the above.
+    ArithmeticOptions GetOptions() const;
 
     // A preset, without events. (SetIsDivision also keeps the answer to three digits at most.)
     void SetIsRemainder(bool value);

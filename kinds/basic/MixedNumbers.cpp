@@ -67,11 +67,11 @@ MixedNumbers::MixedNumbers()
     width = kWidth;
 }
 
-MixedNumbers::MixedNumbers(int exerciseCode, int minNum, int maxNum) : MixedNumbers()
+MixedNumbers::MixedNumbers(const MixedNumbersOptions& options) : MixedNumbers()
 {
-    exercise = exerciseCode;
-    min = minNum;
-    max = maxNum;
+    exercise = options.exercise;
+    min = options.min;
+    max = options.max;
     if (!CanGenerate(exercise, min, max))
         return;
     switch (exercise)
@@ -305,11 +305,16 @@ bool MixedNumbers::Read(RecordReader& file)
     return true;
 }
 
+MixedNumbersOptions MixedNumbers::GetOptions() const
+{
+    return MixedNumbersOptions().Exercise(exercise).Min(min).Max(max);
+}
+
 Question* MixedNumbers::Regenerate(bool deleteOld)
 {
     if (!CanGenerate(exercise, min, max))
         return nullptr;
-    Question* fresh = new MixedNumbers(exercise, min, max);
+    Question* fresh = new MixedNumbers(GetOptions());
     if (deleteOld)
         delete this;
     return fresh;
@@ -328,7 +333,7 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
             return this;
         if (!AcceptableEdit({typed.top, typed.bottom}, parent))
             return this;
-        MixedNumbers* edited = new MixedNumbers(exercise, min, max);
+        MixedNumbers* edited = new MixedNumbers(GetOptions());
         edited->top = typed.top;
         edited->bottom = typed.bottom;
         edited->FitSize();
@@ -351,7 +356,7 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
             return this;
         if (!AcceptableEdit({typed.top, typed.bottom, typedWhole == 0 ? 1 : typedWhole}, parent))
             return this;
-        MixedNumbers* edited = new MixedNumbers(exercise, min, max);
+        MixedNumbers* edited = new MixedNumbers(GetOptions());
         edited->whole = typedWhole;
         edited->top = typed.top;
         edited->bottom = typed.bottom;
@@ -368,7 +373,7 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
         return this;
     if (!AcceptableEdit({first.top, first.bottom, second.top, second.bottom}, parent))
         return this;
-    MixedNumbers* edited = new MixedNumbers(exercise, min, max);
+    MixedNumbers* edited = new MixedNumbers(GetOptions());
     edited->top = first.top;
     edited->bottom = first.bottom;
     edited->top2 = second.top;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/basic/MixedNumbersOptions.h"
 #include "model/Question.h"
 
 // The fraction basics: a mixed number to a fraction, an improper fraction to a mixed number,
@@ -20,7 +21,7 @@ public:
     static constexpr int kMaxMagnitude = 999999;
 
     MixedNumbers();
-    MixedNumbers(int exercise, int min, int max);
+    explicit MixedNumbers(const MixedNumbersOptions& options);
 
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
@@ -42,6 +43,7 @@ public:
     int GetExercise() const { return exercise; }
     int GetMin() const { return min; }
     int GetMax() const { return max; }
+    MixedNumbersOptions GetOptions() const;
 
     // Whether the numbers shown have an answer: positive numerators and denominators (a whole
     // part of 0 or more) within kMaxMagnitude.

@@ -95,11 +95,16 @@ int MixedNumbersDialog::GetMaxNum() const
     return kRange[SizeChoice::FirstChecked(sizes, 3)][1];
 }
 
+MixedNumbersOptions MixedNumbersDialog::GetOptions() const
+{
+    return MixedNumbersOptions().Exercise(GetExercise()).Min(GetMinNum()).Max(GetMaxNum());
+}
+
 void MixedNumbersDialog::GenerateSample()
 {
     ClearSamples();
     for (int i = 0; i < 6; ++i)
-        AddSample(new MixedNumbers(GetExercise(), GetMinNum(), GetMaxNum()));
+        AddSample(new MixedNumbers(GetOptions()));
     preview->Refresh(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/basic/MixedNumbersOptions.h"
 #include "model/QuestionDialog.h"
 
 class wxRadioButton;
@@ -18,6 +19,8 @@ public:
     int GetExercise() const;
     int GetMinNum() const;
     int GetMaxNum() const;
+    // All of the above.
+    MixedNumbersOptions GetOptions() const;
 
     void GenerateSample();
     void OnNewOperation(wxCommandEvent& event) override;

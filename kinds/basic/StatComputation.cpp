@@ -39,20 +39,19 @@ const char* const kLabels[] = {"MEAN = ", "MEDIAN = ", "MODE = ", "RANGE = "};
 const int kLineSteps[] = {40, 40, 40, 20};
 }
 
-StatComputation::StatComputation(int count, int min, int max, bool mean, bool median, bool mode,
-                                 bool range, bool negative, bool inOrder)
-    : StatComputation(min, max, mean, median, mode, range, negative, inOrder)
+StatComputation::StatComputation(const StatComputationOptions& options) : StatComputation()
 {
-    numDataPoints = count;
+    SetOptions(options);
+    numDataPoints = options.count;
     GenerateNumbers();
     height = CalculateHeight();
 }
 
-StatComputation::StatComputation(int min, int max, bool mean, bool median, bool mode, bool range,
-                                 bool negative, bool inOrder)
+StatComputation::StatComputation(const StatComputationOptions& options, const std::vector<int>& values)
     : StatComputation()
 {
-    SetOptions(min, max, mean, median, mode, range, negative, inOrder);
+    SetOptions(options);
+    SetNumbers(values);
 }
 
 StatComputation::StatComputation()
@@ -61,17 +60,22 @@ StatComputation::StatComputation()
     width = kWidth;
 }
 
-void StatComputation::SetOptions(int min, int max, bool mean, bool median, bool mode, bool range,
-                                 bool negative, bool inOrder)
+void StatComputation::SetOptions(const StatComputationOptions& options)
 {
-    minNum = min;
-    maxNum = max;
-    isMean = mean;
-    isMedian = median;
-    isMode = mode;
-    isRange = range;
-    isNegative = negative;
-    isInOrder = inOrder;
+    minNum = options.min;
+    maxNum = options.max;
+    isMean = options.mean;
+    isMedian = options.median;
+    isMode = options.mode;
+    isRange = options.range;
+    isNegative = options.negative;
+    isInOrder = options.inOrder;
+}
+
+StatComputationOptions StatComputation::GetOptions() const
+{
+    return StatComputationOptions().Count(numDataPoints).Min(minNum).Max(maxNum).Mean(isMean).Median(isMedian)
+        .Mode(isMode).Range(isRange).Negative(isNegative).InOrder(isInOrder);
 }
 
 bool StatComputation::CanGenerate(int count, int min, int max)
@@ -328,7 +332,8 @@ bool StatComputation::Read(RecordReader& file)
         values.push_back(value);
     }
     numDataPoints = count;
-    SetOptions(min, max, mean, median, mode, range, negative, inOrder);
+    SetOptions(StatComputationOptions().Min(min).Max(max).Mean(mean).Median(median).Mode(mode).Range(range)
+                   .Negative(negative).InOrder(inOrder));
     sortedNumbers.clear();
     numbers.clear();
     for (int value : values)
@@ -340,8 +345,7 @@ Question* StatComputation::Regenerate(bool deleteOld)
 {
     if (!CanGenerate(numDataPoints, minNum, maxNum))
         return nullptr;
-    Question* fresh = new StatComputation(numDataPoints, minNum, maxNum, isMean, isMedian, isMode,
-                                          isRange, isNegative, isInOrder);
+    Question* fresh = new StatComputation(GetOptions());
     if (deleteOld)
         delete this;
     return fresh;
@@ -372,8 +376,5 @@ Question* StatComputation::ShowEditDialog(wxWindow*)
         if (values.size() > static_cast<size_t>(kMaxDataPoints))
             return this;
     }
-    auto* edited = new StatComputation(minNum, maxNum, isMean, isMedian, isMode, isRange,
-                                       isNegative, isInOrder);
-    edited->SetNumbers(values);
-    return edited;
+    return new StatComputation(GetOptions(), values);
 }

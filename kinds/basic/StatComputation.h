@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "kinds/basic/StatComputationOptions.h"
 #include "model/Question.h"
 
 // A list of integers with the mean, median, mode and range asked for below it.
@@ -17,11 +18,9 @@ public:
 
     // Draws count values from min + 1 to max (some negated when negative is set), each value new
     // except for about one in five, which repeats the one added before it.
-    StatComputation(int count, int min, int max, bool mean, bool median, bool mode, bool range,
-                    bool negative, bool inOrder);
-    // The same options without values: SetNumbers gives them.
-    StatComputation(int min, int max, bool mean, bool median, bool mode, bool range, bool negative,
-                    bool inOrder);
+    explicit StatComputation(const StatComputationOptions& options);
+    // The same options with the given values instead of drawn ones: the count is theirs.
+    StatComputation(const StatComputationOptions& options, const std::vector<int>& values);
     // An empty question for the document reader.
     StatComputation();
 
@@ -57,14 +56,15 @@ public:
     bool IsRange() const { return isRange; }
     bool IsNegative() const { return isNegative; }
     bool IsInOrder() const { return isInOrder; }
+    StatComputationOptions GetOptions() const;
 
     // Whether generation with these options ends: a count from 1 to 30 and at least that many
     // values in the range.
     static bool CanGenerate(int count, int min, int max);
 
 private:
-    void SetOptions(int min, int max, bool mean, bool median, bool mode, bool range, bool negative,
-                    bool inOrder);
+    // All but the count, which the values give.
+    void SetOptions(const StatComputationOptions& options);
     void GenerateNumbers();
     int DrawValue() const;
     void AddNumber(int value);

@@ -141,12 +141,17 @@ int StatComputationDialog::GetMaxNum() const
     return maxes[SizeChoice::FirstChecked(sizes, 3)];
 }
 
+StatComputationOptions StatComputationDialog::GetOptions() const
+{
+    return StatComputationOptions().Count(GetNumDataPoints()).Min(GetMinNum()).Max(GetMaxNum()).Mean(IsMean())
+        .Median(IsMedian()).Mode(IsMode()).Range(IsRange()).Negative(IsNegative()).InOrder(IsInOrder());
+}
+
 void StatComputationDialog::GenerateSample()
 {
     ClearSamples();
     for (int i = 0; i < kSampleCount; ++i)
-        AddSample(new StatComputation(GetNumDataPoints(), GetMinNum(), GetMaxNum(), IsMean(),
-                                      IsMedian(), IsMode(), IsRange(), IsNegative(), IsInOrder()));
+        AddSample(new StatComputation(GetOptions()));
 }
 
 void StatComputationDialog::OnNewOperation(wxCommandEvent& event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/basic/StatComputationOptions.h"
 #include "model/QuestionDialog.h"
 
 class wxCheckBox;
@@ -26,6 +27,8 @@ public:
     // Values are drawn above the minimum, up to the maximum.
     int GetMinNum() const;
     int GetMaxNum() const;
+    // All of the above.
+    StatComputationOptions GetOptions() const;
 
     void GenerateSample();
     // The last statistic still asked for cannot be cleared.

@@ -34,7 +34,8 @@ protected:
             const char* directions[] = {"Add.", "Subtract.", "Multiply.", "Divide."};
             document.AddDirections(directions[block]);
             for (int i = 0; i < 30; ++i)
-                document.Add(pool.Make<Arithmetic>(block, block < 2 ? 999 : 99, 10, false, false));
+                document.Add(
+                    pool.Make<Arithmetic>(ArithmeticOptions().Operation(block).Min(10).Max(block < 2 ? 999 : 99)));
         }
         document.SetLayout();
     }

@@ -76,7 +76,8 @@ void MakeArithmetic(Items& items, int times)
         for (const Range& size : kDigits)
             for (int flags = 0; flags < 2; ++flags)
                 for (int i = 0; i < 2 * times; ++i)
-                    items.push_back(new Arithmetic(operation, size.max, size.min, flags == 1, flags == 1));
+                    items.push_back(new Arithmetic(ArithmeticOptions().Operation(operation).Min(size.min).Max(size.max)
+                                                       .Remainders(flags == 1).Negatives(flags == 1)));
 }
 
 void MakeDecimals(Items& items, int times)
@@ -113,7 +114,7 @@ void MakeMixedNumbers(Items& items, int times)
     for (int exercise = 0; exercise < 5; ++exercise)
         for (const Range& size : kMixedSizes)
             for (int i = 0; i < 3 * times; ++i)
-                items.push_back(new MixedNumbers(exercise, size.min, size.max));
+                items.push_back(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(size.min).Max(size.max)));
 }
 
 void MakeStatistics(Items& items, int times)
@@ -124,12 +125,15 @@ void MakeStatistics(Items& items, int times)
             for (int flags : {1, 8, 15})
                 for (int negative = 0; negative < 2; ++negative)
                     for (int i = 0; i < (times + 1) / 2; ++i)
-                        items.push_back(new StatComputation(count, size.min, size.max, (flags & 1) != 0,
-                                                            (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0,
-                                                            negative == 1, flags % 3 == 0));
+                        items.push_back(new StatComputation(StatComputationOptions().Count(count).Min(size.min)
+                                                                .Max(size.max).Mean((flags & 1) != 0)
+                                                                .Median((flags & 2) != 0).Mode((flags & 4) != 0)
+                                                                .Range((flags & 8) != 0).Negative(negative == 1)
+                                                                .InOrder(flags % 3 == 0)));
     // The longest list the dialog makes, of its widest values: they wrap last.
     for (int i = 0; i < 5 * times; ++i)
-        items.push_back(new StatComputation(30, 50, 1000, true, true, true, true, true, i % 2 == 0));
+        items.push_back(new StatComputation(StatComputationOptions().Count(30).Min(50).Max(1000).Mean(true).Median(true)
+                                                .Mode(true).Range(true).Negative(true).InOrder(i % 2 == 0)));
 }
 
 void MakeEquations(Items& items, int times)

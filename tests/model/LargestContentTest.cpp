@@ -345,19 +345,22 @@ void GeneratedMath(Sheet& sheet)
     RandomSource::Seed(32);
     for (int operation = 0; operation < 4; ++operation)
     {
-        sheet.items.push_back(new Arithmetic(operation, 100000, 10000, true, true));
+        sheet.items.push_back(new Arithmetic(
+            ArithmeticOptions().Operation(operation).Min(10000).Max(100000).Remainders(true).Negatives(true)));
         sheet.items.push_back(new DecimalOperation(operation, 9999, 1000, 10000, 1000));
         sheet.items.push_back(new FractionOperation(operation, 200, 40, 300, 40, true, false));
     }
     for (int exercise = 0; exercise < 5; ++exercise)
-        sheet.items.push_back(new MixedNumbers(exercise, 50, 99));
+        sheet.items.push_back(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(50).Max(99)));
     for (int form = 1; form <= 3; ++form)
         sheet.items.push_back(new GraphingLines(form, 10, 20, true));
     // The longest lists the statistics dialog makes, and thirty values as wide as typing allows.
-    sheet.items.push_back(new StatComputation(30, 50, 1000, true, true, true, true, true, false));
-    auto* typed = new StatComputation(50, 1000, true, true, true, true, false, false);
-    typed->SetNumbers(std::vector<int>(30, -2147483647));
-    sheet.items.push_back(typed);
+    sheet.items.push_back(new StatComputation(
+        StatComputationOptions().Count(30).Min(50).Max(1000).Mean(true).Median(true).Mode(true).Range(true).Negative(
+            true)));
+    sheet.items.push_back(
+        new StatComputation(StatComputationOptions().Min(50).Max(1000).Mean(true).Median(true).Mode(true).Range(true),
+                            std::vector<int>(30, -2147483647)));
     // The largest numbers the factoring prompts take: a prime, the deepest tree, three-digit
     // common factors and multiples.
     for (int number : {2147483647, 1073741824})

@@ -66,7 +66,7 @@ TEST(PageFontTest, EveryTextOfAPageIsDrawnInAChosenFace)
     document.Add(new Label("Some " + TextFormatCode::On('i') + "italic" + TextFormatCode::On('u') + " underlined",
                            PageFont::Sans(12), wxSize(770, 30)));
     for (int i = 0; i < 3; ++i)
-        document.Add(new Arithmetic(0, 99, 10, false, false));
+        document.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99)));
     document.ShowAnswers(true);
     document.SetLayout();
     FixedMetricsDC& dc = fixed.GetDC();

@@ -71,7 +71,7 @@ TEST(PicturePlacementTest, APictureGoesBelowTheLowestItemOfThePageInViewOrOnAPag
         document.SetProjID(PROJECT_MATH);
         document.AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 1, true, true);
         for (int i = 0; i < c.questions; ++i)
-            owned.Add(new Arithmetic(i % 3, 99, 10, false, false));
+            owned.Add(new Arithmetic(ArithmeticOptions().Operation(i % 3).Min(10).Max(99)));
         document.SetLayout();
         const int pages = document.GetNumPages();
 

@@ -101,7 +101,7 @@ protected:
         document->SetProjID(PROJECT_MATH);
         document->AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 4, true, true);
         for (int i = 0; i < 12; ++i)
-            document->Add(new Arithmetic(i % 3, 99, 10, false, false));
+            document->Add(new Arithmetic(ArithmeticOptions().Operation(i % 3).Min(10).Max(99)));
         WindowTitle::Follow(*frame, *document);
         frame->SetDocument(document);
         frame->EnableGeneralMenus(true);

@@ -179,7 +179,7 @@ TEST_F(DocumentLifecycleTest, OpeningAFileWithItemsLargerThanAPageSaysHowManyWer
         made.AddHeading("Large", "Grade 7", "Friday, March 6, 2026", 1, true, true);
         for (int k = 0; k < 2; ++k)
         {
-            auto* item = new Arithmetic(0, 99, 10, false, false);
+            auto* item = new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99));
             if (k < large)
                 item->SetHeight(Page::kItemMaxHeight + 400);
             made.Add(item);
@@ -706,7 +706,7 @@ TEST_F(DocumentLifecycleTest, MoreRoomIsUndoneAndTheSavedMarkFollowsThePages)
     SampleDocuments::Owned made;
     made.document->SetProjID(PROJECT_MATH);
     made.document->AddHeading("Room", "Math", "", 1, true, true);
-    made.Add(new Arithmetic(0, 99, 10, false, false));
+    made.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99)));
     made.document->SetLayout();
     const wxString path = folder.File("room.swd");
     TestSupport::WriteAll(path, SampleDocuments::FileBytes(*made.document));

@@ -119,9 +119,11 @@ void Basic(Owned& owned)
         for (const auto& size : sizes)
             for (bool remainder : {false, true})
                 for (bool negative : {false, true})
-                    owned.Add(new Arithmetic(operation, size[0], size[1], remainder, negative));
+                    owned.Add(new Arithmetic(ArithmeticOptions().Operation(operation).Min(size[1]).Max(size[0])
+                                                 .Remainders(remainder).Negatives(negative)));
     for (int operation = 0; operation < 4; ++operation)
-        AddIf(owned, EditedWith(owned, new Arithmetic(operation, 99, 10, false, false), Fields({"-99", "999"})));
+        AddIf(owned, EditedWith(owned, new Arithmetic(ArithmeticOptions().Operation(operation).Min(10).Max(99)),
+                                Fields({"-99", "999"})));
 
     const int decimals[][4] = {{9, 1, 10, 1}, {99, 10, 100, 10}, {999, 199, 1000, 200}, {9999, 1000, 10000, 1000}};
     for (int operation = 0; operation < 4; ++operation)
@@ -160,22 +162,36 @@ void Basic(Owned& owned)
 
     for (int exercise = 0; exercise < 5; ++exercise)
         for (const auto& size : {std::make_pair(1, 9), std::make_pair(10, 25), std::make_pair(20, 50)})
-            owned.Add(new MixedNumbers(exercise, size.first, size.second));
-    AddIf(owned, EditedWith(owned, new MixedNumbers(0, 1, 9), Fields({" 999999", "999/998"})));
-    AddIf(owned, PromptedWith(owned, new MixedNumbers(1, 1, 9), "999999/ 999998"));
-    AddIf(owned, PromptedWith(owned, new MixedNumbers(2, 1, 9), " 2/999999"));
+            owned.Add(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(size.first).Max(size.second)));
+    AddIf(owned,
+          EditedWith(owned,
+                     new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::MIXED_TO_FRACTION).Min(1).Max(9)),
+                     Fields({" 999999", "999/998"})));
+    AddIf(owned,
+          PromptedWith(owned,
+                       new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::FRACTION_TO_MIXED).Min(1).Max(9)),
+                       "999999/ 999998"));
+    AddIf(owned,
+          PromptedWith(owned, new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::REDUCING).Min(1).Max(9)),
+                       " 2/999999"));
     for (int exercise : {3, 4})
-        AddIf(owned, EditedWith(owned, new MixedNumbers(exercise, 1, 9), Fields({"999/998", "1/ 9999"})));
+        AddIf(owned, EditedWith(owned, new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(1).Max(9)),
+                                Fields({"999/998", "1/ 9999"})));
 
     for (const auto& size : {std::make_pair(1, 35), std::make_pair(10, 100), std::make_pair(50, 1000)})
         for (int flags = 0; flags < 64; flags += 7)
-            owned.Add(new StatComputation(1 + flags % 30, size.first, size.second, flags & 1, flags & 2, flags & 4,
-                                          flags & 8, flags & 16, flags & 32));
+            owned.Add(new StatComputation(StatComputationOptions().Count(1 + flags % 30).Min(size.first)
+                                              .Max(size.second).Mean(flags & 1).Median(flags & 2).Mode(flags & 4)
+                                              .Range(flags & 8).Negative(flags & 16).InOrder(flags & 32)));
     wxString thirty = "-2147483648";
     for (int i = 1; i < StatComputation::kMaxDataPoints; ++i)
         thirty += wxString::Format(", %d", i % 2 ? INT_MAX : -i);
-    AddIf(owned, PromptedWith(owned, new StatComputation(5, 1, 35, true, true, true, true, false, false),
-                              thirty.utf8_str()));
+    AddIf(owned,
+          PromptedWith(
+              owned,
+              new StatComputation(
+                  StatComputationOptions().Count(5).Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true)),
+              thirty.utf8_str()));
 }
 
 void Algebra(Owned& owned)

@@ -55,7 +55,7 @@ void InsertWhileLookingAt(int page)
     document->SetProjID(PROJECT_MATH);
     document->AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 1, true, true);
     for (int i = 0; i < 90; ++i)
-        document->Add(new Arithmetic(i % 3, 99, 10, false, false));
+        document->Add(new Arithmetic(ArithmeticOptions().Operation(i % 3).Min(10).Max(99)));
     FrameDriver::OpenInFrame(*frame, document);
     ASSERT_EQ(2, document->GetNumPages());
     Viewer* viewer = frame->GetViewer();

@@ -30,7 +30,7 @@ protected:
         ASSERT_NE(nullptr, document);
         document->AddDirections("Add.");
         for (int i = 0; i < kQuestions; ++i)
-            document->Add(new Arithmetic(i % 4, 99, 10, false, false));
+            document->Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(99)));
         frame->RecordChangeAndShow();
     }
 };

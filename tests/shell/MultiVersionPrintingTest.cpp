@@ -103,7 +103,7 @@ struct ArithmeticSheet
         owned.document->AddHeading("Quiz", "Math 7", "Friday, March 6, 2026", 4, true, true);
         owned.document->SetVersion(4);
         for (int i = 0; i < count; ++i)
-            owned.Add(new Arithmetic(i % 3, 500, 10, false, false));
+            owned.Add(new Arithmetic(ArithmeticOptions().Operation(i % 3).Min(10).Max(500)));
         owned.document->SetLayout();
     }
     Document& document() { return *owned.document; }

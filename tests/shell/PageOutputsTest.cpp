@@ -186,13 +186,14 @@ std::vector<Sheet> Worksheets()
         auto owned = std::make_unique<Owned>();
         Heading(*owned, PROJECT_MATH, "Everything");
         Directions(*owned, "Solve each question. Show your work in the space beside it, and write the answer on the line.");
-        owned->Add(new Arithmetic(0, 999, 100, false, false));
-        owned->Add(new Arithmetic(3, 999, 10, true, false));
+        owned->Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(100).Max(999)));
+        owned->Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(10).Max(999).Remainders(true)));
         owned->Add(new DecimalOperation(2, 99, 10, 100, 10));
         owned->Add(new FactoringIntegers(0, 100, 10, false));
         owned->Add(new FractionOperation(1, 20, 1, 25, 1, true, false));
-        owned->Add(new MixedNumbers(0, 1, 9));
-        owned->Add(new StatComputation(8, 1, 100, true, true, true, true, true, true));
+        owned->Add(new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::MIXED_TO_FRACTION).Min(1).Max(9)));
+        owned->Add(new StatComputation(StatComputationOptions().Count(8).Min(1).Max(100).Mean(true).Median(true)
+                                           .Mode(true).Range(true).Negative(true).InOrder(true)));
         Directions(*owned, "Solve for x.");
         owned->Add(new Equation(3, 1, 12, true, true, "x"));
         owned->Add(new GraphingLines(2, 1, 10, true));

@@ -142,7 +142,7 @@ protected:
         document->SetProjID(PROJECT_MATH);
         document->AddHeading("Quiz 1", "Math", "Friday, March 6, 2026", 1, true, true);
         for (int i = 0; i < questions; ++i)
-            document->Add(new Arithmetic(i % 4 == 3 ? 2 : i % 3, 999, 10, false, false));
+            document->Add(new Arithmetic(ArithmeticOptions().Operation(i % 4 == 3 ? 2 : i % 3).Min(10).Max(999)));
         WindowTitle::Follow(*frame, *document);
         // The frame owns its document: one opened before goes once the view shows the new one.
         std::unique_ptr<Document> before(frame->GetDocument());

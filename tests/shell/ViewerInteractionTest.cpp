@@ -195,7 +195,7 @@ public:
     // Puts a real integer question in place of the double at questions[i].
     void UseRealQuestion(size_t i)
     {
-        Question* real = new Arithmetic(0, 99, 10, false, false);
+        Question* real = new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99));
         labels.emplace_back(real);
         document.ReplaceQuestion(questions[i], real);
         questions[i] = real;

@@ -255,12 +255,13 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
     MatchingQuestion::Pairs pairs = {{"France", "Paris"}, {"Chile", "Santiago"}};
     std::vector<Question*> items = {
         new Label("Add.", Question::DefaultFont(), wxSize(770, 20)),
-        new Arithmetic(0, 99, 10, false, false),
+        new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99)),
         new DecimalOperation(0, 99, 10, 100, 10),
         new FractionOperation(0, 20, 1, 25, 1, true, false),
         new FactoringIntegers(0, 100, 10, false),
         new FactoringIntegers(1, 100, 10, true),
-        new StatComputation(5, 1, 35, true, true, true, true, false, false),
+        new StatComputation(
+            StatComputationOptions().Count(5).Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true)),
         new Equation(3, 1, 12, true, true, "x"),
         new GraphingLines(2, 1, 10, true),
         new CustomQuestion("Explain how a seed becomes a plant.", "It grows.", "Seeds"),
@@ -269,7 +270,7 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
         new MatchingQuestion("Match each country with its capital.", pairs, "Capitals"),
     };
     for (int exercise = 0; exercise < 5; ++exercise)
-        items.push_back(new MixedNumbers(exercise, 1, 9));
+        items.push_back(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(1).Max(9)));
     items.push_back(new EquationPuzzle("Grade eight is my favorite class!", 1, 99, true, true, true, true, true,
                                        true, false));
     for (Question* item : items)

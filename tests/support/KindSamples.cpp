@@ -80,7 +80,8 @@ void MathKinds(Owned& owned)
     owned.Add(new Heading());
     owned.Add(new Label("\x02" "bAdd.\x02" "/b", Question::DefaultFont(), wxSize(770, 20)));
     for (int operation = 0; operation < 4; ++operation)
-        owned.Add(new Arithmetic(operation, 99, 10, operation == 3, operation == 1));
+        owned.Add(new Arithmetic(ArithmeticOptions().Operation(operation).Min(10).Max(99).Remainders(operation == 3)
+                                     .Negatives(operation == 1)));
     owned.Add(new DecimalOperation(0, 9, 1, 10, 1));
     owned.Add(new DecimalOperation(3, 99, 10, 100, 10));
 }
@@ -149,9 +150,11 @@ void MoreMathKinds(Owned& owned)
     for (int operation = 0; operation < 4; ++operation)
         owned.Add(new FractionOperation(operation, 9, 1, 12, 2, operation == 0, operation == 1));
     for (int exercise = 0; exercise < 5; ++exercise)
-        owned.Add(new MixedNumbers(exercise, 1, 12));
-    owned.Add(new StatComputation(7, 1, 20, true, true, true, true, false, false));
-    owned.Add(new StatComputation(5, 1, 50, true, false, true, false, true, true));
+        owned.Add(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(1).Max(12)));
+    owned.Add(new StatComputation(
+        StatComputationOptions().Count(7).Min(1).Max(20).Mean(true).Median(true).Mode(true).Range(true)));
+    owned.Add(new StatComputation(
+        StatComputationOptions().Count(5).Min(1).Max(50).Mean(true).Mode(true).Negative(true).InOrder(true)));
     for (int form = 0; form < 3; ++form)
         owned.Add(new GraphingLines(form, 1, 8, form == 1));
 }
@@ -288,10 +291,11 @@ void KindArithmetic(Owned& owned)
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
     for (int operation = 0; operation < 4; ++operation)
-        owned.Add(new Arithmetic(operation, 999, 199, operation == 3, operation == 0));
+        owned.Add(new Arithmetic(ArithmeticOptions().Operation(operation).Min(199).Max(999).Remainders(operation == 3)
+                                     .Negatives(operation == 0)));
     for (int divisor : {0, -1})
     {
-        auto* division = owned.Add(new Arithmetic(3, 99, 10, false, false));
+        auto* division = owned.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(10).Max(99)));
         division->SetFirstNum(divisor == 0 ? 12 : INT_MIN);
         division->SetSecondNum(divisor);
     }
@@ -337,8 +341,9 @@ void KindMixedNumbers(Owned& owned)
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
     for (int exercise = 0; exercise < 5; ++exercise)
-        owned.Add(new MixedNumbers(exercise, 1, 25));
-    owned.Add(new MixedNumbers(1, 1, 25))->SetBottomNumber(0);
+        owned.Add(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(1).Max(25)));
+    owned.Add(new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::FRACTION_TO_MIXED).Min(1).Max(25)))
+        ->SetBottomNumber(0);
     owned.Add(new MixedNumbers());
 }
 
@@ -347,8 +352,11 @@ void KindStatistics(Owned& owned)
     RandomSource::Seed(14);
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
-    owned.Add(new StatComputation(8, 1, 35, true, true, true, true, true, false));
-    owned.Add(new StatComputation(5, 50, 1000, false, true, false, true, false, true));
+    owned.Add(new StatComputation(
+        StatComputationOptions().Count(8).Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true).Negative(
+            true)));
+    owned.Add(new StatComputation(
+        StatComputationOptions().Count(5).Min(50).Max(1000).Median(true).Range(true).InOrder(true)));
     owned.Add(new StatComputation());
 }
 

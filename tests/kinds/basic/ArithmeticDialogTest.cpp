@@ -144,8 +144,7 @@ TEST(ArithmeticDialog, OkGivesTheChosenNumberOfQuestionsWithTheChosenOptions)
     // What the topic list then builds, the getters read again for every question.
     for (int i = 0; i < dialog->GetNumQuestions(); ++i)
     {
-        Arithmetic q(dialog->GetOperation(), dialog->GetMaxNum(), dialog->GetMinNum(), dialog->IsRemainder(),
-                     dialog->IsNegative());
+        Arithmetic q(dialog->GetOptions());
         const long long answer = q.ComputeAnswer();
         EXPECT_TRUE(answer >= 200 && answer <= 999) << answer;
     }

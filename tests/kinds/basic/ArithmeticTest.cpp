@@ -26,7 +26,7 @@
 
 namespace
 {
-std::string ArithmeticOptions(Question& question)
+std::string OptionsText(Question& question)
 {
     Arithmetic& q = dynamic_cast<Arithmetic&>(question);
     return wxString::Format("operation %d, answers %d..%d, remainders %d, negatives %d", q.GetOperation(),
@@ -35,7 +35,7 @@ std::string ArithmeticOptions(Question& question)
 }
 
 // The record keeps only the operation; the range and flags come back as the defaults.
-std::string ArithmeticOptionsAfterRead(Question& question)
+std::string OptionsTextAfterRead(Question& question)
 {
     Arithmetic& q = dynamic_cast<Arithmetic&>(question);
     return wxString::Format("operation %d, answers %d..%d, remainders %d, negatives %d", q.GetOperation(), 1, 100,
@@ -44,16 +44,26 @@ std::string ArithmeticOptionsAfterRead(Question& question)
 }
 
 const KindRecordCase kArithmeticCases[] = {
-    {"Addition", [] { return new Arithmetic(0, 99, 10, false, false); }, &ArithmeticOptions,
-     &ArithmeticOptionsAfterRead},
-    {"SubtractionNegative", [] { return new Arithmetic(1, 999, 199, false, true); }, &ArithmeticOptions,
-     &ArithmeticOptionsAfterRead},
-    {"MultiplicationFive", [] { return new Arithmetic(2, 100000, 10000, false, true); }, &ArithmeticOptions,
-     &ArithmeticOptionsAfterRead},
-    {"DivisionExact", [] { return new Arithmetic(3, 9, 1, false, false); }, &ArithmeticOptions,
-     &ArithmeticOptionsAfterRead},
-    {"DivisionRemainders", [] { return new Arithmetic(3, 999, 199, true, false); }, &ArithmeticOptions,
-     &ArithmeticOptionsAfterRead},
+    {"Addition", [] { return new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99)); },
+     &OptionsText, &OptionsTextAfterRead},
+    {"SubtractionNegative",
+     [] {
+         return new Arithmetic(ArithmeticOptions().Operation(OPERATION_SUBTRACTION).Min(199).Max(999).Negatives(true));
+     },
+     &OptionsText, &OptionsTextAfterRead},
+    {"MultiplicationFive",
+     [] {
+         return new Arithmetic(
+             ArithmeticOptions().Operation(OPERATION_MULTIPLICATION).Min(10000).Max(100000).Negatives(true));
+     },
+     &OptionsText, &OptionsTextAfterRead},
+    {"DivisionExact", [] { return new Arithmetic(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(1).Max(9)); },
+     &OptionsText, &OptionsTextAfterRead},
+    {"DivisionRemainders",
+     [] {
+         return new Arithmetic(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(199).Max(999).Remainders(true));
+     },
+     &OptionsText, &OptionsTextAfterRead},
 };
 }
 
@@ -158,7 +168,8 @@ TEST(ArithmeticGeneration, EveryOptionGivesRightQuestionsInRange)
                     bool sawNegative = false;
                     for (int i = 0; i < 120; ++i)
                     {
-                        Arithmetic q(operation, digits.max, digits.min, remainders, negatives);
+                        Arithmetic q(ArithmeticOptions().Operation(operation).Min(digits.min).Max(digits.max)
+                                         .Remainders(remainders).Negatives(negatives));
                         CheckGenerated(q, operation, digits.min, digits.max, remainders, negatives);
                         sawNegative = sawNegative || q.GetFirstNum() < 0 || q.GetSecondNum() < 0;
                         if (HasFatalFailure())
@@ -174,7 +185,7 @@ TEST(ArithmeticGeneration, OneDigitMultiplicationShowsOnlyTheProductsFourSixEigh
     std::set<long long> products;
     for (int i = 0; i < 500; ++i)
     {
-        Arithmetic q(2, 9, 1, false, false);
+        Arithmetic q(ArithmeticOptions().Operation(OPERATION_MULTIPLICATION).Min(1).Max(9));
         products.insert(q.ComputeAnswer());
     }
     EXPECT_EQ((std::set<long long>{4, 6, 8, 9}), products);
@@ -226,7 +237,8 @@ TEST(ArithmeticGeneration, DrawsInTheirOrderWithSpentDraws)
     {
         SCOPED_TRACE(c.name);
         TestSupport::ScriptedRandom script(c.draws);
-        Arithmetic q(c.operation, c.max, c.min, c.remainders, c.negatives);
+        Arithmetic q(ArithmeticOptions().Operation(c.operation).Min(c.min).Max(c.max).Remainders(c.remainders)
+                         .Negatives(c.negatives));
         EXPECT_EQ(c.draws.size(), script.Used());
         EXPECT_EQ(c.first, q.GetFirstNum());
         EXPECT_EQ(c.second, q.GetSecondNum());
@@ -330,15 +342,15 @@ TEST(ArithmeticRecord, UnknownOperationLoadsAndRegeneratesWithItsOperands)
 
 TEST(ArithmeticAnswer, TypedExtremesNeitherOverflowNorDivideByZero)
 {
-    Arithmetic q(2, 99, 10, false, false);
+    Arithmetic q(ArithmeticOptions().Operation(OPERATION_MULTIPLICATION).Min(10).Max(99));
     q.SetFirstNum(INT_MAX);
     q.SetSecondNum(INT_MAX);
     EXPECT_EQ(static_cast<long long>(INT_MAX) * INT_MAX, q.ComputeAnswer());
-    Arithmetic s(1, 99, 10, false, false);
+    Arithmetic s(ArithmeticOptions().Operation(OPERATION_SUBTRACTION).Min(10).Max(99));
     s.SetFirstNum(INT_MIN);
     s.SetSecondNum(1);
     EXPECT_EQ(static_cast<long long>(INT_MIN) - 1, s.ComputeAnswer());
-    Arithmetic d(3, 99, 10, false, false);
+    Arithmetic d(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(10).Max(99));
     d.SetFirstNum(INT_MIN);
     d.SetSecondNum(-1);
     EXPECT_EQ(0, d.ComputeAnswer());
@@ -356,7 +368,7 @@ TEST(ArithmeticAnswer, TypedExtremesNeitherOverflowNorDivideByZero)
 
 TEST(ArithmeticAnswer, DivisionShowsItsRemainderOnlyWhenThereIsOne)
 {
-    Arithmetic q(3, 99, 10, false, false);
+    Arithmetic q(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(10).Max(99));
     q.SetFirstNum(23);
     q.SetSecondNum(4);
     EXPECT_EQ(5, q.ComputeAnswer());
@@ -371,7 +383,7 @@ TEST(ArithmeticDrawing, AnswerIsRedAndOnlyWhenShown)
     for (int operation = 0; operation < 4; ++operation)
     {
         RandomSource::Seed(operation + 1);
-        Arithmetic q(operation, 99, 10, false, false);
+        Arithmetic q(ArithmeticOptions().Operation(operation).Min(10).Max(99));
         EXPECT_EQ(0, RedPixels(q, false));
         EXPECT_GT(RedPixels(q, true), 0);
     }
@@ -389,7 +401,7 @@ TEST(ArithmeticDrawing, TheSecondOperandsMinusStandsClearOfTheSign)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(wxString::Format("%d %d %d", c.operation, c.first, c.second).ToStdString());
-        Arithmetic q(c.operation, 999, 199, false, false);
+        Arithmetic q(ArithmeticOptions().Operation(c.operation).Min(199).Max(999));
         q.SetFirstNum(c.first);
         q.SetSecondNum(c.second);
         RecordingDC dc;
@@ -411,7 +423,7 @@ TEST(ArithmeticDrawing, TheSecondOperandsMinusStandsClearOfTheSign)
         EXPECT_GE(sign->box.x, 0);
         EXPECT_EQ("", RecordingDC::Outside(dc.GetMarks(), wxRect(0, 0, q.GetWidth(), q.GetHeight())));
     }
-    Arithmetic positive(0, 999, 199, false, false);
+    Arithmetic positive(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(199).Max(999));
     positive.SetFirstNum(345);
     positive.SetSecondNum(123);
     RecordingDC dc;
@@ -426,7 +438,7 @@ TEST(ArithmeticDrawing, TheSecondOperandsMinusStandsClearOfTheSign)
 TEST(ArithmeticEdit, TypedOperandsReplaceTheQuestionAsTyped)
 {
     RandomSource::Seed(8);
-    Arithmetic original(1, 99, 10, false, true);
+    Arithmetic original(ArithmeticOptions().Operation(OPERATION_SUBTRACTION).Min(10).Max(99).Negatives(true));
     struct Case
     {
         const char* first;
@@ -462,14 +474,14 @@ TEST(ArithmeticEdit, TypedOperandsReplaceTheQuestionAsTyped)
         ASSERT_NE(nullptr, edited);
         EXPECT_EQ(c.newFirst, edited->GetFirstNum());
         EXPECT_EQ(c.newSecond, edited->GetSecondNum());
-        EXPECT_EQ(ArithmeticOptions(original), ArithmeticOptions(*edited));
+        EXPECT_EQ(OptionsText(original), OptionsText(*edited));
     }
 }
 
 TEST(ArithmeticEdit, DivisionWithoutAnAnswerIsRefusedWithAMessage)
 {
     RandomSource::Seed(8);
-    Arithmetic original(3, 99, 10, false, false);
+    Arithmetic original(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(10).Max(99));
     // The smallest integer can only be typed over a value as long as itself.
     original.SetFirstNum(INT_MIN);
     for (const char* divisor : {"0", "-1"})

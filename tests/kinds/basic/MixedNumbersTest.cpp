@@ -74,7 +74,7 @@ TEST(MixedNumbersTest, GeneratedQuestionsHaveRightAnswers)
             for (int n = 0; n < 200; ++n)
             {
                 const int min = range[0], max = range[1];
-                MixedNumbers q(exercise, min, max);
+                MixedNumbers q(MixedNumbersOptions().Exercise(exercise).Min(min).Max(max));
                 SCOPED_TRACE(testing::Message() << "exercise " << exercise << " range " << min << "-" << max);
                 const int top = q.GetTopNumber(), bottom = q.GetBottomNumber();
                 ASSERT_GE(top, 1);
@@ -159,7 +159,7 @@ TEST(MixedNumbersTest, EqualSecondFractionComesFromOneDrawInFive)
     // max 9: top = 2 % 9 + 1 = 3; bottom = 5 % 13 + 2 = 7; top2 = 0 % 9 + 1 = 1; bottom2 = 5 % 13 + 2 = 7
     // equals bottom, again: 1 % 13 + 2 = 3; then 10 % 5 == 0, m = 1 % 3 + 1 = 2: 6/14.
     TestSupport::ScriptedRandom script({2, 5, 0, 5, 1, 10, 1});
-    MixedNumbers q(4, 1, 9);
+    MixedNumbers q(MixedNumbersOptions().Exercise(MixedNumbers::COMPARING).Min(1).Max(9));
     EXPECT_EQ(7u, script.Used());
     EXPECT_EQ(3, q.GetTopNumber());
     EXPECT_EQ(7, q.GetBottomNumber());
@@ -177,11 +177,21 @@ std::string MixedOptions(Question& question)
 }
 
 const KindRecordCase kMixedCases[] = {
-    {"MixedToFraction", [] { return new MixedNumbers(0, 1, 9); }, &MixedOptions, &MixedOptions},
-    {"FractionToMixed", [] { return new MixedNumbers(1, 10, 49); }, &MixedOptions, &MixedOptions},
-    {"Reducing", [] { return new MixedNumbers(2, 50, 99); }, &MixedOptions, &MixedOptions},
-    {"Equivalent", [] { return new MixedNumbers(3, 1, 9); }, &MixedOptions, &MixedOptions},
-    {"Comparing", [] { return new MixedNumbers(4, 10, 49); }, &MixedOptions, &MixedOptions},
+    {"MixedToFraction",
+     [] { return new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::MIXED_TO_FRACTION).Min(1).Max(9)); },
+     &MixedOptions, &MixedOptions},
+    {"FractionToMixed",
+     [] { return new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::FRACTION_TO_MIXED).Min(10).Max(49)); },
+     &MixedOptions, &MixedOptions},
+    {"Reducing",
+     [] { return new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::REDUCING).Min(50).Max(99)); },
+     &MixedOptions, &MixedOptions},
+    {"Equivalent",
+     [] { return new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::EQUIVALENT).Min(1).Max(9)); },
+     &MixedOptions, &MixedOptions},
+    {"Comparing",
+     [] { return new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::COMPARING).Min(10).Max(49)); },
+     &MixedOptions, &MixedOptions},
 };
 }
 

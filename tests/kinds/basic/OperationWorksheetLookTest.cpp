@@ -70,7 +70,8 @@ TEST(OperationWorksheetLook, ThirtyIntegerAndThirtyDecimalQuestionsWithAnswers)
     for (int i = 0; i < 30; ++i)
     {
         const Options& o = integerOptions[i / 5];
-        integers.emplace_back(new Arithmetic(o.operation, o.max, o.min, o.remainders, o.negatives));
+        integers.emplace_back(new Arithmetic(ArithmeticOptions().Operation(o.operation).Min(o.min).Max(o.max)
+                                                 .Remainders(o.remainders).Negatives(o.negatives)));
     }
     // One typed division with a remainder and one with a negative operand.
     dynamic_cast<Arithmetic&>(*integers[28]).SetFirstNum(23);
@@ -133,7 +134,7 @@ TEST(OperationWorksheetLook, AnswersStayWithinTheirQuestion)
     RandomSource::Seed(99);
     for (int i = 0; i < 40; ++i)
     {
-        Arithmetic division(3, 999, 199, true, false);
+        Arithmetic division(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(199).Max(999).Remainders(true));
         EXPECT_LT(RightmostRed(division), division.GetWidth());
         DecimalOperation product(2, 9999, 1000, 10000, 1000);
         EXPECT_LT(RightmostRed(product), product.GetWidth());

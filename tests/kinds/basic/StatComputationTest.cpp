@@ -35,10 +35,17 @@ std::string Options(Question& question)
 
 // Everything is stored: a question read back keeps all its options.
 const KindRecordCase kStatisticsCases[] = {
-    {"Small", [] { return new StatComputation(5, 1, 35, true, false, true, true, false, false); }, &Options,
-     &Options},
+    {"Small",
+     [] {
+         return new StatComputation(StatComputationOptions().Count(5).Min(1).Max(35).Mean(true).Mode(true).Range(true));
+     },
+     &Options, &Options},
     {"LargeNegativeInOrder",
-     [] { return new StatComputation(30, 50, 1000, true, true, false, true, true, true); }, &Options, &Options},
+     [] {
+         return new StatComputation(StatComputationOptions().Count(30).Min(50).Max(1000).Mean(true).Median(true)
+                                        .Range(true).Negative(true).InOrder(true));
+     },
+     &Options, &Options},
 };
 INSTANTIATE_TEST_SUITE_P(Statistics, KindRecordTest, ::testing::ValuesIn(kStatisticsCases),
                          KindRecordTest::CaseName);
@@ -59,8 +66,7 @@ std::map<std::string, std::string> Answers(StatComputation& q)
 
 StatComputation WithValues(const std::vector<int>& values)
 {
-    StatComputation q(1, 35, true, true, true, true, false, false);
-    q.SetNumbers(values);
+    StatComputation q(StatComputationOptions().Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true), values);
     return q;
 }
 
@@ -103,7 +109,8 @@ TEST(StatComputationTest, DrawsInTheFixedOrder)
     // Values are r % 34 + 2. A first candidate 2; a repeat of it; a new value: 2 is taken, 5 is
     // new and negated (a draw divisible by 4); a repeat of -5; then the shuffle's two draws.
     TestSupport::ScriptedRandom script({0, 5, 1, 0, 3, 4, 10, 0, 0});
-    StatComputation q(3, 1, 35, true, true, true, true, true, false);
+    StatComputation q(
+        StatComputationOptions().Count(3).Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true).Negative(true));
     EXPECT_EQ((std::vector<int>{2, -5, -5}), q.GetNumbers());
     EXPECT_EQ(9u, script.Used());
 }
@@ -124,7 +131,8 @@ TEST(StatComputationTest, GeneratedQuestionsMatchAnIndependentComputation)
         for (int seed = 1; seed <= 200; ++seed)
         {
             RandomSource::Seed(seed);
-            StatComputation q(o.count, o.min, o.max, true, true, true, true, o.negative, o.inOrder);
+            StatComputation q(StatComputationOptions().Count(o.count).Min(o.min).Max(o.max).Mean(true).Median(true)
+                                  .Mode(true).Range(true).Negative(o.negative).InOrder(o.inOrder));
             std::vector<int> values = q.GetNumbers();
             ASSERT_EQ(static_cast<size_t>(o.count), values.size());
             for (int v : values)
@@ -170,14 +178,13 @@ TEST(StatComputationTest, LayoutAndHeight)
 {
     TextMeasure::FixedMetrics fixed(10, 16);
     // Five values on one line and all four statistics: 20 + 50 + 40 + 40 + 40 + 20, plus 10.
-    StatComputation all(1, 35, true, true, true, true, false, false);
-    all.SetNumbers({12, 5, 30, 7, 7});
+    StatComputation all(StatComputationOptions().Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true),
+                        {12, 5, 30, 7, 7});
     EXPECT_EQ(220, all.GetHeight());
     EXPECT_EQ(220, all.CalculateHeight());
 
     // Only the mode: its line 50 below the values, the content ending 40 below it.
-    StatComputation mode(1, 35, false, false, true, false, false, false);
-    mode.SetNumbers({12, 5, 30});
+    StatComputation mode(StatComputationOptions().Min(1).Max(35).Mode(true), {12, 5, 30});
     EXPECT_EQ(20 + 50 + 40 + 10, mode.GetHeight());
 
     FixedMetricsDC dc(10, 16);
@@ -197,8 +204,8 @@ TEST(StatComputationTest, LongListsWrapWithinTheQuestion)
     std::vector<int> values;
     for (int i = 0; i < 30; ++i)
         values.push_back(100 + i);
-    StatComputation q(50, 1000, true, true, true, true, false, false);
-    q.SetNumbers(values);
+    StatComputation q(StatComputationOptions().Min(50).Max(1000).Mean(true).Median(true).Mode(true).Range(true),
+                      values);
     FixedMetricsDC dc(10, 16);
     q.Draw(dc, 1.0, 0, 0);
     // "100" ends at 35 + 30 + 5 = 70; each ", 1xx" adds 55: the sixth text ends at 345. The
@@ -229,7 +236,8 @@ TEST(StatComputationTest, ListsWrapWithinTheQuestionsWidth)
     RecordingDC dc;
     for (int i = 0; i < 40; ++i)
     {
-        StatComputation q(30, 50, 1000, true, true, true, true, true, i % 2 == 0);
+        StatComputation q(StatComputationOptions().Count(30).Min(50).Max(1000).Mean(true).Median(true).Mode(true)
+                              .Range(true).Negative(true).InOrder(i % 2 == 0));
         q.SetShowAnswer(true);
         dc.ClearMarks();
         dc.SetFont(PageFont::Sans(12));
@@ -238,8 +246,8 @@ TEST(StatComputationTest, ListsWrapWithinTheQuestionsWidth)
         EXPECT_EQ(370, q.GetWidth());
     }
     // Typed values as wide as 32 bits allow.
-    StatComputation typed(50, 1000, true, true, true, true, false, false);
-    typed.SetNumbers(std::vector<int>(30, -2147483647));
+    StatComputation typed(StatComputationOptions().Min(50).Max(1000).Mean(true).Median(true).Mode(true).Range(true),
+                          std::vector<int>(30, -2147483647));
     typed.SetShowAnswer(true);
     dc.ClearMarks();
     dc.SetFont(PageFont::Sans(12));
@@ -283,8 +291,7 @@ TEST(StatComputationTest, TheLabelsStandFiftyBelowTheLastLineOfValues)
                                                      {1000, 1001, 1002, 1003, 1004}};
         for (const auto& values : lists)
         {
-            StatComputation q(1, 35, true, true, false, false, false, false);
-            q.SetNumbers(values);
+            StatComputation q(StatComputationOptions().Min(1).Max(35).Mean(true).Median(true), values);
             FixedMetricsDC dc(10, 16);
             q.Draw(dc, 1.0, 0, 0);
             std::vector<std::pair<wxString, int>> texts;
@@ -303,8 +310,9 @@ TEST(StatComputationTest, TheLabelsStandFiftyBelowTheLastLineOfValues)
     {
         const int count = 2 + i % 29;
         const int size = i % 3;
-        StatComputation q(count, size == 0 ? 1 : size == 1 ? 10 : 50, size == 0 ? 35 : size == 1 ? 100 : 1000, true,
-                          true, true, true, i % 2 == 0, i % 4 < 2);
+        StatComputation q(StatComputationOptions().Count(count).Min(size == 0 ? 1 : size == 1 ? 10 : 50)
+                              .Max(size == 0 ? 35 : size == 1 ? 100 : 1000).Mean(true).Median(true).Mode(true)
+                              .Range(true).Negative(i % 2 == 0).InOrder(i % 4 < 2));
         dc.ClearMarks();
         dc.SetFont(PageFont::Sans(12));
         q.Draw(dc, 1.0, 0, 0);
@@ -321,8 +329,7 @@ TEST(StatComputationTest, TheLabelsStandFiftyBelowTheLastLineOfValues)
 
 std::vector<unsigned char> HandMadeRecord(int count, int min, int max, int values)
 {
-    StatComputation q(1, 35, true, true, true, true, false, false);
-    q.SetNumbers({3});
+    StatComputation q(StatComputationOptions().Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true), {3});
     std::vector<unsigned char> record = SaveRecord(q);
     // Replace everything after the record head's font description.
     const auto end = std::find(record.begin() + 24, record.end(), 0x01);
@@ -422,8 +429,8 @@ TEST(StatComputationTest, EditingTheValues)
     for (const auto& c : cases)
     {
         TextMeasure::FixedMetrics fixed(10, 16);
-        StatComputation q(1, 35, true, false, true, false, true, true);
-        q.SetNumbers({9, 3, 5});
+        StatComputation q(StatComputationOptions().Min(1).Max(35).Mean(true).Mode(true).Negative(true).InOrder(true),
+                          {9, 3, 5});
         Question* result = nullptr;
         wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Numbers", "9, 3, 5", c.typed, c.id));
         if (!c.changed)
@@ -442,8 +449,8 @@ TEST(StatComputationTest, EditingTheValues)
     }
 
     // Thirty values are taken, and a shortened list regenerates with its own count.
-    StatComputation q(1, 35, true, true, true, true, false, false);
-    q.SetNumbers({9, 3, 5});
+    StatComputation q(StatComputationOptions().Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true),
+                      {9, 3, 5});
     Question* result = nullptr;
     wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Numbers", "9, 3, 5", Numbered(30)));
     std::unique_ptr<Question> owned(result);
@@ -473,8 +480,10 @@ TEST(StatComputationTest, TheKeyShowsEachAnswerInRedAfterItsLabel)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.question);
-        StatComputation q(1, 35, c.mean, c.median, c.mode, c.range, true, false);
-        q.SetNumbers(c.values);
+        StatComputation q(
+            StatComputationOptions().Min(1).Max(35).Mean(c.mean).Median(c.median).Mode(c.mode).Range(c.range).Negative(
+                true),
+            c.values);
         q.SetQuestionNumber(3);
         const DrawingCheck::Words key = DrawingCheck::WordsOf(q, true);
         EXPECT_EQ(c.question, key.question);

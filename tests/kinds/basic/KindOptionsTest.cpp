@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/MixedNumbers.h"
+#include "kinds/basic/StatComputation.h"
+#include "support/TestSupport.h"
+
+// Each option reaches the question under its own name, comes back from GetOptions under the same
+// name, and a regenerated question keeps them all: two options of one type trading places (the
+// bounds, or two of the flags) shows as a difference. Each table holds cases whose like-typed
+// options all differ, and the same flags the other way round.
+namespace
+{
+std::string Text(const ArithmeticOptions& o)
+{
+    return "operation " + std::to_string(o.operation) + ", min " + std::to_string(o.min) + ", max " +
+           std::to_string(o.max) + ", remainders " + std::to_string(o.remainders) + ", negatives " +
+           std::to_string(o.negatives);
+}
+
+std::string Text(const MixedNumbersOptions& o)
+{
+    return "exercise " + std::to_string(o.exercise) + ", min " + std::to_string(o.min) + ", max " +
+           std::to_string(o.max);
+}
+
+std::string Text(const StatComputationOptions& o)
+{
+    return "count " + std::to_string(o.count) + ", min " + std::to_string(o.min) + ", max " + std::to_string(o.max) +
+           ", mean " + std::to_string(o.mean) + ", median " + std::to_string(o.median) + ", mode " +
+           std::to_string(o.mode) + ", range " + std::to_string(o.range) + ", negative " +
+           std::to_string(o.negative) + ", in order " + std::to_string(o.inOrder);
+}
+
+// What the question's own getters report, gathered by name.
+ArithmeticOptions FromGetters(const Arithmetic& q)
+{
+    return ArithmeticOptions().Operation(q.GetOperation()).Min(q.GetMin()).Max(q.GetMax())
+        .Remainders(q.GetIsRemainder()).Negatives(q.GetIsNegative());
+}
+
+MixedNumbersOptions FromGetters(const MixedNumbers& q)
+{
+    return MixedNumbersOptions().Exercise(q.GetExercise()).Min(q.GetMin()).Max(q.GetMax());
+}
+
+StatComputationOptions FromGetters(const StatComputation& q)
+{
+    return StatComputationOptions().Count(q.GetNumDataPoints()).Min(q.GetMinNum()).Max(q.GetMaxNum()).Mean(q.IsMean())
+        .Median(q.IsMedian()).Mode(q.IsMode()).Range(q.IsRange()).Negative(q.IsNegative()).InOrder(q.IsInOrder());
+}
+
+template <typename Kind, typename Options> void ExpectKept(const Options& options)
+{
+    Kind q(options);
+    EXPECT_EQ(Text(options), Text(FromGetters(q)));
+    EXPECT_EQ(Text(options), Text(q.GetOptions()));
+    std::unique_ptr<Question> fresh(q.Regenerate(false));
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_EQ(Text(options), Text(dynamic_cast<Kind&>(*fresh).GetOptions()));
+}
+}
+
+TEST(KindOptionsTest, IntegerOperationsKeepEachOptionUnderItsName)
+{
+    const ArithmeticOptions cases[] = {
+        ArithmeticOptions().Operation(OPERATION_DIVISION).Min(10).Max(99).Remainders(true),
+        ArithmeticOptions().Operation(OPERATION_SUBTRACTION).Min(199).Max(999).Negatives(true),
+    };
+    for (const ArithmeticOptions& options : cases)
+    {
+        SCOPED_TRACE(Text(options));
+        ExpectKept<Arithmetic>(options);
+    }
+}
+
+TEST(KindOptionsTest, FractionBasicsKeepEachOptionUnderItsName)
+{
+    const MixedNumbersOptions cases[] = {
+        MixedNumbersOptions().Exercise(MixedNumbers::MIXED_TO_FRACTION).Min(2).Max(9),
+        MixedNumbersOptions().Exercise(MixedNumbers::EQUIVALENT).Min(3).Max(12),
+    };
+    for (const MixedNumbersOptions& options : cases)
+    {
+        SCOPED_TRACE(Text(options));
+        ExpectKept<MixedNumbers>(options);
+    }
+}
+
+TEST(KindOptionsTest, StatisticsKeepEachOptionUnderItsName)
+{
+    const StatComputationOptions cases[] = {
+        StatComputationOptions().Count(7).Min(1).Max(35).Mean(true).Mode(true).Negative(true),
+        StatComputationOptions().Count(12).Min(10).Max(100).Median(true).Range(true).InOrder(true),
+    };
+    for (const StatComputationOptions& options : cases)
+    {
+        SCOPED_TRACE(Text(options));
+        ExpectKept<StatComputation>(options);
+    }
+}
+
+TEST(KindOptionsTest, StatisticsWithGivenValuesTakeTheirCountFromThem)
+{
+    const StatComputationOptions options =
+        StatComputationOptions().Count(30).Min(1).Max(35).Median(true).Range(true).InOrder(true);
+    StatComputation q(options, {9, 3, 5});
+    EXPECT_EQ(3, q.GetNumDataPoints());
+    EXPECT_EQ((std::vector<int>{9, 3, 5}), q.GetNumbers());
+    EXPECT_EQ(Text(StatComputationOptions(options).Count(3)), Text(q.GetOptions()));
+}
