@@ -6,6 +6,8 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include "kinds/algebra/ExpressionTypesetter.h"
+
 class wxDC;
 
 // The byte that normalised equation text holds in place of every minus standing between two
@@ -16,7 +18,8 @@ constexpr char BinaryMinusMarker = 0x10;
 // One node of the operator tree of an equation: a leaf holding an operand's text, an operator with
 // exactly two children (left operand first), or a sign: the operator "-" with one child, for a
 // minus standing in front of a group or a power ("-(x+1)", "-x^2"). The tree is built once from
-// normalised text and only drawn: nothing evaluates it. A node owns its children.
+// normalised text and only drawn: nothing evaluates it. A node owns its children. The text is
+// normalised by ExpressionNormaliser, split by ExpressionParser and drawn by ExpressionTypesetter.
 class Expression : public wxObject
 {
 public:
@@ -28,11 +31,7 @@ public:
     static constexpr int kMaxParsedLength = 2 * kMaxTypedLength;
 
     // The width and the distance a fraction's bar lies below its top or above its denominator.
-    struct Shift
-    {
-        int width;
-        int distance;
-    };
+    using Shift = ExpressionTypesetter::Shift;
 
     using Children = std::vector<std::unique_ptr<Expression>>;
 
@@ -95,75 +94,18 @@ public:
     int GetHeightForBottom(wxDC& dc);
 
 private:
-    bool ParseIntoSign();
-    bool ParseIntoTerms();
-    bool ParseIntoDivision();
-    bool ParseIntoMultipliers();
-    bool ParseIntoExponent();
-    bool SplitOutside(bool (*isOperator)(const char&), bool last);
-    bool SplitAt(int k);
+    // The typesetter lays a node out from its operator, its text and its subtrees.
+    friend class ExpressionTypesetter;
 
     bool Is(char operation) const;
     Expression& Left() const { return *terms[0]; }
     Expression& Right() const { return *terms[1]; }
     Expression& Operand() const { return *terms[0]; }
 
-    // What a subtree takes: its size as the layout routines count it, and how far its drawing
-    // reaches above and below the y it is drawn at (an exponent or a fraction moved up to its
-    // operation level reaches above it).
-    struct Box
-    {
-        wxSize size;
-        int top;
-        int bottom;
-        void Include(int from, int to);
-        void Include(const Box& inner, int offset);
-    };
-
-    // Lays the subtree out at (x, y); draws it only when draw is set. Without drawing, the box
-    // is kept for the rest of the layout pass, so every subtree is measured once per font.
-    Box Layout(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw);
-    Box LayoutLeaf(wxDC& dc, int x, int y, bool closeParen, bool draw);
-    Box LayoutFraction(wxDC& dc, double scale, int x, int y, bool draw);
-    Box LayoutSign(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw);
-    Box LayoutOperator(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw);
-    // The operand in parentheses of its own, the parentheses at its operator level.
-    Box LayoutInParentheses(Expression& operand, wxDC& dc, double scale, int x, int y, bool draw);
-    // The box of the tree in a plain sans-serif font of dc's point size, as GetSize lays it out.
-    Box GetBox(wxDC& dc);
-
     Children terms;
     std::vector<wxString> operations;
     wxString expression;
-    int length = 0;
-
-    // GetSize walks and measures the subtree again for every call, and the layout routines call
-    // it on the same subtrees over and over; the tree never changes, so each size is kept per
-    // point size (and per set of text metrics, which tests swap).
-    struct CachedSize
-    {
-        int pointSize;
-        unsigned metrics;
-        Box box;
-    };
-    std::vector<CachedSize> sizes;
-
-    // The layout routines call one another on the same subtrees over and over (a chain of
-    // fractions asks each level for the heights of every level below it). Within one layout pass
-    // (one outermost call) each value is worked out once per node, context and font.
-    struct Measures
-    {
-        int font;   // the pass's number for the context and its font
-        int level;
-        Shift up;
-        Shift down;
-        int top;
-        int bottom;
-        Box box[2];   // laid out without drawing, without and with a closing parenthesis
-    };
-    Measures& MeasuresFor(wxDC& dc);
-    std::vector<Measures> measures;
-    unsigned measuresPass = 0;
+    ExpressionTypesetter typesetter{*this};
 
     wxDECLARE_ABSTRACT_CLASS(Expression);
 };
