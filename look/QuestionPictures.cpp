@@ -112,7 +112,8 @@ bool FractionPicture(const wxString& folder)
     std::vector<std::unique_ptr<Question>> questions;
     for (int op = 0; op < 4; ++op)
         for (bool three : {false, true})
-            questions.push_back(std::make_unique<FractionOperation>(op, 9, 1, 12, 1, three, false));
+            questions.push_back(std::make_unique<FractionOperation>(FractionOperationOptions().Operation(op)
+                .MaxTop(9).MinTop(1).MaxBottom(12).MinBottom(1).Three(three)));
     // 1/4 - 1/3 - 1/2: a negative answer.
     questions.push_back(Stored<FractionOperation>({1, 4, 1, 3, 1, 2, 0, 1, 9, 1, 12, 1}));
     return SaveGrid(questions, 2, 400, 150, folder + "/fraction-operations.png");

@@ -218,9 +218,7 @@ void TopicCommands::HandleFractionOperationChoice(int operation, wxString const&
             dialog.SetDirections(directions);
         },
         [](FractionOperationDialog& dialog) {
-            return new FractionOperation(dialog.GetOperation(), dialog.GetMaxNumTop(), dialog.GetMinNumTop(),
-                                         dialog.GetMaxNumBottom(), dialog.GetMinNumBottom(), dialog.IsThree(),
-                                         dialog.IsLikeDenominators());
+            return new FractionOperation(dialog.GetOptions());
         });
 }
 

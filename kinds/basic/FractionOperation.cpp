@@ -68,10 +68,9 @@ FractionOperation::FractionOperation()
     SetSize();
 }
 
-FractionOperation::FractionOperation(int op, int maxNumTop, int minNumTop, int maxNumBottom, int minNumBottom,
-                                     bool threeFractions, bool like)
-    : operation(op), maxTop(maxNumTop), minTop(minNumTop), maxBottom(maxNumBottom), minBottom(minNumBottom),
-      likeDenominators(like)
+FractionOperation::FractionOperation(const FractionOperationOptions& options)
+    : operation(options.operation), maxTop(options.maxTop), minTop(options.minTop), maxBottom(options.maxBottom),
+      minBottom(options.minBottom), likeDenominators(options.like)
 {
     questionType = QT_FRACTION;
     SetSize();
@@ -97,7 +96,7 @@ FractionOperation::FractionOperation(int op, int maxNumTop, int minNumTop, int m
         std::swap(bottom1, bottom2);
     }
 
-    if (threeFractions)
+    if (options.three)
     {
         bottom3 = RandomSource::Next() % maxBottom + 2;
         top3 = DrawTop(bottom3);
@@ -284,9 +283,15 @@ bool FractionOperation::Read(RecordReader& file)
     return true;
 }
 
+FractionOperationOptions FractionOperation::GetOptions() const
+{
+    return FractionOperationOptions().Operation(operation).MinTop(minTop).MaxTop(maxTop).MinBottom(minBottom)
+        .MaxBottom(maxBottom).Three(top3 > 0).Like(likeDenominators);
+}
+
 Question* FractionOperation::Regenerate(bool deleteOld)
 {
-    Question* fresh = new FractionOperation(operation, maxTop, minTop, maxBottom, minBottom, top3 > 0, likeDenominators);
+    Question* fresh = new FractionOperation(GetOptions());
     if (deleteOld)
         delete this;
     return fresh;
@@ -313,8 +318,7 @@ Question* FractionOperation::ShowEditDialog(wxWindow* parent)
         }
     if (!AcceptableEdit(typed, parent))
         return this;
-    FractionOperation* edited =
-        new FractionOperation(operation, maxTop, minTop, maxBottom, minBottom, typed[2].top > 0, false);
+    FractionOperation* edited = new FractionOperation(GetOptions().Three(typed[2].top > 0).Like(false));
     edited->top1 = typed[0].top;
     edited->bottom1 = typed[0].bottom;
     edited->top2 = typed[1].top;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/basic/FractionOperationOptions.h"
 #include "model/Question.h"
 
 class wxDC;
@@ -15,8 +16,7 @@ public:
     static constexpr int kMaxMagnitude = 999999;
 
     FractionOperation();
-    FractionOperation(int operation, int maxTop, int minTop, int maxBottom, int minBottom, bool threeFractions,
-                      bool likeDenominators);
+    explicit FractionOperation(const FractionOperationOptions& options);
 
     void Print(wxDC& dc, int x, int y) override;
     void Draw(wxDC& dc, double scale, int x, int y) override;
@@ -61,6 +61,7 @@ public:
     int GetMinBottom() const { return minBottom; }
     bool IsLikeDenominators() const { return likeDenominators; }
     bool HasThirdFraction() const { return top3 > 0; }
+    FractionOperationOptions GetOptions() const;
 
 private:
     int DrawTop(int bottom);

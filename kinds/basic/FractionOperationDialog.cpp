@@ -116,12 +116,17 @@ bool FractionOperationDialog::IsLikeDenominators() const
     return likeBox->GetValue();
 }
 
+FractionOperationOptions FractionOperationDialog::GetOptions() const
+{
+    return FractionOperationOptions().Operation(GetOperation()).MinTop(GetMinNumTop()).MaxTop(GetMaxNumTop())
+        .MinBottom(GetMinNumBottom()).MaxBottom(GetMaxNumBottom()).Three(IsThree()).Like(IsLikeDenominators());
+}
+
 void FractionOperationDialog::GenerateSample()
 {
     ClearSamples();
     for (int i = 0; i < 5; ++i)
-        AddSample(new FractionOperation(GetOperation(), GetMaxNumTop(), GetMinNumTop(), GetMaxNumBottom(),
-                                        GetMinNumBottom(), IsThree(), IsLikeDenominators()));
+        AddSample(new FractionOperation(GetOptions()));
     preview->Refresh(true);
 }
 

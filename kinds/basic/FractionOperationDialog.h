@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/basic/FractionOperationOptions.h"
 #include "kinds/basic/OperationDialog.h"
 
 class wxCheckBox;
@@ -21,6 +22,8 @@ public:
     int GetMaxNumBottom() const;
     bool IsThree() const;
     bool IsLikeDenominators() const;
+    // All of the above.
+    FractionOperationOptions GetOptions() const;
 
     void GenerateSample();
     void OnNewOperation(wxCommandEvent& event) override;

@@ -105,8 +105,9 @@ void MakeFractions(Items& items, int times)
             for (const Range& bottom : kFractionBottoms)
                 for (int flags = 0; flags < 4; ++flags)
                     for (int i = 0; i < (times + 1) / 2; ++i)
-                        items.push_back(new FractionOperation(operation, top.max, top.min, bottom.max, bottom.min,
-                                                              (flags & 1) != 0, (flags & 2) != 0));
+                        items.push_back(new FractionOperation(FractionOperationOptions().Operation(operation)
+                            .MaxTop(top.max).MinTop(top.min).MaxBottom(bottom.max).MinBottom(bottom.min)
+                                .Three((flags & 1) != 0).Like((flags & 2) != 0)));
 }
 
 void MakeMixedNumbers(Items& items, int times)

@@ -348,7 +348,8 @@ void GeneratedMath(Sheet& sheet)
         sheet.items.push_back(new Arithmetic(
             ArithmeticOptions().Operation(operation).Min(10000).Max(100000).Remainders(true).Negatives(true)));
         sheet.items.push_back(new DecimalOperation(operation, 9999, 1000, 10000, 1000));
-        sheet.items.push_back(new FractionOperation(operation, 200, 40, 300, 40, true, false));
+        sheet.items.push_back(new FractionOperation(FractionOperationOptions().Operation(operation).MaxTop(200)
+            .MinTop(40).MaxBottom(300).MinBottom(40).Three(true)));
     }
     for (int exercise = 0; exercise < 5; ++exercise)
         sheet.items.push_back(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(50).Max(99)));

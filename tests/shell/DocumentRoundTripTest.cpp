@@ -155,9 +155,11 @@ void Basic(Owned& owned)
     for (int operation = 0; operation < 4; ++operation)
         for (bool three : {false, true})
             for (bool like : {false, true})
-                owned.Add(new FractionOperation(operation, 20, 1, 25, 1, three, like));
+                owned.Add(new FractionOperation(FractionOperationOptions().Operation(operation).MaxTop(20).MinTop(1)
+                    .MaxBottom(25).MinBottom(1).Three(three).Like(like)));
     for (int operation = 0; operation < 4; ++operation)
-        AddIf(owned, EditedWith(owned, new FractionOperation(operation, 9, 1, 12, 1, true, false),
+        AddIf(owned, EditedWith(owned, new FractionOperation(FractionOperationOptions().Operation(operation)
+            .MaxTop(9).MinTop(1).MaxBottom(12).MinBottom(1).Three(true)),
                                 Fields({"999/998", " 1/ 999", "99999/1"})));
 
     for (int exercise = 0; exercise < 5; ++exercise)

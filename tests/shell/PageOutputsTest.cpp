@@ -190,7 +190,8 @@ std::vector<Sheet> Worksheets()
         owned->Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(10).Max(999).Remainders(true)));
         owned->Add(new DecimalOperation(2, 99, 10, 100, 10));
         owned->Add(new FactoringIntegers(0, 100, 10, false));
-        owned->Add(new FractionOperation(1, 20, 1, 25, 1, true, false));
+        owned->Add(new FractionOperation(FractionOperationOptions().Operation(1).MaxTop(20).MinTop(1).MaxBottom(25)
+            .MinBottom(1).Three(true)));
         owned->Add(new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::MIXED_TO_FRACTION).Min(1).Max(9)));
         owned->Add(new StatComputation(StatComputationOptions().Count(8).Min(1).Max(100).Mean(true).Median(true)
                                            .Mode(true).Range(true).Negative(true).InOrder(true)));

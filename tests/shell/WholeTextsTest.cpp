@@ -257,7 +257,8 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
         new Label("Add.", Question::DefaultFont(), wxSize(770, 20)),
         new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99)),
         new DecimalOperation(0, 99, 10, 100, 10),
-        new FractionOperation(0, 20, 1, 25, 1, true, false),
+        new FractionOperation(FractionOperationOptions().Operation(0).MaxTop(20).MinTop(1).MaxBottom(25).MinBottom(1)
+            .Three(true)),
         new FactoringIntegers(0, 100, 10, false),
         new FactoringIntegers(1, 100, 10, true),
         new StatComputation(

@@ -148,7 +148,8 @@ void MoreMathKinds(Owned& owned)
     for (int exercise = 0; exercise < 3; ++exercise)
         owned.Add(new FactoringIntegers(exercise, 99, 10, exercise == 2));
     for (int operation = 0; operation < 4; ++operation)
-        owned.Add(new FractionOperation(operation, 9, 1, 12, 2, operation == 0, operation == 1));
+        owned.Add(new FractionOperation(FractionOperationOptions().Operation(operation).MaxTop(9).MinTop(1)
+            .MaxBottom(12).MinBottom(2).Three(operation == 0).Like(operation == 1)));
     for (int exercise = 0; exercise < 5; ++exercise)
         owned.Add(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(1).Max(12)));
     owned.Add(new StatComputation(
@@ -330,8 +331,10 @@ void KindFraction(Owned& owned)
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
     for (int operation = 0; operation < 4; ++operation)
-        owned.Add(new FractionOperation(operation, 9, 1, 12, 1, operation % 2 == 1, operation == 1));
-    owned.Add(new FractionOperation(3, 9, 1, 12, 1, false, false))->SetSecondNumBottom(0);
+        owned.Add(new FractionOperation(FractionOperationOptions().Operation(operation).MaxTop(9).MinTop(1)
+            .MaxBottom(12).MinBottom(1).Three(operation % 2 == 1).Like(operation == 1)));
+    owned.Add(new FractionOperation(FractionOperationOptions().Operation(3).MaxTop(9).MinTop(1).MaxBottom(12)
+        .MinBottom(1)))->SetSecondNumBottom(0);
     owned.Add(new FractionOperation());
 }
 

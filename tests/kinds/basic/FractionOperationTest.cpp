@@ -129,13 +129,17 @@ std::string FractionOptions(Question& question)
 }
 
 const KindRecordCase kFractionCases[] = {
-    {"AddTwoSmall", [] { return new FractionOperation(0, 9, 1, 12, 1, false, false); }, &FractionOptions,
+    {"AddTwoSmall", [] { return new FractionOperation(FractionOperationOptions().Operation(0).MaxTop(9).MinTop(1)
+        .MaxBottom(12).MinBottom(1)); }, &FractionOptions,
      &FractionOptions},
-    {"SubtractThreeLike", [] { return new FractionOperation(1, 50, 10, 60, 12, true, true); }, &FractionOptions,
+    {"SubtractThreeLike", [] { return new FractionOperation(FractionOperationOptions().Operation(1).MaxTop(50)
+        .MinTop(10).MaxBottom(60).MinBottom(12).Three(true).Like(true)); }, &FractionOptions,
      &FractionOptions},
-    {"MultiplyLarge", [] { return new FractionOperation(2, 200, 40, 300, 40, false, true); }, &FractionOptions,
+    {"MultiplyLarge", [] { return new FractionOperation(FractionOperationOptions().Operation(2).MaxTop(200)
+        .MinTop(40).MaxBottom(300).MinBottom(40).Like(true)); }, &FractionOptions,
      &FractionOptions},
-    {"DivideThree", [] { return new FractionOperation(3, 9, 1, 12, 1, true, false); }, &FractionOptions,
+    {"DivideThree", [] { return new FractionOperation(FractionOperationOptions().Operation(3).MaxTop(9).MinTop(1)
+        .MaxBottom(12).MinBottom(1).Three(true)); }, &FractionOptions,
      &FractionOptions},
 };
 }
@@ -153,7 +157,9 @@ TEST(FractionOperationTest, GeneratedQuestionsAreProperAndAnsweredExactly)
                 for (bool like : {false, true})
                     for (int n = 0; n < 150; ++n)
                     {
-                        FractionOperation q(op, size.maxTop, size.minTop, size.maxBottom, size.minBottom, three, like);
+                        FractionOperation q(FractionOperationOptions().Operation(op).MaxTop(size.maxTop)
+                            .MinTop(size.minTop).MaxBottom(size.maxBottom).MinBottom(size.minBottom).Three(three)
+                            .Like(like));
                         SCOPED_TRACE(testing::Message() << "op " << op << " max " << size.maxTop << "/" << size.maxBottom
                                                         << " three " << three << " like " << like);
                         const int tops[3] = {q.GetFirstNumTop(), q.GetSecondNumTop(), q.GetThirdNumTop()};
@@ -195,7 +201,8 @@ TEST(FractionOperationTest, DrawsInTheOrderOfTheAlgorithm)
     // bottom1 = 4 % 12 + 2 = 6; top1 = 20 % 6 + 1 = 3; bottom2 = 7 % 12 + 2 = 9; top2 = 5 % 9 + 1 = 6
     // (6/9 > 3/6: swapped); bottom3 = 1 % 12 + 2 = 3; top3 = 8 % 3 + 1 = 3, again: 0 % 3 + 1 = 1.
     TestSupport::ScriptedRandom script({4, 20, 7, 5, 1, 8, 0});
-    FractionOperation q(0, 9, 1, 12, 1, true, false);
+    FractionOperation q(FractionOperationOptions().Operation(0).MaxTop(9).MinTop(1).MaxBottom(12).MinBottom(1)
+        .Three(true));
     EXPECT_EQ(7u, script.Used());
     EXPECT_EQ(6, q.GetFirstNumTop());
     EXPECT_EQ(9, q.GetFirstNumBottom());
@@ -209,7 +216,8 @@ TEST(FractionOperationTest, LikeDenominatorsStillDrawTheSecondDenominator)
 {
     // bottom2 is drawn (value 9) and then replaced by bottom1.
     TestSupport::ScriptedRandom script({4, 2, 9, 1});
-    FractionOperation q(1, 9, 1, 12, 1, false, true);
+    FractionOperation q(FractionOperationOptions().Operation(1).MaxTop(9).MinTop(1).MaxBottom(12).MinBottom(1)
+        .Like(true));
     EXPECT_EQ(4u, script.Used());
     EXPECT_EQ(6, q.GetFirstNumBottom());
     EXPECT_EQ(6, q.GetSecondNumBottom());
@@ -347,7 +355,8 @@ TEST(FractionOperationTest, EditDialogCases)
     {
         SCOPED_TRACE(c.first);
         RandomSource::Seed(3);
-        FractionOperation q(0, 9, 1, 12, 1, false, true);
+        FractionOperation q(FractionOperationOptions().Operation(0).MaxTop(9).MinTop(1).MaxBottom(12).MinBottom(1)
+            .Like(true));
         Question* result = nullptr;
         if (c.refusedWithMessage)
         {
@@ -376,7 +385,7 @@ TEST(FractionOperationTest, EditDialogCases)
         EXPECT_EQ(c.b3, edited->GetThirdNumBottom());
     }
     RandomSource::Seed(3);
-    FractionOperation q(0, 9, 1, 12, 1, false, false);
+    FractionOperation q(FractionOperationOptions().Operation(0).MaxTop(9).MinTop(1).MaxBottom(12).MinBottom(1));
     Question* result = nullptr;
     wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), wxExpectModal<FractionEditDialog>("1/2", "1/3", "", wxID_CANCEL));
     EXPECT_EQ(&q, result);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/MixedNumbers.h"
 #include "kinds/basic/StatComputation.h"
 #include "support/TestSupport.h"
@@ -36,6 +37,13 @@ std::string Text(const StatComputationOptions& o)
            std::to_string(o.negative) + ", in order " + std::to_string(o.inOrder);
 }
 
+std::string Text(const FractionOperationOptions& o)
+{
+    return "operation " + std::to_string(o.operation) + ", tops " + std::to_string(o.minTop) + ".." +
+           std::to_string(o.maxTop) + ", bottoms " + std::to_string(o.minBottom) + ".." + std::to_string(o.maxBottom) +
+           ", three " + std::to_string(o.three) + ", like " + std::to_string(o.like);
+}
+
 // What the question's own getters report, gathered by name.
 ArithmeticOptions FromGetters(const Arithmetic& q)
 {
@@ -52,6 +60,13 @@ StatComputationOptions FromGetters(const StatComputation& q)
 {
     return StatComputationOptions().Count(q.GetNumDataPoints()).Min(q.GetMinNum()).Max(q.GetMaxNum()).Mean(q.IsMean())
         .Median(q.IsMedian()).Mode(q.IsMode()).Range(q.IsRange()).Negative(q.IsNegative()).InOrder(q.IsInOrder());
+}
+
+FractionOperationOptions FromGetters(const FractionOperation& q)
+{
+    return FractionOperationOptions().Operation(q.GetOperation()).MinTop(q.GetMinTop()).MaxTop(q.GetMaxTop())
+        .MinBottom(q.GetMinBottom()).MaxBottom(q.GetMaxBottom()).Three(q.HasThirdFraction())
+        .Like(q.IsLikeDenominators());
 }
 
 template <typename Kind, typename Options> void ExpectKept(const Options& options)
@@ -88,6 +103,21 @@ TEST(KindOptionsTest, FractionBasicsKeepEachOptionUnderItsName)
     {
         SCOPED_TRACE(Text(options));
         ExpectKept<MixedNumbers>(options);
+    }
+}
+
+TEST(KindOptionsTest, FractionOperationsKeepEachOptionUnderItsName)
+{
+    const FractionOperationOptions cases[] = {
+        FractionOperationOptions().Operation(OPERATION_SUBTRACTION).MinTop(2).MaxTop(9).MinBottom(3).MaxBottom(12)
+            .Three(true),
+        FractionOperationOptions().Operation(OPERATION_DIVISION).MinTop(10).MaxTop(50).MinBottom(12).MaxBottom(60)
+            .Like(true),
+    };
+    for (const FractionOperationOptions& options : cases)
+    {
+        SCOPED_TRACE(Text(options));
+        ExpectKept<FractionOperation>(options);
     }
 }
 
