@@ -204,8 +204,7 @@ void TopicCommands::HandleDecimalChoice(int operation, wxString const& direction
             dialog.SetDirections(directions);
         },
         [](DecimalDialog& dialog) {
-            return new DecimalOperation(dialog.GetOperation(), dialog.GetMaxNum(), dialog.GetMinNum(),
-                                        dialog.GetMaxNumMantissa(), dialog.GetMinNumMantissa());
+            return new DecimalOperation(dialog.GetOptions());
         });
 }
 

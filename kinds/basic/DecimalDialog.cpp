@@ -137,12 +137,17 @@ void DecimalDialog::LiftDivisionRestriction()
     EnableRestricted(true);
 }
 
+DecimalOperationOptions DecimalDialog::GetOptions() const
+{
+    return DecimalOperationOptions().Operation(GetOperation()).Min(GetMinNum()).Max(GetMaxNum())
+        .MinMantissa(GetMinNumMantissa()).MaxMantissa(GetMaxNumMantissa());
+}
+
 void DecimalDialog::GenerateSample()
 {
     ClearSamples();
     for (int i = 0; i < kNumSamples; ++i)
-        AddSample(new DecimalOperation(GetOperation(), GetMaxNum(), GetMinNum(), GetMaxNumMantissa(),
-                                       GetMinNumMantissa()));
+        AddSample(new DecimalOperation(GetOptions()));
     preview->Refresh(true);
 }
 

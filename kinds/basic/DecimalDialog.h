@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/basic/DecimalOperationOptions.h"
 #include "kinds/basic/OperationDialog.h"
 
 class wxRadioButton;
@@ -23,6 +24,8 @@ public:
     // The fraction of the answer runs from (min + 1) / max to max / max: max is the denominator.
     int GetMinNumMantissa() const;
     int GetMaxNumMantissa() const;
+    // All of the above.
+    DecimalOperationOptions GetOptions() const;
     // SetIsDivision also keeps both digit choices to two at most (whatever the value).
 
     void GenerateSample();

@@ -99,9 +99,9 @@ wxString FormatScaled(__int128 m, int places)
 
 }
 
-DecimalOperation::DecimalOperation(int operation, int max, int min, int maxMantissa, int minMantissa)
-    : OperationQuestion(QT_DECIMAL, kWidth, operation, max, min), minMantissa(minMantissa),
-      maxMantissa(maxMantissa)
+DecimalOperation::DecimalOperation(const DecimalOperationOptions& options)
+    : OperationQuestion(QT_DECIMAL, kWidth, options.operation, options.max, options.min),
+      minMantissa(options.minMantissa), maxMantissa(options.maxMantissa)
 {
     GenerateNumbers();
     FitWidth();
@@ -119,9 +119,15 @@ DecimalOperation::DecimalOperation(DecimalOperation* other)
     questionNumber = other->questionNumber;
 }
 
+DecimalOperationOptions DecimalOperation::GetOptions() const
+{
+    return DecimalOperationOptions().Operation(operation).Min(min).Max(max).MinMantissa(minMantissa)
+        .MaxMantissa(maxMantissa);
+}
+
 OperationQuestion* DecimalOperation::Generate() const
 {
-    return new DecimalOperation(operation, max, min, maxMantissa, minMantissa);
+    return new DecimalOperation(GetOptions());
 }
 
 void DecimalOperation::KeepOperandsOf(const OperationQuestion& other)
@@ -399,7 +405,7 @@ Question* DecimalOperation::ShowEditDialog(wxWindow* parent)
         !NumberParser::ParseDecimal(EditDialogParts::WithoutLeadingBlanks(dialog.GetSecondNumber()), second, exponent) ||
         !IsUsableOperand(first) || !IsUsableOperand(second))
         return this;
-    DecimalOperation* edited = new DecimalOperation(operation, max, min, maxMantissa, minMantissa);
+    DecimalOperation* edited = new DecimalOperation(GetOptions());
     // The new flag shows every place typed, so what was typed is what is drawn and computed.
     const int places = std::max({edited->Places(), ExactPlaces(first), ExactPlaces(second)});
     edited->precisionFlag = FlagOfPlaces(places);

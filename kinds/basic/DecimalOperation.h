@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/basic/DecimalOperationOptions.h"
 #include "kinds/basic/OperationQuestion.h"
 
 // One addition, subtraction, multiplication or division of two decimal numbers. Each operand
@@ -18,7 +19,7 @@ public:
     // from a record written elsewhere: it is kept and drawn as stored, without an answer.
     static constexpr double kLargestOperand = 1e9;
 
-    DecimalOperation(int operation, int max, int min, int maxMantissa, int minMantissa);
+    explicit DecimalOperation(const DecimalOperationOptions& options);
     DecimalOperation();
     explicit DecimalOperation(DecimalOperation* other);
 
@@ -48,6 +49,7 @@ public:
 
     int GetMaxMantissa() const { return maxMantissa; }
     int GetMinMantissa() const { return minMantissa; }
+    DecimalOperationOptions GetOptions() const;
     double GetFirstNum() const { return firstNum; }
     double GetSecondNum() const { return secondNum; }
     void SetFirstNum(double value) { firstNum = value; }

@@ -86,7 +86,8 @@ void MakeDecimals(Items& items, int times)
         for (const Range& whole : kDecimalWhole)
             for (const Range& places : kDecimalPlaces)
                 for (int i = 0; i < times; ++i)
-                    items.push_back(new DecimalOperation(operation, whole.max, whole.min, places.max, places.min));
+                    items.push_back(new DecimalOperation(DecimalOperationOptions().Operation(operation)
+                        .Max(whole.max).Min(whole.min).MaxMantissa(places.max).MinMantissa(places.min)));
 }
 
 void MakeFactoring(Items& items, int times)

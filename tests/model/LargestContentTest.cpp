@@ -347,7 +347,8 @@ void GeneratedMath(Sheet& sheet)
     {
         sheet.items.push_back(new Arithmetic(
             ArithmeticOptions().Operation(operation).Min(10000).Max(100000).Remainders(true).Negatives(true)));
-        sheet.items.push_back(new DecimalOperation(operation, 9999, 1000, 10000, 1000));
+        sheet.items.push_back(new DecimalOperation(DecimalOperationOptions().Operation(operation).Max(9999).Min(1000)
+            .MaxMantissa(10000).MinMantissa(1000)));
         sheet.items.push_back(new FractionOperation(FractionOperationOptions().Operation(operation).MaxTop(200)
             .MinTop(40).MaxBottom(300).MinBottom(40).Three(true)));
     }

@@ -128,11 +128,14 @@ void Basic(Owned& owned)
     const int decimals[][4] = {{9, 1, 10, 1}, {99, 10, 100, 10}, {999, 199, 1000, 200}, {9999, 1000, 10000, 1000}};
     for (int operation = 0; operation < 4; ++operation)
         for (const auto& size : decimals)
-            owned.Add(new DecimalOperation(operation, size[0], size[1], size[2], size[3]));
+            owned.Add(new DecimalOperation(DecimalOperationOptions().Operation(operation).Max(size[0]).Min(size[1])
+                .MaxMantissa(size[2]).MinMantissa(size[3])));
     for (int operation = 0; operation < 4; ++operation)
     {
-        AddIf(owned, EditedWith(owned, new DecimalOperation(operation, 9, 1, 10, 1), Fields({"9999999", "-.00001"})));
-        AddIf(owned, EditedWith(owned, new DecimalOperation(operation, 9, 1, 10, 1), Fields({" 1.5e-3", "-2E+2"})));
+        AddIf(owned, EditedWith(owned, new DecimalOperation(DecimalOperationOptions().Operation(operation).Max(9)
+            .Min(1).MaxMantissa(10).MinMantissa(1)), Fields({"9999999", "-.00001"})));
+        AddIf(owned, EditedWith(owned, new DecimalOperation(DecimalOperationOptions().Operation(operation).Max(9)
+            .Min(1).MaxMantissa(10).MinMantissa(1)), Fields({" 1.5e-3", "-2E+2"})));
     }
 
     for (int exercise = 0; exercise < 3; ++exercise)

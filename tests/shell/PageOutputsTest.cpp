@@ -188,7 +188,8 @@ std::vector<Sheet> Worksheets()
         Directions(*owned, "Solve each question. Show your work in the space beside it, and write the answer on the line.");
         owned->Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(100).Max(999)));
         owned->Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(10).Max(999).Remainders(true)));
-        owned->Add(new DecimalOperation(2, 99, 10, 100, 10));
+        owned->Add(new DecimalOperation(DecimalOperationOptions().Operation(2).Max(99).Min(10).MaxMantissa(100)
+            .MinMantissa(10)));
         owned->Add(new FactoringIntegers(0, 100, 10, false));
         owned->Add(new FractionOperation(FractionOperationOptions().Operation(1).MaxTop(20).MinTop(1).MaxBottom(25)
             .MinBottom(1).Three(true)));

@@ -256,7 +256,7 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
     std::vector<Question*> items = {
         new Label("Add.", Question::DefaultFont(), wxSize(770, 20)),
         new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99)),
-        new DecimalOperation(0, 99, 10, 100, 10),
+        new DecimalOperation(DecimalOperationOptions().Operation(0).Max(99).Min(10).MaxMantissa(100).MinMantissa(10)),
         new FractionOperation(FractionOperationOptions().Operation(0).MaxTop(20).MinTop(1).MaxBottom(25).MinBottom(1)
             .Three(true)),
         new FactoringIntegers(0, 100, 10, false),

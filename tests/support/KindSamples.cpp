@@ -82,8 +82,10 @@ void MathKinds(Owned& owned)
     for (int operation = 0; operation < 4; ++operation)
         owned.Add(new Arithmetic(ArithmeticOptions().Operation(operation).Min(10).Max(99).Remainders(operation == 3)
                                      .Negatives(operation == 1)));
-    owned.Add(new DecimalOperation(0, 9, 1, 10, 1));
-    owned.Add(new DecimalOperation(3, 99, 10, 100, 10));
+    owned.Add(new DecimalOperation(DecimalOperationOptions().Operation(0).Max(9).Min(1).MaxMantissa(10)
+        .MinMantissa(1)));
+    owned.Add(new DecimalOperation(DecimalOperationOptions().Operation(3).Max(99).Min(10).MaxMantissa(100)
+        .MinMantissa(10)));
 }
 
 // Every equation format, an equation in another letter and a custom equation whose text holds the
@@ -308,9 +310,12 @@ void KindDecimal(Owned& owned)
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
     for (int operation = 0; operation < 4; ++operation)
-        owned.Add(new DecimalOperation(operation, 99, 10, 100, 10));
-    owned.Add(new DecimalOperation(3, 9, 1, 10, 1))->SetSecondNum(0.0);
-    owned.Add(new DecimalOperation(0, 9, 1, 10, 1))->SetFirstNum(2.5e9);
+        owned.Add(new DecimalOperation(DecimalOperationOptions().Operation(operation).Max(99).Min(10)
+            .MaxMantissa(100).MinMantissa(10)));
+    owned.Add(new DecimalOperation(DecimalOperationOptions().Operation(3).Max(9).Min(1).MaxMantissa(10)
+        .MinMantissa(1)))->SetSecondNum(0.0);
+    owned.Add(new DecimalOperation(DecimalOperationOptions().Operation(0).Max(9).Min(1).MaxMantissa(10)
+        .MinMantissa(1)))->SetFirstNum(2.5e9);
 }
 
 void KindFactoring(Owned& owned)

@@ -142,8 +142,7 @@ TEST(DecimalDialog, OkGivesTheChosenNumberOfQuestionsWithTheChosenOptions)
     ASSERT_EQ(12, dialog->GetNumQuestions());
     for (int i = 0; i < dialog->GetNumQuestions(); ++i)
     {
-        DecimalOperation q(dialog->GetOperation(), dialog->GetMaxNum(), dialog->GetMinNum(),
-                           dialog->GetMaxNumMantissa(), dialog->GetMinNumMantissa());
+        DecimalOperation q(dialog->GetOptions());
         EXPECT_EQ(2, q.GetOperation());
         EXPECT_GE(q.GetSecondNum(), 1.0);
         EXPECT_LE(q.GetFirstNum(), 100.0);

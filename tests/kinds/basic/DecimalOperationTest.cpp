@@ -35,12 +35,16 @@ std::string DecimalOptionsAfterRead(Question& question)
 }
 
 const KindRecordCase kDecimalCases[] = {
-    {"Addition", [] { return new DecimalOperation(0, 9, 1, 10, 1); }, &DecimalOptions, &DecimalOptionsAfterRead},
-    {"SubtractionFourPlaces", [] { return new DecimalOperation(1, 9999, 1000, 10000, 1000); }, &DecimalOptions,
+    {"Addition", [] { return new DecimalOperation(DecimalOperationOptions().Operation(0).Max(9).Min(1)
+        .MaxMantissa(10).MinMantissa(1)); }, &DecimalOptions, &DecimalOptionsAfterRead},
+    {"SubtractionFourPlaces", [] { return new DecimalOperation(DecimalOperationOptions().Operation(1).Max(9999)
+        .Min(1000).MaxMantissa(10000).MinMantissa(1000)); }, &DecimalOptions,
      &DecimalOptionsAfterRead},
-    {"MultiplicationTwoPlaces", [] { return new DecimalOperation(2, 99, 10, 100, 10); }, &DecimalOptions,
+    {"MultiplicationTwoPlaces", [] { return new DecimalOperation(DecimalOperationOptions().Operation(2).Max(99)
+        .Min(10).MaxMantissa(100).MinMantissa(10)); }, &DecimalOptions,
      &DecimalOptionsAfterRead},
-    {"Division", [] { return new DecimalOperation(3, 99, 10, 100, 10); }, &DecimalOptions,
+    {"Division", [] { return new DecimalOperation(DecimalOperationOptions().Operation(3).Max(99).Min(10)
+        .MaxMantissa(100).MinMantissa(10)); }, &DecimalOptions,
      &DecimalOptionsAfterRead},
 };
 }
@@ -176,7 +180,8 @@ TEST(DecimalOperationGeneration, EveryOptionGivesRightQuestionsInRange)
                 RandomSource::Seed(operation * 100 + whole.min + places.minMantissa);
                 for (int i = 0; i < 60; ++i)
                 {
-                    DecimalOperation q(operation, whole.max, whole.min, places.denominator, places.minMantissa);
+                    DecimalOperation q(DecimalOperationOptions().Operation(operation).Max(whole.max).Min(whole.min)
+                        .MaxMantissa(places.denominator).MinMantissa(places.minMantissa));
                     CheckGenerated(q, operation, whole, places);
                     if (HasFatalFailure())
                         return;
@@ -219,7 +224,8 @@ TEST(DecimalOperationGeneration, DrawsInTheirOrderWithSpentDraws)
     {
         SCOPED_TRACE(c.name);
         TestSupport::ScriptedRandom script(c.draws);
-        DecimalOperation q(c.operation, c.max, c.min, c.maxMantissa, c.minMantissa);
+        DecimalOperation q(DecimalOperationOptions().Operation(c.operation).Max(c.max).Min(c.min)
+            .MaxMantissa(c.maxMantissa).MinMantissa(c.minMantissa));
         EXPECT_EQ(c.draws.size(), script.Used());
         EXPECT_EQ(c.first, q.GetFirstText().ToStdString());
         EXPECT_EQ(c.second, q.GetSecondText().ToStdString());
@@ -319,7 +325,7 @@ TEST(DecimalOperationAnswer, ZeroIsDrawnAsZeroAndADivisionByZeroHasNoAnswer)
     std::unique_ptr<Question> read = ReadRecord(DecimalRecord(2.5, 2.5, 1, "%.1f"));
     ASSERT_NE(nullptr, read);
     EXPECT_EQ("0", dynamic_cast<DecimalOperation&>(*read).GetAnswerText().ToStdString());
-    DecimalOperation q(3, 9, 1, 10, 1);
+    DecimalOperation q(DecimalOperationOptions().Operation(3).Max(9).Min(1).MaxMantissa(10).MinMantissa(1));
     q.SetSecondNum(0.0);
     EXPECT_EQ("", q.GetAnswerText().ToStdString());
     EXPECT_EQ(0.0, q.ComputeAnswer());
@@ -362,7 +368,7 @@ TEST(DecimalOperationEdit, TypedOperandsReplaceTheQuestionAndAreShownAsTyped)
         SCOPED_TRACE(::testing::Message() << '"' << c.first << "\" \"" << c.second << '"');
         // Addition of tenths always shows at least one place.
         RandomSource::Seed(21);
-        DecimalOperation original(0, 9, 1, 10, 1);
+        DecimalOperation original(DecimalOperationOptions().Operation(0).Max(9).Min(1).MaxMantissa(10).MinMantissa(1));
         TypedOperands typed{c.first, c.second, c.confirm};
         Question* result = nullptr;
         wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed));
@@ -385,7 +391,7 @@ TEST(DecimalOperationEdit, TypedOperandsReplaceTheQuestionAndAreShownAsTyped)
 TEST(DecimalOperationEdit, ADivisionShowsItsDivisorAsDrawnAndRefusesZero)
 {
     TestSupport::ScriptedRandom script({0, 0, 2, 6, 11, 4, 0, 0, 1, 1, 1, 1});
-    DecimalOperation original(3, 99, 10, 100, 10);
+    DecimalOperation original(DecimalOperationOptions().Operation(3).Max(99).Min(10).MaxMantissa(100).MinMantissa(10));
     ASSERT_EQ("3.07", original.GetSecondText().ToStdString());
     TypedOperands typed{"12.1", "0.00"};
     Question* result = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/MixedNumbers.h"
 #include "kinds/basic/StatComputation.h"
@@ -44,6 +45,13 @@ std::string Text(const FractionOperationOptions& o)
            ", three " + std::to_string(o.three) + ", like " + std::to_string(o.like);
 }
 
+std::string Text(const DecimalOperationOptions& o)
+{
+    return "operation " + std::to_string(o.operation) + ", min " + std::to_string(o.min) + ", max " +
+           std::to_string(o.max) + ", mantissas " + std::to_string(o.minMantissa) + ".." +
+           std::to_string(o.maxMantissa);
+}
+
 // What the question's own getters report, gathered by name.
 ArithmeticOptions FromGetters(const Arithmetic& q)
 {
@@ -67,6 +75,12 @@ FractionOperationOptions FromGetters(const FractionOperation& q)
     return FractionOperationOptions().Operation(q.GetOperation()).MinTop(q.GetMinTop()).MaxTop(q.GetMaxTop())
         .MinBottom(q.GetMinBottom()).MaxBottom(q.GetMaxBottom()).Three(q.HasThirdFraction())
         .Like(q.IsLikeDenominators());
+}
+
+DecimalOperationOptions FromGetters(const DecimalOperation& q)
+{
+    return DecimalOperationOptions().Operation(q.GetOperation()).Min(q.GetMin()).Max(q.GetMax())
+        .MinMantissa(q.GetMinMantissa()).MaxMantissa(q.GetMaxMantissa());
 }
 
 template <typename Kind, typename Options> void ExpectKept(const Options& options)
@@ -103,6 +117,20 @@ TEST(KindOptionsTest, FractionBasicsKeepEachOptionUnderItsName)
     {
         SCOPED_TRACE(Text(options));
         ExpectKept<MixedNumbers>(options);
+    }
+}
+
+TEST(KindOptionsTest, DecimalOperationsKeepEachOptionUnderItsName)
+{
+    const DecimalOperationOptions cases[] = {
+        DecimalOperationOptions().Operation(OPERATION_MULTIPLICATION).Min(10).Max(99).MinMantissa(10).MaxMantissa(100),
+        DecimalOperationOptions().Operation(OPERATION_SUBTRACTION).Min(1000).Max(9999).MinMantissa(100)
+            .MaxMantissa(1000),
+    };
+    for (const DecimalOperationOptions& options : cases)
+    {
+        SCOPED_TRACE(Text(options));
+        ExpectKept<DecimalOperation>(options);
     }
 }
 

@@ -85,7 +85,8 @@ TEST(OperationWorksheetLook, ThirtyIntegerAndThirtyDecimalQuestionsWithAnswers)
     {
         const int* o = decimalOptions[i / 5];
         const int denominatorIndex = o[3] == 10 ? 0 : o[3] == 100 ? 1 : o[3] == 1000 ? 2 : 3;
-        decimals.emplace_back(new DecimalOperation(o[0], o[1], o[2], o[3], minMantissa[denominatorIndex]));
+        decimals.emplace_back(new DecimalOperation(DecimalOperationOptions().Operation(o[0]).Max(o[1]).Min(o[2])
+            .MaxMantissa(o[3]).MinMantissa(minMantissa[denominatorIndex])));
     }
 
     for (auto& q : decimals)
@@ -136,9 +137,11 @@ TEST(OperationWorksheetLook, AnswersStayWithinTheirQuestion)
     {
         Arithmetic division(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(199).Max(999).Remainders(true));
         EXPECT_LT(RightmostRed(division), division.GetWidth());
-        DecimalOperation product(2, 9999, 1000, 10000, 1000);
+        DecimalOperation product(DecimalOperationOptions().Operation(2).Max(9999).Min(1000).MaxMantissa(10000)
+            .MinMantissa(1000));
         EXPECT_LT(RightmostRed(product), product.GetWidth());
-        DecimalOperation quotient(3, 99, 10, 100, 10);
+        DecimalOperation quotient(DecimalOperationOptions().Operation(3).Max(99).Min(10).MaxMantissa(100)
+            .MinMantissa(10));
         EXPECT_LT(RightmostRed(quotient), quotient.GetWidth());
     }
 }
