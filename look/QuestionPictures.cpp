@@ -48,7 +48,7 @@ bool SaveGrid(const std::vector<std::unique_ptr<Question>>& questions, int colum
 
 std::unique_ptr<Question> Factoring(int exercise, int a, int b, int c)
 {
-    auto q = std::make_unique<FactoringIntegers>(exercise, 99, 10, false);
+    auto q = std::make_unique<FactoringIntegers>(FactoringIntegersOptions().Exercise(exercise).Max(99).Min(10));
     q->SetFirstNum(a);
     q->SetSecondNum(b);
     q->SetThirdNum(c);

@@ -235,8 +235,7 @@ void TopicCommands::HandleFactoringIntegers(int exercise, wxString const& direct
             dialog.SetDirections(directions);
         },
         [](FactorizationDialog& dialog) {
-            return new FactoringIntegers(dialog.GetExercise(), dialog.GetMaxNum(), dialog.GetMinNum(),
-                                         dialog.GetIsThreeNum());
+            return new FactoringIntegers(dialog.GetOptions());
         });
 }
 

@@ -82,8 +82,8 @@ bool CommonAnswer(int exercise, const int (&numbers)[3], long long& answer)
 }
 }
 
-FactoringIntegers::FactoringIntegers(int exercise, int max, int min, bool threeNumbers)
-    : exercise(exercise), max(max), min(min)
+FactoringIntegers::FactoringIntegers(const FactoringIntegersOptions& options)
+    : exercise(options.exercise), max(options.max), min(options.min)
 {
     questionType = QT_FACTORING;
     width = kWidth;
@@ -91,7 +91,7 @@ FactoringIntegers::FactoringIntegers(int exercise, int max, int min, bool threeN
     leeway = kLeeway;
     pageOn = 0;
     isSelectable = true;
-    ChooseNumbers(threeNumbers);
+    ChooseNumbers(options.three);
     FitSize();
 }
 
@@ -350,9 +350,14 @@ bool FactoringIntegers::Read(RecordReader& file)
     return true;
 }
 
+FactoringIntegersOptions FactoringIntegers::GetOptions() const
+{
+    return FactoringIntegersOptions().Exercise(exercise).Min(min).Max(max).Three(thirdNum > 0);
+}
+
 Question* FactoringIntegers::Regenerate(bool deleteOld)
 {
-    Question* fresh = new FactoringIntegers(exercise, max, min, thirdNum > 0);
+    Question* fresh = new FactoringIntegers(GetOptions());
     if (deleteOld)
         delete this;
     return fresh;
@@ -378,7 +383,7 @@ Question* FactoringIntegers::EditFactoredNumber()
         ErrorMessage::Show(kFactorTreeRule, "Edit Number");
         return this;
     }
-    auto* edited = new FactoringIntegers(exercise, max, min, thirdNum > 0);
+    auto* edited = new FactoringIntegers(GetOptions());
     edited->SetFirstNum(value);
     return edited;
 }
@@ -400,7 +405,7 @@ Question* FactoringIntegers::EditNumbers(wxWindow* parent)
         ErrorMessage::Show(kCommonRule, "Edit Numbers", parent);
         return this;
     }
-    auto* edited = new FactoringIntegers(exercise, max, min, thirdNum > 0);
+    auto* edited = new FactoringIntegers(GetOptions());
     edited->SetFirstNum(first);
     edited->SetSecondNum(second);
     edited->SetThirdNum(third);

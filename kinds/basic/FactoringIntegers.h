@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kinds/basic/FactoringExercise.h"
+#include "kinds/basic/FactoringIntegersOptions.h"
 #include "model/Question.h"
 
 class FactorTree;
@@ -21,7 +22,7 @@ public:
     static constexpr int kSharedFactorDraws = 100;
 
     // Draws the numbers from min + 1 to max; the range must hold at least three numbers.
-    FactoringIntegers(int exercise, int max, int min, bool threeNumbers);
+    explicit FactoringIntegers(const FactoringIntegersOptions& options);
     // An empty question for the document reader.
     FactoringIntegers();
 
@@ -57,6 +58,7 @@ public:
     int GetFirstNum() const { return firstNum; }
     int GetSecondNum() const { return secondNum; }
     int GetThirdNum() const { return thirdNum; }
+    FactoringIntegersOptions GetOptions() const;
     // Each sets the number and the size the question's drawing needs.
     void SetFirstNum(int value);
     void SetSecondNum(int value);

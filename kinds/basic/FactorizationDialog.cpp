@@ -141,17 +141,22 @@ void FactorizationDialog::SetIsLCM(bool value)
     lcmButton->SetValue(value);
 }
 
+FactoringIntegersOptions FactorizationDialog::GetOptions() const
+{
+    return FactoringIntegersOptions().Exercise(GetExercise()).Min(GetMinNum()).Max(GetMaxNum()).Three(GetIsThreeNum());
+}
+
 void FactorizationDialog::GenerateSample()
 {
     ClearSamples();
     for (int i = 0; i < kSampleCount; ++i)
     {
-        auto* sample = new FactoringIntegers(GetExercise(), GetMaxNum(), GetMinNum(), GetIsThreeNum());
+        auto* sample = new FactoringIntegers(GetOptions());
         // Three-digit numbers with four factors 2 grow trees too tall for the preview.
         while (IsFactorTree() && sample->GetFirstNum() >= 101 && sample->GetFirstNum() % 16 == 0)
         {
             delete sample;
-            sample = new FactoringIntegers(GetExercise(), GetMaxNum(), GetMinNum(), GetIsThreeNum());
+            sample = new FactoringIntegers(GetOptions());
         }
         AddSample(sample);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/basic/FactoringIntegersOptions.h"
 #include "model/QuestionDialog.h"
 
 class wxCheckBox;
@@ -18,6 +19,8 @@ public:
     int GetMinNum() const;
     int GetMaxNum() const;
     bool GetIsThreeNum() const;
+    // All of the above.
+    FactoringIntegersOptions GetOptions() const;
     bool IsFactorTree() const;
     bool IsGCF() const;
     bool IsLCM() const;

@@ -96,7 +96,8 @@ void MakeFactoring(Items& items, int times)
         for (const Range& size : kFactorSizes)
             for (int three = 0; three < 2; ++three)
                 for (int i = 0; i < (exercise == 0 ? 20 : 2) * times; ++i)
-                    items.push_back(new FactoringIntegers(exercise, size.max, size.min, three == 1));
+                    items.push_back(new FactoringIntegers(FactoringIntegersOptions().Exercise(exercise).Max(size.max)
+                        .Min(size.min).Three(three == 1)));
 }
 
 void MakeFractions(Items& items, int times)

@@ -367,13 +367,15 @@ void GeneratedMath(Sheet& sheet)
     // common factors and multiples.
     for (int number : {2147483647, 1073741824})
     {
-        auto* tree = new FactoringIntegers(EXERCISE_PRIME_FACTORING, 999, 199, false);
+        auto* tree = new FactoringIntegers(FactoringIntegersOptions().Exercise(EXERCISE_PRIME_FACTORING).Max(999)
+            .Min(199));
         tree->SetFirstNum(number);
         sheet.items.push_back(tree);
     }
     for (int exercise : {EXERCISE_GCF, EXERCISE_LCM})
     {
-        auto* common = new FactoringIntegers(exercise, 999, 199, true);
+        auto* common = new FactoringIntegers(FactoringIntegersOptions().Exercise(exercise).Max(999).Min(199)
+            .Three(true));
         common->SetFirstNum(999);
         common->SetSecondNum(998);
         common->SetThirdNum(997);

@@ -141,15 +141,19 @@ void Basic(Owned& owned)
     for (int exercise = 0; exercise < 3; ++exercise)
         for (const auto& size : {std::make_pair(50, 1), std::make_pair(100, 10), std::make_pair(999, 100)})
             for (bool three : {false, true})
-                owned.Add(new FactoringIntegers(exercise, size.first, size.second, three));
-    AddIf(owned, PromptedWith(owned, new FactoringIntegers(0, 100, 10, false), "2147483647"));
+                owned.Add(new FactoringIntegers(FactoringIntegersOptions().Exercise(exercise).Max(size.first)
+                    .Min(size.second).Three(three)));
+    AddIf(owned, PromptedWith(owned, new FactoringIntegers(FactoringIntegersOptions().Exercise(0).Max(100)
+        .Min(10)), "2147483647"));
     for (int exercise : {1, 2})
-        AddIf(owned, EditedWith(owned, new FactoringIntegers(exercise, 100, 10, true), Fields({"999", " 1", "998"})));
+        AddIf(owned, EditedWith(owned, new FactoringIntegers(FactoringIntegersOptions().Exercise(exercise).Max(100)
+            .Min(10).Three(true)), Fields({"999", " 1", "998"})));
     // Numbers the edits refuse (no factor tree, a negative common factor) still come from files
     // made elsewhere, and read back as stored.
     for (int exercise : {0, 1, 2})
     {
-        auto* stored = new FactoringIntegers(exercise, 100, 10, true);
+        auto* stored = new FactoringIntegers(FactoringIntegersOptions().Exercise(exercise).Max(100).Min(10)
+            .Three(true));
         stored->SetFirstNum(-2147483648);
         stored->SetSecondNum(-99);
         owned.Add(stored);

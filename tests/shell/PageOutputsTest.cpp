@@ -190,7 +190,7 @@ std::vector<Sheet> Worksheets()
         owned->Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_DIVISION).Min(10).Max(999).Remainders(true)));
         owned->Add(new DecimalOperation(DecimalOperationOptions().Operation(2).Max(99).Min(10).MaxMantissa(100)
             .MinMantissa(10)));
-        owned->Add(new FactoringIntegers(0, 100, 10, false));
+        owned->Add(new FactoringIntegers(FactoringIntegersOptions().Exercise(0).Max(100).Min(10)));
         owned->Add(new FractionOperation(FractionOperationOptions().Operation(1).MaxTop(20).MinTop(1).MaxBottom(25)
             .MinBottom(1).Three(true)));
         owned->Add(new MixedNumbers(MixedNumbersOptions().Exercise(MixedNumbers::MIXED_TO_FRACTION).Min(1).Max(9)));

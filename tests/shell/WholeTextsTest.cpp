@@ -259,8 +259,8 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
         new DecimalOperation(DecimalOperationOptions().Operation(0).Max(99).Min(10).MaxMantissa(100).MinMantissa(10)),
         new FractionOperation(FractionOperationOptions().Operation(0).MaxTop(20).MinTop(1).MaxBottom(25).MinBottom(1)
             .Three(true)),
-        new FactoringIntegers(0, 100, 10, false),
-        new FactoringIntegers(1, 100, 10, true),
+        new FactoringIntegers(FactoringIntegersOptions().Exercise(0).Max(100).Min(10)),
+        new FactoringIntegers(FactoringIntegersOptions().Exercise(1).Max(100).Min(10).Three(true)),
         new StatComputation(
             StatComputationOptions().Count(5).Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true)),
         new Equation(3, 1, 12, true, true, "x"),

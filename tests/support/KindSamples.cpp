@@ -148,7 +148,8 @@ void MoreMathKinds(Owned& owned)
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
     for (int exercise = 0; exercise < 3; ++exercise)
-        owned.Add(new FactoringIntegers(exercise, 99, 10, exercise == 2));
+        owned.Add(new FactoringIntegers(FactoringIntegersOptions().Exercise(exercise).Max(99).Min(10)
+            .Three(exercise == 2)));
     for (int operation = 0; operation < 4; ++operation)
         owned.Add(new FractionOperation(FractionOperationOptions().Operation(operation).MaxTop(9).MinTop(1)
             .MaxBottom(12).MinBottom(2).Three(operation == 0).Like(operation == 1)));
@@ -324,8 +325,9 @@ void KindFactoring(Owned& owned)
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
     for (int exercise = 0; exercise < 3; ++exercise)
-        owned.Add(new FactoringIntegers(exercise, 100, 10, exercise == 2));
-    auto* zeros = owned.Add(new FactoringIntegers(2, 100, 10, false));
+        owned.Add(new FactoringIntegers(FactoringIntegersOptions().Exercise(exercise).Max(100).Min(10)
+            .Three(exercise == 2)));
+    auto* zeros = owned.Add(new FactoringIntegers(FactoringIntegersOptions().Exercise(2).Max(100).Min(10)));
     zeros->SetFirstNum(0);
     zeros->SetSecondNum(0);
 }

@@ -37,11 +37,14 @@ std::string OptionsAfterRead(Question& question)
 }
 
 const KindRecordCase kFactoringCases[] = {
-    {"FactorTree", [] { return new FactoringIntegers(EXERCISE_PRIME_FACTORING, 99, 10, false); }, &Options,
+    {"FactorTree", [] { return new FactoringIntegers(FactoringIntegersOptions().Exercise(EXERCISE_PRIME_FACTORING)
+        .Max(99).Min(10)); }, &Options,
      &OptionsAfterRead},
-    {"GcfThreeNumbers", [] { return new FactoringIntegers(EXERCISE_GCF, 999, 199, true); }, &Options,
+    {"GcfThreeNumbers", [] { return new FactoringIntegers(FactoringIntegersOptions().Exercise(EXERCISE_GCF).Max(999)
+        .Min(199).Three(true)); }, &Options,
      &OptionsAfterRead},
-    {"LcmTwoNumbers", [] { return new FactoringIntegers(EXERCISE_LCM, 99, 10, false); }, &Options,
+    {"LcmTwoNumbers", [] { return new FactoringIntegers(FactoringIntegersOptions().Exercise(EXERCISE_LCM).Max(99)
+        .Min(10)); }, &Options,
      &OptionsAfterRead},
 };
 INSTANTIATE_TEST_SUITE_P(Factoring, KindRecordTest, ::testing::ValuesIn(kFactoringCases),
@@ -67,7 +70,7 @@ TEST(FactoringIntegersTest, GeneratedNumbersFollowTheRules)
         for (int seed = 1; seed <= 400; ++seed)
         {
             RandomSource::Seed(seed);
-            FactoringIntegers q(EXERCISE_GCF, o.max, o.min, o.three);
+            FactoringIntegers q(FactoringIntegersOptions().Exercise(EXERCISE_GCF).Max(o.max).Min(o.min).Three(o.three));
             const long draws = RandomSource::DrawCount();
             const int a = q.GetFirstNum(), b = q.GetSecondNum(), c = q.GetThirdNum();
             for (int n : {a, b})
@@ -108,7 +111,7 @@ TEST(FactoringIntegersTest, DrawsInTheFixedOrder)
     {
         // 12 is composite: no extra draw; 18 shares 6 with it; 30 shares 6 with 18.
         TestSupport::ScriptedRandom script({1, 7, 19});
-        FactoringIntegers q(EXERCISE_GCF, 99, 10, true);
+        FactoringIntegers q(FactoringIntegersOptions().Exercise(EXERCISE_GCF).Max(99).Min(10).Three(true));
         EXPECT_EQ(12, q.GetFirstNum());
         EXPECT_EQ(18, q.GetSecondNum());
         EXPECT_EQ(30, q.GetThirdNum());
@@ -123,7 +126,7 @@ TEST(FactoringIntegersTest, DrawsInTheFixedOrder)
             values.push_back(7);   // 18
         values.push_back(12);      // 23: the 101st draw, shares 1 with 17, taken
         TestSupport::ScriptedRandom script(values);
-        FactoringIntegers q(EXERCISE_LCM, 99, 10, false);
+        FactoringIntegers q(FactoringIntegersOptions().Exercise(EXERCISE_LCM).Max(99).Min(10));
         EXPECT_EQ(17, q.GetFirstNum());
         EXPECT_EQ(23, q.GetSecondNum());
         EXPECT_EQ(0, q.GetThirdNum());
@@ -137,7 +140,7 @@ TEST(FactoringIntegersTest, DrawsInTheFixedOrder)
         values.push_back(1);             // 12 again: refused even after 100 draws
         values.push_back(12);            // 23 on the 101st: taken
         TestSupport::ScriptedRandom script(values);
-        FactoringIntegers q(EXERCISE_GCF, 99, 10, false);
+        FactoringIntegers q(FactoringIntegersOptions().Exercise(EXERCISE_GCF).Max(99).Min(10));
         EXPECT_EQ(23, q.GetSecondNum());
         EXPECT_EQ(values.size(), script.Used());
     }
@@ -148,7 +151,7 @@ TEST(FactoringIntegersTest, AnswersMatchAnIndependentComputation)
     for (int seed = 1; seed <= 300; ++seed)
     {
         RandomSource::Seed(seed);
-        FactoringIntegers gcf(EXERCISE_GCF, 999, 199, seed % 2 == 0);
+        FactoringIntegers gcf(FactoringIntegersOptions().Exercise(EXERCISE_GCF).Max(999).Min(199).Three(seed % 2 == 0));
         const int a = gcf.GetFirstNum(), b = gcf.GetSecondNum(), c = gcf.GetThirdNum();
         const int expectedGcf = c ? std::gcd(std::gcd(a, b), c) : std::gcd(a, b);
         ASSERT_EQ(expectedGcf, FactoringIntegers::ComputeGCF(a, b, c));
@@ -161,7 +164,7 @@ TEST(FactoringIntegersTest, AnswersMatchAnIndependentComputation)
 std::unique_ptr<FactoringIntegers> Showing(int exercise, int a, int b, int c)
 {
     RandomSource::Seed(1);
-    auto q = std::make_unique<FactoringIntegers>(exercise, 99, 10, false);
+    auto q = std::make_unique<FactoringIntegers>(FactoringIntegersOptions().Exercise(exercise).Max(99).Min(10));
     q->SetFirstNum(a);
     q->SetSecondNum(b);
     q->SetThirdNum(c);
@@ -197,7 +200,7 @@ std::string Describe(const std::vector<Text>& texts)
 TEST(FactoringIntegersTest, DrawsTheFactorTreeAtItsPlaces)
 {
     RandomSource::Seed(3);
-    FactoringIntegers q(EXERCISE_PRIME_FACTORING, 99, 10, false);
+    FactoringIntegers q(FactoringIntegersOptions().Exercise(EXERCISE_PRIME_FACTORING).Max(99).Min(10));
     q.SetFirstNum(12);
     EXPECT_EQ("4) @100,220 12@145,220 ", Describe(DrawnTexts(q, false)));
     // Below the number drawn again, child 1 (6, with 3 and 2 below it) and child 2 (2).
@@ -293,8 +296,8 @@ TEST(FactoringIntegersTest, DrawsCommonFactorsAndMultiples)
 TEST(FactoringIntegersTest, SizesAndReadDefaults)
 {
     RandomSource::Seed(1);
-    const FactoringIntegers tree(EXERCISE_PRIME_FACTORING, 99, 10, false);
-    const FactoringIntegers gcf(EXERCISE_GCF, 99, 10, false);
+    const FactoringIntegers tree(FactoringIntegersOptions().Exercise(EXERCISE_PRIME_FACTORING).Max(99).Min(10));
+    const FactoringIntegers gcf(FactoringIntegersOptions().Exercise(EXERCISE_GCF).Max(99).Min(10));
     EXPECT_EQ(175, tree.GetHeight());
     EXPECT_EQ(85, gcf.GetHeight());
     EXPECT_EQ(160, gcf.GetWidth());
@@ -302,7 +305,7 @@ TEST(FactoringIntegersTest, SizesAndReadDefaults)
     EXPECT_EQ(QT_FACTORING, gcf.GetQuestionType());
 
     // The range is not stored: a question read back regenerates from 2 to 100.
-    FactoringIntegers big(EXERCISE_GCF, 999, 199, true);
+    FactoringIntegers big(FactoringIntegersOptions().Exercise(EXERCISE_GCF).Max(999).Min(199).Three(true));
     std::unique_ptr<Question> read = ReadRecord(SaveRecord(big));
     ASSERT_TRUE(read);
     auto& q = static_cast<FactoringIntegers&>(*read);
@@ -350,7 +353,7 @@ TEST(FactoringIntegersTest, EditingTheFactoredNumber)
     for (const auto& c : cases)
     {
         RandomSource::Seed(2);
-        FactoringIntegers q(EXERCISE_PRIME_FACTORING, 999, 199, false);
+        FactoringIntegers q(FactoringIntegersOptions().Exercise(EXERCISE_PRIME_FACTORING).Max(999).Min(199));
         q.SetFirstNum(12);
         Question* result = nullptr;
         if (c.refused)
@@ -422,7 +425,7 @@ TEST(FactoringIntegersTest, EditingCommonFactorNumbers)
     for (const auto& c : cases)
     {
         RandomSource::Seed(4);
-        FactoringIntegers q(EXERCISE_GCF, 99, 10, false);
+        FactoringIntegers q(FactoringIntegersOptions().Exercise(EXERCISE_GCF).Max(99).Min(10));
         Question* result = nullptr;
         if (c.refused)
         {

@@ -128,7 +128,7 @@ TEST(FactorizationDialogTest, TallTreesStayOutOfTheSamples)
     for (int seed = 1; seed < 2000 && !divisible; ++seed)
     {
         RandomSource::Seed(seed);
-        divisible = FactoringIntegers(d.GetExercise(), d.GetMaxNum(), d.GetMinNum(), false).GetFirstNum() % 16 == 0;
+        divisible = FactoringIntegers(d.GetOptions().Three(false)).GetFirstNum() % 16 == 0;
     }
     EXPECT_TRUE(divisible);
 }

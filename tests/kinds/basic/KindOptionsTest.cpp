@@ -6,6 +6,7 @@
 
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
+#include "kinds/basic/FactoringIntegers.h"
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/MixedNumbers.h"
 #include "kinds/basic/StatComputation.h"
@@ -52,6 +53,12 @@ std::string Text(const DecimalOperationOptions& o)
            std::to_string(o.maxMantissa);
 }
 
+std::string Text(const FactoringIntegersOptions& o)
+{
+    return "exercise " + std::to_string(o.exercise) + ", min " + std::to_string(o.min) + ", max " +
+           std::to_string(o.max) + ", three " + std::to_string(o.three);
+}
+
 // What the question's own getters report, gathered by name.
 ArithmeticOptions FromGetters(const Arithmetic& q)
 {
@@ -81,6 +88,12 @@ DecimalOperationOptions FromGetters(const DecimalOperation& q)
 {
     return DecimalOperationOptions().Operation(q.GetOperation()).Min(q.GetMin()).Max(q.GetMax())
         .MinMantissa(q.GetMinMantissa()).MaxMantissa(q.GetMaxMantissa());
+}
+
+FactoringIntegersOptions FromGetters(const FactoringIntegers& q)
+{
+    return FactoringIntegersOptions().Exercise(q.GetExercise()).Min(q.GetMin()).Max(q.GetMax())
+        .Three(q.GetThirdNum() > 0);
 }
 
 template <typename Kind, typename Options> void ExpectKept(const Options& options)
@@ -131,6 +144,19 @@ TEST(KindOptionsTest, DecimalOperationsKeepEachOptionUnderItsName)
     {
         SCOPED_TRACE(Text(options));
         ExpectKept<DecimalOperation>(options);
+    }
+}
+
+TEST(KindOptionsTest, FactoringKeepsEachOptionUnderItsName)
+{
+    const FactoringIntegersOptions cases[] = {
+        FactoringIntegersOptions().Exercise(EXERCISE_GCF).Min(10).Max(99).Three(true),
+        FactoringIntegersOptions().Exercise(EXERCISE_LCM).Min(199).Max(999),
+    };
+    for (const FactoringIntegersOptions& options : cases)
+    {
+        SCOPED_TRACE(Text(options));
+        ExpectKept<FactoringIntegers>(options);
     }
 }
 
