@@ -269,8 +269,7 @@ void TopicCommands::HandleGraphingLines()
     RunMathDialog<GraphingLinesDialog>(
         *this, [](GraphingLinesDialog& dialog) { dialog.SetDirections("Graph each equation."); },
         [](GraphingLinesDialog& dialog) {
-            return new GraphingLines(dialog.GetFormA(), dialog.GetMinNum(), dialog.GetMaxNum(),
-                                     dialog.IsFractions());
+            return new GraphingLines(dialog.GetOptions());
         });
 }
 

@@ -87,12 +87,12 @@ GraphingLines::GraphingLines()
     width = 370;
 }
 
-GraphingLines::GraphingLines(int formValue, int min, int max, bool allowFractions) : GraphingLines()
+GraphingLines::GraphingLines(const GraphingLinesOptions& options) : GraphingLines()
 {
-    form = formValue;
-    minNum = min;
-    maxNum = max;
-    fractions = allowFractions;
+    form = options.form;
+    minNum = options.min;
+    maxNum = options.max;
+    fractions = options.fractions;
     // A stored range below 1 still regenerates; a slope of 1 needs a range of 2 to have another
     // denominator to draw, so a range of 1 keeps whole numbers.
     const int range = std::max(maxNum, 1);
@@ -299,9 +299,14 @@ bool GraphingLines::Read(RecordReader& file)
     return true;
 }
 
+GraphingLinesOptions GraphingLines::GetOptions() const
+{
+    return GraphingLinesOptions().Form(form).Min(minNum).Max(maxNum).Fractions(fractions);
+}
+
 Question* GraphingLines::Regenerate(bool deleteOld)
 {
-    Question* fresh = new GraphingLines(form, minNum, maxNum, fractions);
+    Question* fresh = new GraphingLines(GetOptions());
     if (deleteOld)
         delete this;
     return fresh;

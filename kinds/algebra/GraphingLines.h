@@ -3,6 +3,7 @@
 #include <memory>
 #include <wx/string.h>
 
+#include "kinds/algebra/GraphingLinesOptions.h"
 #include "model/Question.h"
 
 class Expression;
@@ -24,7 +25,7 @@ public:
     GraphingLines();
     // A new random line; form is a LinearEquationForm. Only the maximum shapes the numbers: the
     // slope's numerator is 1 to maxNum in size, the intercept's -(maxNum - 1) to maxNum - 1.
-    GraphingLines(int form, int minNum, int maxNum, bool fractions);
+    explicit GraphingLines(const GraphingLinesOptions& options);
     ~GraphingLines() override;
 
     void Draw(wxDC& dc, double scale, int x, int y) override;
@@ -63,6 +64,7 @@ public:
     int GetMinNum() const { return minNum; }
     int GetMaxNum() const { return maxNum; }
     bool IsFractions() const { return fractions; }
+    GraphingLinesOptions GetOptions() const;
 
 private:
     // Parses the equation for the equation forms; the given form states no equation.

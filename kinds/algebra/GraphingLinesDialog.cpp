@@ -91,10 +91,15 @@ bool GraphingLinesDialog::IsFractions() const
     return fractionsBox->GetValue();
 }
 
+GraphingLinesOptions GraphingLinesDialog::GetOptions() const
+{
+    return GraphingLinesOptions().Form(GetFormA()).Min(GetMinNum()).Max(GetMaxNum()).Fractions(IsFractions());
+}
+
 void GraphingLinesDialog::GenerateSample()
 {
     ClearSamples();
-    AddSample(new GraphingLines(GetFormA(), GetMinNum(), GetMaxNum(), IsFractions()));
+    AddSample(new GraphingLines(GetOptions()));
     preview->Refresh();
 }
 

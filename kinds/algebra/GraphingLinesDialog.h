@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/algebra/GraphingLinesOptions.h"
 #include "model/QuestionDialog.h"
 
 class wxCheckBox;
@@ -24,6 +25,8 @@ public:
     int GetMinNum() const;
     int GetMaxNum() const;
     bool IsFractions() const;
+    // All of the above.
+    GraphingLinesOptions GetOptions() const;
 
     void GenerateSample();
     void OnNewOperation(wxCommandEvent& event) override;

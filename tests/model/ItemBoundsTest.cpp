@@ -154,7 +154,8 @@ void MakeGraphs(Items& items, int times)
         for (const Range& size : kGraphSizes)
             for (int fractions = 0; fractions < 2; ++fractions)
                 for (int i = 0; i < 2 * times; ++i)
-                    items.push_back(new GraphingLines(form, size.min, size.max, fractions == 1));
+                    items.push_back(new GraphingLines(GraphingLinesOptions().Form(form).Min(size.min).Max(size.max)
+                        .Fractions(fractions == 1)));
 }
 
 void MakePuzzles(Items& items, int)

@@ -355,7 +355,7 @@ void GeneratedMath(Sheet& sheet)
     for (int exercise = 0; exercise < 5; ++exercise)
         sheet.items.push_back(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(50).Max(99)));
     for (int form = 1; form <= 3; ++form)
-        sheet.items.push_back(new GraphingLines(form, 10, 20, true));
+        sheet.items.push_back(new GraphingLines(GraphingLinesOptions().Form(form).Min(10).Max(20).Fractions(true)));
     // The longest lists the statistics dialog makes, and thirty values as wide as typing allows.
     sheet.items.push_back(new StatComputation(
         StatComputationOptions().Count(30).Min(50).Max(1000).Mean(true).Median(true).Mode(true).Range(true).Negative(

@@ -231,8 +231,8 @@ void Algebra(Owned& owned)
     for (int form = 1; form <= 3; ++form)
         for (int max : {5, 10})
             for (bool fractions : {false, true})
-                owned.Add(new GraphingLines(form, 1, max, fractions));
-    auto* lines = owned.Add(new GraphingLines(2, 1, 10, true));
+                owned.Add(new GraphingLines(GraphingLinesOptions().Form(form).Min(1).Max(max).Fractions(fractions)));
+    auto* lines = owned.Add(new GraphingLines(GraphingLinesOptions().Form(2).Min(1).Max(10).Fractions(true)));
     lines->SetSlope(-GraphLineEditDialog::kMaxMagnitude, GraphLineEditDialog::kMaxMagnitude);
     lines->SetYIntercept(GraphLineEditDialog::kMaxMagnitude, -1);
 }

@@ -198,7 +198,7 @@ std::vector<Sheet> Worksheets()
                                            .Mode(true).Range(true).Negative(true).InOrder(true)));
         Directions(*owned, "Solve for x.");
         owned->Add(new Equation(3, 1, 12, true, true, "x"));
-        owned->Add(new GraphingLines(2, 1, 10, true));
+        owned->Add(new GraphingLines(GraphingLinesOptions().Form(2).Min(1).Max(10).Fractions(true)));
         auto* puzzle = owned->Add(new EquationPuzzle("Math is fun", 1, 20, true, true, true, true, true, true, false));
         for (int j = 0; j < puzzle->GetNumEquations(); ++j)
             owned->Add(puzzle->GetEquation(j));

@@ -264,7 +264,7 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
         new StatComputation(
             StatComputationOptions().Count(5).Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true)),
         new Equation(3, 1, 12, true, true, "x"),
-        new GraphingLines(2, 1, 10, true),
+        new GraphingLines(GraphingLinesOptions().Form(2).Min(1).Max(10).Fractions(true)),
         new CustomQuestion("Explain how a seed becomes a plant.", "It grows.", "Seeds"),
         new TrueFalseQuestion("The sun is a star.", "The sun", true),
         new MultipleChoiceQuestion("Which planet is closest to the sun?", choices, 0, false, "Planets"),

@@ -160,7 +160,7 @@ void MoreMathKinds(Owned& owned)
     owned.Add(new StatComputation(
         StatComputationOptions().Count(5).Min(1).Max(50).Mean(true).Mode(true).Negative(true).InOrder(true)));
     for (int form = 0; form < 3; ++form)
-        owned.Add(new GraphingLines(form, 1, 8, form == 1));
+        owned.Add(new GraphingLines(GraphingLinesOptions().Form(form).Min(1).Max(8).Fractions(form == 1)));
 }
 
 // A hidden-message puzzle with its equations right after it.
@@ -386,7 +386,7 @@ void KindGraphing(Owned& owned)
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
     for (int form = 1; form <= 3; ++form)
-        owned.Add(new GraphingLines(form, 1, 10, form != 2));
+        owned.Add(new GraphingLines(GraphingLinesOptions().Form(form).Min(1).Max(10).Fractions(form != 2)));
 }
 
 void KindCustom(Owned& owned)

@@ -69,7 +69,7 @@ namespace
 std::unique_ptr<GraphingLines> MakeQuestion(int form)
 {
     RandomSource::Seed(8);
-    auto q = std::make_unique<GraphingLines>(form, 5, 10, true);
+    auto q = std::make_unique<GraphingLines>(GraphingLinesOptions().Form(form).Min(5).Max(10).Fractions(true));
     q->SetSlope(2, 1);
     q->SetYIntercept(-3, 4);
     return q;

@@ -93,7 +93,7 @@ TEST(GraphingLinesTest, GeneratedLinesKeepTheirLimitsInEveryForm)
         RandomSource::Seed(static_cast<std::uint32_t>(o.form * 100 + o.max + o.fractions));
         for (int n = 0; n < 300; ++n)
         {
-            GraphingLines q(o.form, o.min, o.max, o.fractions);
+            GraphingLines q(GraphingLinesOptions().Form(o.form).Min(o.min).Max(o.max).Fractions(o.fractions));
             ASSERT_EQ(QT_GRAPHING, q.GetQuestionType());
             ASSERT_EQ(415, q.GetHeight());
             ASSERT_EQ(370, q.GetWidth());
@@ -145,7 +145,7 @@ TEST(GraphingLinesTest, FractionsAndSidesComeInTheirShares)
     const int count = 4000;
     for (int n = 0; n < count; ++n)
     {
-        GraphingLines q(FORM_SLOPE_INTERCEPT, 10, 20, true);
+        GraphingLines q(GraphingLinesOptions().Form(FORM_SLOPE_INTERCEPT).Min(10).Max(20).Fractions(true));
         fractionalSlopes += q.GetSlopeDen() != 1;
         nonZeroIntercepts += q.GetInterceptNum() != 0;
         fractionalIntercepts += q.GetInterceptDen() != 1;
@@ -196,7 +196,7 @@ TEST(GraphingLinesTest, DrawsFollowTheGeneratorsOrder)
     {
         SCOPED_TRACE(c.name);
         TestSupport::ScriptedRandom script(c.draws);
-        GraphingLines q(c.form, 1, 8, c.fractions);
+        GraphingLines q(GraphingLinesOptions().Form(c.form).Min(1).Max(8).Fractions(c.fractions));
         EXPECT_EQ(c.draws.size(), script.Used());
         EXPECT_EQ(c.slopeNum, q.GetSlopeNum());
         EXPECT_EQ(c.slopeDen, q.GetSlopeDen());
@@ -214,7 +214,7 @@ TEST(GraphingLinesTest, RangesTooSmallToDrawFromStillGenerate)
     for (int max : {-3, 0, 1})
         for (int n = 0; n < 50; ++n)
         {
-            GraphingLines q(FORM_SLOPE_INTERCEPT, 1, max, true);
+            GraphingLines q(GraphingLinesOptions().Form(FORM_SLOPE_INTERCEPT).Min(1).Max(max).Fractions(true));
             ASSERT_EQ(1, std::abs(q.GetSlopeNum()));
             ASSERT_EQ(1, q.GetSlopeDen());
             ASSERT_EQ(0, q.GetInterceptNum());
@@ -234,10 +234,13 @@ std::string GraphingOptions(Question& question)
 }
 
 const KindRecordCase kGraphingCases[] = {
-    {"Given", [] { return new GraphingLines(FORM_GIVEN, 1, 8, false); }, &GraphingOptions, &GraphingOptions},
-    {"Standard", [] { return new GraphingLines(FORM_STANDARD, 5, 10, true); }, &GraphingOptions,
+    {"Given", [] { return new GraphingLines(GraphingLinesOptions().Form(FORM_GIVEN).Min(1)
+        .Max(8)); }, &GraphingOptions, &GraphingOptions},
+    {"Standard", [] { return new GraphingLines(GraphingLinesOptions().Form(FORM_STANDARD).Min(5).Max(10)
+        .Fractions(true)); }, &GraphingOptions,
      &GraphingOptions},
-    {"SlopeIntercept", [] { return new GraphingLines(FORM_SLOPE_INTERCEPT, 10, 20, true); }, &GraphingOptions,
+    {"SlopeIntercept", [] { return new GraphingLines(GraphingLinesOptions().Form(FORM_SLOPE_INTERCEPT).Min(10)
+        .Max(20).Fractions(true)); }, &GraphingOptions,
      &GraphingOptions},
 };
 }
@@ -247,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Graphing, KindRecordTest, ::testing::ValuesIn(kGraphing
 TEST(GraphingLinesTest, RecordHoldsTheFieldsInTheirOrder)
 {
     TestSupport::ScriptedRandom script({5, 1, 2, 3, 4, 0, 5, 5, 1});
-    GraphingLines q(FORM_SLOPE_INTERCEPT, 10, 20, true);
+    GraphingLines q(GraphingLinesOptions().Form(FORM_SLOPE_INTERCEPT).Min(10).Max(20).Fractions(true));
     RecordWriter head;
     GraphingLines().SaveBase(head);
     const std::vector<unsigned char> bytes = SaveRecord(q);

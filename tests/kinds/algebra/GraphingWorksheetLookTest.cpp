@@ -19,7 +19,8 @@ TEST(GraphingWorksheetLook, SixLinesInThreeFormsWithAnswers)
     std::vector<std::unique_ptr<Question>> questions;
     for (int form : {FORM_GIVEN, FORM_STANDARD, FORM_SLOPE_INTERCEPT})
         for (bool fractions : {false, true})
-            questions.emplace_back(new GraphingLines(form, 1, 8, fractions));
+            questions.emplace_back(new GraphingLines(GraphingLinesOptions().Form(form).Min(1).Max(8)
+                .Fractions(fractions)));
 
     Document document("graphing.swd", 1);
     document.SetProjID(PROJECT_MATH);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kinds/algebra/GraphingLines.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/FactoringIntegers.h"
@@ -59,6 +60,12 @@ std::string Text(const FactoringIntegersOptions& o)
            std::to_string(o.max) + ", three " + std::to_string(o.three);
 }
 
+std::string Text(const GraphingLinesOptions& o)
+{
+    return "form " + std::to_string(o.form) + ", min " + std::to_string(o.min) + ", max " + std::to_string(o.max) +
+           ", fractions " + std::to_string(o.fractions);
+}
+
 // What the question's own getters report, gathered by name.
 ArithmeticOptions FromGetters(const Arithmetic& q)
 {
@@ -94,6 +101,11 @@ FactoringIntegersOptions FromGetters(const FactoringIntegers& q)
 {
     return FactoringIntegersOptions().Exercise(q.GetExercise()).Min(q.GetMin()).Max(q.GetMax())
         .Three(q.GetThirdNum() > 0);
+}
+
+GraphingLinesOptions FromGetters(const GraphingLines& q)
+{
+    return GraphingLinesOptions().Form(q.GetForm()).Min(q.GetMinNum()).Max(q.GetMaxNum()).Fractions(q.IsFractions());
 }
 
 template <typename Kind, typename Options> void ExpectKept(const Options& options)
@@ -172,6 +184,19 @@ TEST(KindOptionsTest, FractionOperationsKeepEachOptionUnderItsName)
     {
         SCOPED_TRACE(Text(options));
         ExpectKept<FractionOperation>(options);
+    }
+}
+
+TEST(KindOptionsTest, GraphingKeepsEachOptionUnderItsName)
+{
+    const GraphingLinesOptions cases[] = {
+        GraphingLinesOptions().Form(FORM_STANDARD).Min(5).Max(10).Fractions(true),
+        GraphingLinesOptions().Form(FORM_SLOPE_INTERCEPT).Min(1).Max(8),
+    };
+    for (const GraphingLinesOptions& options : cases)
+    {
+        SCOPED_TRACE(Text(options));
+        ExpectKept<GraphingLines>(options);
     }
 }
 
