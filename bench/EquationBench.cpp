@@ -15,7 +15,7 @@ static void BM_GenerateEquation(benchmark::State& state)
     const int type = static_cast<int>(state.range(0));
     for (auto _ : state)
     {
-        Equation q(type, 1, 99, true, true, "x");
+        Equation q(EquationOptions().Type(type).Min(1).Max(99).Fractions(true).Negative(true));
         benchmark::DoNotOptimize(q.GetHeight());
     }
 }
@@ -25,7 +25,7 @@ BENCHMARK(BM_GenerateEquation)->DenseRange(0, 5);
 static void BM_DrawEquationWithAnswer(benchmark::State& state)
 {
     RandomSource::Seed(3);
-    Equation q(4, 1, 49, true, true, "x");
+    Equation q(EquationOptions().Type(4).Min(1).Max(49).Fractions(true).Negative(true));
     q.SetShowAnswer(true);
     wxBitmap bitmap(Equation::kWidth, 200, 24);
     wxMemoryDC dc(bitmap);

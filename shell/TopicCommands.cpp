@@ -277,14 +277,12 @@ void TopicCommands::HandleEquation(int type, wxString const& directions)
 {
     RunMathDialog<EquationDialog>(
         *this,
-        [&](EquationDialog& dialog) {
+        [&](EquationDialog& dialog)
+        {
             dialog.SetType(type);
             dialog.SetDirections(directions);
         },
-        [](EquationDialog& dialog) {
-            return new Equation(dialog.GetType(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsFractionAnswer(),
-                                dialog.IsNegative(), "x");
-        });
+        [](EquationDialog& dialog) { return new Equation(dialog.GetOptions()); });
 }
 
 void TopicCommands::HandleCrossword()
@@ -372,9 +370,7 @@ void TopicCommands::HandleEquationPuzzle()
     dialog.GenerateSample();
     if (dialog.ShowModal() != wxID_OK)
         return;
-    auto* puzzle = new EquationPuzzle(dialog.GetMessage(), dialog.GetMinNum(), dialog.GetMaxNum(), dialog.IsRatio(),
-                                      dialog.IsSingle1(), dialog.IsSingle2(), dialog.IsDouble1(), dialog.IsDouble2(),
-                                      dialog.IsMulti1(), dialog.IsNegative());
+    auto* puzzle = new EquationPuzzle(dialog.GetOptions());
     document->AddDirections(dialog.GetDirections());
     document->Add(puzzle);
     for (int i = 0; i < puzzle->GetNumEquations(); ++i)

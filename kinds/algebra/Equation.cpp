@@ -130,16 +130,14 @@ Equation::Equation(wxString const& text, wxString const& typedSolution) : Equati
     GrowToAnswer();
 }
 
-Equation::Equation(int equationType, int smallest, int largest, bool fractionAnswers, bool negativeAnswers,
-                   wxString const& symbol)
-    : Equation()
+Equation::Equation(const EquationOptions& options) : Equation()
 {
-    type = equationType;
-    minNum = smallest;
-    maxNum = largest;
-    fractions = fractionAnswers;
-    negative = negativeAnswers;
-    unknownSym = symbol;
+    type = options.type;
+    minNum = options.min;
+    maxNum = options.max;
+    fractions = options.fractions;
+    negative = options.negative;
+    unknownSym = options.unknown;
     answerTop = 1;
     answerBottom = 1;
     equation = GenerateEquation(type);
@@ -306,11 +304,22 @@ bool Equation::Read(RecordReader& file)
     return true;
 }
 
+EquationOptions Equation::GetOptions() const
+{
+    return EquationOptions()
+        .Type(type)
+        .Min(minNum)
+        .Max(maxNum)
+        .Fractions(fractions)
+        .Negative(negative)
+        .Unknown(unknownSym);
+}
+
 Question* Equation::Regenerate(bool deleteOld)
 {
     if (isCustom)
         return nullptr;
-    Question* fresh = new Equation(type, minNum, maxNum, fractions, negative, unknownSym);
+    Question* fresh = new Equation(GetOptions());
     if (deleteOld)
         delete this;
     return fresh;

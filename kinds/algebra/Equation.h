@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kinds/algebra/EquationOptions.h"
 #include "model/Question.h"
 
 class Expression;
@@ -29,7 +30,7 @@ public:
     // A custom equation; both texts have already passed Expression::CheckSyntax.
     Equation(wxString const& text, wxString const& solution);
     // A generated equation of an EquationType.
-    Equation(int type, int minNum, int maxNum, bool fractions, bool negative, wxString const& unknownSym);
+    explicit Equation(const EquationOptions& options);
     ~Equation() override;
 
     void Draw(wxDC& dc, double scale, int x, int y) override;
@@ -71,6 +72,7 @@ public:
     int GetMaxNum() const { return maxNum; }
     bool IsFractions() const { return fractions; }
     bool IsNegative() const { return negative; }
+    EquationOptions GetOptions() const;
     int GetDrawnHeight() const { return drawnHeight; }
 
     // The answer line of a generated equation, before normalisation: the unknown, "=" and the

@@ -103,11 +103,21 @@ int EquationDialog::GetMaxNum() const
     return kRange[SizeChoice::FirstChecked(sizes, 3)][1];
 }
 
+EquationOptions EquationDialog::GetOptions() const
+{
+    return EquationOptions()
+        .Type(GetType())
+        .Min(GetMinNum())
+        .Max(GetMaxNum())
+        .Fractions(IsFractionAnswer())
+        .Negative(IsNegative());
+}
+
 void EquationDialog::GenerateSample()
 {
     ClearSamples();
     for (int i = 0; i < kSampleCount; ++i)
-        AddSample(new Equation(GetType(), GetMinNum(), GetMaxNum(), IsFractionAnswer(), IsNegative(), "x"));
+        AddSample(new Equation(GetOptions()));
     preview->Refresh(true);
 }
 

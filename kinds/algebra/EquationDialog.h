@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kinds/algebra/EquationType.h"
+#include "kinds/algebra/EquationOptions.h"
 #include "model/QuestionDialog.h"
 
 class wxCheckBox;
@@ -28,6 +28,8 @@ public:
     bool IsNegative() const;
     int GetMinNum() const;
     int GetMaxNum() const;
+    // All of the above; the unknown is x.
+    EquationOptions GetOptions() const;
 
     void GenerateSample();
     void OnNewOperation(wxCommandEvent& event) override;

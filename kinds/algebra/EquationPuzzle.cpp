@@ -36,20 +36,15 @@ EquationPuzzle::EquationPuzzle()
     isSelectable = false;
 }
 
-EquationPuzzle::EquationPuzzle(const wxString& text, int smallest, int largest, bool includeRatio,
-                               bool includeSingle1, bool includeSingle2, bool includeDouble1, bool includeDouble2,
-                               bool includeMulti1, bool negativeAnswers)
-    : EquationPuzzle()
+EquationPuzzle::EquationPuzzle(const EquationPuzzleOptions& options) : EquationPuzzle()
 {
     width = kWidth;
-    minNum = smallest;
-    maxNum = largest;
-    negative = negativeAnswers;
-    const bool flags[EQUATION_TYPE_COUNT] = {includeRatio,   includeSingle1, includeSingle2,
-                                             includeDouble1, includeDouble2, includeMulti1};
+    minNum = options.min;
+    maxNum = options.max;
+    negative = options.negative;
     for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
-        include[g] = flags[g];
-    message = text.Lower().Trim(true).Trim(false);
+        include[g] = options.include[g];
+    message = wxString(options.message).Lower().Trim(true).Trim(false);
 
     wxString letters = message;
     letters.Replace(" ", "");
@@ -93,8 +88,12 @@ Equation* EquationPuzzle::MakeEquation(int type, char letter, bool& widened)
     for (int tries = 0;; ++tries)
     {
         widened = widened || tries >= kTriesBeforeWidening;
-        auto* equation = new Equation(type, widened ? 1 : minNum, widened ? Equation::kLargestMax : maxNum, false,
-                                      negative, symbol);
+        auto* equation = new Equation(EquationOptions()
+                                          .Type(type)
+                                          .Min(widened ? 1 : minNum)
+                                          .Max(widened ? Equation::kLargestMax : maxNum)
+                                          .Negative(negative)
+                                          .Unknown(symbol));
         if (!usedAnswers.count(equation->GetAnswerTop()))
             return equation;
         delete equation;
@@ -271,13 +270,19 @@ bool EquationPuzzle::Read(RecordReader& file)
     return true;
 }
 
+EquationPuzzleOptions EquationPuzzle::GetOptions() const
+{
+    EquationPuzzleOptions options = EquationPuzzleOptions().Message(message).Min(minNum).Max(maxNum).Negative(negative);
+    for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
+        options.Include(g, include[g]);
+    return options;
+}
+
 Question* EquationPuzzle::Regenerate(bool deleteOld)
 {
     if (!AnyTypeIncluded())
         return nullptr;
-    Question* fresh = new EquationPuzzle(message, minNum, maxNum, include[EQUATION_RATIO], include[EQUATION_SINGLE1],
-                                         include[EQUATION_SINGLE2], include[EQUATION_DOUBLE1],
-                                         include[EQUATION_DOUBLE2], include[EQUATION_MULTI1], negative);
+    Question* fresh = new EquationPuzzle(GetOptions());
     if (deleteOld)
         delete this;
     return fresh;

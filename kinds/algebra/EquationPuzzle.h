@@ -6,6 +6,7 @@
 #include <vector>
 #include <wx/string.h>
 
+#include "kinds/algebra/EquationPuzzleOptions.h"
 #include "model/HiddenMessageGroup.h"
 #include "model/Question.h"
 
@@ -25,9 +26,8 @@ public:
 
     // The empty puzzle the document reader reads into.
     EquationPuzzle();
-    EquationPuzzle(const wxString& message, int minNum, int maxNum, bool includeRatio, bool includeSingle1,
-                   bool includeSingle2, bool includeDouble1, bool includeDouble2, bool includeMulti1,
-                   bool negative);
+    // A new puzzle; the message is kept in lower case without the spaces around it.
+    explicit EquationPuzzle(const EquationPuzzleOptions& options);
     ~EquationPuzzle() override;
     EquationPuzzle(const EquationPuzzle&) = delete;
     EquationPuzzle& operator=(const EquationPuzzle&) = delete;
@@ -54,6 +54,7 @@ public:
     int GetMinNum() const { return minNum; }
     int GetMaxNum() const { return maxNum; }
     bool IsNegative() const { return negative; }
+    EquationPuzzleOptions GetOptions() const;
     // Whether equations of the EquationType may appear.
     bool IsLegitEquationType(int type) const;
     static bool IsAlpha(const char& c) { return c >= 'a' && c <= 'z'; }

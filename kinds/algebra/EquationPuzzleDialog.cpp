@@ -89,12 +89,6 @@ EquationPuzzleDialog::EquationPuzzleDialog(wxWindow* parent)
         formatBoxes[g]->SetValue(true);
         formatBox->Add(formatBoxes[g], control);
     }
-    ratioBox = formatBoxes[EQUATION_RATIO];
-    single1Box = formatBoxes[EQUATION_SINGLE1];
-    single2Box = formatBoxes[EQUATION_SINGLE2];
-    double1Box = formatBoxes[EQUATION_DOUBLE1];
-    double2Box = formatBoxes[EQUATION_DOUBLE2];
-    multi1Box = formatBoxes[EQUATION_MULTI1];
     auto* optionsBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Options");
     negativeBox = new wxCheckBox(optionsBox->GetStaticBox(), ID_PUZZLE_OPTION, "Negative Answers Allowed");
     optionsBox->Add(negativeBox, control);
@@ -151,36 +145,6 @@ wxString EquationPuzzleDialog::GetDirections() const
     return directionsText->GetValue();
 }
 
-bool EquationPuzzleDialog::IsRatio() const
-{
-    return ratioBox->GetValue();
-}
-
-bool EquationPuzzleDialog::IsSingle1() const
-{
-    return single1Box->GetValue();
-}
-
-bool EquationPuzzleDialog::IsSingle2() const
-{
-    return single2Box->GetValue();
-}
-
-bool EquationPuzzleDialog::IsDouble1() const
-{
-    return double1Box->GetValue();
-}
-
-bool EquationPuzzleDialog::IsDouble2() const
-{
-    return double2Box->GetValue();
-}
-
-bool EquationPuzzleDialog::IsMulti1() const
-{
-    return multi1Box->GetValue();
-}
-
 bool EquationPuzzleDialog::IsNegative() const
 {
     return negativeBox->GetValue();
@@ -200,6 +164,15 @@ int EquationPuzzleDialog::GetMaxNum() const
     return largeButton->GetValue() ? kLarge.maxNum : kSmall.maxNum;
 }
 
+EquationPuzzleOptions EquationPuzzleDialog::GetOptions() const
+{
+    EquationPuzzleOptions options =
+        EquationPuzzleOptions().Message(GetMessage()).Min(GetMinNum()).Max(GetMaxNum()).Negative(IsNegative());
+    for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
+        options.Include(g, formatBoxes[g]->GetValue());
+    return options;
+}
+
 wxRadioButton* EquationPuzzleDialog::GetSizeButton(int i) const
 {
     wxRadioButton* const buttons[] = {smallButton, mediumButton, largeButton};
@@ -216,8 +189,7 @@ void EquationPuzzleDialog::ClearSample()
 void EquationPuzzleDialog::GenerateSample()
 {
     ClearSample();
-    sample = std::make_unique<EquationPuzzle>(GetMessage(), GetMinNum(), GetMaxNum(), IsRatio(), IsSingle1(),
-                                              IsSingle2(), IsDouble1(), IsDouble2(), IsMulti1(), IsNegative());
+    sample = std::make_unique<EquationPuzzle>(GetOptions());
     preview->AddPreviewQuestion(sample.get(), true);
     const int shown = std::min(sample->GetNumEquations(), kSampleEquations);
     for (int i = 0; i < shown; ++i)

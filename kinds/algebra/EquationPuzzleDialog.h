@@ -4,6 +4,8 @@
 #include <vector>
 #include <wx/dialog.h>
 
+#include "kinds/algebra/EquationPuzzleOptions.h"
+
 class EquationPuzzle;
 class Question;
 class QuestionPreview;
@@ -39,15 +41,11 @@ public:
     void SetMessage(const wxString& text);
     wxString GetMessage() const;
     wxString GetDirections() const;
-    bool IsRatio() const;
-    bool IsSingle1() const;
-    bool IsSingle2() const;
-    bool IsDouble1() const;
-    bool IsDouble2() const;
-    bool IsMulti1() const;
     bool IsNegative() const;
     int GetMinNum() const;
     int GetMaxNum() const;
+    // The message, the size, the formats checked and negative answers.
+    EquationPuzzleOptions GetOptions() const;
 
     void GenerateSample();
 
@@ -75,12 +73,6 @@ private:
     wxButton* okButton = nullptr;
     wxButton* cancelButton = nullptr;
     wxButton* regenerateButton = nullptr;
-    wxCheckBox* single1Box = nullptr;
-    wxCheckBox* single2Box = nullptr;
-    wxCheckBox* ratioBox = nullptr;
-    wxCheckBox* double1Box = nullptr;
-    wxCheckBox* double2Box = nullptr;
-    wxCheckBox* multi1Box = nullptr;
     wxCheckBox* negativeBox = nullptr;
     wxTextCtrl* messageText = nullptr;
     wxTextCtrl* directionsText = nullptr;

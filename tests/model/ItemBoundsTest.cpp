@@ -145,7 +145,12 @@ void MakeEquations(Items& items, int times)
         for (const Range& size : kEquationSizes)
             for (int flags = 0; flags < 4; ++flags)
                 for (int i = 0; i < (times + 1) / 2; ++i)
-                    items.push_back(new Equation(type, size.min, size.max, (flags & 1) != 0, (flags & 2) != 0, "x"));
+                    items.push_back(new Equation(EquationOptions()
+                                                     .Type(type)
+                                                     .Min(size.min)
+                                                     .Max(size.max)
+                                                     .Fractions((flags & 1) != 0)
+                                                     .Negative((flags & 2) != 0)));
 }
 
 void MakeGraphs(Items& items, int times)
@@ -170,8 +175,12 @@ void MakePuzzles(Items& items, int)
     for (const wxString& message : messages)
         for (int large = 0; large < 2; ++large)
         {
-            auto* puzzle = new EquationPuzzle(message, kPuzzleSizes[2 * large].min, kPuzzleSizes[2 * large].max, true,
-                                              true, true, true, true, true, large == 1);
+            auto* puzzle = new EquationPuzzle(EquationPuzzleOptions()
+                                                  .Message(message)
+                                                  .Min(kPuzzleSizes[2 * large].min)
+                                                  .Max(kPuzzleSizes[2 * large].max)
+                                                  .IncludeAll()
+                                                  .Negative(large == 1));
             // Its equations are drawn with it (the puzzle holds them).
             items.push_back(puzzle);
         }

@@ -166,7 +166,8 @@ TEST(ItemOwnershipTest, HiddenMessageEquationsGoWithThePuzzleOrTheDocument)
     RandomSource::Seed(8);
     const long before = Question::GetLiveCount();
     {
-        EquationPuzzle alone("abc", 1, 12, true, true, true, true, false, false, false);
+        EquationPuzzle alone(EquationPuzzleOptions().Message("abc").Min(1).Max(12).Include(
+            {EQUATION_RATIO, EQUATION_SINGLE1, EQUATION_SINGLE2, EQUATION_DOUBLE1}));
         EXPECT_EQ(3, alone.GetNumEquations());
     }
     EXPECT_EQ(before, Question::GetLiveCount());
@@ -174,7 +175,8 @@ TEST(ItemOwnershipTest, HiddenMessageEquationsGoWithThePuzzleOrTheDocument)
         Document document("hidden.swd", 1);
         document.SetProjID(PROJECT_MATH);
         document.AddHeading("Hidden", "Math 7", "", 1, true, true);
-        auto* puzzle = new EquationPuzzle("abc", 1, 12, true, true, true, true, false, false, false);
+        auto* puzzle = new EquationPuzzle(EquationPuzzleOptions().Message("abc").Min(1).Max(12).Include(
+            {EQUATION_RATIO, EQUATION_SINGLE1, EQUATION_SINGLE2, EQUATION_DOUBLE1}));
         document.Add(puzzle);
         for (int i = 0; i < puzzle->GetNumEquations(); ++i)
             document.Add(puzzle->GetEquation(i));

@@ -245,7 +245,8 @@ void Equations(Sheet& sheet)
         sheet.items.push_back(CustomEquation(text, "x = -64"));
     sheet.items.push_back(CustomEquation("1/((x/2)^2 + 1) = 1", "x = -1/2"));
     for (int type = 0; type < 6; ++type)
-        sheet.items.push_back(new Equation(type, 50, 99, true, true, "x"));
+        sheet.items.push_back(
+            new Equation(EquationOptions().Type(type).Min(50).Max(99).Fractions(true).Negative(true)));
 }
 
 // Within 50 characters, the largest typed question whose dialog takes it; the dialog refuses
@@ -385,7 +386,8 @@ void GeneratedMath(Sheet& sheet)
     const int longest =
         Largest(1000, [](int n) { return EquationPuzzleDialog::CheckMessage(Words(n, false, 0)).empty(); }).taken;
     std::cout << "the hidden-message dialog takes " << longest << " characters\n";
-    auto* puzzle = new EquationPuzzle(Words(longest, false, 0), 50, 99, true, true, true, true, true, true, true);
+    auto* puzzle = new EquationPuzzle(
+        EquationPuzzleOptions().Message(Words(longest, false, 0)).Min(50).Max(99).IncludeAll().Negative(true));
     sheet.items.push_back(puzzle);
     for (int i = 0; i < puzzle->GetNumEquations(); ++i)
         sheet.items.push_back(puzzle->GetEquation(i));

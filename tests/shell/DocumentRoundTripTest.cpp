@@ -209,8 +209,9 @@ void Algebra(Owned& owned)
         for (int max : {12, 26, 49, 99})
             for (bool fractions : {false, true})
                 for (bool negative : {false, true})
-                    owned.Add(new Equation(type, 1, max, fractions, negative, "x"));
-    Question* generated = new Equation(3, 1, 12, true, true, "x");
+                    owned.Add(new Equation(
+                        EquationOptions().Type(type).Min(1).Max(max).Fractions(fractions).Negative(negative)));
+    Question* generated = new Equation(EquationOptions().Type(3).Min(1).Max(12).Fractions(true).Negative(true));
     AddIf(owned, EditedWith(owned, generated,
                             {{EquationEditDialog::kEquationId, "3(x - 2)^2 / (4 - x) = -12.5x"},
                              {EquationEditDialog::kSolutionId, "x = -9/2"}}));
@@ -221,9 +222,11 @@ void Algebra(Owned& owned)
     for (const auto& include : formats)
         for (bool negative : {false, true})
         {
-            auto* puzzle = owned.Add(new EquationPuzzle("Grade eight is my favorite class!", 1, 99, include[0],
-                                                        include[1], include[2], include[3], include[4],
-                                                        include[5], negative));
+            auto options =
+                EquationPuzzleOptions().Message("Grade eight is my favorite class!").Min(1).Max(99).Negative(negative);
+            for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
+                options.Include(g, include[g]);
+            auto* puzzle = owned.Add(new EquationPuzzle(options));
             for (int j = 0; j < puzzle->GetNumEquations(); ++j)
                 owned.Add(puzzle->GetEquation(j));
         }

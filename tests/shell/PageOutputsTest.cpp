@@ -197,9 +197,10 @@ std::vector<Sheet> Worksheets()
         owned->Add(new StatComputation(StatComputationOptions().Count(8).Min(1).Max(100).Mean(true).Median(true)
                                            .Mode(true).Range(true).Negative(true).InOrder(true)));
         Directions(*owned, "Solve for x.");
-        owned->Add(new Equation(3, 1, 12, true, true, "x"));
+        owned->Add(new Equation(EquationOptions().Type(3).Min(1).Max(12).Fractions(true).Negative(true)));
         owned->Add(new GraphingLines(GraphingLinesOptions().Form(2).Min(1).Max(10).Fractions(true)));
-        auto* puzzle = owned->Add(new EquationPuzzle("Math is fun", 1, 20, true, true, true, true, true, true, false));
+        auto* puzzle =
+            owned->Add(new EquationPuzzle(EquationPuzzleOptions().Message("Math is fun").Min(1).Max(20).IncludeAll()));
         for (int j = 0; j < puzzle->GetNumEquations(); ++j)
             owned->Add(puzzle->GetEquation(j));
         wxImage picture = SampleDocuments::Picture(60, 40, 2);

@@ -257,13 +257,13 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
         new Label("Add.", Question::DefaultFont(), wxSize(770, 20)),
         new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99)),
         new DecimalOperation(DecimalOperationOptions().Operation(0).Max(99).Min(10).MaxMantissa(100).MinMantissa(10)),
-        new FractionOperation(FractionOperationOptions().Operation(0).MaxTop(20).MinTop(1).MaxBottom(25).MinBottom(1)
-            .Three(true)),
+        new FractionOperation(
+            FractionOperationOptions().Operation(0).MaxTop(20).MinTop(1).MaxBottom(25).MinBottom(1).Three(true)),
         new FactoringIntegers(FactoringIntegersOptions().Exercise(0).Max(100).Min(10)),
         new FactoringIntegers(FactoringIntegersOptions().Exercise(1).Max(100).Min(10).Three(true)),
         new StatComputation(
             StatComputationOptions().Count(5).Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true)),
-        new Equation(3, 1, 12, true, true, "x"),
+        new Equation(EquationOptions().Type(3).Min(1).Max(12).Fractions(true).Negative(true)),
         new GraphingLines(GraphingLinesOptions().Form(2).Min(1).Max(10).Fractions(true)),
         new CustomQuestion("Explain how a seed becomes a plant.", "It grows.", "Seeds"),
         new TrueFalseQuestion("The sun is a star.", "The sun", true),
@@ -272,8 +272,8 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
     };
     for (int exercise = 0; exercise < 5; ++exercise)
         items.push_back(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(1).Max(9)));
-    items.push_back(new EquationPuzzle("Grade eight is my favorite class!", 1, 99, true, true, true, true, true,
-                                       true, false));
+    items.push_back(new EquationPuzzle(
+        EquationPuzzleOptions().Message("Grade eight is my favorite class!").Min(1).Max(99).IncludeAll()));
     for (Question* item : items)
     {
         document->Add(item);

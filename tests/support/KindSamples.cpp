@@ -97,8 +97,9 @@ void Equations(Owned& owned)
     owned.Add(new Heading());
     owned.Add(new Label("\x02" "bSolve for the unknown.\x02" "/b", Question::DefaultFont(), wxSize(770, 20)));
     for (int type = 0; type < 6; ++type)
-        owned.Add(new Equation(type, 1, 12, type % 2 == 0, type > 2, "x"));
-    owned.Add(new Equation(5, 1, 26, false, true, "m"));
+        owned.Add(
+            new Equation(EquationOptions().Type(type).Min(1).Max(12).Fractions(type % 2 == 0).Negative(type > 2)));
+    owned.Add(new Equation(EquationOptions().Type(5).Min(1).Max(26).Negative(true).Unknown("m")));
     owned.Add(new Equation(Expression::CheckSyntax("3(x - 2) = 12 - x"), Expression::CheckSyntax("x = 9/2")));
 }
 
@@ -170,7 +171,12 @@ void HiddenMessage(Owned& owned)
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
     owned.Add(new Label("\x02" "bSolve each equation.\x02" "/b", Question::DefaultFont(), wxSize(770, 20)));
-    auto* puzzle = owned.Add(new EquationPuzzle("math is fun", 1, 12, true, true, true, true, false, false, false));
+    auto* puzzle = owned.Add(
+        new EquationPuzzle(EquationPuzzleOptions()
+                               .Message("math is fun")
+                               .Min(1)
+                               .Max(12)
+                               .Include({EQUATION_RATIO, EQUATION_SINGLE1, EQUATION_SINGLE2, EQUATION_DOUBLE1})));
     for (int i = 0; i < puzzle->GetNumEquations(); ++i)
         owned.Add(puzzle->GetEquation(i));
 }
@@ -248,7 +254,12 @@ void KindEquationPuzzle(Owned& owned)
     RandomSource::Seed(8);
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
-    auto* puzzle = owned.Add(new EquationPuzzle("Math is fun!", 1, 26, true, true, false, false, true, false, true));
+    auto* puzzle = owned.Add(new EquationPuzzle(EquationPuzzleOptions()
+                                                    .Message("Math is fun!")
+                                                    .Min(1)
+                                                    .Max(26)
+                                                    .Include({EQUATION_RATIO, EQUATION_SINGLE1, EQUATION_DOUBLE2})
+                                                    .Negative(true)));
     for (int j = 0; j < puzzle->GetNumEquations(); ++j)
         owned.Add(puzzle->GetEquation(j));
     RecordWriter record;
@@ -375,9 +386,9 @@ void KindEquation(Owned& owned)
     RandomSource::Seed(16);
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
-    owned.Add(new Equation(3, 1, 49, true, true, "x"));
+    owned.Add(new Equation(EquationOptions().Type(3).Min(1).Max(49).Fractions(true).Negative(true)));
     owned.Add(new Equation(Expression::CheckSyntax("x/3 + 2 = 5"), Expression::CheckSyntax("x = 9")));
-    owned.Add(new Equation(1, 1, 12, false, false, "x"))->SetAnswerTop(2000001);
+    owned.Add(new Equation(EquationOptions().Type(1).Min(1).Max(12)))->SetAnswerTop(2000001);
 }
 
 void KindGraphing(Owned& owned)

@@ -74,7 +74,8 @@ Drawing DrawAlone(Equation& q, bool answers)
 std::unique_ptr<Equation> Generated(int top, int bottom)
 {
     RandomSource::Seed(5);
-    auto q = std::make_unique<Equation>(EQUATION_DOUBLE1, 1, 12, true, true, "x");
+    auto q = std::make_unique<Equation>(
+        EquationOptions().Type(EQUATION_DOUBLE1).Min(1).Max(12).Fractions(true).Negative(true));
     q->SetAnswerTop(top);
     q->SetAnswerBottom(bottom);
     return q;
@@ -136,7 +137,7 @@ TEST(EquationDrawing, AGeneratedEquationIsAsHighAsItsTypesetTextAndTheAnswerRoom
         for (bool fractions : {false, true})
         {
             RandomSource::Seed(30 + type);
-            Equation q(type, 1, 49, fractions, true, "x");
+            Equation q(EquationOptions().Type(type).Min(1).Max(49).Fractions(fractions).Negative(true));
             EXPECT_EQ(Equation::kWidth, q.GetWidth());
             const int height = q.GetHeight();
             EXPECT_GT(height, Equation::kAnswerRoom);
@@ -149,8 +150,8 @@ TEST(EquationDrawing, AGeneratedEquationIsAsHighAsItsTypesetTextAndTheAnswerRoom
                 EXPECT_EQ(height, q.GetDrawnHeight());
         }
     RandomSource::Seed(1);
-    Equation ratio(EQUATION_RATIO, 1, 12, false, false, "x");
-    Equation plain(EQUATION_SINGLE1, 1, 12, false, false, "x");
+    Equation ratio(EquationOptions().Type(EQUATION_RATIO).Min(1).Max(12));
+    Equation plain(EquationOptions().Type(EQUATION_SINGLE1).Min(1).Max(12));
     // A stacked fraction is taller than a line of text.
     EXPECT_GT(ratio.GetHeight(), plain.GetHeight());
 }
@@ -209,7 +210,8 @@ TEST(EquationDrawing, EveryEquationHoldsItsAnswer)
         for (unsigned seed = 1; seed <= 6; ++seed)
         {
             RandomSource::Seed(seed);
-            equations.push_back(std::make_unique<Equation>(type, 8, 49, true, true, "x"));
+            equations.push_back(
+                std::make_unique<Equation>(EquationOptions().Type(type).Min(8).Max(49).Fractions(true).Negative(true)));
         }
     for (auto& q : equations)
     {
@@ -262,7 +264,8 @@ TEST(EquationDrawing, AWorksheetOfEveryFormatWithAnswers)
     for (int type = 0; type < EQUATION_TYPE_COUNT; ++type)
         for (bool fractions : {false, true})
             for (int i = 0; i < 2; ++i)
-                questions.emplace_back(new Equation(type, 1, type < 3 ? 12 : 49, fractions, i == 1, "x"));
+                questions.emplace_back(new Equation(
+                    EquationOptions().Type(type).Min(1).Max(type < 3 ? 12 : 49).Fractions(fractions).Negative(i == 1)));
     questions.emplace_back(new Equation(Expression::CheckSyntax("3(x - 2) = 12 - x"), Expression::CheckSyntax("x = 9/2")));
     questions.emplace_back(new Equation(Expression::CheckSyntax("x^2 + 2x/(x+1) = 1"), ""));
 

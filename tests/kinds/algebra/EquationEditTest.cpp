@@ -165,7 +165,7 @@ TEST(EquationEditor, OkRefusesWhatCannotBeKeptAsTypedAndThePreviewSaysWhy)
 TEST(EquationEdit, ConfirmingAGeneratedEquationUnchangedGivesACustomOneWithItsAnswer)
 {
     RandomSource::Seed(8);
-    Equation generated(3, 1, 12, false, true, "x");
+    Equation generated(EquationOptions().Type(3).Min(1).Max(12).Negative(true));
     generated.SetQuestionNumber(4);
     AnswerEditor answer(wxID_OK);
     Question* result = nullptr;
@@ -186,7 +186,7 @@ TEST(EquationEdit, ConfirmingAGeneratedEquationUnchangedGivesACustomOneWithItsAn
 TEST(EquationEdit, TheAnswerOfAnEquationInAnotherLetterIsWrittenInThatLetter)
 {
     RandomSource::Seed(9);
-    Equation generated(5, 1, 26, false, false, "k");
+    Equation generated(EquationOptions().Type(5).Min(1).Max(26).Unknown("k"));
     AnswerEditor answer(wxID_CANCEL);
     Question* result = nullptr;
     wxTEST_DIALOG(result = generated.ShowEditDialog(nullptr), answer);

@@ -45,7 +45,13 @@ void CheckSeeds(const Options& o, Seen& seen, const char* unknown = "x")
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed)
     {
         RandomSource::Seed(seed);
-        Equation q(o.type, 1, o.max, o.fractions, o.negative, unknown);
+        Equation q(EquationOptions()
+                       .Type(o.type)
+                       .Min(1)
+                       .Max(o.max)
+                       .Fractions(o.fractions)
+                       .Negative(o.negative)
+                       .Unknown(unknown));
         const std::string text = q.GetEquation().ToStdString();
         SCOPED_TRACE(text + " seed " + std::to_string(seed));
         const int top = q.GetAnswerTop();
@@ -117,7 +123,7 @@ TEST(EquationGenerators, TheUnknownSymbolIsWrittenForTheUnknown)
         Seen seen;
         CheckSeeds({type, 26, false, true}, seen, "q");
         RandomSource::Seed(3);
-        Equation q(type, 1, 26, false, false, "q");
+        Equation q(EquationOptions().Type(type).Min(1).Max(26).Unknown("q"));
         EXPECT_NE(wxNOT_FOUND, q.GetEquation().Find('q'));
         EXPECT_EQ(wxNOT_FOUND, q.GetEquation().Find('x'));
     }
@@ -128,7 +134,7 @@ TEST(EquationGenerators, RatioFractionAnswersAreProperAndInLowestTerms)
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed)
     {
         RandomSource::Seed(seed);
-        Equation q(EQUATION_RATIO, 1, 49, true, true, "x");
+        Equation q(EquationOptions().Type(EQUATION_RATIO).Min(1).Max(49).Fractions(true).Negative(true));
         const int top = q.GetAnswerTop();
         const int bottom = q.GetAnswerBottom();
         if (bottom == 1)
@@ -142,7 +148,7 @@ TEST(EquationGenerators, TheProductFormMovesAFractionAnswerUntilTheProductIsWhol
 {
     // 7 (answer), fraction draw even, 3 (denominator), sides even, a = 5, product form.
     TestSupport::ScriptedRandom script({5, 0, 2, 0, 3, 0});
-    Equation q(EQUATION_SINGLE1, 1, 12, true, false, "x");
+    Equation q(EquationOptions().Type(EQUATION_SINGLE1).Min(1).Max(12).Fractions(true));
     EXPECT_EQ("5x = 15", q.GetEquation());
     EXPECT_EQ(9, q.GetAnswerTop());
     EXPECT_EQ(3, q.GetAnswerBottom());
@@ -152,7 +158,7 @@ TEST(EquationGenerators, AMultiStepConstantOfZeroIsWrittenAsPlusZero)
 {
     // Answer 2, sides even, a = 3, c = 4, d = 2 (so e = 0), layout even.
     TestSupport::ScriptedRandom script({1, 0, 1, 2, 1, 0});
-    Equation q(EQUATION_MULTI1, 1, 12, true, false, "x");
+    Equation q(EquationOptions().Type(EQUATION_MULTI1).Min(1).Max(12).Fractions(true));
     EXPECT_EQ("4x+0=3x+2", q.GetEquation());
     EXPECT_EQ(2, q.GetAnswerTop());
     EXPECT_EQ(1, q.GetAnswerBottom());
@@ -164,13 +170,13 @@ TEST(EquationGenerators, ASignedNumberBeforeATermBringsItsOwnMinus)
     // positive answer gives k = -9, written first with its sign.
     {
         TestSupport::ScriptedRandom script({2, 0, 0, 0, 3, 1});
-        Equation q(EQUATION_DOUBLE2, 1, 12, false, true, "x");
+        Equation q(EquationOptions().Type(EQUATION_DOUBLE2).Min(1).Max(12).Negative(true));
         EXPECT_EQ("9+5x=2x", q.GetEquation());
         EXPECT_EQ(-3, q.GetAnswerTop());
     }
     {
         TestSupport::ScriptedRandom script({2, 1, 0, 0, 3, 1});
-        Equation q(EQUATION_DOUBLE2, 1, 12, false, true, "x");
+        Equation q(EquationOptions().Type(EQUATION_DOUBLE2).Min(1).Max(12).Negative(true));
         EXPECT_EQ("-9+5x=2x", q.GetEquation());
         EXPECT_EQ(3, q.GetAnswerTop());
     }
@@ -181,7 +187,7 @@ TEST(EquationGenerators, FormatsOutsideTheSixGiveAnEmptyEquationAndTheFirstAnswe
     for (int type : {-1, 6, 7, 1000})
     {
         RandomSource::Seed(1);
-        Equation q(type, 1, 12, true, true, "x");
+        Equation q(EquationOptions().Type(type).Min(1).Max(12).Fractions(true).Negative(true));
         EXPECT_TRUE(q.GetEquation().empty());
         EXPECT_EQ(1, q.GetAnswerTop());
         EXPECT_EQ(1, q.GetAnswerBottom());
@@ -199,7 +205,7 @@ TEST(EquationGenerators, NumberSizesNoDialogOffersStillGenerateSolvableEquations
             for (std::uint32_t seed = 1; seed <= 40; ++seed)
             {
                 RandomSource::Seed(seed);
-                Equation q(type, 1, max, true, true, "x");
+                Equation q(EquationOptions().Type(type).Min(1).Max(max).Fractions(true).Negative(true));
                 const auto at = Difference(q.GetEquation().ToStdString(), 'x',
                                            Make(q.GetAnswerTop(), q.GetAnswerBottom()));
                 ASSERT_TRUE(at.has_value()) << q.GetEquation();

@@ -48,9 +48,13 @@ TEST(EquationPuzzleDialog, OpensWithEveryFormatSmallNumbersAndTheSample)
     EXPECT_EQ("Solve each equation and use the letter-solution pairs to reveal the hidden message.",
               dialog->GetDirections());
     EXPECT_EQ(kPreset, dialog->GetMessage());
-    EXPECT_TRUE(dialog->IsRatio() && dialog->IsSingle1() && dialog->IsSingle2() && dialog->IsDouble1() &&
-                dialog->IsDouble2() && dialog->IsMulti1());
-    EXPECT_FALSE(dialog->IsNegative());
+    const EquationPuzzleOptions options = dialog->GetOptions();
+    for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
+        EXPECT_TRUE(options.include[g]) << g;
+    EXPECT_FALSE(options.negative);
+    EXPECT_EQ(kPreset, options.message);
+    EXPECT_EQ(1, options.min);
+    EXPECT_EQ(26, options.max);
     for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
         EXPECT_EQ(EquationTypeLabel(g), dialog->GetFormatBox(g)->GetLabel());
     EquationPuzzle* sample = dialog->GetSample();
@@ -89,15 +93,15 @@ TEST(EquationPuzzleDialog, TheLastFormatStaysCheckedAndTheSampleIsStillRebuilt)
     auto dialog = Open();
     for (int g = 0; g < EQUATION_TYPE_COUNT - 1; ++g)
         Toggle(dialog->GetFormatBox(g));
-    EXPECT_TRUE(dialog->IsMulti1());
-    EXPECT_FALSE(dialog->IsRatio());
+    EXPECT_TRUE(dialog->GetOptions().include[EQUATION_MULTI1]);
+    EXPECT_FALSE(dialog->GetOptions().include[EQUATION_RATIO]);
     // The options stay as they were, so a new sample is told from the old one by what it drew: new
     // numbers for its letters. (Its address says nothing: the old sample's memory may hold the new
     // one.)
     const std::map<char, int> keyBefore = dialog->GetSample()->GetKey();
     const long drawsBefore = RandomSource::DrawCount();
     Toggle(dialog->GetFormatBox(EQUATION_MULTI1));
-    EXPECT_TRUE(dialog->IsMulti1());
+    EXPECT_TRUE(dialog->GetOptions().include[EQUATION_MULTI1]);
     EXPECT_GT(RandomSource::DrawCount(), drawsBefore) << "the sample was not rebuilt";
     EXPECT_NE(keyBefore, dialog->GetSample()->GetKey());
     EXPECT_TRUE(dialog->GetSample()->IsLegitEquationType(EQUATION_MULTI1));

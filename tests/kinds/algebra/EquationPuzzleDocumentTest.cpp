@@ -23,10 +23,10 @@ EquationPuzzle* Fill(SampleDocuments::Owned& owned, const wxString& message)
     owned.document->SetProjID(PROJECT_MATH);
     owned.Add(new Heading());
     owned.document->AddDirections("Solve each equation.");
-    auto* puzzle = owned.Add(new EquationPuzzle(message, 1, 26, true, true, true, true, true, true, false));
+    auto* puzzle = owned.Add(new EquationPuzzle(EquationPuzzleOptions().Message(message).Min(1).Max(26).IncludeAll()));
     for (int i = 0; i < puzzle->GetNumEquations(); ++i)
         owned.Add(puzzle->GetEquation(i));
-    owned.Add(new Equation(3, 1, 12, false, false, "x"));
+    owned.Add(new Equation(EquationOptions().Type(3).Min(1).Max(12)));
     return puzzle;
 }
 

@@ -40,8 +40,10 @@ struct Built
 Built Make(const wxString& message, int minNum = 1, int maxNum = 26, bool negative = false,
            std::vector<bool> flags = {true, true, true, true, true, true})
 {
-    return Built(new EquationPuzzle(message, minNum, maxNum, flags[0], flags[1], flags[2], flags[3], flags[4],
-                                    flags[5], negative));
+    EquationPuzzleOptions options = EquationPuzzleOptions().Message(message).Min(minNum).Max(maxNum).Negative(negative);
+    for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
+        options.Include(g, flags[g]);
+    return Built(new EquationPuzzle(options));
 }
 
 // What a student reads after solving every equation: each blank's number is looked up among the

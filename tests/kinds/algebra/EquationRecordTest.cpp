@@ -14,7 +14,7 @@
 
 namespace
 {
-std::string EquationOptions(Question& question)
+std::string OptionsText(Question& question)
 {
     auto& q = dynamic_cast<Equation&>(question);
     std::ostringstream out;
@@ -26,16 +26,21 @@ std::string EquationOptions(Question& question)
 std::function<Question*()> Generated(int type, int minNum, int maxNum, bool fractions, bool negative,
                                      const char* unknown)
 {
-    return [=] { return new Equation(type, minNum, maxNum, fractions, negative, unknown); };
+    return [=]
+    {
+        return new Equation(
+            EquationOptions().Type(type).Min(minNum).Max(maxNum).Fractions(fractions).Negative(negative).Unknown(
+                unknown));
+    };
 }
 
 const KindRecordCase kEquationCases[] = {
-    {"Ratio", Generated(0, 1, 12, true, false, "x"), &EquationOptions, &EquationOptions},
-    {"OneStepProduct", Generated(1, 8, 49, true, true, "x"), &EquationOptions, &EquationOptions},
-    {"OneStepSum", Generated(2, 50, 99, true, true, "x"), &EquationOptions, &EquationOptions},
-    {"TwoStep", Generated(3, 1, 12, false, true, "x"), &EquationOptions, &EquationOptions},
-    {"TwoStepBothSides", Generated(4, 8, 49, true, false, "x"), &EquationOptions, &EquationOptions},
-    {"MultiStepHiddenMessageLetter", Generated(5, 1, 26, false, true, "k"), &EquationOptions, &EquationOptions},
+    {"Ratio", Generated(0, 1, 12, true, false, "x"), &OptionsText, &OptionsText},
+    {"OneStepProduct", Generated(1, 8, 49, true, true, "x"), &OptionsText, &OptionsText},
+    {"OneStepSum", Generated(2, 50, 99, true, true, "x"), &OptionsText, &OptionsText},
+    {"TwoStep", Generated(3, 1, 12, false, true, "x"), &OptionsText, &OptionsText},
+    {"TwoStepBothSides", Generated(4, 8, 49, true, false, "x"), &OptionsText, &OptionsText},
+    {"MultiStepHiddenMessageLetter", Generated(5, 1, 26, false, true, "k"), &OptionsText, &OptionsText},
 };
 
 INSTANTIATE_TEST_SUITE_P(Equations, KindRecordTest, ::testing::ValuesIn(kEquationCases), KindRecordTest::CaseName);
@@ -47,7 +52,7 @@ std::vector<unsigned char> Record(int answerTop, int answerBottom, int maxNum, b
                                   const wxString& equation)
 {
     RandomSource::Seed(1);
-    Equation model(3, 1, 12, false, false, "x");
+    Equation model(EquationOptions().Type(3).Min(1).Max(12));
     model.SetCanRegenerate(canRegenerate != 0);
     RecordWriter writer;
     model.SaveBase(writer);
@@ -66,7 +71,7 @@ std::vector<unsigned char> Record(int answerTop, int answerBottom, int maxNum, b
 TEST(EquationRecord, TheFieldsFollowTheHeadInTheirOrder)
 {
     RandomSource::Seed(12);
-    Equation q(4, 8, 49, true, true, "y");
+    Equation q(EquationOptions().Type(4).Min(8).Max(49).Fractions(true).Negative(true).Unknown("y"));
     RecordWriter head;
     q.SaveBase(head);
     const std::vector<unsigned char> bytes = SaveRecord(q);

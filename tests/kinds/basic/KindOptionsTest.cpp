@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "kinds/algebra/Equation.h"
+#include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
@@ -66,6 +69,22 @@ std::string Text(const GraphingLinesOptions& o)
            ", fractions " + std::to_string(o.fractions);
 }
 
+std::string Text(const EquationOptions& o)
+{
+    return "type " + std::to_string(o.type) + ", min " + std::to_string(o.min) + ", max " + std::to_string(o.max) +
+           ", fractions " + std::to_string(o.fractions) + ", negative " + std::to_string(o.negative) + ", unknown " +
+           o.unknown.ToStdString();
+}
+
+std::string Text(const EquationPuzzleOptions& o)
+{
+    std::string formats;
+    for (bool included : o.include)
+        formats += included ? '1' : '0';
+    return "message " + o.message.ToStdString() + ", min " + std::to_string(o.min) + ", max " +
+           std::to_string(o.max) + ", formats " + formats + ", negative " + std::to_string(o.negative);
+}
+
 // What the question's own getters report, gathered by name.
 ArithmeticOptions FromGetters(const Arithmetic& q)
 {
@@ -106,6 +125,21 @@ FactoringIntegersOptions FromGetters(const FactoringIntegers& q)
 GraphingLinesOptions FromGetters(const GraphingLines& q)
 {
     return GraphingLinesOptions().Form(q.GetForm()).Min(q.GetMinNum()).Max(q.GetMaxNum()).Fractions(q.IsFractions());
+}
+
+EquationOptions FromGetters(const Equation& q)
+{
+    return EquationOptions().Type(q.GetType()).Min(q.GetMinNum()).Max(q.GetMaxNum()).Fractions(q.IsFractions())
+        .Negative(q.IsNegative()).Unknown(q.GetUnknownSym());
+}
+
+EquationPuzzleOptions FromGetters(const EquationPuzzle& q)
+{
+    EquationPuzzleOptions options =
+        EquationPuzzleOptions().Message(q.GetMessage()).Min(q.GetMinNum()).Max(q.GetMaxNum()).Negative(q.IsNegative());
+    for (int type = 0; type < EQUATION_TYPE_COUNT; ++type)
+        options.Include(type, q.IsLegitEquationType(type));
+    return options;
 }
 
 template <typename Kind, typename Options> void ExpectKept(const Options& options)
@@ -221,4 +255,46 @@ TEST(KindOptionsTest, StatisticsWithGivenValuesTakeTheirCountFromThem)
     EXPECT_EQ(3, q.GetNumDataPoints());
     EXPECT_EQ((std::vector<int>{9, 3, 5}), q.GetNumbers());
     EXPECT_EQ(Text(StatComputationOptions(options).Count(3)), Text(q.GetOptions()));
+}
+
+TEST(KindOptionsTest, EquationsKeepEachOptionUnderItsName)
+{
+    const EquationOptions cases[] = {
+        EquationOptions().Type(EQUATION_DOUBLE1).Min(8).Max(49).Fractions(true).Unknown("k"),
+        EquationOptions().Type(EQUATION_MULTI1).Min(1).Max(12).Negative(true),
+    };
+    for (const EquationOptions& options : cases)
+    {
+        SCOPED_TRACE(Text(options));
+        ExpectKept<Equation>(options);
+    }
+}
+
+// The puzzle keeps its own options, and each equation it makes is solved for its letter and
+// drawn with the puzzle's size and sign, never with fractions.
+TEST(KindOptionsTest, HiddenMessagePuzzlesKeepEachOptionUnderItsName)
+{
+    const EquationPuzzleOptions cases[] = {
+        EquationPuzzleOptions().Message("on to it").Min(8).Max(49).Include({EQUATION_SINGLE1, EQUATION_SINGLE2}),
+        EquationPuzzleOptions().Message("no").Min(1).Max(26).Include({EQUATION_RATIO, EQUATION_DOUBLE1, EQUATION_MULTI1}).Negative(true),
+    };
+    for (const EquationPuzzleOptions& options : cases)
+    {
+        SCOPED_TRACE(Text(options));
+        ExpectKept<EquationPuzzle>(options);
+        EquationPuzzle puzzle(options);
+        std::string letters;
+        for (int i = 0; i < puzzle.GetNumEquations(); ++i)
+        {
+            auto& equation = dynamic_cast<Equation&>(*puzzle.GetEquation(i));
+            const EquationOptions made = equation.GetOptions();
+            EXPECT_TRUE(options.include[made.type]) << made.type;
+            EXPECT_EQ(Text(EquationOptions(made).Min(options.min).Max(options.max).Fractions(false).Negative(
+                          options.negative)),
+                      Text(made));
+            letters += made.unknown.ToStdString();
+        }
+        std::sort(letters.begin(), letters.end());
+        EXPECT_EQ(options.message == "no" ? "no" : "inot", letters);
+    }
 }
