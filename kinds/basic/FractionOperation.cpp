@@ -137,10 +137,10 @@ bool FractionOperation::HasAnswer() const
     return top1 > 0 && bottom1 > 0 && top2 > 0 && bottom2 > 0 && (!third || bottom3 > 0);
 }
 
-bool FractionOperation::ComputeAnswer()
+std::optional<FractionOperation::Answer> FractionOperation::ComputeAnswer() const
 {
     if (!HasAnswer())
-        return false;
+        return std::nullopt;
     const bool third = top3 > 0;
     std::int64_t top = 0, bottom = 0;
     const std::int64_t t1 = top1, t2 = top2, t3 = third ? top3 : 0;
@@ -164,7 +164,7 @@ bool FractionOperation::ComputeAnswer()
             if (third)
                 lcm = FractionMath::Lcm(lcm, b3);
             if (lcm == 0)
-                return false;
+                return std::nullopt;
             top = t1 * (lcm / b1) + sign * t2 * (lcm / b2);
             if (third)
                 top += sign * t3 * (lcm / b3);
@@ -181,15 +181,13 @@ bool FractionOperation::ComputeAnswer()
         bottom = b1 * t2 * (third ? t3 : 1);
         break;
     default:
-        return false;
+        return std::nullopt;
     }
     // A division by a zero numerator has no answer.
     if (bottom == 0)
-        return false;
+        return std::nullopt;
     const std::int64_t g = FractionMath::Gcd(top, bottom);
-    answerTop = top / g;
-    answerBottom = bottom / g;
-    return true;
+    return Answer{top / g, bottom / g};
 }
 
 void FractionOperation::DrawOperationSymbol(wxDC& dc, int px, int py)
@@ -236,15 +234,16 @@ void FractionOperation::Draw(wxDC& dc, double scale, int px, int py)
         dc.DrawText("=", px + w + w3 + 103, py + 30);
         answerX = px + w + w3 + 145;
     }
-    if (!showAnswer || !ComputeAnswer())
+    const std::optional<Answer> answer = showAnswer ? ComputeAnswer() : std::nullopt;
+    if (!answer)
         return;
     dc.SetTextForeground(wxColour(255, 0, 0));
     dc.SetPen(*wxRED_PEN);
     // A zero answer is still an answer: show it rather than leave the key blank.
-    if (answerTop == 0)
+    if (answer->top == 0)
         dc.DrawText("0", answerX, fy + 10);
     else
-        DrawFraction(dc, answerTop, answerBottom, answerX, fy, true);
+        DrawFraction(dc, answer->top, answer->bottom, answerX, fy, true);
 }
 
 bool FractionOperation::Save(RecordWriter& file)

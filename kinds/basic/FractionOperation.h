@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "kinds/basic/FractionOperationOptions.h"
 #include "model/Question.h"
 
@@ -25,9 +27,14 @@ public:
     Question* Regenerate(bool deleteOld) override;
     Question* ShowEditDialog(wxWindow* parent) override;
 
-    // Computes and stores the reduced answer; false (answer unchanged) when it has no value,
-    // as for a division by a zero numerator.
-    bool ComputeAnswer();
+    // The answer in lowest terms.
+    struct Answer
+    {
+        long long top = 0;
+        long long bottom = 1;
+    };
+    // Nothing when the question has no answer, as for a division by a zero numerator.
+    std::optional<Answer> ComputeAnswer() const;
     // Whether the fractions as shown have an answer: every fraction taking part is drawn (a
     // numerator and a denominator of at least 1) and no number is beyond kMaxMagnitude.
     bool HasAnswer() const;
@@ -53,8 +60,6 @@ public:
     void SetSecondNumBottom(int n) { bottom2 = n; }
     void SetThirdNumTop(int n) { top3 = n; }
     void SetThirdNumBottom(int n) { bottom3 = n; }
-    long long GetAnswerTop() const { return answerTop; }
-    long long GetAnswerBottom() const { return answerBottom; }
     int GetMaxTop() const { return maxTop; }
     int GetMinTop() const { return minTop; }
     int GetMaxBottom() const { return maxBottom; }
@@ -70,7 +75,6 @@ private:
     int top1 = 0, bottom1 = 0;
     int top2 = 0, bottom2 = 0;
     int top3 = 0, bottom3 = 0;
-    long long answerTop = 1, answerBottom = 1;
     int operation = 0;
     int maxTop = 100, minTop = 1, maxBottom = 100, minBottom = 1;
     bool likeDenominators = false;

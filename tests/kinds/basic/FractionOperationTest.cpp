@@ -186,13 +186,14 @@ TEST(FractionOperationTest, GeneratedQuestionsAreProperAndAnsweredExactly)
                             // The third is compared with the second only.
                             ASSERT_TRUE(GreaterOrEqual(tops[1], bottoms[1], tops[2], bottoms[2]));
                         }
-                        ASSERT_TRUE(q.ComputeAnswer());
+                        const auto answer = q.ComputeAnswer();
+                        ASSERT_TRUE(answer);
                         Rational expected = Apply(op, Rational(tops[0], bottoms[0]), Rational(tops[1], bottoms[1]));
                         if (three)
                             expected = Apply(op, expected, Rational(tops[2], bottoms[2]));
-                        ASSERT_TRUE(SameValue(q.GetAnswerTop(), q.GetAnswerBottom(), expected));
+                        ASSERT_TRUE(SameValue(answer->top, answer->bottom, expected));
                         // Reduced: the answer is the lowest-terms fraction up to sign placement.
-                        ASSERT_EQ(std::llabs(expected.den), std::llabs(q.GetAnswerBottom()));
+                        ASSERT_EQ(std::llabs(expected.den), std::llabs(answer->bottom));
                     }
 }
 
@@ -242,9 +243,10 @@ TEST(FractionOperationTest, WorkedAnswers)
     for (const Case& c : cases)
     {
         FractionOperation q = Typed(c.op, c.t1, c.b1, c.t2, c.b2, c.t3, c.b3);
-        ASSERT_TRUE(q.ComputeAnswer());
-        EXPECT_EQ(c.top, q.GetAnswerTop()) << c.t1 << "/" << c.b1 << " op " << c.op;
-        EXPECT_EQ(c.bottom, q.GetAnswerBottom());
+        const auto answer = q.ComputeAnswer();
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(c.top, answer->top) << c.t1 << "/" << c.b1 << " op " << c.op;
+        EXPECT_EQ(c.bottom, answer->bottom);
     }
 }
 
@@ -298,13 +300,13 @@ TEST(FractionOperationTest, RecordsWithoutAnAnswerAreReadKeptAndRegenerated)
         std::unique_ptr<Question> back(ReadBack(writer.GetBytes()));
         ASSERT_TRUE(back);
         auto& read = static_cast<FractionOperation&>(*back);
-        EXPECT_EQ(c.answered, read.ComputeAnswer());
+        EXPECT_EQ(c.answered, read.ComputeAnswer().has_value());
         RecordWriter again;
         read.Save(again);
         EXPECT_EQ(writer.GetBytes(), again.GetBytes());
         std::unique_ptr<Question> fresh(read.Regenerate(false));
         ASSERT_TRUE(fresh);
-        EXPECT_TRUE(static_cast<FractionOperation&>(*fresh).ComputeAnswer());
+        EXPECT_TRUE(static_cast<FractionOperation&>(*fresh).ComputeAnswer().has_value());
     }
 }
 
@@ -319,9 +321,10 @@ TEST(FractionOperationTest, LikeDenominatorsThatDifferStillGiveTheRightAnswer)
     ASSERT_TRUE(back);
     auto& q = static_cast<FractionOperation&>(*back);
     EXPECT_TRUE(q.IsLikeDenominators());
-    ASSERT_TRUE(q.ComputeAnswer());
-    EXPECT_EQ(5, q.GetAnswerTop());
-    EXPECT_EQ(6, q.GetAnswerBottom());
+    const auto answer = q.ComputeAnswer();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(5, answer->top);
+    EXPECT_EQ(6, answer->bottom);
 }
 
 TEST(FractionOperationTest, EditDialogCases)
