@@ -48,11 +48,33 @@
 #include "quiz/TrueFalseDialog.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "shell/ChangeRecorder.h"
+#include "shell/PreferencesData.h"
 #include "shell/TopicList.h"
 #include "shell/Viewer.h"
 
 TopicCommands::TopicCommands(TopicList& list, ChangeRecorder* recorder) : list(list), recorder(recorder)
 {
+}
+
+void TopicCommands::ApplyPreferences(const PreferencesData& preferences)
+{
+    Question* puzzle = list.CurrentPuzzle();
+    Document* const document = list.GetDocument();
+    if (!puzzle || !document)
+        return;
+    if (CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle))
+        crossword->SetGiveHints(preferences.giveHints);
+    if (WordSearchSource* search = WordSearchSource::From(puzzle))
+    {
+        search->SetOptions(preferences.backwardsUpDown, preferences.backwardsDiagonal);
+        search->SetSize(preferences.wordSearchWidth, preferences.wordSearchHeight);
+        // The new grid may hide other words: the bank follows it.
+        if (Question* bank = document->GetQuestion(3); bank && bank->GetQuestionType() == QT_WORDBANK)
+            document->ReplaceQuestion(bank, search->MakeWordBank());
+    }
+    document->SetLayout();
+    // The puzzle was made anew: that is a change to save, though not one to undo.
+    document->SetIsSaved(false);
 }
 
 void TopicCommands::ModifyDocument()

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 class ChangeRecorder;
+struct PreferencesData;
 class CrosswordDialog;
 class TopicList;
 class WordSearchDialog;
@@ -45,6 +46,10 @@ public:
     void CreateWordSearch(WordSearchDialog* dialog);
     void HandleEquationPuzzle();
     void HandleCustomEquation();
+
+    // Makes the document's puzzle anew under changed preferences: a crossword's hints, a word
+    // search's size and directions (and its word bank with it).
+    void ApplyPreferences(const PreferencesData& preferences);
 
     // Records the change a row just made: an undo copy, the views, the list's info box.
     void ModifyDocument();

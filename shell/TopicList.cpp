@@ -288,22 +288,7 @@ void TopicList::SetDocument(Document* newDocument)
 void TopicList::SetPreferences(PreferencesData data)
 {
     preferences = data;
-    Question* puzzle = CurrentPuzzle();
-    if (!puzzle)
-        return;
-    if (CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle))
-        crossword->SetGiveHints(preferences.giveHints);
-    if (WordSearchSource* search = WordSearchSource::From(puzzle))
-    {
-        search->SetOptions(preferences.backwardsUpDown, preferences.backwardsDiagonal);
-        search->SetSize(preferences.wordSearchWidth, preferences.wordSearchHeight);
-        // The new grid may hide other words: the bank follows it.
-        if (Question* bank = document->GetQuestion(3); bank && bank->GetQuestionType() == QT_WORDBANK)
-            document->ReplaceQuestion(bank, search->MakeWordBank());
-    }
-    document->SetLayout();
-    // The puzzle was made anew: that is a change to save, though not one to undo.
-    document->SetIsSaved(false);
+    commands->ApplyPreferences(preferences);
 }
 
 void TopicList::UpdateInfoPanel()
