@@ -288,7 +288,8 @@ void TopicList::SetDocument(Document* newDocument)
 void TopicList::SetPreferences(PreferencesData data)
 {
     preferences = data;
-    commands->ApplyPreferences(preferences);
+    if (commands)
+        commands->ApplyPreferences(preferences);
 }
 
 void TopicList::UpdateInfoPanel()

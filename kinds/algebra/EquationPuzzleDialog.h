@@ -80,7 +80,7 @@ private:
     wxRadioButton* mediumButton = nullptr;
     wxRadioButton* largeButton = nullptr;
     // In EquationType order.
-    wxCheckBox* formatBoxes[6] = {};
+    wxCheckBox* formatBoxes[EQUATION_TYPE_COUNT] = {};
     // The directions as last accepted, put back when typing goes past the limit.
     wxString acceptedDirections;
     // The sample puzzle (which holds its equations) belongs to the dialog: it never reaches the

@@ -30,6 +30,13 @@ EquationPuzzle* Fill(SampleDocuments::Owned& owned, const wxString& message)
     return puzzle;
 }
 
+// An equation as the page shows it: its text and its answer.
+wxString EquationText(Question& question)
+{
+    auto& equation = dynamic_cast<Equation&>(question);
+    return equation.GetEquation() + " | " + equation.AnswerText();
+}
+
 // The letters of the equations that follow the puzzle at index, with their answers.
 std::map<char, int> KeyAfter(Document& document, int index, int count)
 {
@@ -95,19 +102,26 @@ TEST(EquationPuzzleDocumentTest, AChosenEquationOfTheGroupRegeneratesTheWholeGro
     ASSERT_EQ(puzzle, document.GetQuestion(3));
     Question* oneEquation = document.GetQuestion(5);
     Question* after = document.GetQuestion(8);
+    // What was there, by content: a freed item's memory may hold its replacement.
+    const std::map<char, int> keyBefore = puzzle->GetKey();
+    const wxString afterBefore = EquationText(*after);
 
     RandomSource::Seed(99);
     EXPECT_TRUE(document.Regenerate(std::vector<Question*>{oneEquation}));
     auto* fresh = dynamic_cast<EquationPuzzle*>(document.GetQuestion(3));
     ASSERT_NE(nullptr, fresh);
     EXPECT_NE(puzzle, fresh);
+    EXPECT_NE(keyBefore, fresh->GetKey());
     ASSERT_EQ(8, document.GetNumCells());
     EXPECT_EQ(fresh->GetKey(), KeyAfter(document, 3, 4));
     for (int i = 4; i <= 7; ++i)
         EXPECT_EQ(fresh->GetEquation(i - 4), document.GetQuestion(i));
     EXPECT_EQ(after, document.GetQuestion(8));
+    EXPECT_EQ(afterBefore, EquationText(*document.GetQuestion(8)));
 
     // Nothing chosen, nothing replaced.
+    const std::map<char, int> keyKept = fresh->GetKey();
     EXPECT_FALSE(document.Regenerate(std::vector<Question*>{}));
     EXPECT_EQ(fresh, document.GetQuestion(3));
+    EXPECT_EQ(keyKept, dynamic_cast<EquationPuzzle&>(*document.GetQuestion(3)).GetKey());
 }
