@@ -10,6 +10,7 @@ FileIdentity FileIdentity::Of(const struct stat& st)
     identity.inode = st.st_ino;
     identity.size = st.st_size;
     identity.modified = st.st_mtim;
+    identity.changed = st.st_ctim;
     return identity;
 }
 
@@ -34,10 +35,18 @@ bool FileIdentity::SameFile(const FileIdentity& other) const
     return exists && other.exists && device == other.device && inode == other.inode;
 }
 
+namespace
+{
+bool SameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+}
+
 bool FileIdentity::operator==(const FileIdentity& other) const
 {
     if (!exists || !other.exists)
         return exists == other.exists;
-    return SameFile(other) && size == other.size && modified.tv_sec == other.modified.tv_sec &&
-           modified.tv_nsec == other.modified.tv_nsec;
+    return SameFile(other) && size == other.size && SameTime(modified, other.modified) &&
+           SameTime(changed, other.changed);
 }

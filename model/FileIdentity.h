@@ -7,9 +7,11 @@
 struct stat;
 
 // What tells a file on disk from another, and from itself changed since: its device and inode, its
-// length and its modification time. A document takes it when it reads or writes its file, so the
-// next save can tell that another program (a second window, a sync tool, a colleague) replaced or
-// rewrote the file meanwhile.
+// length, its modification time and its change time. A document takes it when it reads or writes
+// its file, so the next save can tell that another program (a second window, a sync tool, a
+// colleague) replaced or rewrote the file meanwhile. A program may set the modification time back
+// after rewriting a file in place (touch -d), and the length may stay the same; the change time
+// is the system's own and moves with every write, so such a rewrite is seen all the same.
 class FileIdentity
 {
 public:
@@ -24,7 +26,8 @@ public:
     bool Exists() const { return exists; }
     // The same inode on the same device, whatever its content.
     bool SameFile(const FileIdentity& other) const;
-    // The same file with the same length and modification time; no file equals no file.
+    // The same file with the same length, modification time and change time; no file equals no
+    // file.
     bool operator==(const FileIdentity& other) const;
     bool operator!=(const FileIdentity& other) const { return !(*this == other); }
 
@@ -34,4 +37,5 @@ private:
     ino_t inode = 0;
     off_t size = 0;
     timespec modified{};
+    timespec changed{};
 };

@@ -18,13 +18,13 @@ namespace
 constexpr int kMaxAttempts = 100;
 }
 
-FileLock::FileLock(const wxString& path, Mode mode, int openFlags)
+FileLock::FileLock(const wxString& path, Mode mode, int openFlags, unsigned createMode)
 {
     const std::string name(path.fn_str());
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt)
     {
         // Never waits on a named pipe put where the file belongs; it is refused below.
-        fd = ::open(name.c_str(), openFlags | O_CLOEXEC | O_NONBLOCK, 0666);
+        fd = ::open(name.c_str(), openFlags | O_CLOEXEC | O_NONBLOCK, static_cast<mode_t>(createMode));
         if (fd < 0)
         {
             missing = errno == ENOENT;

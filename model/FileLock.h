@@ -22,8 +22,8 @@ public:
     };
 
     // openFlags are those of open(2) (O_RDONLY, O_WRONLY | O_APPEND | O_CREAT, ...); a file
-    // created by them gets the usual permissions.
-    FileLock(const wxString& path, Mode mode, int openFlags);
+    // created by them gets createMode less the umask.
+    FileLock(const wxString& path, Mode mode, int openFlags, unsigned createMode = 0666);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

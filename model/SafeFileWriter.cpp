@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include "model/FileKind.h"
 #include "model/FileLock.h"
+#include "model/PathNames.h"
 
 namespace
 {
@@ -28,7 +30,6 @@ namespace
 const char kTemporaryTag[] = ".slatewise-save-";
 constexpr size_t kRandomTail = 6;   // the XXXXXX of mkstemp
 constexpr size_t kMaxNameBytes = 255;
-// More links in a row than the system itself follows means a loop.
 constexpr int kMaxLinkHops = 40;
 
 timespec Now()
@@ -64,36 +65,116 @@ std::string NameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The file a path names once its symbolic links are followed; a link to a file that does not
-// exist yet names that file.
-bool ResolveLinks(const std::string& path, std::string& resolved, int& err)
+// The folder above a path that names no link, so ".." may be taken by its letters.
+std::string Parent(const std::string& path)
 {
-    std::string current = path;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop)
+    if (path == "/")
+        return path;
+    if (path.empty() || NameOf(path) == "..")
+        return PathNames::Join(path, "..");
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return std::string();
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool ReadLinkText(const std::string& path, const struct stat& st, std::string& text, int& err)
+{
+    std::vector<char> buffer(static_cast<size_t>(std::max<off_t>(st.st_size, 255)) + 1);
+    const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
+    if (n < 0)
     {
-        struct stat st;
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        {
-            resolved = current;
-            return true;
-        }
-        std::vector<char> buffer(static_cast<size_t>(std::max<off_t>(st.st_size, 255)) + 1);
-        const ssize_t n = ::readlink(current.c_str(), buffer.data(), buffer.size());
-        if (n < 0)
-        {
-            err = errno;
-            return false;
-        }
-        const std::string link(buffer.data(), static_cast<size_t>(n));
-        if (link.empty())
-        {
-            err = ENOENT;
-            return false;
-        }
-        current = link[0] == '/' ? link : FolderOf(current) + link;
+        err = errno;
+        return false;
     }
-    err = ELOOP;
-    return false;
+    text.assign(buffer.data(), static_cast<size_t>(n));
+    if (text.empty())
+    {
+        err = ENOENT;
+        return false;
+    }
+    return true;
+}
+
+// Whether the system itself would follow the link, with fs.protected_symlinks on: in a folder
+// that is sticky and open to everyone (/tmp, a class share) only a link of the user's own or of
+// the folder's owner. Anyone may put a link there, under a name the teacher opened a document
+// by or is about to save to, pointing at any file of the teacher's; the teacher's save would then
+// overwrite that file. The machine may have the setting off, so the rule is kept here as well.
+bool MayFollow(const struct stat& link, const std::string& folder)
+{
+    struct stat st;
+    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0)
+        return true;
+    const bool shared = (st.st_mode & S_ISVTX) != 0 && (st.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == ::geteuid() || link.st_uid == st.st_uid;
+}
+
+struct Resolution
+{
+    std::string path;   // names no link
+    int links = 0;      // how many were followed
+    int err = 0;
+    wxString refusal;
+};
+
+// The file a path names once its symbolic links are followed, one name at a time, each link by
+// the rule above. A name that is not there ends the walk with the rest of the path as it is: a
+// link to a file not there yet names that file.
+Resolution Resolve(const std::string& given)
+{
+    Resolution r;
+    std::string done = !given.empty() && given[0] == '/' ? "/" : "";
+    std::deque<std::string> rest = PathNames::Split(given);
+    while (!rest.empty())
+    {
+        const std::string name = rest.front();
+        rest.pop_front();
+        if (name == ".")
+            continue;
+        if (name == "..")
+        {
+            done = Parent(done);
+            continue;
+        }
+        const std::string candidate = PathNames::Join(done, name);
+        struct stat st;
+        if (::lstat(candidate.c_str(), &st) != 0)
+        {
+            done = candidate;
+            for (const std::string& later : rest)
+                done = PathNames::Join(done, later);
+            break;
+        }
+        if (!S_ISLNK(st.st_mode))
+        {
+            done = candidate;
+            continue;
+        }
+        // More links in a row than the system itself follows means a loop.
+        if (++r.links > kMaxLinkHops)
+        {
+            r.err = ELOOP;
+            return r;
+        }
+        std::string text;
+        if (!ReadLinkText(candidate, st, text, r.err))
+            return r;
+        if (!MayFollow(st, done))
+        {
+            const std::string target = text[0] == '/' ? text : PathNames::Join(done, text);
+            r.refusal = wxString::Format(_("%s is a symbolic link that another user put in a folder open to everyone; "
+                                           "it leads to %s.\nSuch a link is not followed: nothing was written."),
+                                         wxString(candidate.c_str(), wxConvFile), wxString(target.c_str(), wxConvFile));
+            return r;
+        }
+        const std::deque<std::string> names = PathNames::Split(text);
+        rest.insert(rest.begin(), names.begin(), names.end());
+        if (text[0] == '/')
+            done = "/";
+    }
+    r.path = done.empty() ? "." : done;
+    return r;
 }
 
 // Why an existing file may not be replaced; empty when it may.
@@ -136,6 +217,11 @@ void RemoveStrayTemporaries(const std::string& folder)
             ::unlink(path.c_str());
     }
     ::closedir(dir);
+}
+
+mode_t ModeOfNew(SafeFileWriter::NewFile newFile)
+{
+    return newFile == SafeFileWriter::NEW_FILE_PRIVATE ? 0600 : 0666;
 }
 
 void RunStep(SafeFileWriter::Step step, const wxString& target)
@@ -292,6 +378,14 @@ void SafeFileWriter::SetFaultsForTesting(const Faults& faults)
     ActiveFaults() = faults;
 }
 
+wxString SafeFileWriter::WhereLinksLead(const wxString& path)
+{
+    const Resolution resolution = Resolve(std::string(path.fn_str()));
+    if (resolution.links == 0 || resolution.err != 0 || !resolution.refusal.empty())
+        return wxString();
+    return wxString(resolution.path.c_str(), wxConvFile);
+}
+
 bool SafeFileWriter::IsTemporaryName(const wxString& name)
 {
     const std::string bytes(name.fn_str());
@@ -301,15 +395,21 @@ bool SafeFileWriter::IsTemporaryName(const wxString& name)
     return bytes.compare(bytes.size() - kRandomTail - tag, tag, kTemporaryTag) == 0;
 }
 
-SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* expected) : target(targetPath)
+SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* expected, NewFile newFile)
+    : target(targetPath)
 {
-    std::string resolved;
-    int err = 0;
-    if (!ResolveLinks(std::string(targetPath.fn_str()), resolved, err))
+    const Resolution resolution = Resolve(std::string(targetPath.fn_str()));
+    if (!resolution.refusal.empty())
     {
-        FailWith(err);
+        Fail(resolution.refusal);
         return;
     }
+    if (resolution.err != 0)
+    {
+        FailWith(resolution.err);
+        return;
+    }
+    const std::string& resolved = resolution.path;
     target = wxString(resolved.c_str(), wxConvFile);
 
     struct stat old;
@@ -370,10 +470,11 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* e
     }
     else
     {
-        // A new file gets the permissions every program gives one: all but what the umask takes.
+        // A new file gets the permissions every program gives one: all but what the umask takes;
+        // the user's own data is for the user alone.
         mode_t mask = umask(0);
         umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        ::fchmod(fd, ModeOfNew(newFile) & ~mask);
     }
 }
 
@@ -526,14 +627,24 @@ bool SafeFileWriter::CopyInPlace()
     if (err == 0)
         return true;
     // The old bytes are partly overwritten; the complete new content must not go with the
-    // temporary file.
-    const wxString kept = target + ".new";
-    if (::rename(tempPath.fn_str(), kept.fn_str()) == 0)
+    // temporary file. It is kept under a name of its own, never one the user may have.
+    const std::string pattern = std::string(target.fn_str()) + ".new-XXXXXX";
+    std::vector<char> kept(pattern.begin(), pattern.end());
+    kept.push_back('\0');
+    const int made = mkstemp(kept.data());
+    if (made >= 0)
     {
-        committed = true;
-        return Fail(SystemReason(err) + "\n" +
-                    wxString::Format(_("The complete new version is kept as %s."), kept));
+        ::close(made);
+        if (::rename(tempPath.fn_str(), kept.data()) == 0)
+        {
+            committed = true;
+            return Fail(SystemReason(err) + "\n" +
+                        wxString::Format(_("The complete new version is kept as %s."),
+                                         wxString(kept.data(), wxConvFile)));
+        }
+        ::unlink(kept.data());
     }
+    // The document is still open in the program, unsaved: nothing is lost with the temporary file.
     return FailWith(err);
 }
 
@@ -558,7 +669,7 @@ bool SafeFileWriter::Commit()
         fd = -1;
         return copied;
     }
-    const FileIdentity identity = FileIdentity::OfDescriptor(fd);
+    const FileIdentity before = FileIdentity::OfDescriptor(fd);
     const int closed = close(fd);
     fd = -1;
     if (closed != 0)
@@ -568,14 +679,19 @@ bool SafeFileWriter::Commit()
     if (rename(tempPath.fn_str(), target.fn_str()) != 0)
         return FailWith(errno);
     committed = true;
-    writtenIdentity = identity;
+    // Taken after the rename, which moves the file's change time; another file there by now
+    // (renamed in at this very moment) keeps the identity of the one written, so the next save
+    // asks.
+    const FileIdentity after = FileIdentity::OfPath(target);
+    writtenIdentity = after.SameFile(before) ? after : before;
     SyncFolder(FolderOf(std::string(target.fn_str())));
     return true;
 }
 
-bool SafeFileWriter::WriteFile(const wxString& path, const void* data, size_t length, wxString* error)
+bool SafeFileWriter::WriteFile(const wxString& path, const void* data, size_t length, wxString* error,
+                               NewFile newFile)
 {
-    SafeFileWriter writer(path);
+    SafeFileWriter writer(path, nullptr, newFile);
     const bool ok = writer.Write(data, length) && writer.Commit();
     if (!ok && error)
         *error = writer.GetError();
@@ -583,14 +699,21 @@ bool SafeFileWriter::WriteFile(const wxString& path, const void* data, size_t le
 }
 
 bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t length, size_t maxFileBytes,
-                                  wxString* error, const BeforeAppend& before)
+                                  wxString* error, const BeforeAppend& before, NewFile newFile)
 {
     auto fail = [error](const wxString& reason) {
         if (error)
             *error = reason;
         return false;
     };
-    const std::string name(path.fn_str());
+    // Links are followed by the same rule as for every other write.
+    const Resolution resolution = Resolve(std::string(path.fn_str()));
+    if (!resolution.refusal.empty())
+        return fail(resolution.refusal);
+    if (resolution.err != 0)
+        return fail(SystemReason(resolution.err));
+    const std::string& name = resolution.path;
+    const wxString resolved(name.c_str(), wxConvFile);
     struct stat st;
     if (::stat(name.c_str(), &st) == 0)
     {
@@ -598,7 +721,8 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
         if (!refusal.empty())
             return fail(refusal);
     }
-    FileLock lock(path, FileLock::EXCLUSIVE, (before ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT);
+    FileLock lock(resolved, FileLock::EXCLUSIVE, (before ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT,
+                  ModeOfNew(newFile));
     if (!lock.IsLocked())
         return fail(lock.GetError());
     long long size = lock.GetSize();

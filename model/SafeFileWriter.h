@@ -14,7 +14,10 @@ class FileLock;
 // removed and the old target is left as it was.
 //
 // The user's file stays what it was:
-// - a symbolic link is followed: the file it names is replaced and the link stays a link;
+// - a symbolic link is followed: the file it names is replaced and the link stays a link; but in a
+//   folder that is sticky and open to everyone (/tmp, a class share), only a link of the user's
+//   own or of the folder's owner, as the system does with fs.protected_symlinks; another's is
+//   refused, with where it leads;
 // - the new file takes the old one's permission bits, access list and user attributes, and its
 //   owner and group where the process may set them; the permissions are never wider than the old
 //   file's, not even for a moment;
@@ -24,7 +27,9 @@ class FileLock;
 // - a file with several hard links is written in place, so every name keeps showing the one
 //   file: only once the whole new content is in the temporary file and the room for it is
 //   reserved are the bytes copied over the old ones, into the very file that was checked (a link
-//   or another file put in its place meanwhile is not followed);
+//   or another file put in its place meanwhile is not followed); should that copy fail part-way,
+//   the complete new version is kept beside it under a fresh name (NAME.new-XXXXXX), which the
+//   error tells;
 // - a file that changed on disk since it was read (given its identity then) or since the save
 //   began is not overwritten: IsChangedOnDisk() tells the caller, who may ask the user.
 // Temporary files this program left beside its targets (a process killed before the rename) are
@@ -52,10 +57,20 @@ public:
     };
     static void SetFaultsForTesting(const Faults& faults);
 
+    // The permissions a file gets that did not exist: those every program gives (all but what the
+    // umask takes), or the user's alone, for the user's own data (the question bank holds the
+    // answers of tests).
+    enum NewFile
+    {
+        NEW_FILE_USUAL,
+        NEW_FILE_PRIVATE
+    };
+
     // expected: what the file was when the caller read or last wrote it; a file there that is no
     // longer that one is left alone (a missing one is written). Without it, the file as the save
     // found it must still be there at the rename.
-    explicit SafeFileWriter(const wxString& targetPath, const FileIdentity* expected = nullptr);
+    explicit SafeFileWriter(const wxString& targetPath, const FileIdentity* expected = nullptr,
+                            NewFile newFile = NEW_FILE_USUAL);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -76,7 +91,8 @@ public:
     const FileIdentity& GetWrittenIdentity() const { return writtenIdentity; }
 
     // Writes a whole buffer in one go.
-    static bool WriteFile(const wxString& path, const void* data, size_t length, wxString* error);
+    static bool WriteFile(const wxString& path, const void* data, size_t length, wxString* error,
+                          NewFile newFile = NEW_FILE_USUAL);
 
     // Run under the lock, before an append writes: may read the file (it is open for reading and
     // writing) and cut it; false, with the reason, stops the append.
@@ -87,7 +103,12 @@ public:
     // back to the old length. False, with the reason, when nothing was added. The bytes already
     // in the file are never rewritten (but by before), so no fault of an append can cost them.
     static bool AppendToFile(const wxString& path, const void* data, size_t length, size_t maxFileBytes,
-                             wxString* error, const BeforeAppend& before = BeforeAppend());
+                             wxString* error, const BeforeAppend& before = BeforeAppend(),
+                             NewFile newFile = NEW_FILE_USUAL);
+
+    // The file the path leads to when one of its names is a symbolic link (the one a save would
+    // write); empty when it names no link, or a link no save follows.
+    static wxString WhereLinksLead(const wxString& path);
 
     // Whether a file name is one this program gives its temporary files.
     static bool IsTemporaryName(const wxString& name);

@@ -1,6 +1,9 @@
 #include "platform/UserDataFolder.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +12,9 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/tokenzr.h>
 #include <wx/utils.h>
 
 #include "model/SafeFileWriter.h"
@@ -18,7 +23,15 @@ namespace
 {
 const char kFolderName[] = "slatewise";
 // The folders made for the data: the user's alone, as the answers of a test bank should be.
-constexpr int kFolderMode = 0700;
+constexpr mode_t kFolderMode = 0700;
+// The names of the files the folder has had, one a line: an earlier file is copied in only for
+// a name not listed.
+const char kHadFilesName[] = ".had-files";
+
+wxString SystemReason(int err)
+{
+    return wxString::FromUTF8(std::strerror(err));
+}
 
 bool MakeFolders(const wxString& folder)
 {
@@ -31,6 +44,90 @@ bool MakeFolders(const wxString& folder)
             return false;
     }
     return wxFileName::DirExists(folder);
+}
+
+// Why the folder may not hold the user's data; empty when it may, after narrowing a folder of the
+// user's that others could enter.
+wxString Secure(const wxString& folder)
+{
+    const std::string path(folder.fn_str());
+    struct stat st;
+    // A link there counts as the folder only when it is the user's own (a folder kept elsewhere on
+    // purpose); another user's could lead anywhere.
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && st.st_uid != ::geteuid())
+        return wxString::Format(_("The data folder %s is a symbolic link of another user's, so your question bank "
+                                  "and word database are not kept there.\nSet XDG_DATA_HOME to a folder of your "
+                                  "own."),
+                                folder);
+    if (::stat(path.c_str(), &st) != 0)
+        return wxString::Format(_("The data folder %s could not be made: %s"), folder, SystemReason(errno));
+    if (!S_ISDIR(st.st_mode))
+        return wxString::Format(_("The data folder %s is not a folder."), folder);
+    if (st.st_uid != ::geteuid())
+        return wxString::Format(_("The data folder %s belongs to another user, so your question bank and word "
+                                  "database are not kept there.\nSet XDG_DATA_HOME to a folder of your own."),
+                                folder);
+    if ((st.st_mode & 07777) == kFolderMode)
+        return wxString();
+    if (::chmod(path.c_str(), kFolderMode) != 0)
+        return wxString::Format(_("The data folder %s may be read by other users and could not be made yours "
+                                  "alone: %s"),
+                                folder, SystemReason(errno));
+    // Once a run for each folder: it stays narrowed unless someone widens it again.
+    static std::set<std::string> told;
+    if (told.insert(path).second)
+    {
+        std::fprintf(stderr, "slatewise: the data folder %s could be read by other users (mode %04o); it is now "
+                             "yours alone (0700).\n",
+                     path.c_str(), static_cast<unsigned>(st.st_mode & 07777));
+    }
+    return wxString();
+}
+
+wxString HadFilesPath(const wxString& folder)
+{
+    return folder + "/" + kHadFilesName;
+}
+
+std::set<wxString> HadFiles(const wxString& folder)
+{
+    std::set<wxString> names;
+    wxLogNull quiet;
+    wxFFile file(HadFilesPath(folder), "rb");
+    wxString text;
+    if (file.IsOpened() && file.ReadAll(&text, wxConvUTF8))
+    {
+        wxStringTokenizer lines(text, "\n");
+        while (lines.HasMoreTokens())
+            names.insert(lines.GetNextToken());
+    }
+    return names;
+}
+
+bool HadFile(const wxString& folder, const wxString& name)
+{
+    return HadFiles(folder).count(name) > 0;
+}
+
+void RememberHadFile(const wxString& folder, const wxString& name)
+{
+    // Asked at every append: the list is read once a run for each name it already holds.
+    static std::set<wxString> remembered;
+    const wxString key = folder + "/" + name;
+    if (remembered.count(key))
+        return;
+    std::set<wxString> names = HadFiles(folder);
+    if (names.insert(name).second)
+    {
+        std::string text;
+        for (const wxString& had : names)
+            text += had.utf8_string() + "\n";
+        // Not remembered, the copy could come again after the user deleted the file: no loss.
+        if (!SafeFileWriter::WriteFile(HadFilesPath(folder), text.data(), text.size(), nullptr,
+                                       SafeFileWriter::NEW_FILE_PRIVATE))
+            return;
+    }
+    remembered.insert(key);
 }
 
 // The file of that name an older version kept in the working directory, when it is a regular
@@ -54,7 +151,7 @@ bool CopyFile(const wxString& from, const wxString& to)
     std::vector<char> bytes(static_cast<size_t>(length));
     if (file.Read(bytes.data(), bytes.size()) != bytes.size())
         return false;
-    return SafeFileWriter::WriteFile(to, bytes.data(), bytes.size(), nullptr);
+    return SafeFileWriter::WriteFile(to, bytes.data(), bytes.size(), nullptr, SafeFileWriter::NEW_FILE_PRIVATE);
 }
 }
 
@@ -69,20 +166,29 @@ wxString Path()
     return home + "/" + kFolderName;
 }
 
-wxString FileFor(const wxString& name)
+wxString FileFor(const wxString& name, wxString& refused)
 {
     const wxString folder = Path();
     const wxString path = folder + "/" + name;
     MakeFolders(folder);
+    refused = Secure(folder);
+    if (!refused.empty())
+        return path;
     struct stat st;
     if (::lstat(path.fn_str(), &st) == 0 || errno != ENOENT)
+    {
+        RememberHadFile(folder, name);
         return path;
+    }
     wxString earlier;
-    if (!EarlierFile(name, earlier))
+    if (HadFile(folder, name) || !EarlierFile(name, earlier))
         return path;
     // Another window may have taken it over meanwhile: then its copy stands.
     if (CopyFile(earlier, path) || wxFileName::Exists(path))
+    {
+        RememberHadFile(folder, name);
         return path;
+    }
     return earlier;
 }
 }

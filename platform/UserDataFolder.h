@@ -10,9 +10,17 @@ namespace UserDataFolder
 {
 // The folder; not made.
 wxString Path();
-// The user's file of that name in the folder, which is made, for the user alone, when missing.
-// Versions before kept the file in the working directory: while the folder has none yet, one
-// there that belongs to the user is copied in first, and stays where it was. When that copy
-// cannot be made, the old file's path is answered, so nothing the user had goes missing.
-wxString FileFor(const wxString& name);
+
+// The user's file of that name in the folder. The folder is the user's alone: it is made so
+// (0700) when missing, and one of the user's that others may enter is narrowed to that (said once
+// on stderr). A folder of another user's is not used: the question bank holds the answers of
+// tests, and XDG_DATA_HOME may name a place others share, where anyone could have made the
+// folder first. Then *refused says why, and nothing may be read or written at the path answered.
+//
+// Versions before kept the file in the working directory. The first time the folder is asked
+// for a file of that name it has never had, one there that belongs to the user is copied in, and
+// stays where it was; the folder remembers (a small list in it) that it has had the file, so a
+// database the user deleted later stays deleted. When that copy cannot be made, the old file's
+// path is answered, so nothing the user had goes missing.
+wxString FileFor(const wxString& name, wxString& refused);
 }

@@ -122,7 +122,13 @@ WordListEditor::WordListEditor(wxWindow* parent, const Settings& chosen)
 {
     BuildWindow();
     DialogKeys::CancelWith(*this, ID_CANCEL_LIST);
-    ReadInWordList(WordListFile::DatabasePath(), WORD_DATABASE);
+    wxString refused;
+    const wxString database = WordListFile::DatabasePath(refused);
+    if (refused.empty())
+        ReadInWordList(database, WORD_DATABASE);
+    else
+        ErrorMessage::Show(wxString::Format(_("Unable to read the word database %s\n%s"), database, refused),
+                           _("Error"), this);
     Centre(wxBOTH | wxCENTRE_ON_SCREEN);
 }
 
@@ -469,8 +475,8 @@ void WordListEditor::OnOk(wxCommandEvent&)
         return;
     }
     wxString error;
-    const wxString database = WordListFile::DatabasePath();
-    if (!WordListFile::AppendToDatabase(database, wordList, KnownWords(), error))
+    const wxString database = WordListFile::DatabasePath(error);
+    if (!error.empty() || !WordListFile::AppendToDatabase(database, wordList, KnownWords(), error))
     {
         // The puzzle is still made: the database only remembers words for later editors.
         ErrorMessage::Show(wxString::Format(_("Unable to add the new words to the word database %s\n%s"),

@@ -214,9 +214,9 @@ void AppendEntry(std::string& out, const wxString& word, const wxString& clue)
 
 namespace WordListFile
 {
-wxString DatabasePath()
+wxString DatabasePath(wxString& refused)
 {
-    return UserDataFolder::FileFor(kDatabaseName);
+    return UserDataFolder::FileFor(kDatabaseName, refused);
 }
 
 bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& error)
@@ -441,7 +441,7 @@ bool AppendToDatabase(const wxString& path, const std::map<wxString, wxString>& 
 
     // The database only ever grows: its bytes are copied as they stand, a block at a time, and
     // a database that cannot be read is not written at all.
-    SafeFileWriter writer(path);
+    SafeFileWriter writer(path, nullptr, SafeFileWriter::NEW_FILE_PRIVATE);
     if (Exists(path))
     {
         unsigned long long size = 0;

@@ -13,8 +13,9 @@
 namespace WordListFile
 {
 extern const char kDatabaseName[];
-// The word database's file in the user's data folder.
-wxString DatabasePath();
+// The word database's file in the user's data folder; when that folder may not be used (another
+// user's), refused says why and nothing may be read or written at the path.
+wxString DatabasePath(wxString& refused);
 // The file dialogs' file-type text and the name Save offers.
 extern const char kWildcard[];
 extern const char kDefaultName[];

@@ -117,7 +117,7 @@ bool SetAsideUnreadable(const wxString& path, FileLock& lock, wxString* error, w
             const size_t readable = entries.empty() ? 0 : entries.back().offset + entries.back().length;
             QuestionDatabase database(path);
             const wxString backup = database.BackupPath();
-            if (!SafeFileWriter::WriteFile(backup, bytes.data(), bytes.size(), error))
+            if (!SafeFileWriter::WriteFile(backup, bytes.data(), bytes.size(), error, SafeFileWriter::NEW_FILE_PRIVATE))
                 return false;
             if (::ftruncate(fd, static_cast<off_t>(readable)) != 0)
                 return Fail(error, wxString::FromUTF8(std::strerror(errno)));
@@ -138,8 +138,13 @@ bool SetAsideUnreadable(const wxString& path, FileLock& lock, wxString* error, w
 
 const char* const QuestionDatabase::kFileName = "question_database.qdb";
 
-QuestionDatabase::QuestionDatabase() : path(UserDataFolder::FileFor(kFileName))
+QuestionDatabase::QuestionDatabase() : path(UserDataFolder::FileFor(kFileName, refusal))
 {
+}
+
+bool QuestionDatabase::Refused(wxString* error) const
+{
+    return !refusal.empty() && !Fail(error, refusal);
 }
 
 QuestionDatabase::QuestionDatabase(const wxString& filePath) : path(filePath)
@@ -163,6 +168,8 @@ Question* QuestionDatabase::MakeQuestion(int type)
 
 bool QuestionDatabase::Append(Question& question, wxString* error, wxString* notice) const
 {
+    if (Refused(error))
+        return false;
     RecordWriter record;
     if (!IsFiledKind(question.GetQuestionType()) || !question.Save(record))
         return Fail(error, _("The question is larger than the question database can hold."));
@@ -176,7 +183,7 @@ bool QuestionDatabase::Append(Question& question, wxString* error, wxString* not
         return SetAsideUnreadable(path, lock, reason, notice);
     };
     return SafeFileWriter::AppendToFile(path, record.GetBytes().data(), record.GetSize(), kMaxFileBytes, error,
-                                        setAsideUnreadable);
+                                        setAsideUnreadable, SafeFileWriter::NEW_FILE_PRIVATE);
 }
 
 bool QuestionDatabase::AppendOrReport(Question& question, wxWindow* parent) const
@@ -245,8 +252,10 @@ QuestionDatabase::ReadResult QuestionDatabase::Read(std::vector<std::unique_ptr<
                                                     wxString* error, Snapshot* snapshot) const
 {
     Snapshot seen;
+    if (Refused(error))
+        seen.result = READ_FAILED;
     std::vector<unsigned char> bytes;
-    if (Load(path, bytes, error, seen) == READ_COMPLETE)
+    if (seen.result != READ_FAILED && Load(path, bytes, error, seen) == READ_COMPLETE)
     {
         const size_t before = questions.size();
         RecordReader file(bytes);
@@ -263,7 +272,9 @@ QuestionDatabase::ReadResult QuestionDatabase::Index(std::vector<unsigned char>&
 {
     Snapshot seen;
     bytes.clear();
-    if (Load(path, bytes, error, seen) == READ_COMPLETE)
+    if (Refused(error))
+        seen.result = READ_FAILED;
+    if (seen.result != READ_FAILED && Load(path, bytes, error, seen) == READ_COMPLETE)
     {
         const size_t before = entries.size();
         seen.result = IndexRecords(bytes.data(), bytes.size(), entries) ? READ_COMPLETE : READ_DAMAGED_TAIL;
@@ -329,8 +340,10 @@ bool QuestionDatabase::Rewrite(const std::vector<Question*>& questions, wxString
 
 bool QuestionDatabase::RewriteRecords(RecordWriter& file, wxString* error, const Snapshot* since) const
 {
+    if (Refused(error))
+        return false;
     // From here to the rename no window may append: its record would go to the file replaced.
-    FileLock lock(path, FileLock::EXCLUSIVE, O_RDONLY | O_CREAT);
+    FileLock lock(path, FileLock::EXCLUSIVE, O_RDONLY | O_CREAT, 0600);
     if (!lock.IsLocked())
         return Fail(error, lock.GetError());
     if (since)
@@ -347,7 +360,7 @@ bool QuestionDatabase::RewriteRecords(RecordWriter& file, wxString* error, const
             return Fail(error, _("Another window changed the question database while the bank was open; it is left "
                                  "as it is."));
         if (since->result == READ_DAMAGED_TAIL &&
-            !SafeFileWriter::WriteFile(BackupPath(), now.data(), now.size(), error))
+            !SafeFileWriter::WriteFile(BackupPath(), now.data(), now.size(), error, SafeFileWriter::NEW_FILE_PRIVATE))
             return false;
         // Records other windows appended since the bank read the file.
         if (file.GetSize() + (now.size() - kept) > kMaxFileBytes)
@@ -356,7 +369,8 @@ bool QuestionDatabase::RewriteRecords(RecordWriter& file, wxString* error, const
     }
     if (file.GetSize() > kMaxFileBytes)
         return Fail(error, _("The question database would grow larger than it may."));
-    return SafeFileWriter::WriteFile(path, file.GetBytes().data(), file.GetSize(), error);
+    return SafeFileWriter::WriteFile(path, file.GetBytes().data(), file.GetSize(), error,
+                                     SafeFileWriter::NEW_FILE_PRIVATE);
 }
 
 bool QuestionDatabase::RewriteOrReport(const std::vector<Question*>& questions, wxWindow* parent,

@@ -60,7 +60,8 @@ public:
     // No database is larger: an append or rewrite past it is refused, and so is a larger file.
     static constexpr size_t kMaxFileBytes = size_t(256) << 20;
 
-    // The file of that name in the user's data folder.
+    // The file of that name in the user's data folder; a folder that is not the user's own is
+    // refused: nothing is read or written there, and every operation gives the reason.
     QuestionDatabase();
     explicit QuestionDatabase(const wxString& path);
 
@@ -117,5 +118,9 @@ public:
     wxString BackupPath() const;
 
 private:
+    // True, with the reason, when the data folder may not be used.
+    bool Refused(wxString* error) const;
+
     wxString path;
+    wxString refusal;
 };

@@ -23,6 +23,7 @@
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/PicturePlacement.h"
+#include "model/SafeFileWriter.h"
 #include "platform/FilePrompt.h"
 #include "platform/FreedMemory.h"
 #include "platform/ShownToolTips.h"
@@ -554,11 +555,16 @@ bool MainFrame::SaveCurrentDocument(const wxString& path, const wxString& name)
 
 int MainFrame::AskChangedOnDisk(const wxString& path)
 {
-    wxMessageDialog question(this,
-                             wxString::Format(_("%s was changed on disk by another program since it was opened or "
-                                                "last saved.\n\nOverwrite it with this document, save this "
-                                                "document under another name, or cancel?"),
-                                              path),
+    wxString message = wxString::Format(_("%s was changed on disk by another program since it was opened or last "
+                                          "saved."),
+                                        path);
+    // Overwrite writes the file the link names now, which may be another file altogether.
+    const wxString leadsTo = SafeFileWriter::WhereLinksLead(path);
+    if (!leadsTo.empty())
+        message += "\n" + wxString::Format(_("It is now a symbolic link to %s."), leadsTo);
+    message += "\n\n" + wxString(_("Overwrite it with this document, save this document under another name, or "
+                                    "cancel?"));
+    wxMessageDialog question(this, message,
                              _("File changed on disk"), wxYES_NO | wxCANCEL | wxCANCEL_DEFAULT | wxICON_WARNING);
     // Enter keeps the other program's file: overwriting it must be chosen.
     question.SetYesNoCancelLabels(_("Overwrite"), _("Save As..."), _("Cancel"));

@@ -14,18 +14,15 @@ bool Updater::Start(Mode mode, wxString* refused) const
 {
     // It runs with all the user's rights, at every exit: one another user could have replaced is
     // not run. A missing one is the starter's to find.
-    if (wxFileExists(ProgramPath()))
+    const TrustedProgram program(ProgramPath());
+    if (!program.IsMissing() && !program.IsTrusted())
     {
-        const wxString reason = TrustedProgram::WhyNotTrusted(ProgramPath());
-        if (!reason.empty())
-        {
-            if (refused)
-                *refused = reason;
-            return false;
-        }
+        if (refused)
+            *refused = program.GetReason();
+        return false;
     }
-    return ProgramStarter::Current().Start(ProgramPath(), {wxString::Format("%d", static_cast<int>(mode)),
-                                                           wxString(AppInfo::kVersion)},
+    return ProgramStarter::Current().Start(program, {wxString::Format("%d", static_cast<int>(mode)),
+                                                     wxString(AppInfo::kVersion)},
                                            mode == CheckNow);
 }
 

@@ -22,6 +22,7 @@
 
 #include "model/FileIdentity.h"
 #include "model/SafeFileWriter.h"
+#include "support/OtherUser.h"
 #include "support/ScopedWriteFaults.h"
 #include "support/SystemCallLog.h"
 #include "support/TestSupport.h"
@@ -30,6 +31,7 @@ using Bytes = std::vector<unsigned char>;
 using TestSupport::FilesIn;
 using TestSupport::ReadAll;
 using TestSupport::TempDir;
+using TestSupport::WaitForTheClockToPass;
 using TestSupport::WriteAll;
 
 namespace
@@ -253,17 +255,26 @@ TEST(SafeFileWriterTest, AFailedWriteInPlaceLosesNeitherVersion)
         EXPECT_EQ((std::vector<wxString>{"doc.swd", "other.swd"}), FilesIn(dir.Path()));
     }
     {
-        SCOPED_TRACE("part copied");
+        SCOPED_TRACE("part copied, beside a file the user named doc.swd.new");
         TempDir dir;
         WriteAll(dir.File("doc.swd"), kOld);
+        ASSERT_EQ(0, ::chmod(dir.File("doc.swd").fn_str(), 0640));
         ASSERT_EQ(0, ::link(dir.File("doc.swd").fn_str(), dir.File("other.swd").fn_str()));
+        const Bytes theirs = {'n', 'o', 't', 'e', 's'};
+        WriteAll(dir.File("doc.swd.new"), theirs);
         SafeFileWriter::Faults faults;
         faults.failInPlaceAfterBytes = 4;
         ScopedWriteFaults active(faults);
         wxString error;
         EXPECT_FALSE(Save(dir.File("doc.swd"), kNew, &error));
-        EXPECT_NE(wxNOT_FOUND, error.Find(dir.File("doc.swd.new"))) << error;
-        EXPECT_EQ(kNew, ReadAll(dir.File("doc.swd.new")));
+        EXPECT_EQ(theirs, ReadAll(dir.File("doc.swd.new"))) << "a file of the user's is never replaced";
+        const wxString said = "The complete new version is kept as ";
+        ASSERT_NE(wxNOT_FOUND, error.Find(said)) << error;
+        const wxString kept = error.Mid(error.Find(said) + said.length()).BeforeLast('.');
+        EXPECT_TRUE(kept.StartsWith(dir.File("doc.swd.new-"))) << kept;
+        EXPECT_EQ(kNew, ReadAll(kept));
+        EXPECT_EQ(0640u, StatOf(kept).st_mode & 07777) << "as private as the document";
+        EXPECT_EQ(4u, FilesIn(dir.Path()).size());
     }
 }
 
@@ -628,4 +639,112 @@ TEST(SafeFileWriterTest, TheNewContentIsOnTheDiskBeforeTheRenameAndTheRenameAfte
     EXPECT_LT(contentSynced, renamed) << "the content is on the disk before the rename";
     EXPECT_LT(renamed, folderSynced);
     EXPECT_LT(folderSynced, none) << "the rename is on the disk afterwards";
+}
+
+// Another program that rewrites the file in place with as many bytes and sets its modification
+// time back leaves the length, the inode and the modification time as the document read them; the
+// change time, which no program can set back, still tells. Such a file used to be overwritten
+// without a question.
+TEST(SafeFileWriterTest, ASameSizeRewriteWithItsTimeSetBackIsSeen)
+{
+    TempDir dir;
+    const wxString path = dir.File("doc.swd");
+    WriteAll(path, kOld);
+    const FileIdentity read = FileIdentity::OfPath(path);
+    const struct stat before = StatOf(path);
+    WaitForTheClockToPass(path);
+    const Bytes theirs = {'T', 'H', 'E', 'I', 'R'};
+    ASSERT_EQ(kOld.size(), theirs.size());
+    const int fd = ::open(path.fn_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(static_cast<ssize_t>(theirs.size()), ::pwrite(fd, theirs.data(), theirs.size(), 0));
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(0, ::futimens(fd, times));
+    ::close(fd);
+    const struct stat after = StatOf(path);
+    ASSERT_EQ(before.st_ino, after.st_ino);
+    ASSERT_EQ(before.st_size, after.st_size);
+    ASSERT_EQ(before.st_mtim.tv_nsec, after.st_mtim.tv_nsec);
+    ASSERT_EQ(before.st_mtim.tv_sec, after.st_mtim.tv_sec);
+
+    SafeFileWriter writer(path, &read);
+    EXPECT_FALSE(writer.Write(kNew.data(), kNew.size()) && writer.Commit());
+    EXPECT_TRUE(writer.IsChangedOnDisk());
+    EXPECT_EQ(theirs, ReadAll(path));
+}
+
+// A link in a folder that is sticky and open to everyone (/tmp, a class share) is followed only
+// when it is the teacher's own or the folder owner's, as the system does with
+// fs.protected_symlinks on; that setting is off for the test, so the rule checked is the
+// program's. Another user's link used to be followed: a save wrote the document over whatever
+// file of the teacher's it named. The other user plants the links in a process of its own.
+TEST(SafeFileWriterTest, ALinkInASharedFolderIsFollowedOnlyWhenTheSystemWouldFollowIt)
+{
+    OtherUser other;
+    if (!other.IsAvailable())
+        GTEST_SKIP() << other.GetReason();
+    enum Owner
+    {
+        TEACHER,
+        OTHER
+    };
+    struct Case
+    {
+        const char* name;
+        mode_t folderMode;
+        Owner folderOwner;
+        Owner linkOwner;
+        bool linkToFolder;   // the link names the teacher's folder, the path goes on below it
+        bool append;         // written by an append rather than a whole save
+        bool followed;
+    };
+    const Case cases[] = {
+        {"another user's link in a shared sticky folder", 01777, TEACHER, OTHER, false, false, false},
+        {"the same, appended to", 01777, TEACHER, OTHER, false, true, false},
+        {"another user's link to a folder on the way", 01777, TEACHER, OTHER, true, false, false},
+        {"the teacher's own link there", 01777, TEACHER, TEACHER, false, false, true},
+        {"a link of the folder's owner", 01777, OTHER, OTHER, false, false, true},
+        {"another user's link in a folder open to all but not sticky", 0777, TEACHER, OTHER, false, false, true},
+    };
+    const Bytes victimBytes = {'e', 'x', 'p', 'o', 'r', 't', ' ', 'P', 'S', '1'};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        ASSERT_EQ(0, ::chmod(dir.Path().fn_str(), 0755));
+        const wxString home = dir.File("home");
+        ASSERT_TRUE(wxMkdir(home));
+        const wxString victim = home + "/.bashrc";
+        WriteAll(victim, victimBytes);
+        const wxString share = dir.File("share");
+        ASSERT_TRUE(wxMkdir(share));
+        ASSERT_EQ(0, ::chmod(share.fn_str(), c.folderMode));
+        if (c.folderOwner == OTHER)
+            ASSERT_EQ(0, ::chown(share.fn_str(), other.Uid(), other.Gid()));
+        const wxString link = share + (c.linkToFolder ? "/docs" : "/doc.swd");
+        const wxString target = c.linkToFolder ? home : victim;
+        if (c.linkOwner == OTHER)
+            ASSERT_TRUE(other.Run("ln -s " + OtherUser::Quoted(target) + " " + OtherUser::Quoted(link)));
+        else
+            ASSERT_EQ(0, ::symlink(target.fn_str(), link.fn_str()));
+        ASSERT_EQ(c.linkOwner == OTHER ? other.Uid() : ::geteuid(), LinkStatOf(link).st_uid);
+        const wxString saved = c.linkToFolder ? link + "/.bashrc" : link;
+
+        wxString error;
+        const bool wrote = c.append ? SafeFileWriter::AppendToFile(saved, kNew.data(), kNew.size(), 1000, &error)
+                                    : Save(saved, kNew, &error);
+        EXPECT_TRUE(S_ISLNK(LinkStatOf(link).st_mode));
+        if (c.followed)
+        {
+            EXPECT_TRUE(wrote) << error;
+            EXPECT_EQ(kNew, ReadAll(victim));
+            continue;
+        }
+        EXPECT_FALSE(wrote);
+        EXPECT_EQ(victimBytes, ReadAll(victim)) << "the teacher's file is left as it was";
+        EXPECT_EQ(link + " is a symbolic link that another user put in a folder open to everyone; it leads to " +
+                      target + ".\nSuch a link is not followed: nothing was written.",
+                  error);
+        EXPECT_EQ((std::vector<wxString>{".bashrc"}), FilesIn(home));
+    }
 }

@@ -8,16 +8,21 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include "platform/TrustedProgram.h"
 #include "shell/Updater.h"
+#include "support/OtherUser.h"
 #include "support/TestSupport.h"
 
 namespace
 {
-// A program that writes its arguments, one a line, beside itself.
-wxString WriteEchoProgram(const wxString& folder, const wxString& name)
+// A program that writes its arguments, one a line, to args.txt in the folder it was made in (it is
+// started from its descriptor, so its own name for itself is not that folder), or to another
+// file named.
+wxString WriteEchoProgram(const wxString& folder, const wxString& name, const wxString& output = "args.txt")
 {
     const wxString path = folder + "/" + name;
-    const std::string script = "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n";
+    const std::string script = "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > " +
+                               OtherUser::Quoted(folder + "/" + output) + "\n";
     TestSupport::WriteAll(path, std::vector<unsigned char>(script.begin(), script.end()));
     chmod(path.fn_str(), 0755);
     return path;
@@ -29,10 +34,10 @@ TEST(ProgramStarterTest, StartsOnlyAProgramThatExistsWithItsArgumentVector)
     // A blank in the folder needs no quoting: the arguments are a vector.
     const wxString folder = dir.File("with blank");
     ASSERT_TRUE(wxMkdir(folder));
-    EXPECT_FALSE(ProgramStarter::Current().Start(folder + "/missing", {"1"}, true));
+    EXPECT_FALSE(ProgramStarter::Current().Start(TrustedProgram(folder + "/missing"), {"1"}, true));
 
     const wxString program = WriteEchoProgram(folder, "SWUpdater.exe");
-    ASSERT_TRUE(ProgramStarter::Current().Start(program, {"1", "1.0"}, true));
+    ASSERT_TRUE(ProgramStarter::Current().Start(TrustedProgram(program), {"1", "1.0"}, true));
     const std::vector<unsigned char> written = TestSupport::ReadAll(folder + "/args.txt");
     EXPECT_EQ("1\n1.0\n", std::string(written.begin(), written.end()));
 }
@@ -119,5 +124,89 @@ TEST(ProgramStarterTest, TheUpdaterRunsOnlyWhenNoOtherUserCouldHaveReplacedIt)
     wxString refused;
     EXPECT_FALSE(Updater(folder).Start(Updater::Exiting, &refused));
     EXPECT_EQ("Its folder " + shared + " may be written by other users.", refused);
+}
+
+// The updater is looked up once, a name at a time, and what starts is the file that was checked:
+// another file put at its path between the check and the start (a link flipped, a file renamed
+// over it) is not what runs. The check and the start used to look the path up each on its own,
+// and another user's script ran in a dozen starts out of forty.
+TEST(ProgramStarterTest, WhatRunsIsTheFileThatWasChecked)
+{
+    TestSupport::TempDir dir;
+    const wxString folder = dir.File("program");
+    ASSERT_TRUE(wxMkdir(folder));
+    WriteEchoProgram(folder, "SWUpdater.exe", "checked.txt");
+    const wxString other = WriteEchoProgram(folder, "swapped-in", "swapped.txt");
+    for (const bool wait : {true, false})
+    {
+        SCOPED_TRACE(wait ? "waited for" : "not waited for");
+        wxRemoveFile(folder + "/checked.txt");
+        WriteEchoProgram(folder, "SWUpdater.exe", "checked.txt");
+        WriteEchoProgram(folder, "swapped-in", "swapped.txt");
+        TrustedProgram::SetCheckedHookForTesting([&other](const wxString& path) {
+            ASSERT_EQ(0, ::rename(other.fn_str(), path.fn_str()));
+        });
+        const bool started = Updater(folder).Start(wait ? Updater::CheckNow : Updater::Exiting);
+        TrustedProgram::SetCheckedHookForTesting(nullptr);
+        ASSERT_TRUE(started);
+        // Not waited for, it ends when it ends.
+        for (int i = 0; i < 1000 && !wxFileExists(folder + "/checked.txt"); ++i)
+            ::usleep(10000);
+        EXPECT_TRUE(wxFileExists(folder + "/checked.txt"));
+        EXPECT_FALSE(wxFileExists(folder + "/swapped.txt"));
+    }
+}
+
+// Links on the way to the updater count as the folders do: one that another user owns, or one
+// in another user's folder, could be pointed at another program whenever that user likes. The
+// other user makes its links and folders in a process of its own; fs.protected_symlinks is off,
+// so the rule that refuses them is the program's.
+TEST(ProgramStarterTest, TheUpdaterIsNotRunThroughALinkAnotherUserCouldChange)
+{
+    OtherUser other;
+    if (!other.IsAvailable())
+        GTEST_SKIP() << other.GetReason();
+    struct Case
+    {
+        const char* name;
+        bool otherOwnsShare;   // the sticky folder open to everyone
+        bool otherMakesLink;
+        const char* reason;    // nullptr: it runs; "%l" stands for the link
+    };
+    const Case cases[] = {
+        {"another user's link in a sticky folder open to all", false, true,
+         "The symbolic link %l on its path belongs to another user."},
+        {"the teacher's link in another user's sticky folder", true, false,
+         "The folder %s on its path belongs to another user."},
+        {"the teacher's link in root's sticky folder", false, false, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir dir;
+        ASSERT_EQ(0, chmod(dir.Path().fn_str(), 0755));
+        const wxString installed = dir.File("installed");
+        ASSERT_TRUE(wxMkdir(installed));
+        WriteEchoProgram(installed, "SWUpdater.exe");
+        const wxString share = dir.File("share");
+        ASSERT_TRUE(wxMkdir(share));
+        ASSERT_EQ(0, chmod(share.fn_str(), 01777));
+        if (c.otherOwnsShare)
+            ASSERT_EQ(0, chown(share.fn_str(), other.Uid(), other.Gid()));
+        // The program's folder is reached through a link in the shared folder.
+        const wxString link = share + "/slatewise";
+        if (c.otherMakesLink)
+            ASSERT_TRUE(other.Run("ln -s " + OtherUser::Quoted(installed) + " " + OtherUser::Quoted(link)));
+        else
+            ASSERT_EQ(0, symlink(installed.fn_str(), link.fn_str()));
+        wxString refused;
+        const bool started = Updater(link).Start(Updater::CheckNow, &refused);
+        EXPECT_EQ(c.reason == nullptr, started);
+        EXPECT_EQ(started, wxFileExists(installed + "/args.txt"));
+        wxString expected = c.reason ? c.reason : "";
+        expected.Replace("%l", link);
+        expected.Replace("%s", share);
+        EXPECT_EQ(expected, refused);
+    }
 }
 }

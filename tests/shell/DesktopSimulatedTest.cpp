@@ -162,7 +162,7 @@ protected:
 
     struct NoPrograms : ProgramStarter
     {
-        bool Start(const wxString&, const std::vector<wxString>&, bool) override { return false; }
+        bool Start(const TrustedProgram&, const std::vector<wxString>&, bool) override { return false; }
     } noPrograms;
     std::unique_ptr<WindowManager> manager;
     TestSupport::TempDir profile;

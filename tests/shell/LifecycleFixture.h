@@ -9,6 +9,7 @@
 #include <wx/weakref.h>
 
 #include "platform/ProgramStarter.h"
+#include "platform/TrustedProgram.h"
 #include "platform/WebBrowser.h"
 #include "shell/MainFrame.h"
 #include "shell/NewWorksheetDialog.h"
@@ -28,9 +29,9 @@ protected:
 
     struct RecordingStarter : ProgramStarter
     {
-        bool Start(const wxString& program, const std::vector<wxString>& arguments, bool wait) override
+        bool Start(const TrustedProgram& program, const std::vector<wxString>& arguments, bool wait) override
         {
-            runs.push_back({program, arguments, wait});
+            runs.push_back({program.GetPath(), arguments, wait});
             return true;
         }
         std::vector<Started> runs;
