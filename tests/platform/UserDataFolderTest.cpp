@@ -300,8 +300,9 @@ TEST(UserDataFolderTest, ADeletedDatabaseStaysDeleted)
         wxString error;
         ASSERT_TRUE(WordListFile::AppendToDatabase(DatabasePath(), {{"cat", "a pet"}}, {}, error)) << error;
         // Used again, as the bank and the next word-list editor do.
-        EXPECT_EQ(c.copiedIn ? std::vector<wxString>{"from before", "added now"} : std::vector<wxString>{"added now"},
-                  Descriptions(QuestionDatabase()));
+        const std::vector<wxString> filed =
+            c.copiedIn ? std::vector<wxString>{"from before", "added now"} : std::vector<wxString>{"added now"};
+        EXPECT_EQ(filed, Descriptions(QuestionDatabase()));
         std::vector<wxString> lines;
         ASSERT_TRUE(WordListFile::ReadLines(DatabasePath(), lines, error)) << error;
 

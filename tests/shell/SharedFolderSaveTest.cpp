@@ -70,9 +70,13 @@ protected:
     void CloseWithoutSaving()
     {
         if (frame->GetDocument() && !frame->GetDocument()->IsSaved())
+        {
             wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));
+        }
         else
+        {
             Command(ID_CLOSE);
+        }
         ASSERT_EQ(nullptr, frame->GetDocument());
     }
 
@@ -123,7 +127,7 @@ TEST_F(SharedFolderSaveTest, APlantedLinkIsRefusedOnSaveOverwriteAndSaveAs)
         OpenTheirDocument();
         ASSERT_TRUE(other.Run("rm " + OtherUser::Quoted(document) + " && " + PlantLink(document)));
         wxString message;
-        wxTEST_DIALOG(Command(ID_SAVE), MessageAnswer(wxOK, &message, nullptr).Describe("the refusal"));
+        wxTEST_DIALOG(Command(ID_SAVE), MessageAnswer(wxOK, &message, nullptr));
         EXPECT_EQ("Unable to save " + document + "\n" + document + reason, message);
         EXPECT_EQ(victimBytes, ReadAll(victim));
         EXPECT_FALSE(frame->GetDocument()->IsSaved());
@@ -140,8 +144,8 @@ TEST_F(SharedFolderSaveTest, APlantedLinkIsRefusedOnSaveOverwriteAndSaveAs)
         auto plant = [this]() {
             ASSERT_TRUE(other.Run("rm " + OtherUser::Quoted(document) + " && " + PlantLink(document)));
         };
-        wxTEST_DIALOG(Command(ID_SAVE), AnswerAfter(plant, wxID_YES, &question).Describe("changed on disk"),
-                      MessageAnswer(wxOK, &refusal, nullptr).Describe("the refusal"));
+        wxTEST_DIALOG(Command(ID_SAVE), AnswerAfter(plant, wxID_YES, &question),
+                      MessageAnswer(wxOK, &refusal, nullptr));
         EXPECT_TRUE(question.StartsWith(document + " was changed on disk")) << question;
         EXPECT_EQ("Unable to save " + document + "\n" + document + reason, refusal);
         EXPECT_EQ(victimBytes, ReadAll(victim));
@@ -155,7 +159,7 @@ TEST_F(SharedFolderSaveTest, APlantedLinkIsRefusedOnSaveOverwriteAndSaveAs)
         NewWorksheet();
         wxString refusal;
         wxTEST_DIALOG(Command(ID_SAVE_AS), wxExpectModal<wxFileDialog>(planted).Describe("Save As"),
-                      MessageAnswer(wxOK, &refusal, nullptr).Describe("the refusal"));
+                      MessageAnswer(wxOK, &refusal, nullptr));
         wxYield();
         EXPECT_EQ("Unable to save " + planted + "\n" + planted + reason, refusal);
         EXPECT_EQ(victimBytes, ReadAll(victim));
@@ -192,7 +196,7 @@ TEST_F(SharedFolderSaveTest, ASameSizeRewriteWithItsTimeSetBackIsAskedAbout)
 
     wxString message;
     wxString caption;
-    wxTEST_DIALOG(Command(ID_SAVE), MessageAnswer(wxCANCEL, &message, &caption).Describe("changed on disk"));
+    wxTEST_DIALOG(Command(ID_SAVE), MessageAnswer(wxCANCEL, &message, &caption));
     EXPECT_EQ("File changed on disk", caption);
     EXPECT_TRUE(message.StartsWith(document + " was changed on disk")) << message;
     EXPECT_EQ(theirs, ReadAll(document));
@@ -217,7 +221,7 @@ TEST_F(SharedFolderSaveTest, TheChangedOnDiskQuestionNamesWhereALinkNowLeads)
     ASSERT_EQ(0, ::symlink(second.fn_str(), link.fn_str()));
 
     wxString message;
-    wxTEST_DIALOG(Command(ID_SAVE), MessageAnswer(wxCANCEL, &message, nullptr).Describe("changed on disk"));
+    wxTEST_DIALOG(Command(ID_SAVE), MessageAnswer(wxCANCEL, &message, nullptr));
     EXPECT_NE(wxNOT_FOUND, message.Find("\nIt is now a symbolic link to " + second + ".\n")) << message;
     CloseWithoutSaving();
 }
