@@ -22,6 +22,7 @@
 
 #include "model/FileIdentity.h"
 #include "model/SafeFileWriter.h"
+#include "support/FileClock.h"
 #include "support/OtherUser.h"
 #include "support/ScopedWriteFaults.h"
 #include "support/SystemCallLog.h"
@@ -31,7 +32,6 @@ using Bytes = std::vector<unsigned char>;
 using TestSupport::FilesIn;
 using TestSupport::ReadAll;
 using TestSupport::TempDir;
-using TestSupport::WaitForTheClockToPass;
 using TestSupport::WriteAll;
 
 namespace
@@ -652,7 +652,7 @@ TEST(SafeFileWriterTest, ASameSizeRewriteWithItsTimeSetBackIsSeen)
     WriteAll(path, kOld);
     const FileIdentity read = FileIdentity::OfPath(path);
     const struct stat before = StatOf(path);
-    WaitForTheClockToPass(path);
+    FileClock::WaitToPass(path);
     const Bytes theirs = {'T', 'H', 'E', 'I', 'R'};
     ASSERT_EQ(kOld.size(), theirs.size());
     const int fd = ::open(path.fn_str(), O_WRONLY);

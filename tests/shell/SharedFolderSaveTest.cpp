@@ -13,6 +13,7 @@
 #include "shell/FrameCommandId.h"
 #include "shell/LifecycleFixture.h"
 #include "shell/NewWorksheetDialog.h"
+#include "support/FileClock.h"
 #include "support/OtherUser.h"
 
 using TestSupport::ReadAll;
@@ -179,7 +180,7 @@ TEST_F(SharedFolderSaveTest, ASameSizeRewriteWithItsTimeSetBackIsAskedAbout)
     OpenTheirDocument();
     struct stat before{};
     ASSERT_EQ(0, ::stat(document.fn_str(), &before));
-    TestSupport::WaitForTheClockToPass(document);
+    FileClock::WaitToPass(document);
     char time[64];
     std::snprintf(time, sizeof time, "@%lld.%09ld", static_cast<long long>(before.st_mtim.tv_sec),
                   before.st_mtim.tv_nsec);

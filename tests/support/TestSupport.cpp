@@ -9,9 +9,7 @@
 #include <cstring>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <ctime>
 #include <unistd.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -133,22 +131,6 @@ std::vector<wxString> FilesIn(const wxString& folder)
         names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
-}
-
-void WaitForTheClockToPass(const wxString& path)
-{
-    struct stat st{};
-    ASSERT_EQ(0, ::stat(path.fn_str(), &st)) << path;
-    const time_t deadline = std::time(nullptr) + 10;
-    for (;;)
-    {
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME_COARSE, &now);
-        if (now.tv_sec > st.st_ctim.tv_sec || (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
-            return;
-        ASSERT_LT(std::time(nullptr), deadline) << "the clock does not move";
-        usleep(1000);
-    }
 }
 
 void WriteAll(const wxString& path, const std::vector<unsigned char>& bytes)

@@ -118,9 +118,6 @@ std::vector<unsigned char> ReadAll(const wxString& path);
 // The names in a folder, hidden ones and folders included, in byte order.
 std::vector<wxString> FilesIn(const wxString& folder);
 void WriteAll(const wxString& path, const std::vector<unsigned char>& bytes);
-// Returns once the system's clock for file times has passed the file's change time: a change
-// made sooner could carry the very same time (the clock moves in steps of a few milliseconds).
-void WaitForTheClockToPass(const wxString& path);
 
 // Makes the random helper replay the given values, failing the test loudly when it runs dry.
 class ScriptedRandom
