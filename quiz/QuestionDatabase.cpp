@@ -138,8 +138,10 @@ bool SetAsideUnreadable(const wxString& path, FileLock& lock, wxString* error, w
 
 const char* const QuestionDatabase::kFileName = "question_database.qdb";
 
-QuestionDatabase::QuestionDatabase() : path(UserDataFolder::FileFor(kFileName, refusal))
+QuestionDatabase::QuestionDatabase()
 {
+    // In the body: the refusal is a member made after the path.
+    path = UserDataFolder::FileFor(kFileName, refusal);
 }
 
 bool QuestionDatabase::Refused(wxString* error) const

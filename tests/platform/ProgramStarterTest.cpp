@@ -140,7 +140,8 @@ TEST(ProgramStarterTest, WhatRunsIsTheFileThatWasChecked)
     for (const bool wait : {true, false})
     {
         SCOPED_TRACE(wait ? "waited for" : "not waited for");
-        wxRemoveFile(folder + "/checked.txt");
+        if (wxFileExists(folder + "/checked.txt"))
+            wxRemoveFile(folder + "/checked.txt");
         WriteEchoProgram(folder, "SWUpdater.exe", "checked.txt");
         WriteEchoProgram(folder, "swapped-in", "swapped.txt");
         TrustedProgram::SetCheckedHookForTesting([&other](const wxString& path) {
