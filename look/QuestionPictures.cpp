@@ -16,6 +16,8 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "quiz/MultipleChoiceQuestion.h"
+#include "quiz/TrueFalseQuestion.h"
 
 namespace
 {
@@ -165,11 +167,24 @@ bool ExpressionsPicture(const wxString& folder)
 }
 }
 
+// A true/false question above a multiple-choice one, as they stand on a quiz: their texts and
+// their choices in the same columns, the choices as far apart.
+bool TrueFalseAndChoicePicture(const wxString& folder)
+{
+    std::vector<std::unique_ptr<Question>> questions;
+    questions.push_back(std::make_unique<TrueFalseQuestion>("Water boils at 100 degrees Celsius at sea level.", "", true));
+    std::vector<wxString> choices = {"Mercury", "Venus", "Earth", "Mars", "Jupiter"};
+    questions.push_back(
+        std::make_unique<MultipleChoiceQuestion>("Which planet is closest to the sun?", choices, 0, false, ""));
+    return SaveGrid(questions, 1, 800, 200, folder + "/true-false-and-multiple-choice.png");
+}
+
 std::vector<Picture> QuestionPictures()
 {
     return {{"factoring", FactoringPicture},
             {"statistics", StatisticsPicture},
             {"fraction-operations", FractionPicture},
             {"mixed-numbers", MixedNumbersPicture},
-            {"expressions", ExpressionsPicture}};
+            {"expressions", ExpressionsPicture},
+            {"true-false-and-multiple-choice", TrueFalseAndChoicePicture}};
 }

@@ -12,31 +12,43 @@ namespace NumberParser
 {
 bool ParseInt(const wxString& text, int& value)
 {
+    return ReadInt(text, value) == Reading::Number;
+}
+
+Reading ReadInt(const wxString& text, int& value)
+{
     const std::string s = text.ToStdString();
     size_t i = 0;
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         negative = s[i++] == '-';
     if (i >= s.size())
-        return false;
+        return Reading::NotANumber;
     long long result = 0;
+    bool beyond = false;
     for (; i < s.size(); ++i)
     {
         if (s[i] < '0' || s[i] > '9')
-            return false;
-        result = result * 10 + (s[i] - '0');
-        if (result > static_cast<long long>(INT_MAX) + 1)
-            return false;
+            return Reading::NotANumber;
+        // Past 32 bits the digits are still read, so that a letter after them is told as such.
+        if (!beyond)
+            result = result * 10 + (s[i] - '0');
+        beyond = beyond || result > static_cast<long long>(INT_MAX) + 1;
     }
     if (negative)
         result = -result;
-    if (result < INT_MIN || result > INT_MAX)
-        return false;
+    if (beyond || result < INT_MIN || result > INT_MAX)
+        return Reading::OutOfRange;
     value = static_cast<int>(result);
-    return true;
+    return Reading::Number;
 }
 
 bool ParseDecimal(const wxString& text, double& value, Exponent exponent)
+{
+    return ReadDecimal(text, value, exponent) == Reading::Number;
+}
+
+Reading ReadDecimal(const wxString& text, double& value, Exponent exponent)
 {
     const std::string s = text.ToStdString();
     size_t i = 0;
@@ -50,32 +62,32 @@ bool ParseDecimal(const wxString& text, double& value, Exponent exponent)
         else if (s[i] == '.' && !point)
             point = true;
         else
-            return false;
+            return Reading::NotANumber;
     }
     if (!digits)
-        return false;
+        return Reading::NotANumber;
     if (i < s.size())
     {
         if (exponent == Exponent::Refused)
-            return false;
+            return Reading::NotANumber;
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-'))
             ++i;
         if (i >= s.size())
-            return false;
+            return Reading::NotANumber;
         for (; i < s.size(); ++i)
             if (s[i] < '0' || s[i] > '9')
-                return false;
+                return Reading::NotANumber;
     }
     std::istringstream in(s);
     in.imbue(std::locale::classic());
     double result = 0;
     in >> result;
-    // A stream that reads a value beyond a double's range fails; so does anything left over.
+    // The text is a number by now: a stream that fails on it met a value beyond a double's range.
     if (in.fail() || !std::isfinite(result) || in.peek() != std::char_traits<char>::eof())
-        return false;
+        return Reading::OutOfRange;
     value = result;
-    return true;
+    return Reading::Number;
 }
 
 wxString FormatFixed(double value, int decimals)

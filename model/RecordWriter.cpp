@@ -28,12 +28,8 @@ bool RecordWriter::WriteRawText(const std::string& text, size_t limit)
 {
     const size_t start = bytes.size();
     for (char c : text)
-    {
-        if (c == '\0')
-            break;
         if (c != TextConversion::kTerminator)
             bytes.push_back(static_cast<unsigned char>(c));
-    }
     const size_t length = bytes.size() - start;
     bytes.push_back(static_cast<unsigned char>(TextConversion::kTerminator));
     return length <= limit;

@@ -38,8 +38,6 @@ std::string ToFileBytes(const wxString& text)
     for (size_t i = 0; i < utf8.length(); ++i)
     {
         const char c = utf8.data()[i];
-        if (c == '\0')
-            break;
         if (c != kTerminator)
             out.push_back(c);
     }
@@ -66,10 +64,8 @@ bool IsStrictUtf8(const char* bytes, size_t length)
 
 wxString FromFileBytes(const char* bytes, size_t length)
 {
-    // A text ends at its first NUL, as it does when written: otherwise two texts that differ only
-    // after a NUL would be told apart in memory and saved as one.
-    if (const void* nul = std::memchr(bytes, '\0', length))
-        length = static_cast<size_t>(static_cast<const char*>(nul) - bytes);
+    // Only the terminator ends a stored text, so a NUL inside one is a character like any other
+    // and nothing after it is lost.
     return FromLineBytes(bytes, length);
 }
 

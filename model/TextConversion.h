@@ -11,10 +11,10 @@ namespace TextConversion
 {
 constexpr char kTerminator = '\x01';
 
-// UTF-8 bytes of the text, cut at the first NUL, with every 0x01 removed.
+// UTF-8 bytes of the whole text, NUL bytes included, with every 0x01 removed.
 std::string ToFileBytes(const wxString& text);
-// UTF-8 when the bytes are strictly valid UTF-8, Windows-1252 otherwise; cut at the first NUL,
-// with every 0x01 removed.
+// UTF-8 when the bytes are strictly valid UTF-8, Windows-1252 otherwise; NUL bytes are kept as
+// characters and every 0x01 is removed.
 wxString FromFileBytes(const char* bytes, size_t length);
 inline wxString FromFileBytes(const std::string& bytes)
 {

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include "model/Question.h"
+#include "quiz/TypedQuestionText.h"
 
 // An open-ended test question: a question text that may hold bold runs, and a free answer drawn
 // in red below it while answers are shown. It is never regenerated; an edit builds a new one.
@@ -33,7 +34,7 @@ public:
 
     static constexpr int kWidth = 750;
     // The question text and the answer start this far right of the number.
-    static constexpr int kTextIndent = 35;
+    static constexpr int kTextIndent = TypedQuestionText::kTextIndent;
 
 private:
     // A question read from a record is wrapped when it is first drawn or asked for its lines: the

@@ -32,7 +32,7 @@ constexpr int kBlankLeft = 45;
 constexpr int kClueColumn = 105;
 constexpr int kLetterColumn = 455;
 constexpr int kAnswerColumn = 485;
-constexpr int kMainIndent = 25;
+constexpr int kMainIndent = TypedQuestionText::kTextIndent;
 // The least room between a clue's longest line and the column letter beside it.
 constexpr int kClueGap = 5;
 // Row texts whose wrapped height is kept for the dialog's next question; more are forgotten.
@@ -131,7 +131,8 @@ void MatchingQuestion::SetMainText(wxString const& text)
 
 std::vector<wxString> MatchingQuestion::WrapMain() const
 {
-    return TypedQuestionText::WrapWithin(mainText, width - 35, width - kMainIndent, Question::DefaultFont(), true);
+    return TypedQuestionText::WrapWithin(mainText, width - kMainIndent, width - kMainIndent, Question::DefaultFont(),
+                                         true);
 }
 
 void MatchingQuestion::WrapRows()

@@ -16,7 +16,7 @@ wxIMPLEMENT_CLASS(MultipleChoiceQuestion, Question);
 namespace
 {
 const char* const kRowLabels[MultipleChoiceQuestion::kChoices] = {"A) ", "B) ", "C) ", "D) ", "E) "};
-constexpr int kTextIndent = 35;
+constexpr int kTextIndent = TypedQuestionText::kTextIndent;
 constexpr int kChoiceIndent = TypedQuestionText::kChoiceTextIndent;
 }
 
@@ -108,7 +108,8 @@ void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
     WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
-    int top = py + Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true) + 10;
+    int top = py + Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true) +
+              TypedQuestionText::kChoicesBelowText;
     const int rows = isE ? kChoices : kChoices - 1;
     for (int k = 0; k < rows; ++k)
     {
@@ -122,9 +123,8 @@ void MultipleChoiceQuestion::Draw(wxDC& dc, double scale, int px, int py)
             dc.SetTextForeground(*wxBLACK);
             dc.SetFont(k == 0 && font.IsOk() ? PageFont::InFace(font) : TypedQuestionText::ChoiceFont(false));
         }
-        top += 6;
-        dc.DrawText(kRowLabels[k], px + TypedQuestionText::kChoiceLabelIndent, top);
-        top += Label::DrawText(dc, choiceLines[k], scale, px + kChoiceIndent, top, false);
+        top += TypedQuestionText::kChoiceGap;
+        top += TypedQuestionText::DrawChoice(dc, kRowLabels[k], choiceLines[k], scale, px, top);
     }
 }
 

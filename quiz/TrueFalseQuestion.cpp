@@ -10,13 +10,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(TrueFalseQuestion, Question);
 
-namespace
-{
-// The wrap leaves as much room as the open-ended question's, though the statement starts nearer
-// the number.
-constexpr int kWrapMargin = 35;
-}
-
 TrueFalseQuestion::TrueFalseQuestion()
 {
     questionType = QT_TRUEFALSE;
@@ -45,7 +38,7 @@ void TrueFalseQuestion::SetMainText(wxString const& text)
 
 std::vector<wxString> TrueFalseQuestion::WrapMain() const
 {
-    return TypedQuestionText::WrapWithin(mainText, width - kWrapMargin, width - kTextIndent, Question::DefaultFont(),
+    return TypedQuestionText::WrapWithin(mainText, width - kTextIndent, width - kTextIndent, Question::DefaultFont(),
                                          true);
 }
 
@@ -74,21 +67,23 @@ void TrueFalseQuestion::Draw(wxDC& dc, double scale, int px, int py)
     WrapIfPending();
     dc.SetTextForeground(*wxBLACK);
     TypedQuestionText::DrawNumber(dc, questionNumber, px, py);
-    const int h = Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true);
+    // The choices stand as a multiple-choice question's rows do, so the two kinds read alike on
+    // one page.
+    int top = py + Label::DrawText(dc, mainLines, scale, px + kTextIndent, py, true) +
+              TypedQuestionText::kChoicesBelowText;
     const struct
     {
         const char* label;
         const char* text;
         bool right;
-        int offset;
-    } choices[] = {{"A) ", "True", answer, 16}, {"B) ", "False", !answer, 36}};
+    } choices[] = {{"A) ", "True", answer}, {"B) ", "False", !answer}};
     for (const auto& choice : choices)
     {
         const bool marked = showAnswer && choice.right;
         dc.SetTextForeground(marked ? wxColour(255, 0, 0) : *wxBLACK);
         dc.SetFont(TypedQuestionText::ChoiceFont(marked));
-        dc.DrawText(choice.label, px + TypedQuestionText::kChoiceLabelIndent, py + h + choice.offset);
-        dc.DrawText(choice.text, px + TypedQuestionText::kChoiceTextIndent, py + h + choice.offset);
+        top += TypedQuestionText::kChoiceGap;
+        top += TypedQuestionText::DrawChoice(dc, choice.label, {choice.text}, scale, px, top);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include "model/Question.h"
+#include "quiz/TypedQuestionText.h"
 
 // A true/false test question: a statement that may hold bold runs, followed by the choices
 // "A) True" and "B) False", of which the right one turns red and bold while answers are shown.
@@ -33,9 +34,9 @@ public:
     Question* ShowEditDialog(wxWindow* parent) override;
 
     static constexpr int kWidth = 760;
-    // The statement starts this far right of the number; the choices stand where a multiple
-    // choice question's do.
-    static constexpr int kTextIndent = 25;
+    // The statement starts where every typed kind's text does; the choices stand where a
+    // multiple choice question's do.
+    static constexpr int kTextIndent = TypedQuestionText::kTextIndent;
 
 private:
     // A statement read from a record is wrapped when it is first drawn or asked for its lines:

@@ -39,6 +39,12 @@ wxFont ChoiceFont(bool bold)
     return PageFont::Sans(12, bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
 }
 
+int DrawChoice(wxDC& dc, const wxString& label, const std::vector<wxString>& lines, double scale, int x, int top)
+{
+    dc.DrawText(label, x + kChoiceLabelIndent, top);
+    return Label::DrawText(dc, lines, scale, x + kChoiceTextIndent, top, false);
+}
+
 void DrawNumber(wxDC& dc, int number, int x, int y)
 {
     dc.DrawText(wxString::Format("%d)", number), x, y);

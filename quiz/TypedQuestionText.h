@@ -30,10 +30,19 @@ int Height(const std::vector<wxString>& lines, bool formatted);
 wxDC& MeasuringContext();
 // The 12-point sans-serif font of answers and choices, normal or bold.
 wxFont ChoiceFont(bool bold);
+// Every kind's question text starts this far right of its number.
+constexpr int kTextIndent = 35;
 // Choices stand below a question in two columns, the same in every kind that has them: their
 // letter ("A) ") this far right of the question's left edge, their text further right.
 constexpr int kChoiceLabelIndent = 55;
 constexpr int kChoiceTextIndent = 85;
+// The first choice's row starts this far below the question text, and each row this far below
+// the one above it (besides that row's own height).
+constexpr int kChoicesBelowText = 10;
+constexpr int kChoiceGap = 6;
+// Draws one choice's row from top: its letter and its lines, plain, in the context's font and
+// colour. Returns the height of the lines, to which the next row's top adds kChoiceGap.
+int DrawChoice(wxDC& dc, const wxString& label, const std::vector<wxString>& lines, double scale, int x, int top);
 // The question number as "n)" at the question's top left, in the context's current font.
 void DrawNumber(wxDC& dc, int number, int x, int y);
 }

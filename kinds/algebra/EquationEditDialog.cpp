@@ -116,19 +116,69 @@ EquationEditDialog::Refusal EquationEditDialog::RefusalOf() const
     wxString solution = solutionBox->GetValue();
     if (typed.Trim(true).Trim(false).empty())
         return {};
-    if (Expression::CheckSyntax(typed).empty())
-        return {"The equation cannot be read as typed.",
-                "The equation cannot be read as typed. Check that every operator has a number or letter on "
-                "each side and that the parentheses match."};
-    if (!solution.Trim(true).Trim(false).empty() && Expression::CheckSyntax(solution).empty())
-        return {"The solution cannot be read as typed.",
-                "The solution cannot be read as typed. Check that every operator has a number or letter on "
-                "each side and that the parentheses match."};
+    const Refusal equation = SyntaxRefusal("equation", Expression::SyntaxFaultOf(typed));
+    if (!equation.message.empty())
+        return equation;
+    if (!solution.Trim(true).Trim(false).empty())
+    {
+        const Refusal answer = SyntaxRefusal("solution", Expression::SyntaxFaultOf(solution));
+        if (!answer.message.empty())
+            return answer;
+    }
     if (previewed && !previewed->FitsPage())
         return {"Too large for a page: shorten the equation.",
                 "The equation with its solution would not fit on a page. Shorten the equation or the solution, "
                 "or split the equation in two."};
     return {};
+}
+
+// Each refusal names the one rule the text breaks, so the teacher knows what to change.
+EquationEditDialog::Refusal EquationEditDialog::SyntaxRefusal(const wxString& what, SyntaxFault fault)
+{
+    auto said = [&what](const char* note, const char* message) {
+        return Refusal{wxString::Format(note, what), wxString::Format(message, what)};
+    };
+    switch (fault)
+    {
+    case SyntaxFault::None:
+        return {};
+    case SyntaxFault::TooLong:
+        return {wxString::Format("The %s is longer than %d characters.", what, Expression::kMaxTypedLength),
+                wxString::Format("The %s is longer than the %d characters it may have (spaces do not count). "
+                                 "Shorten it, or split the equation in two.",
+                                 what, Expression::kMaxTypedLength)};
+    case SyntaxFault::Empty:
+        return said("The %s has nothing inside its parentheses.",
+                    "The %s has nothing inside its parentheses. Type it between them.");
+    case SyntaxFault::UnmatchedClosing:
+        return said("The %s has a ) without a ( before it.",
+                    "The %s has a closing parenthesis ) with no opening parenthesis ( before it. Remove it or "
+                    "add the missing (.");
+    case SyntaxFault::UnclosedOpening:
+        return said("The %s has a ( that is never closed.",
+                    "The %s has an opening parenthesis ( that is never closed. Add the missing ) or remove "
+                    "the (.");
+    case SyntaxFault::DivisionWithoutDivisor:
+        return said("A slash (/) in the %s has nothing to divide by.",
+                    "A slash (/) in the %s is not followed by the number, letter or group it divides by. Put a "
+                    "negative divisor in parentheses, such as x/(-2).");
+    case SyntaxFault::DoubledTimes:
+        return said("The %s has two stars (**) in a row.",
+                    "The %s has two stars (**) in a row. Use ^ for a power, or one * for a product.");
+    case SyntaxFault::EqualsInParentheses:
+        return said("The %s has an equals sign inside parentheses.",
+                    "The %s has an equals sign (=) inside parentheses. The two sides of an equation stand "
+                    "outside any parentheses.");
+    case SyntaxFault::MisplacedPoint:
+        return said("A point in the %s is not part of a number.",
+                    "A decimal point in the %s is not part of one number such as 2.5: it follows a letter, "
+                    "stands alone, or is the second point of a number.");
+    case SyntaxFault::MissingOperand:
+        break;
+    }
+    return said("An operator in the %s lacks a number or letter.",
+                "An operator or sign in the %s lacks a number or letter on one side. Check that every "
+                "operator has a number or letter on each side.");
 }
 
 void EquationEditDialog::DrawEquation()

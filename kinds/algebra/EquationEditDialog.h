@@ -3,6 +3,8 @@
 #include <memory>
 #include <wx/dialog.h>
 
+#include "kinds/algebra/SyntaxFault.h"
+
 class Equation;
 class QuestionPreview;
 class wxTextCtrl;
@@ -53,6 +55,8 @@ private:
         wxString message;
     };
     Refusal RefusalOf() const;
+    // The refusal of a text of the box named what ("equation", "solution") for the fault.
+    static Refusal SyntaxRefusal(const wxString& what, SyntaxFault fault);
 
     wxTextCtrl* equationBox = nullptr;
     wxTextCtrl* solutionBox = nullptr;

@@ -37,6 +37,13 @@ wxString Expression::CheckSyntax(const wxString& text)
     return ExpressionNormaliser::Normalise(text);
 }
 
+SyntaxFault Expression::SyntaxFaultOf(const wxString& text)
+{
+    SyntaxFault fault = SyntaxFault::None;
+    ExpressionNormaliser::Normalise(text, &fault);
+    return fault;
+}
+
 bool Expression::IsTermSymbol(const char& c)
 {
     return c == '+' || c == '=' || c == BinaryMinusMarker;

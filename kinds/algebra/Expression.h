@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include "kinds/algebra/ExpressionTypesetter.h"
+#include "kinds/algebra/SyntaxFault.h"
 
 class wxDC;
 
@@ -46,6 +47,8 @@ public:
     // operator without an operand on either side, "**", or '=' inside parentheses. Normalising
     // normalised text gives it back unchanged.
     static wxString CheckSyntax(const wxString& text);
+    // Why CheckSyntax refuses the text; SyntaxFault::None when it takes it.
+    static SyntaxFault SyntaxFaultOf(const wxString& text);
 
     static bool IsTermSymbol(const char& c);
     static bool IsFactorSymbol(const char& c);

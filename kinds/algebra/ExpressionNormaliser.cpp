@@ -46,7 +46,7 @@ bool IsBinaryOperator(wchar_t c)
 // Normalised text must mean what was typed, so nothing may be left for the tree to fill in: every
 // operator has an operand on either side, a sign and an opening parenthesis are followed by one,
 // and an equation's sides are not inside parentheses.
-bool OperandsComplete(const std::wstring& t)
+SyntaxFault OperandsComplete(const std::wstring& t)
 {
     bool wantOperand = true;
     int depth = 0;
@@ -55,12 +55,12 @@ bool OperandsComplete(const std::wstring& t)
     {
         const wchar_t c = t[k];
         if (c == L'=' && depth > 0)
-            return false;
+            return SyntaxFault::EqualsInParentheses;
         // A point belongs to a number, once: "x.", "." and "1.2.3" are not operands.
         if (c == L'.')
         {
             if (pointInNumber || (!(k > 0 && IsDigit(t[k - 1])) && !(k + 1 < t.size() && IsDigit(t[k + 1]))))
-                return false;
+                return SyntaxFault::MisplacedPoint;
             pointInNumber = true;
         }
         else if (!IsDigit(c))
@@ -72,23 +72,28 @@ bool OperandsComplete(const std::wstring& t)
             else if (IsOperandChar(c))
                 wantOperand = false;
             else if (c != L'-')
-                return false;
+                return SyntaxFault::MissingOperand;
         }
         else if (c == L')')
             --depth;
         else if (IsBinaryOperator(c))
             wantOperand = true;
         else if (!IsOperandChar(c))
-            return false;
+            return SyntaxFault::MissingOperand;
     }
-    return !wantOperand;
+    return wantOperand ? SyntaxFault::MissingOperand : SyntaxFault::None;
 }
 }
 
-wxString ExpressionNormaliser::Normalise(const wxString& text)
+wxString ExpressionNormaliser::Normalise(const wxString& text, SyntaxFault* fault)
 {
+    SyntaxFault ignored;
+    SyntaxFault& why = fault ? *fault : ignored;
+    why = SyntaxFault::Empty;
     std::wstring compact = WithoutSpaces(text);
-    if (compact.empty() || compact.size() > static_cast<size_t>(Expression::kMaxTypedLength))
+    if (compact.size() > static_cast<size_t>(Expression::kMaxTypedLength))
+        why = SyntaxFault::TooLong;
+    if (compact.empty() || why == SyntaxFault::TooLong)
         return wxString();
     // An empty pair of parentheses stands for nothing, but it parts what stood beside it: "2()x"
     // is 2 times x, and "x()+y" is x plus y (a product sign put in for the pair, left behind
@@ -102,7 +107,8 @@ wxString ExpressionNormaliser::Normalise(const wxString& text)
     if (compact.empty())
         return wxString();
     ExpressionNormaliser normaliser(std::move(compact));
-    if (!normaliser.Run())
+    why = normaliser.Run();
+    if (why != SyntaxFault::None)
         return wxString();
     return wxString(normaliser.t);
 }
@@ -117,29 +123,40 @@ std::wstring ExpressionNormaliser::WithoutSpaces(const wxString& text)
     return result;
 }
 
-// False when the text is refused.
-bool ExpressionNormaliser::Run()
+// Why the text is refused; SyntaxFault::None when it is taken.
+SyntaxFault ExpressionNormaliser::Run()
 {
     while (i < t.size())
     {
-        bool refused = false;
+        SyntaxFault refused = SyntaxFault::None;
         switch (t[i])
         {
-        case L')': refused = !CloseParenthesis(); break;
+        case L')':
+            if (!CloseParenthesis())
+                refused = SyntaxFault::UnmatchedClosing;
+            break;
         case L'(': OpenParenthesis(); break;
-        case L'/': refused = !Division(); break;
+        case L'/':
+            if (!Division())
+                refused = SyntaxFault::DivisionWithoutDivisor;
+            break;
         case L'-': Minus(); break;
         case L'+': Plus(); break;
         case L'=': Equals(); break;
-        case L'*': refused = !Times(); break;
+        case L'*':
+            if (!Times())
+                refused = SyntaxFault::DoubledTimes;
+            break;
         case L'1': One(); break;
         case L'^': Power(); break;
         default: Other(); break;
         }
-        if (refused)
-            return false;
+        if (refused != SyntaxFault::None)
+            return refused;
     }
-    return depth == 0 && OperandsComplete(t);
+    if (depth > 0)
+        return SyntaxFault::UnclosedOpening;
+    return OperandsComplete(t);
 }
 
 bool ExpressionNormaliser::CloseParenthesis()

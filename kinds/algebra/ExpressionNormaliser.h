@@ -3,6 +3,8 @@
 #include <string>
 #include <wx/string.h>
 
+#include "kinds/algebra/SyntaxFault.h"
+
 // Brings calculator-style text to the form the operator tree is built from. The scan runs over the
 // text without spaces; edits change the text in place, and each step advances, re-examines the
 // same position or moves to a position of its own.
@@ -10,14 +12,15 @@ class ExpressionNormaliser
 {
 public:
     // Spaces removed, implicit products written out, doubled signs tidied, every binary minus
-    // replaced by BinaryMinusMarker; the empty text when the text is refused or is empty.
-    static wxString Normalise(const wxString& text);
+    // replaced by BinaryMinusMarker; the empty text when the text is refused or is empty, and
+    // then, where fault is given, why.
+    static wxString Normalise(const wxString& text, SyntaxFault* fault = nullptr);
     static std::wstring WithoutSpaces(const wxString& text);
 
 private:
     explicit ExpressionNormaliser(std::wstring text) : t(std::move(text)) {}
 
-    bool Run();
+    SyntaxFault Run();
 
     bool HasPrev() const { return i > 0; }
     bool HasNext() const { return i + 1 < t.size(); }

@@ -9,7 +9,6 @@
 
 #include "kinds/basic/ArithmeticEditDialog.h"
 #include "kinds/basic/EditDialogParts.h"
-#include "model/NumberParser.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 
@@ -300,17 +299,22 @@ Question* Arithmetic::ShowEditDialog(wxWindow* parent)
                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxCLIP_CHILDREN);
     dialog.SetFirstNumber(firstNum);
     dialog.SetSecondNumber(secondNum);
-    if (dialog.ShowModal() != wxID_OK)
+    int first = 0, second = 0;
+    dialog.SetCheck([&]() -> FieldRefusal {
+        if (FieldRefusal refusal = dialog.ReadWhole(0, "first number", INT_MIN, INT_MAX, first))
+            return refusal;
+        if (FieldRefusal refusal = dialog.ReadWhole(1, "second number", INT_MIN, INT_MAX, second))
+            return refusal;
+        if (operation == OPERATION_DIVISION && second == 0)
+            return {"The second number cannot be 0: a number cannot be divided by 0.", dialog.GetField(1)};
+        if (operation == OPERATION_DIVISION && !IsDivisionDefined(first, second))
+            return {wxString::Format("The answer of %d divided by %d is beyond the whole numbers the program "
+                                     "computes with.", first, second),
+                    dialog.GetField(1)};
+        return {};
+    });
+    if (!dialog.Confirmed())
         return this;
-    int first, second;
-    if (!NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(dialog.GetFirstNumber()), first) ||
-        !NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(dialog.GetSecondNumber()), second))
-        return this;
-    if (operation == OPERATION_DIVISION && !IsDivisionDefined(first, second))
-    {
-        EditDialogParts::ShowUndefinedDivision(parent, second == 0);
-        return this;
-    }
     Arithmetic* edited = new Arithmetic(GetOptions());
     edited->firstNum = first;
     edited->secondNum = second;

@@ -6,6 +6,7 @@
 #include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/pen.h>
+#include <wx/textctrl.h>
 
 #include "kinds/basic/DecimalOperationEditDialog.h"
 #include "kinds/basic/EditDialogParts.h"
@@ -61,6 +62,52 @@ int ExactPlaces(double value)
         --places;
     }
     return places;
+}
+
+// How many decimal places a typed number has: the digits after its point (trailing zeros apart),
+// moved by its exponent. The text is one NumberParser took.
+long long TypedPlaces(const wxString& text)
+{
+    const std::string s = text.ToStdString();
+    const size_t e = s.find_first_of("eE");
+    std::string mantissa = s.substr(0, e);
+    const size_t point = mantissa.find('.');
+    if (point != std::string::npos)
+        mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    long long places = point == std::string::npos ? 0 : static_cast<long long>(mantissa.size() - point - 1);
+    if (e != std::string::npos)
+    {
+        const std::string power = s.substr(e + 1);
+        const bool negative = !power.empty() && power[0] == '-';
+        long long shift = 0;
+        for (char c : power)
+            if (c >= '0' && c <= '9')
+                shift = std::min(shift * 10 + (c - '0'), 1000000LL);
+        places += negative ? shift : -shift;
+    }
+    return std::max(places, 0LL);
+}
+
+// A typed operand: a number (an exponent allowed, blanks leading) that the worksheet can show as
+// typed and compute with. "" when taken, else the refusal naming the number by name.
+wxString ReadOperand(const wxString& text, const wxString& name, double& value)
+{
+    const wxString typed = EditDialogParts::WithoutLeadingBlanks(text);
+    double read = 0.0;
+    const NumberParser::Reading reading = NumberParser::ReadDecimal(typed, read, NumberParser::Exponent::Allowed);
+    if (reading == NumberParser::Reading::NotANumber)
+        return wxString::Format("The %s must be a number, such as 2.5 or -0.75, with nothing after its digits.",
+                                name);
+    // Checked before the size: a value too small for a double has too many places as well.
+    if (TypedPlaces(typed) > DecimalOperation::kMostPlaces)
+        return wxString::Format("The %s has more than the %d decimal places a worksheet shows.", name,
+                                DecimalOperation::kMostPlaces);
+    if (reading == NumberParser::Reading::OutOfRange || !IsUsableOperand(read))
+        return wxString::Format("The %s must lie between -%s and %s.", name,
+                                NumberParser::FormatFixed(DecimalOperation::kLargestOperand, 0),
+                                NumberParser::FormatFixed(DecimalOperation::kLargestOperand, 0));
+    value = read;
+    return wxString();
 }
 
 // The shown value as an integer count of 10^-places.
@@ -397,13 +444,19 @@ Question* DecimalOperation::ShowEditDialog(wxWindow* parent)
     dialog.SetFirstNumber(firstNum);
     dialog.SetPrecisionFlag(FlagOfPlaces(SecondPlaces()));
     dialog.SetSecondNumber(secondNum);
-    if (dialog.ShowModal() != wxID_OK)
-        return this;
-    double first, second;
-    const auto exponent = NumberParser::Exponent::Allowed;
-    if (!NumberParser::ParseDecimal(EditDialogParts::WithoutLeadingBlanks(dialog.GetFirstNumber()), first, exponent) ||
-        !NumberParser::ParseDecimal(EditDialogParts::WithoutLeadingBlanks(dialog.GetSecondNumber()), second, exponent) ||
-        !IsUsableOperand(first) || !IsUsableOperand(second))
+    double first = 0.0, second = 0.0;
+    dialog.SetCheck([&]() -> FieldRefusal {
+        const wxString names[2] = {"first number", "second number"};
+        double* values[2] = {&first, &second};
+        for (int i = 0; i < 2; ++i)
+            if (const wxString refusal = ReadOperand(dialog.GetField(i)->GetValue(), names[i], *values[i]);
+                !refusal.empty())
+                return {refusal, dialog.GetField(i)};
+        if (operation == OPERATION_DIVISION && second == 0.0)
+            return {"The second number cannot be 0: a number cannot be divided by 0.", dialog.GetField(1)};
+        return {};
+    });
+    if (!dialog.Confirmed())
         return this;
     DecimalOperation* edited = new DecimalOperation(GetOptions());
     // The new flag shows every place typed, so what was typed is what is drawn and computed.
@@ -411,12 +464,6 @@ Question* DecimalOperation::ShowEditDialog(wxWindow* parent)
     edited->precisionFlag = FlagOfPlaces(places);
     edited->firstNum = Shown(first, places);
     edited->secondNum = Shown(second, places);
-    if (operation == OPERATION_DIVISION && edited->secondNum == 0.0)
-    {
-        delete edited;
-        EditDialogParts::ShowUndefinedDivision(parent, true);
-        return this;
-    }
     edited->FitWidth();
     return edited;
 }

@@ -1,14 +1,17 @@
 #include "kinds/basic/EditDialogParts.h"
 
 #include <algorithm>
+#include <climits>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 
 #include "model/DialogKeys.h"
 #include "model/ErrorMessage.h"
+#include "model/NumberParser.h"
 
 namespace EditDialogParts
 {
@@ -66,9 +69,61 @@ wxString WithoutLeadingBlanks(const wxString& text)
     return text.Mid(start);
 }
 
-void ShowUndefinedDivision(wxWindow* parent, bool byZero)
+wxString ReadWholeNumber(const wxString& text, const wxString& name, int low, int high, int& value)
 {
-    ErrorMessage::Show(byZero ? _("A number cannot be divided by 0.") : _("The answer of this division is too large."),
-                       _("Edit Numbers"), parent);
+    int read = 0;
+    const NumberParser::Reading reading = NumberParser::ReadInt(WithoutLeadingBlanks(text), read);
+    if (reading == NumberParser::Reading::NotANumber)
+        return wxString::Format("The %s must be a whole number, such as %s, with nothing after its digits.", name,
+                                low < 0 ? "12 or -7" : "12");
+    if (reading == NumberParser::Reading::Number && read >= low && read <= high)
+    {
+        value = read;
+        return wxString();
+    }
+    if (low == INT_MIN && high == INT_MAX)
+        return wxString::Format("The %s is beyond the whole numbers the program computes with, %d to %d.", name,
+                                low, high);
+    if (high == INT_MAX)
+        return wxString::Format("The %s must be at least %d.", name, low);
+    return wxString::Format("The %s must be a whole number from %d to %d.", name, low, high);
+}
+
+wxString ReadFraction(const wxString& text, const wxString& name, int most, FractionMath::Fraction& fraction,
+                      int leastTop)
+{
+    wxString trimmed = text;
+    trimmed.Trim(true);
+    const int slash = trimmed.Find('/');
+    if (slash == wxNOT_FOUND)
+        return wxString::Format("Type the %s as its numerator, a slash (/) and its denominator, such as 3/4.", name);
+    FractionMath::Fraction read;
+    wxString refusal = ReadWholeNumber(trimmed.Left(slash), "numerator of the " + name, leastTop, most, read.top);
+    if (refusal.empty())
+        refusal = ReadWholeNumber(trimmed.Mid(slash + 1), "denominator of the " + name, 1, most, read.bottom);
+    if (refusal.empty())
+        fraction = read;
+    return refusal;
+}
+
+bool AskUntilTaken(const wxString& message, const wxString& caption, const wxString& offered,
+                   const std::function<wxString(const wxString&)>& refusalOf, wxString& answer)
+{
+    wxString shown = offered;
+    for (;;)
+    {
+        const wxString typed =
+            wxGetTextFromUser(message, caption, shown, nullptr, wxDefaultCoord, wxDefaultCoord, true);
+        if (typed.empty())
+            return false;
+        const wxString refusal = refusalOf(typed);
+        if (refusal.empty())
+        {
+            answer = typed;
+            return true;
+        }
+        ErrorMessage::Show(refusal, caption);
+        shown = typed;
+    }
 }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <wx/string.h>
+
+#include "kinds/basic/FractionMath.h"
 
 class wxDialog;
 class wxSizer;
@@ -30,6 +33,22 @@ void AddButtons(wxDialog* dialog, wxSizer* top);
 void SetLimitedValue(wxTextCtrl* field, const wxString& value, unsigned limit);
 // Typed numbers may start with blanks.
 wxString WithoutLeadingBlanks(const wxString& text);
-// Tells the user why a typed division was refused.
-void ShowUndefinedDivision(wxWindow* parent, bool byZero);
+
+// The readers of typed numbers. Each returns "" and sets its value when the text is taken, and
+// otherwise the message that refuses it: the message names the number by name ("first number",
+// "numerator of the second fraction") and the one rule it breaks, so the user knows what to put
+// right.
+//
+// A whole number from low to high; blanks may lead it, nothing may follow its digits.
+wxString ReadWholeNumber(const wxString& text, const wxString& name, int low, int high, int& value);
+// A fraction typed as "top/bottom" (trailing blanks ignored): a numerator from leastTop to most
+// over a denominator from 1 to most.
+wxString ReadFraction(const wxString& text, const wxString& name, int most, FractionMath::Fraction& fraction,
+                      int leastTop = 1);
+
+// Asks with the one-line text prompt until the answer is taken: a refused answer is told with its
+// message and offered again as typed. False when the user cancels or leaves the answer empty; on
+// true, answer holds the text taken. offered is the text the first prompt shows.
+bool AskUntilTaken(const wxString& message, const wxString& caption, const wxString& offered,
+                   const std::function<wxString(const wxString&)>& refusalOf, wxString& answer);
 }

@@ -5,12 +5,7 @@
 
 #include "kinds/basic/EditDialogParts.h"
 
-wxIMPLEMENT_DYNAMIC_CLASS(FactorIntegerEditDialog, wxDialog);
-
-wxBEGIN_EVENT_TABLE(FactorIntegerEditDialog, wxDialog)
-    EVT_BUTTON(EditDialogParts::kOkId, FactorIntegerEditDialog::OnOk)
-    EVT_BUTTON(EditDialogParts::kCancelId, FactorIntegerEditDialog::OnCancel)
-wxEND_EVENT_TABLE()
+wxIMPLEMENT_DYNAMIC_CLASS(FactorIntegerEditDialog, NumberEditDialog);
 
 FactorIntegerEditDialog::FactorIntegerEditDialog() = default;
 
@@ -18,17 +13,6 @@ FactorIntegerEditDialog::FactorIntegerEditDialog(wxWindow* parent, int id, const
                                                  const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, caption, pos, size, style);
-}
-
-bool FactorIntegerEditDialog::Create(wxWindow* parent, int id, const wxString& caption,
-                                     const wxPoint& pos, const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
 }
 
 void FactorIntegerEditDialog::CreateControls()
@@ -76,14 +60,4 @@ wxString FactorIntegerEditDialog::GetSecondNumber() const
 wxString FactorIntegerEditDialog::GetThirdNumber() const
 {
     return thirdNumberText->GetValue();
-}
-
-void FactorIntegerEditDialog::OnOk(wxCommandEvent&)
-{
-    EndModal(wxID_OK);
-}
-
-void FactorIntegerEditDialog::OnCancel(wxCommandEvent&)
-{
-    EndModal(wxID_CANCEL);
 }

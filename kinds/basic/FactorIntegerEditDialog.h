@@ -1,12 +1,12 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "kinds/basic/NumberEditDialog.h"
 
 class wxTextCtrl;
 
 // Lets the user retype the two or three numbers of a greatest common factor or least common
 // multiple question; a third number of 0 means none.
-class FactorIntegerEditDialog : public wxDialog
+class FactorIntegerEditDialog : public NumberEditDialog
 {
 public:
     // Longest number that can be typed; a longer one put there by a setter is shown whole.
@@ -16,9 +16,7 @@ public:
     FactorIntegerEditDialog(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                             const wxSize& size, long style);
 
-    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
 
     void SetFirstNumber(int value);
     void SetSecondNumber(int value);
@@ -27,14 +25,10 @@ public:
     wxString GetSecondNumber() const;
     wxString GetThirdNumber() const;
 
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-
 private:
     wxTextCtrl* firstNumberText = nullptr;
     wxTextCtrl* secondNumberText = nullptr;
     wxTextCtrl* thirdNumberText = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(FactorIntegerEditDialog);
-    wxDECLARE_EVENT_TABLE();
 };

@@ -1,17 +1,15 @@
 #include "kinds/basic/FactoringIntegers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <wx/dc.h>
 #include <wx/pen.h>
-#include <wx/textdlg.h>
 
 #include "kinds/basic/EditDialogParts.h"
 #include "kinds/basic/FactorIntegerEditDialog.h"
 #include "kinds/basic/FactorTree.h"
-#include "model/ErrorMessage.h"
-#include "model/NumberParser.h"
 #include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
@@ -32,16 +30,10 @@ int HeightFor(int exercise)
     return exercise == EXERCISE_PRIME_FACTORING ? kFactorTreeHeight : kCommonFactorHeight;
 }
 
-// Typed numbers may start with blanks; anything after the digits fails.
-bool ParseTyped(const wxString& text, int& value)
-{
-    return NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(text), value);
-}
-
 const char* const kFactorTreeRule = "Prime factoring takes a whole number of at least 2: 0, 1 and negative numbers "
                                     "have no prime factorization.";
-const char* const kCommonRule = "The numbers of a GCF or LCM question are whole numbers of at least 1; a third "
-                                "number of 0 means there is none.";
+const char* const kLeastNumber = "The %s of a GCF or LCM question must be at least 1.";
+const char* const kLeastThirdNumber = "The %s must be at least 1, or 0 for none.";
 
 // The common factor or multiple of the numbers' sizes, worked in 64 bits; false when there is
 // none to show (the factor of 0 and 0) or it would not fit in 64 bits (only stored numbers reach
@@ -372,17 +364,16 @@ Question* FactoringIntegers::ShowEditDialog(wxWindow* parent)
 
 Question* FactoringIntegers::EditFactoredNumber()
 {
-    const wxString answer = wxGetTextFromUser("Enter a new number: ", "Edit Number",
-                                              wxString::Format("%d", firstNum), nullptr,
-                                              wxDefaultCoord, wxDefaultCoord, true);
-    if (answer.empty())
-        return this;
     int value = 0;
-    if (!ParseTyped(answer, value) || value < 2)
-    {
-        ErrorMessage::Show(kFactorTreeRule, "Edit Number");
+    wxString answer;
+    if (!EditDialogParts::AskUntilTaken(
+            "Enter a new number: ", "Edit Number", wxString::Format("%d", firstNum),
+            [&](const wxString& text) {
+                const wxString refusal = EditDialogParts::ReadWholeNumber(text, "number", INT_MIN, INT_MAX, value);
+                return refusal.empty() && value < 2 ? wxString(kFactorTreeRule) : refusal;
+            },
+            answer))
         return this;
-    }
     auto* edited = new FactoringIntegers(GetOptions());
     edited->SetFirstNum(value);
     return edited;
@@ -397,14 +388,20 @@ Question* FactoringIntegers::EditNumbers(wxWindow* parent)
     dialog.SetSecondNumber(secondNum);
     dialog.SetThirdNumber(thirdNum);
     int first = 0, second = 0, third = 0;
-    if (dialog.ShowModal() != wxID_OK)
+    dialog.SetCheck([&]() -> FieldRefusal {
+        const wxString names[3] = {"first number", "second number", "third number"};
+        int* values[3] = {&first, &second, &third};
+        for (int i = 0; i < 3; ++i)
+        {
+            if (FieldRefusal refusal = dialog.ReadWhole(i, names[i], INT_MIN, INT_MAX, *values[i]))
+                return refusal;
+            if (*values[i] < (i < 2 ? 1 : 0))
+                return {wxString::Format(i < 2 ? kLeastNumber : kLeastThirdNumber, names[i]), dialog.GetField(i)};
+        }
+        return {};
+    });
+    if (!dialog.Confirmed())
         return this;
-    if (!ParseTyped(dialog.GetFirstNumber(), first) || !ParseTyped(dialog.GetSecondNumber(), second) ||
-        !ParseTyped(dialog.GetThirdNumber(), third) || first < 1 || second < 1 || third < 0)
-    {
-        ErrorMessage::Show(kCommonRule, "Edit Numbers", parent);
-        return this;
-    }
     auto* edited = new FactoringIntegers(GetOptions());
     edited->SetFirstNum(first);
     edited->SetSecondNum(second);

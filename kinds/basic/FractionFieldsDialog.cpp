@@ -1,30 +1,11 @@
 #include "kinds/basic/FractionFieldsDialog.h"
 
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "kinds/basic/EditDialogParts.h"
-#include "model/DialogKeys.h"
 
-wxIMPLEMENT_ABSTRACT_CLASS(FractionFieldsDialog, wxDialog);
-
-wxBEGIN_EVENT_TABLE(FractionFieldsDialog, wxDialog)
-    EVT_BUTTON(FractionFieldsDialog::kOkId, FractionFieldsDialog::OnOk)
-    EVT_BUTTON(FractionFieldsDialog::kCancelId, FractionFieldsDialog::OnCancel)
-wxEND_EVENT_TABLE()
-
-bool FractionFieldsDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                                  const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    if (!wxDialog::Create(parent, id, caption, pos, size, style))
-        return false;
-    CreateControls();
-    GetSizer()->Fit(this);
-    Centre();
-    return true;
-}
+wxIMPLEMENT_ABSTRACT_CLASS(FractionFieldsDialog, NumberEditDialog);
 
 void FractionFieldsDialog::CreateControls()
 {
@@ -42,14 +23,4 @@ void FractionFieldsDialog::CreateControls()
 void FractionFieldsDialog::SetFraction(wxTextCtrl* field, int top, int bottom)
 {
     EditDialogParts::SetLimitedValue(field, wxString::Format("%d/%d", top, bottom), kMaxTyped);
-}
-
-void FractionFieldsDialog::OnOk(wxCommandEvent&)
-{
-    DialogKeys::End(*this, wxID_OK);
-}
-
-void FractionFieldsDialog::OnCancel(wxCommandEvent&)
-{
-    DialogKeys::End(*this, wxID_CANCEL);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "kinds/basic/NumberEditDialog.h"
 
 class wxSizer;
 class wxTextCtrl;
@@ -8,7 +8,7 @@ class wxTextCtrl;
 // The frame of the edit dialogs whose fields take fractions typed as "top/bottom" (the fraction
 // and mixed number questions): the hint on how to type them, the kind's rows of fields, "OK"
 // and "Cancel".
-class FractionFieldsDialog : public wxDialog
+class FractionFieldsDialog : public NumberEditDialog
 {
 public:
     static constexpr int kFirstId = 10001;
@@ -17,12 +17,7 @@ public:
     static constexpr int kCancelId = 1234;
     static constexpr int kMaxTyped = 7;
 
-    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
-    void CreateControls();
-
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
+    void CreateControls() override;
 
 protected:
     FractionFieldsDialog() = default;
@@ -33,5 +28,4 @@ protected:
     static void SetFraction(wxTextCtrl* field, int top, int bottom);
 
     wxDECLARE_ABSTRACT_CLASS(FractionFieldsDialog);
-    wxDECLARE_EVENT_TABLE();
 };

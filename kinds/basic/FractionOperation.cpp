@@ -4,11 +4,10 @@
 #include <climits>
 #include <cstdint>
 #include <wx/dc.h>
-#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 
 #include "kinds/basic/FractionEditDialog.h"
 #include "kinds/basic/FractionMath.h"
-#include "model/ErrorMessage.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -31,34 +30,6 @@ bool Greater(int a, int b, int c, int d)
 bool WithinMagnitude(int value)
 {
     return value >= -FractionOperation::kMaxMagnitude && value <= FractionOperation::kMaxMagnitude;
-}
-
-// A fraction left out of the drawing must not count in the answer either, so numerators that
-// would not be drawn are refused, as are numbers too large for an exact answer.
-bool AcceptableEdit(const FractionMath::Fraction typed[3], wxWindow* parent)
-{
-    for (int i = 0; i < 3; ++i)
-        if (!WithinMagnitude(typed[i].top) || !WithinMagnitude(typed[i].bottom))
-        {
-            ErrorMessage::Show(wxString::Format("Numbers must lie between -%d and %d.",
-                                                         FractionOperation::kMaxMagnitude,
-                                                         FractionOperation::kMaxMagnitude), "Edit Fractions", parent);
-            return false;
-        }
-    if (typed[0].top < 1 || typed[1].top < 1 || typed[2].top < 0)
-    {
-        ErrorMessage::Show("The first and second numerators must be at least 1, and the third "
-                                    "must be at least 1 or left empty.", "Edit Fractions", parent);
-        return false;
-    }
-    // A denominator of 0 or below has no fraction of this kind to stand for; changing it to 1
-    // would change the question unseen.
-    if (typed[0].bottom < 1 || typed[1].bottom < 1 || (typed[2].top > 0 && typed[2].bottom < 1))
-    {
-        ErrorMessage::Show("Denominators must be at least 1.", "Edit Fractions", parent);
-        return false;
-    }
-    return true;
 }
 }
 
@@ -303,19 +274,26 @@ Question* FractionOperation::ShowEditDialog(wxWindow* parent)
     dialog.SetFirstFraction(top1, bottom1);
     dialog.SetSecondFraction(top2, bottom2);
     dialog.SetThirdFraction(top3, bottom3);
-    if (dialog.ShowModal() != wxID_OK)
-        return this;
     FractionMath::Fraction typed[3];
-    const wxString texts[3] = {dialog.GetFirstFraction(), dialog.GetSecondFraction(), dialog.GetThirdFraction()};
-    for (int i = 0; i < 3; ++i)
-        if (!FractionMath::ParseFractionOrZero(texts[i], typed[i]))
-        {
-            ErrorMessage::Show("Type each fraction as its numerator, a slash and its denominator, such as 3/4; "
-                               "leave the third empty for none.",
-                               "Edit Fractions", parent);
-            return this;
-        }
-    if (!AcceptableEdit(typed, parent))
+    // Numbers stay within kMaxMagnitude, so every answer is exact; numerators and denominators
+    // are at least 1, as a fraction left out of the drawing must not count in the answer either.
+    dialog.SetCheck([&]() -> FieldRefusal {
+        const wxString names[3] = {"first fraction", "second fraction", "third fraction"};
+        for (int i = 0; i < 2; ++i)
+            if (FieldRefusal refusal = dialog.ReadFraction(i, names[i], kMaxMagnitude, typed[i]))
+                return refusal;
+        // A third fraction left empty, or 0, is none.
+        wxString third = dialog.GetField(2)->GetValue();
+        third.Trim(true).Trim(false);
+        typed[2] = FractionMath::Fraction{0, 1};
+        if (third.empty() || third == "0")
+            return {};
+        FieldRefusal refusal = dialog.ReadFraction(2, names[2], kMaxMagnitude, typed[2], 0);
+        if (refusal)
+            refusal.message += " Leave the third fraction empty for none.";
+        return refusal;
+    });
+    if (!dialog.Confirmed())
         return this;
     FractionOperation* edited = new FractionOperation(GetOptions().Three(typed[2].top > 0).Like(false));
     edited->top1 = typed[0].top;

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <wx/dc.h>
-#include <wx/textdlg.h>
+#include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
 #include "kinds/basic/FractionMath.h"
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/MixedNumberEditDialog.h"
-#include "model/NumberParser.h"
-#include "model/ErrorMessage.h"
 #include "model/PageFont.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
@@ -40,22 +38,6 @@ bool CanGenerate(int exercise, int min, int max)
         return false;
     if (exercise == MixedNumbers::MIXED_TO_FRACTION)
         return min >= 1 && max > min;
-    return true;
-}
-
-// Numbers a fraction-basics worksheet can show with a right answer: no zero denominator, no
-// fraction left undrawn, no negative parts (a negative whole with a positive fraction would get a
-// wrong improper fraction).
-bool AcceptableEdit(std::initializer_list<int> numbers, wxWindow* parent)
-{
-    for (int n : numbers)
-        if (n < 1 || n > MixedNumbers::kMaxMagnitude)
-        {
-            ErrorMessage::Show(wxString::Format("Numerators and denominators must be whole numbers "
-                                                         "from 1 to %d.",
-                                                         MixedNumbers::kMaxMagnitude), "Edit Fractions", parent);
-            return false;
-        }
     return true;
 }
 }
@@ -320,18 +302,21 @@ Question* MixedNumbers::Regenerate(bool deleteOld)
     return fresh;
 }
 
+// Numbers a fraction-basics worksheet can show with a right answer: no zero denominator, no
+// fraction left undrawn, no negative parts (a negative whole with a positive fraction would get a
+// wrong improper fraction), all within kMaxMagnitude.
 Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
 {
     const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxCLIP_CHILDREN;
     if (exercise == FRACTION_TO_MIXED || exercise == REDUCING)
     {
-        const wxString answer = wxGetTextFromUser(
-            "Edit fraction (use a slash (/) to separate the numerator from\nthe denominator): ", "Edit Fraction",
-            wxString::Format("%d/%d", top, bottom), nullptr, wxDefaultCoord, wxDefaultCoord, true);
         FractionMath::Fraction typed;
-        if (answer.empty() || !FractionMath::ParseFraction(answer, typed))
-            return this;
-        if (!AcceptableEdit({typed.top, typed.bottom}, parent))
+        wxString answer;
+        if (!EditDialogParts::AskUntilTaken(
+                "Edit fraction (use a slash (/) to separate the numerator from\nthe denominator): ", "Edit Fraction",
+                wxString::Format("%d/%d", top, bottom),
+                [&](const wxString& text) { return EditDialogParts::ReadFraction(text, "fraction", kMaxMagnitude, typed); },
+                answer))
             return this;
         MixedNumbers* edited = new MixedNumbers(GetOptions());
         edited->top = typed.top;
@@ -339,45 +324,51 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
         edited->FitSize();
         return edited;
     }
-    if (exercise == MIXED_TO_FRACTION)
+    const int layout = exercise == MIXED_TO_FRACTION ? 0 : 1;
+    MixedNumberEditDialog dialog(layout, parent, 10000, "Edit Mixed Number", wxDefaultPosition, wxSize(400, 300),
+                                 style);
+    int typedWhole = 0;
+    FractionMath::Fraction first, second;
+    if (layout == 0)
     {
-        MixedNumberEditDialog dialog(0, parent, 10000, "Edit Mixed Number", wxDefaultPosition, wxSize(400, 300),
-                                     style);
         dialog.SetFirst(whole, 0);
         dialog.SetSecond(top, bottom);
-        if (dialog.ShowModal() != wxID_OK)
-            return this;
-        wxString wholeText = dialog.GetFirst();
-        wholeText.Trim(true);
-        int typedWhole = 0;
-        FractionMath::Fraction typed;
-        if (!FractionMath::ParseFraction(dialog.GetSecond(), typed) ||
-            !NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(wholeText), typedWhole))
-            return this;
-        if (!AcceptableEdit({typed.top, typed.bottom, typedWhole == 0 ? 1 : typedWhole}, parent))
-            return this;
-        MixedNumbers* edited = new MixedNumbers(GetOptions());
-        edited->whole = typedWhole;
-        edited->top = typed.top;
-        edited->bottom = typed.bottom;
-        edited->FitSize();
-        return edited;
+        dialog.SetCheck([&]() -> FieldRefusal {
+            // Blanks after the whole part are dropped, as after a fraction.
+            wxTextCtrl* wholeField = dialog.GetField(0);
+            const wxString wholeText = wholeField->GetValue().Strip(wxString::trailing);
+            if (FieldRefusal refusal{
+                    EditDialogParts::ReadWholeNumber(wholeText, "whole part", 0, kMaxMagnitude, typedWhole), wholeField})
+                return refusal;
+            return dialog.ReadFraction(1, "fraction", kMaxMagnitude, second);
+        });
     }
-    MixedNumberEditDialog dialog(1, parent, 10000, "Edit Mixed Number", wxDefaultPosition, wxSize(400, 300), style);
-    dialog.SetFirst(top, bottom);
-    dialog.SetSecond(top2, bottom2);
-    if (dialog.ShowModal() != wxID_OK)
-        return this;
-    FractionMath::Fraction first, second;
-    if (!FractionMath::ParseFraction(dialog.GetFirst(), first) || !FractionMath::ParseFraction(dialog.GetSecond(), second))
-        return this;
-    if (!AcceptableEdit({first.top, first.bottom, second.top, second.bottom}, parent))
+    else
+    {
+        dialog.SetFirst(top, bottom);
+        dialog.SetSecond(top2, bottom2);
+        dialog.SetCheck([&]() -> FieldRefusal {
+            if (FieldRefusal refusal = dialog.ReadFraction(0, "first fraction", kMaxMagnitude, first))
+                return refusal;
+            return dialog.ReadFraction(1, "second fraction", kMaxMagnitude, second);
+        });
+    }
+    if (!dialog.Confirmed())
         return this;
     MixedNumbers* edited = new MixedNumbers(GetOptions());
-    edited->top = first.top;
-    edited->bottom = first.bottom;
-    edited->top2 = second.top;
-    edited->bottom2 = second.bottom;
+    if (layout == 0)
+    {
+        edited->whole = typedWhole;
+        edited->top = second.top;
+        edited->bottom = second.bottom;
+    }
+    else
+    {
+        edited->top = first.top;
+        edited->bottom = first.bottom;
+        edited->top2 = second.top;
+        edited->bottom2 = second.bottom;
+    }
     edited->FitSize();
     return edited;
 }

@@ -1,31 +1,13 @@
 #include "kinds/basic/OperandEditDialog.h"
 
-#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
-#include "model/DialogKeys.h"
 
-wxIMPLEMENT_ABSTRACT_CLASS(OperandEditDialog, wxDialog);
-
-wxBEGIN_EVENT_TABLE(OperandEditDialog, wxDialog)
-    EVT_BUTTON(EditDialogParts::kOkId, OperandEditDialog::OnOk)
-    EVT_BUTTON(EditDialogParts::kCancelId, OperandEditDialog::OnCancel)
-wxEND_EVENT_TABLE()
+wxIMPLEMENT_ABSTRACT_CLASS(OperandEditDialog, NumberEditDialog);
 
 OperandEditDialog::OperandEditDialog(unsigned typingLimit) : typingLimit(typingLimit)
 {
-}
-
-bool OperandEditDialog::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                               const wxSize& size, long style)
-{
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
-    return true;
 }
 
 void OperandEditDialog::CreateControls()
@@ -51,14 +33,4 @@ wxString OperandEditDialog::GetFirstNumber() const
 wxString OperandEditDialog::GetSecondNumber() const
 {
     return secondNumberText->GetValue();
-}
-
-void OperandEditDialog::OnOk(wxCommandEvent&)
-{
-    DialogKeys::End(*this, wxID_OK);
-}
-
-void OperandEditDialog::OnCancel(wxCommandEvent&)
-{
-    DialogKeys::End(*this, wxID_CANCEL);
 }

@@ -1,24 +1,19 @@
 #pragma once
 
-#include <wx/dialog.h>
+#include "kinds/basic/NumberEditDialog.h"
 
 class wxTextCtrl;
 
 // "Edit Numbers" of the two-operand questions (integers, decimals): the "Edit first number: "
 // and "Edit second number: " fields with the kind's typing limit, "OK" and "Cancel". The kind
 // writes its operands into the fields in its own format and reads back what was typed.
-class OperandEditDialog : public wxDialog
+class OperandEditDialog : public NumberEditDialog
 {
 public:
-    bool Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
-                const wxSize& size, long style);
-    void CreateControls();
+    void CreateControls() override;
 
     wxString GetFirstNumber() const;
     wxString GetSecondNumber() const;
-
-    void OnOk(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
 
 protected:
     // Longest operand that can be typed; a longer one put there by a setter stays editable.
@@ -33,5 +28,4 @@ private:
     wxTextCtrl* secondNumberText = nullptr;
 
     wxDECLARE_ABSTRACT_CLASS(OperandEditDialog);
-    wxDECLARE_EVENT_TABLE();
 };

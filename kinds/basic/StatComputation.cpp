@@ -1,11 +1,11 @@
 #include "kinds/basic/StatComputation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <iterator>
 #include <wx/dc.h>
 #include <wx/pen.h>
-#include <wx/textdlg.h>
 #include <wx/tokenzr.h>
 
 #include "kinds/basic/EditDialogParts.h"
@@ -356,25 +356,36 @@ Question* StatComputation::ShowEditDialog(wxWindow*)
     wxString shown;
     for (size_t i = 0; i < numbers.size(); ++i)
         shown += wxString::Format(i == 0 ? "%d" : ", %d", numbers[i]);
-    wxString answer = wxGetTextFromUser(
-        "When editing the data points, sepearate each data point with a comma (,).\n"
-        "Enter a maximum of 30 data points.",
-        "Edit Numbers", shown, nullptr, wxDefaultCoord, wxDefaultCoord, true);
-    answer.Replace(" ", "");
-    if (answer.empty())
-        return this;
-
     std::vector<int> values;
-    wxStringTokenizer pieces(answer, ",", wxTOKEN_RET_EMPTY_ALL);
-    while (pieces.HasMoreTokens())
-    {
-        int value = 0;
-        if (!NumberParser::ParseInt(EditDialogParts::WithoutLeadingBlanks(pieces.GetNextToken()),
-                                    value))
-            return this;
-        values.push_back(value);
-        if (values.size() > static_cast<size_t>(kMaxDataPoints))
-            return this;
-    }
+    auto refusalOf = [&values](wxString answer) -> wxString {
+        values.clear();
+        answer.Replace(" ", "");
+        wxStringTokenizer pieces(answer, ",", wxTOKEN_RET_EMPTY_ALL);
+        while (pieces.HasMoreTokens())
+        {
+            const wxString piece = pieces.GetNextToken();
+            const int number = static_cast<int>(values.size()) + 1;
+            if (number > kMaxDataPoints)
+                return wxString::Format("There are more than %d data points.", kMaxDataPoints);
+            if (piece.empty())
+                return wxString::Format("Data point %d is missing: two commas stand together, or a comma stands "
+                                        "at the start or the end.",
+                                        number);
+            int value = 0;
+            const wxString refusal = EditDialogParts::ReadWholeNumber(
+                piece, wxString::Format("data point %d", number), INT_MIN, INT_MAX, value);
+            if (!refusal.empty())
+                return refusal;
+            values.push_back(value);
+        }
+        return wxString();
+    };
+    wxString answer;
+    // An answer of blanks only is no answer, as an empty one is: it reads as no values.
+    if (!EditDialogParts::AskUntilTaken("When editing the data points, sepearate each data point with a comma (,).\n"
+                                        "Enter a maximum of 30 data points.",
+                                        "Edit Numbers", shown, refusalOf, answer) ||
+        values.empty())
+        return this;
     return new StatComputation(GetOptions(), values);
 }

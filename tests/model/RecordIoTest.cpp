@@ -41,14 +41,16 @@ TEST(RecordIoTest, TextsEndWithOneTerminatorAndLoseNoByteButIt)
     out.WriteText("");
     out.WriteText("a\x01" "b");
     out.WriteRawText(std::string("cd\0ef", 5));
-    EXPECT_EQ((Bytes{0x01, 'a', 'b', 0x01, 'c', 'd', 0x01}), out.GetBytes());
+    out.WriteText(wxString("gh\0ij", 5));
+    EXPECT_EQ((Bytes{0x01, 'a', 'b', 0x01, 'c', 'd', 0, 'e', 'f', 0x01, 'g', 'h', 0, 'i', 'j', 0x01}), out.GetBytes());
 
     RecordReader in(out.GetBytes());
-    wxString empty, ab, cd;
-    ASSERT_TRUE(in.ReadText(empty) && in.ReadText(ab) && in.ReadText(cd));
+    wxString empty, ab, cd, gh;
+    ASSERT_TRUE(in.ReadText(empty) && in.ReadText(ab) && in.ReadText(cd) && in.ReadText(gh));
     EXPECT_EQ("", empty);
     EXPECT_EQ("ab", ab);
-    EXPECT_EQ("cd", cd);
+    EXPECT_EQ(wxString("cd\0ef", 5), cd);
+    EXPECT_EQ(wxString("gh\0ij", 5), gh);
 }
 
 // Every read that would pass the end fails and leaves the position where it was.

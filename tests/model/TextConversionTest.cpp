@@ -2,11 +2,12 @@
 
 #include "model/TextConversion.h"
 
-TEST(TextConversionTest, WritesUtf8WithoutTerminatorsAndStopsAtNul)
+TEST(TextConversionTest, WritesUtf8WithoutTerminatorsAndKeepsNuls)
 {
     EXPECT_EQ("Caf\xC3\xA9", TextConversion::ToFileBytes(wxString::FromUTF8("Caf\xC3\xA9")));
     EXPECT_EQ("ab", TextConversion::ToFileBytes(wxString("a\x01" "b")));
-    EXPECT_EQ("a", TextConversion::ToFileBytes(wxString("a\0b", 3)));
+    EXPECT_EQ(std::string("a\0b", 3), TextConversion::ToFileBytes(wxString("a\0b", 3)));
+    EXPECT_EQ(std::string("\0\xC3\xA9\0", 4), TextConversion::ToFileBytes(wxString::FromUTF8("\0\xC3\xA9\0", 4)));
     EXPECT_EQ("", TextConversion::ToFileBytes(wxString()));
 }
 
@@ -24,9 +25,9 @@ TEST(TextConversionTest, ReadsUtf8OrElseLatin1)
         {"Caf\xE9", wxString::FromUTF8("Caf\xC3\xA9")},
         {"\xBD of \xA3" "5", wxString::FromUTF8("\xC2\xBD of \xC2\xA3" "5")},
         {"", ""},
-        // A text ends at a NUL, as it does when written.
-        {std::string("ab\0cd", 5), "ab"},
-        {std::string("\0\xE9", 2), ""},
+        // A NUL is a character of the text, as it is when written; so are the bytes after it.
+        {std::string("ab\0cd", 5), wxString("ab\0cd", 5)},
+        {std::string("\0\xE9", 2), wxString::FromUTF8("\0\xC3\xA9", 3)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, TextConversion::FromFileBytes(c.bytes)) << c.bytes;

@@ -229,7 +229,7 @@ TEST(MatchingQuestion, RowsAtTheDialogsLimitsNeverOverlap)
             EXPECT_GT(mark.box.y, lastBottom) << "row " << row << " overlaps the one above";
         }
         // The instructions, the clues and the answer column.
-        if (clue || mark.box.x == 25 + 25 || mark.box.x == 25 + 485)
+        if (clue || mark.box.x == 25 + 35 || mark.box.x == 25 + 485)
             lastBottom = std::max(lastBottom, mark.box.GetBottom());
     }
     EXPECT_EQ(19, row);
@@ -305,9 +305,9 @@ TEST(MatchingQuestion, OddRecordsReadSafelyAndWriteBackARecordThatReadsTheSame)
     }
 }
 
-// Two clues that differ only after a NUL would both be saved as the text before it: they are one
-// clue as soon as they are read, so the record written back reads the same.
-TEST(MatchingQuestion, CluesThatDifferOnlyAfterANulAreOneClue)
+// Two clues that differ only after a NUL are two clues: both are saved whole, so the record
+// written back reads the same.
+TEST(MatchingQuestion, CluesThatDifferOnlyAfterANulStayTwoClues)
 {
     std::vector<unsigned char> record = HandMadeRecord(2, 10, {"Q", "D"});
     const std::string pairsLettersColumn("x\0a\x01" "1\x01" "x\0b\x01" "2\x01"
@@ -317,9 +317,11 @@ TEST(MatchingQuestion, CluesThatDifferOnlyAfterANulAreOneClue)
     std::unique_ptr<Question> read = ReadRecord(record);
     ASSERT_NE(nullptr, read);
     auto& q = dynamic_cast<MatchingQuestion&>(*read);
-    ASSERT_EQ(1u, q.GetPairs().size());
-    EXPECT_EQ("1", q.GetPairs().at("x"));
+    ASSERT_EQ(2u, q.GetPairs().size());
+    EXPECT_EQ("1", q.GetPairs().at(wxString("x\0a", 3)));
+    EXPECT_EQ("2", q.GetPairs().at(wxString("x\0b", 3)));
     const std::vector<unsigned char> written = SaveRecord(q);
+    EXPECT_EQ(record, written);
     std::unique_ptr<Question> again = ReadRecord(written);
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(written, SaveRecord(*again));

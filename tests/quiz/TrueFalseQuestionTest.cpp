@@ -140,10 +140,11 @@ TEST(TrueFalseQuestion, OnlyTheRightChoiceTurnsRedWhileAnswersAreShown)
         const wxImage shown = DrawQuestion(question, 800, 120, x, y);
         const auto red = RowsWith(shown, IsRed);
         ASSERT_NE(-1, red.first);
-        // "A) True" stands 16 below the statement's height, "B) False" 36 below: the red band is
-        // the upper one for True and the lower one for False.
+        // "A) True" stands 16 below the statement's height, "B) False" a line of 20 and a gap of 6
+        // below it, as a multiple-choice question's rows do: the red band is the upper one for
+        // True and the lower one for False.
         const int statementHeight = 20;
-        const int choiceTop = y + statementHeight + (answer ? 16 : 36);
+        const int choiceTop = y + statementHeight + (answer ? 16 : 42);
         EXPECT_GE(red.first, choiceTop - 2);
         EXPECT_LT(red.second, choiceTop + 20);
         shown.SaveFile(TestSupport::LookDir() + (answer ? "/true-false-true.png" : "/true-false-false.png"),

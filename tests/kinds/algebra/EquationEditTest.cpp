@@ -61,6 +61,18 @@ struct AnswerEditor : wxExpectModalBase<EquationEditDialog, AnswerEditor>
     mutable wxString shownSolution;
 };
 
+// Answers a message box, noting its text.
+struct NotedMessage : wxExpectModalBase<wxMessageDialog, NotedMessage>
+{
+    explicit NotedMessage(wxString* into) : into(into) {}
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        *into = dialog->GetMessage();
+        return wxID_OK;
+    }
+    wxString* into;
+};
+
 Equation* Edited(Question* result)
 {
     return dynamic_cast<Equation*>(result);
@@ -122,22 +134,51 @@ TEST(EquationEditor, OkAndCancelEndTheEditorWithTheirResults)
 
 // What cannot be kept as typed is refused on OK with a message, the texts staying in their boxes,
 // and the preview says so as it is typed: an equation or solution the check cannot read, and an
-// equation too wide for a page (it was cut off on paper).
+// equation too wide for a page (it was cut off on paper). Note and message name the one rule the
+// text breaks.
 TEST(EquationEditor, OkRefusesWhatCannotBeKeptAsTypedAndThePreviewSaysWhy)
 {
+    // Valid, and one character longer than an equation may be: 2 + 1 + 124 x 2 characters.
+    wxString tooLong = "x = 1";
+    for (int i = 0; i < 124; ++i)
+        tooLong += " + 1";
+    const std::string longest = tooLong.ToStdString();
     const struct
     {
         const char* equation;
         const char* solution;
         const char* note;
+        const char* message;   // how the message begins
     } cases[] = {
-        {"(x + 1 = 2", "x = 1", "The equation cannot be read as typed."},
-        {"x/ = 3", "", "The equation cannot be read as typed."},
-        {"2x = 4", "x = 2/", "The solution cannot be read as typed."},
+        {longest.c_str(), "x = 125", "The equation is longer than 250 characters.",
+         "The equation is longer than the 250 characters it may have (spaces do not count)."},
+        {"(x + 1 = 2", "x = 1", "The equation has a ( that is never closed.",
+         "The equation has an opening parenthesis ( that is never closed."},
+        {"x + 1) = 2", "x = 1", "The equation has a ) without a ( before it.",
+         "The equation has a closing parenthesis ) with no opening parenthesis ( before it."},
+        {"x/ = 3", "", "A slash (/) in the equation has nothing to divide by.",
+         "A slash (/) in the equation is not followed by the number, letter or group it divides by."},
+        {"x/-2 = 3", "", "A slash (/) in the equation has nothing to divide by.",
+         "A slash (/) in the equation is not followed by the number, letter or group it divides by."},
+        {"x**2 = 4", "x = 2", "The equation has two stars (**) in a row.",
+         "The equation has two stars (**) in a row."},
+        {"2(x + 1 = 3)", "x = 0.5", "The equation has an equals sign inside parentheses.",
+         "The equation has an equals sign (=) inside parentheses."},
+        {"1.2.3x = 4", "", "A point in the equation is not part of a number.",
+         "A decimal point in the equation is not part of one number such as 2.5"},
+        {"x + = 2", "", "An operator in the equation lacks a number or letter.",
+         "An operator or sign in the equation lacks a number or letter on one side."},
+        {"(())", "", "The equation has nothing inside its parentheses.",
+         "The equation has nothing inside its parentheses."},
+        {"2x = 4", "x = 2/", "A slash (/) in the solution has nothing to divide by.",
+         "A slash (/) in the solution is not followed by the number, letter or group it divides by."},
+        {"2x = 4", "x = (2", "The solution has a ( that is never closed.",
+         "The solution has an opening parenthesis ( that is never closed."},
         {"3xy^2 - 2x^2y + 7(x - 2y)(x + 2y)^3 - (4x^3 - 5y^3)/(x^2 + y^2) = 0.125(x + y)^4 - 6.75(x - y)^(1/2)",
-         "x = 1", "Too large for a page: shorten the equation."},
+         "x = 1", "Too large for a page: shorten the equation.",
+         "The equation with its solution would not fit on a page."},
         {"1 + 2x + 3x^2 + 4x^3 + 5x^4 + 6x^5 + 7x^6 + 8x^7 + 9x^8 + 10x^9 + 11x^10 + 12x^11 + 13x^12 = 0", "x = 1",
-         "Too large for a page: shorten the equation."},
+         "Too large for a page: shorten the equation.", "The equation with its solution would not fit on a page."},
     };
     for (const auto& c : cases)
     {
@@ -147,12 +188,21 @@ TEST(EquationEditor, OkRefusesWhatCannotBeKeptAsTypedAndThePreviewSaysWhy)
         editor->SetSolution(c.solution);
         EXPECT_EQ(c.note, editor->GetPreview()->GetNote());
         editor->SetReturnCode(0);
+        wxString message;
         wxTEST_DIALOG(TestSupport::ClickButton(editor.get(), EquationEditDialog::kOkId),
-                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the refusal"));
+                      NotedMessage(&message).Describe("the refusal"));
+        EXPECT_TRUE(message.StartsWith(c.message)) << message;
         EXPECT_NE(wxID_OK, editor->GetReturnCode());
         EXPECT_EQ(c.equation, editor->GetEquationSyntax());
         EXPECT_EQ(c.solution, editor->GetSolution());
     }
+    // An equation of exactly 250 characters is not refused for its length.
+    EditorPtr longestTaken = Open(1);
+    longestTaken->SetEquationSyntax(tooLong.Left(tooLong.length() - 4) + "0");
+    wxString compact = longestTaken->GetEquationSyntax();
+    compact.Replace(" ", "");
+    ASSERT_EQ(250u, compact.length());
+    EXPECT_EQ(SyntaxFault::None, Expression::SyntaxFaultOf(longestTaken->GetEquationSyntax()));
     // Mended, it is taken without a word, and the note goes.
     EditorPtr editor = Open(1);
     editor->SetEquationSyntax("(x + 1) = 2");

@@ -461,7 +461,16 @@ TEST(ArithmeticEdit, TypedOperandsReplaceTheQuestionAsTyped)
         SCOPED_TRACE(::testing::Message() << '"' << c.first << "\" \"" << c.second << '"');
         TypedOperands typed{c.first, c.second, c.confirm};
         Question* result = nullptr;
-        wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed));
+        // What is not taken is refused with a message, the dialog staying open until cancelled.
+        if (c.confirm && !c.replaced)
+        {
+            wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed),
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("the refusal"));
+        }
+        else
+        {
+            wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed));
+        }
         EXPECT_EQ(wxString::Format("%d", original.GetFirstNum()), typed.shownFirst);
         EXPECT_EQ(wxString::Format("%d", original.GetSecondNum()), typed.shownSecond);
         if (!c.replaced)

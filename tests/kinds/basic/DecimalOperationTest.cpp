@@ -371,7 +371,16 @@ TEST(DecimalOperationEdit, TypedOperandsReplaceTheQuestionAndAreShownAsTyped)
         DecimalOperation original(DecimalOperationOptions().Operation(0).Max(9).Min(1).MaxMantissa(10).MinMantissa(1));
         TypedOperands typed{c.first, c.second, c.confirm};
         Question* result = nullptr;
-        wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed));
+        // What is not taken is refused with a message, the dialog staying open until cancelled.
+        if (c.confirm && !c.replaced)
+        {
+            wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed),
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("the refusal"));
+        }
+        else
+        {
+            wxTEST_DIALOG(result = original.ShowEditDialog(nullptr), wxExpectModal<OperandEditDialog>(&typed));
+        }
         EXPECT_EQ(original.GetFirstText(), typed.shownFirst);
         EXPECT_EQ(original.GetSecondText(), typed.shownSecond);
         if (!c.replaced)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kinds/basic/FactorIntegerEditDialog.h"
+#include "kinds/basic/PressedOk.h"
 #include "kinds/basic/FactorTree.h"
 #include "kinds/basic/FactoringIntegers.h"
 #include "kinds/basic/KindRecordTest.h"
@@ -358,8 +359,10 @@ TEST(FactoringIntegersTest, EditingTheFactoredNumber)
         Question* result = nullptr;
         if (c.refused)
         {
+            // Asked again with the refused text, which the user then gives up on.
             wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Number", "12", c.typed, c.id),
-                          wxExpectModal<wxMessageDialog>(wxOK).Describe("the rule"));
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("the rule"),
+                          TypedPromptAnswer("Edit Number", c.typed, c.typed, wxID_CANCEL));
         }
         else
         {
@@ -393,7 +396,7 @@ struct TypedNumbers : wxExpectModalBase<FactorIntegerEditDialog, TypedNumbers>
         set(10001, a);
         set(10002, b);
         set(10003, c);
-        return id;
+        return id == wxID_OK ? PressedOk(dialog) : id;
     }
     const char *a, *b, *c;
     int id;

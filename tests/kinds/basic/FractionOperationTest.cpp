@@ -9,6 +9,7 @@
 
 #include "kinds/basic/FractionEditDialog.h"
 #include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/PressedOk.h"
 #include "model/FixedMetricsDC.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
@@ -34,7 +35,7 @@ protected:
         const int ids[3] = {FractionEditDialog::kFirstId, FractionEditDialog::kSecondId, FractionEditDialog::kThirdId};
         for (int i = 0; i < 3; ++i)
             wxStaticCast(dialog->FindWindow(ids[i]), wxTextCtrl)->ChangeValue(texts[i]);
-        return answer;
+        return answer == wxID_OK ? PressedOk(dialog) : answer;
     }
 
 private:

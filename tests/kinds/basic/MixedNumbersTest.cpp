@@ -11,6 +11,7 @@
 #include "kinds/basic/KindRecordTest.h"
 #include "kinds/basic/MixedNumberEditDialog.h"
 #include "kinds/basic/MixedNumbers.h"
+#include "kinds/basic/PressedOk.h"
 #include "model/KindFactory.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
@@ -33,7 +34,7 @@ protected:
     {
         wxStaticCast(dialog->FindWindow(MixedNumberEditDialog::kFirstId), wxTextCtrl)->ChangeValue(first);
         wxStaticCast(dialog->FindWindow(MixedNumberEditDialog::kSecondId), wxTextCtrl)->ChangeValue(second);
-        return answer;
+        return answer == wxID_OK ? PressedOk(dialog) : answer;
     }
 
 private:
@@ -251,16 +252,18 @@ TEST(MixedNumbersTest, EditPaths)
     EXPECT_EQ(6, blanks->GetWhole());
     EXPECT_EQ(2, blanks->GetTopNumber());
     EXPECT_EQ(5, blanks->GetBottomNumber());
-    // A blank after the digits is not a number.
-    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("6", "2 /5"));
+    // A blank after the digits is not a number: refused with a message, as every edit that cannot be taken.
+    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("6", "2 /5"),
+                  wxExpectModal<wxMessageDialog>(wxOK));
     EXPECT_EQ(mixed.get(), result);
 
     // A zero denominator is refused with a message instead of dividing by zero later.
     wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5", "1/0"),
                   wxExpectModal<wxMessageDialog>(wxOK));
     EXPECT_EQ(mixed.get(), result);
-    // No slash: unchanged, without a message.
-    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5", "13"));
+    // No slash: unchanged, with a message.
+    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5", "13"),
+                  wxExpectModal<wxMessageDialog>(wxOK));
     EXPECT_EQ(mixed.get(), result);
 
     auto compare = Stored(4, 0, 1, 3, 1, 2);

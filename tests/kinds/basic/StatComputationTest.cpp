@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
 
@@ -432,7 +433,21 @@ TEST(StatComputationTest, EditingTheValues)
         StatComputation q(StatComputationOptions().Min(1).Max(35).Mean(true).Mode(true).Negative(true).InOrder(true),
                           {9, 3, 5});
         Question* result = nullptr;
-        wxTEST_DIALOG(result = q.ShowEditDialog(nullptr), TypedPromptAnswer("Edit Numbers", "9, 3, 5", c.typed, c.id));
+        // An answer that is not taken is refused with a message and asked again as typed; an answer
+        // of blanks only is no answer.
+        const bool refused = !c.changed && c.id == wxID_OK && c.typed.find_first_not_of(' ') != std::string::npos;
+        if (refused)
+        {
+            wxTEST_DIALOG(result = q.ShowEditDialog(nullptr),
+                          TypedPromptAnswer("Edit Numbers", "9, 3, 5", c.typed, c.id),
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("the refusal"),
+                          TypedPromptAnswer("Edit Numbers", c.typed, c.typed, wxID_CANCEL));
+        }
+        else
+        {
+            wxTEST_DIALOG(result = q.ShowEditDialog(nullptr),
+                          TypedPromptAnswer("Edit Numbers", "9, 3, 5", c.typed, c.id));
+        }
         if (!c.changed)
         {
             EXPECT_EQ(&q, result) << c.typed;

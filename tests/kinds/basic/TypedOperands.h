@@ -4,8 +4,9 @@
 #include <wx/textctrl.h>
 
 #include "kinds/basic/OperandEditDialog.h"
+#include "kinds/basic/PressedOk.h"
 
-// Answers an operand edit dialog (integers or decimals) with two typed texts, or cancels it,
+// Answers an operand edit dialog (integers or decimals) with two typed texts and OK, or cancels it,
 // noting what it showed.
 struct TypedOperands
 {
@@ -29,7 +30,7 @@ protected:
         typed->shownSecond = dialog->GetSecondNumber();
         static_cast<wxTextCtrl*>(dialog->FindWindow(10001))->ChangeValue(typed->first);
         static_cast<wxTextCtrl*>(dialog->FindWindow(10002))->ChangeValue(typed->second);
-        return typed->confirm ? wxID_OK : wxID_CANCEL;
+        return typed->confirm ? PressedOk(dialog) : wxID_CANCEL;
     }
 
 private:
