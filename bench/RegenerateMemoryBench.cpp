@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include <wx/dialog.h>
@@ -16,9 +17,8 @@
 #include "bench/BenchRun.h"
 #include "bench/BenchWorkingFolder.h"
 #include "bench/FreshProcess.h"
+#include "bench/IntegerSheet.h"
 #include "bench/ProcessMemory.h"
-#include "kinds/basic/Arithmetic.h"
-#include "model/Document.h"
 #include "model/RandomSource.h"
 #include "shell/FrameCommandId.h"
 #include "shell/MainFrame.h"
@@ -68,9 +68,11 @@ FreshProcess::Figures RegenerateAndCloseInMainWindow(const std::vector<std::stri
         DiscardChanges discard;
         discard.Register();
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t startCpu = std::clock();
         Command(*frame, ID_CLOSE);
         figures["close_ms"] =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        figures["close_cpu_ms"] = 1000.0 * static_cast<double>(std::clock() - startCpu) / CLOCKS_PER_SEC;
         discard.Unregister();
     }
     if (frame->GetDocument())
@@ -87,19 +89,11 @@ const FreshProcess::Registration registration(kPart, RegenerateAndCloseInMainWin
 void RegenerateAndClose(benchmark::State& state)
 {
     BenchWorkingFolder folder;
+    wxString error;
+    if (!SaveIntegerSheet(kFile, kQuestions, 7, error))
     {
-        RandomSource::Seed(7);
-        Document sheet("bench.swd", 1);
-        sheet.SetProjID(PROJECT_MATH);
-        sheet.AddHeading("Review", "Math 7", "", 1, true, true);
-        for (int i = 0; i < kQuestions; ++i)
-            sheet.Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(999)));
-        wxString error;
-        if (!sheet.Save(kFile, &error))
-        {
-            state.SkipWithError(error.utf8_str());
-            return;
-        }
+        state.SkipWithError(error.utf8_str());
+        return;
     }
     const std::string path = (wxGetCwd() + "/" + kFile).utf8_string();
     FreshProcess::Figures figures;

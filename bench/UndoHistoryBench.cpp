@@ -1,4 +1,5 @@
-// Recording a change: every change to a worksheet stores a full copy of it in the undo history.
+// Recording a change: every change to a worksheet stores a step in the undo history, its items
+// shared with the step before where they are the same.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
@@ -43,7 +44,7 @@ struct Worksheet
     Document document;
 };
 
-// The whole of recording a change in a 300-item worksheet: the copy and the layout that follows.
+// The whole of recording a change in a 300-item worksheet: the step and the layout that follows.
 // The history is emptied now and then (untimed) so it does not grow without end.
 void RecordChange(benchmark::State& state)
 {
@@ -64,7 +65,7 @@ void RecordChange(benchmark::State& state)
 }
 BENCHMARK(RecordChange)->Unit(benchmark::kMicrosecond);
 
-// The copy alone, without the layout.
+// A copy of the document (a printed version takes one), without the layout.
 void CopyDocument(benchmark::State& state)
 {
     Worksheet sheet(300, 16);
@@ -78,8 +79,8 @@ void CopyDocument(benchmark::State& state)
 }
 BENCHMARK(CopyDocument)->Unit(benchmark::kMicrosecond);
 
-// Heap bytes one undo copy holds, for worksheets of range(0) items each carrying range(1) bytes
-// of content: proportional to the items, not to their content.
+// Heap bytes one undo step of an unchanged worksheet holds, for worksheets of range(0) items each
+// carrying range(1) bytes of content: proportional to the items, not to their content.
 void MemoryPerCopy(benchmark::State& state)
 {
     Worksheet sheet(static_cast<int>(state.range(0)), static_cast<size_t>(state.range(1)));

@@ -55,6 +55,8 @@ public:
     {
         return verticalSpacing < 0 ? 0 : verticalSpacing > kMaxVerticalSpacing ? kMaxVerticalSpacing : verticalSpacing;
     }
+    // The spacing as stored, beyond that range too: what a copy of the document takes.
+    int GetStoredVerticalSpacing() const { return verticalSpacing; }
     void SetVerticalSpacing(int spacing) { verticalSpacing = spacing; }
     int GetHorizontalSpacing() const { return horizontalSpacing; }
     void SetHorizontalSpacing(int spacing) { horizontalSpacing = spacing; }

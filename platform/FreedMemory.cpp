@@ -2,12 +2,23 @@
 
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address checker's allocator takes the place of the C library's, and keeps what is freed
+// aside for a while to catch late uses: malloc_trim does not reach it. Its header is not
+// installed with every compiler.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 namespace FreedMemory
 {
 void ReturnToSystem()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_purge_allocator();
+#else
     // glibc gives back on its own only the free memory at the top of its heap; whatever lies
     // below a block still in use stays with the process unless asked for.
     malloc_trim(0);
+#endif
 }
 }

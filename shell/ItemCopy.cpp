@@ -14,15 +14,20 @@ Question* Of(Question& item)
     RecordWriter record;
     if (!item.Save(record))
         return nullptr;
-    RecordReader reader(record.GetBytes());
+    return FromRecord(record.GetBytes().data(), record.GetSize(), item.GetShowAnswer(), item.GetIsSelected());
+}
+
+Question* FromRecord(const unsigned char* record, size_t size, bool answerShown, bool selected)
+{
+    RecordReader reader(record, size);
     std::int32_t type = 0;
     if (!reader.ReadInt32(type))
         return nullptr;
     Question* copy = KindFactory::Read(reader, type);
     if (!copy)
         return nullptr;
-    copy->SetShowAnswer(item.GetShowAnswer());
-    copy->SetIsSelected(item.GetIsSelected());
+    copy->SetShowAnswer(answerShown);
+    copy->SetIsSelected(selected);
     return copy;
 }
 }

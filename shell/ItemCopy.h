@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 class Question;
 
 // A copy of an item, made through its record as saving and opening a document would make it. An
@@ -10,4 +12,7 @@ namespace ItemCopy
 // A new item of the same kind and content, with the item's answer-shown and selected states;
 // NULL when its record does not read back.
 Question* Of(Question& item);
+// The item a record (its type id first) reads back as, given the two states a record leaves
+// out; NULL when it does not read back.
+Question* FromRecord(const unsigned char* record, size_t size, bool answerShown, bool selected);
 }

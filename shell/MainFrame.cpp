@@ -48,6 +48,8 @@ constexpr int kVerticalPanelWidth = 250;
 // After a tool's click, tooltips are taken down this often, this many times.
 constexpr int kToolTipWatchStep = 100;
 constexpr int kToolTipWatchSteps = 20;
+// Items the undo history reads back or puts away in one idle moment: a few milliseconds.
+constexpr size_t kItemsSettledPerIdle = 1000;
 // A hidden panel keeps one pixel, so the sash can still be dragged back.
 constexpr int kHiddenPanelSash = 1;
 constexpr int kToolSeparation = 10;
@@ -113,6 +115,7 @@ MainFrame::MainFrame(const wxString& title, const wxPoint& pos, const wxSize& si
     Bind(wxEVT_PAINT, &MainFrame::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &MainFrame::OnEraseBackground, this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnWindowClose, this);
+    Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
     programFolder = FilePrompt::ProgramFolder();
 }
 
@@ -622,6 +625,15 @@ void MainFrame::CloseCurrentFile()
     MarkAnswersShown(false);
     DisableActiveDocMenus();
     SetTitle(PlainTitle());
+}
+
+void MainFrame::OnIdle(wxIdleEvent& event)
+{
+    // The history's own tidying after an Undo or Redo, in slices short enough that a key pressed
+    // meanwhile is not kept waiting.
+    if (!history.Settle(kItemsSettledPerIdle))
+        event.RequestMore();
+    event.Skip();
 }
 
 void MainFrame::OnUndo(wxCommandEvent&)

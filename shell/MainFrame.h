@@ -18,6 +18,7 @@ class Viewer;
 class wxDC;
 class wxCloseEvent;
 class wxEraseEvent;
+class wxIdleEvent;
 class wxMenuEvent;
 class wxMenuItem;
 class wxPaintEvent;
@@ -148,6 +149,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void PaintBackground(wxDC& dc);
     void OnEraseBackground(wxEraseEvent& event);
+    void OnIdle(wxIdleEvent& event);
 
     wxMenuItem* MenuItem(int id) const;
     void EnableTool(int id, bool enable);

@@ -1,15 +1,25 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
-class Document;
-class wxString;
+#include <wx/string.h>
 
-// The undo history of the open document: full copies of it, oldest first, and the position of
-// the copy that matches the live document. Copies share the live document's items and pictures
-// (only the heading is their own), so a copy is a list of references: dropping one never changes
-// a shared item, and frees only the items no other document holds. No window is needed: the main
+class Document;
+class KeptItem;
+class Question;
+
+// The undo history of the open document: one step for each recorded state, oldest first, and the
+// position of the step that matches the live document. A step holds what a copy of the document
+// would (name, version, spacing, saved state, a heading of its own) and its items, each shared by
+// every step that has it, so a step costs only what changed since the one before.
+//
+// The items of the current step and of the steps on either side of it are held as they are, so
+// one Undo or Redo only hands them to the live document. Every other item is kept as its record
+// (KeptItem), a fraction of its size: Settle, run while the program is idle, reads back the items
+// of the steps that came next to the current one and puts away those that no longer are. An Undo
+// or Redo that gets ahead of it reads back what it needs itself. No window is needed: the main
 // window asks for the command states.
 class UndoHistory
 {
@@ -27,29 +37,61 @@ public:
     UndoHistory(const UndoHistory&) = delete;
     UndoHistory& operator=(const UndoHistory&) = delete;
 
-    // Records the live document. The first copy (a new or opened document) leaves the saved flag
+    // Records the live document. The first step (a new or opened document) leaves the saved flag
     // alone; every later one is a change: the redo tail goes and the document becomes unsaved.
-    // The copy is taken before the live document is laid out again.
+    // The step is taken before the live document is laid out again.
     void Record(Document& live);
-    // Move one copy back or forward and give the live document its state; false at either end.
+    // Move one step back or forward and give the live document its state; false at either end,
+    // and when an item of that step could not be read back (the live document then stays as it
+    // is).
     bool Undo(Document& live);
     bool Redo(Document& live);
-    // After the live document was written under this name: every copy takes the name, and only
+    // After the live document was written under this name: every step takes the name, and only
     // the current one counts as saved, so undoing away from it shows the document unsaved.
     void MarkSaved(const wxString& name);
     void Clear();
+    // Holds the items of the current step and its neighbours and puts away every other, handling
+    // at most `items` of them; true when nothing is left to do. It never touches the live
+    // document or an item it has.
+    bool Settle(size_t items = std::numeric_limits<size_t>::max());
+    // Whether Settle has anything left to do.
+    bool IsSettled() const { return settled; }
 
-    bool IsEmpty() const { return copies.empty(); }
-    size_t Size() const { return copies.size(); }
+    bool IsEmpty() const { return steps.empty(); }
+    size_t Size() const { return steps.size(); }
     size_t Position() const { return position; }
-    bool CanUndo() const { return !copies.empty() && position > 0; }
-    bool CanRedo() const { return position + 1 < copies.size(); }
+    bool CanUndo() const { return !steps.empty() && position > 0; }
+    bool CanRedo() const { return position + 1 < steps.size(); }
     CommandStates States(const Document& live) const;
 
 private:
-    void DropAfter(size_t last);
-    static void Release(Document* copy);
+    struct Step
+    {
+        wxString name;
+        int version = 1;
+        int verticalSpacing = 10;
+        bool saved = false;
+        // The step's own heading (a whole copy); NULL for a document without one.
+        Question* heading = nullptr;
+        std::vector<KeptItem*> items;
+        std::vector<KeptItem*> pictures;
+    };
 
-    std::vector<Document*> copies;
+    // The step of the live document, sharing the current step's items where they are the same.
+    Step Take(Document& live) const;
+    bool MoveTo(size_t index, Document& live);
+    // The first and last step whose items are held once settled.
+    size_t FirstNear() const { return position > 0 ? position - 1 : 0; }
+    size_t LastNear() const { return position + 1 < steps.size() ? position + 1 : position; }
+    void DropAfter(size_t last);
+    static void Release(Step& step);
+
+    std::vector<Step> steps;
     size_t position = 0;
+    // The steps that may have held items: those near the current one and those an Undo or Redo
+    // went through since the history was last settled.
+    size_t firstHeld = 0;
+    size_t lastHeld = 0;
+    unsigned marking = 0;
+    bool settled = true;
 };

@@ -10,6 +10,11 @@
 #include <wx/toolbar.h>
 
 #include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/DecimalOperation.h"
+#include "kinds/basic/FactoringIntegers.h"
+#include "kinds/basic/FractionOperation.h"
+#include "kinds/basic/MixedNumbers.h"
+#include "kinds/basic/StatComputation.h"
 #include "model/Document.h"
 #include "model/DocumentReader.h"
 #include "model/Heading.h"
@@ -19,6 +24,7 @@
 #include "model/ItemDoubles.h"
 #include "model/Page.h"
 #include "model/QuestionCell.h"
+#include "model/RandomSource.h"
 #include "shell/FrameCommandId.h"
 #include "shell/Viewer.h"
 #include "shell/ViewerCommandId.h"
@@ -26,6 +32,7 @@
 #include "shell/NewWorksheetDialog.h"
 #include "shell/StartPrompt.h"
 #include "shell/WorksheetCreator.h"
+#include "support/DocumentState.h"
 #include "support/SampleDocuments.h"
 
 namespace
@@ -51,6 +58,40 @@ protected:
         const wxFileName name(path);
         wxTEST_DIALOG(Command(ID_SAVE_AS), wxExpectModal<wxFileDialog>(path).Describe("Save As"));
         wxYield();
+    }
+
+    // A math sheet with directions, a question of every basic kind and a picture, written to
+    // path and opened from there.
+    void OpenMathSheet(const wxString& path)
+    {
+        RandomSource::Seed(17);
+        SampleDocuments::Owned made;
+        made.document->SetProjID(PROJECT_MATH);
+        made.document->AddHeading("Review", "Math 7", "Friday, March 6, 2026", 1, true, true);
+        made.document->AddDirections("Solve.");
+        for (int operation = 0; operation < 4; ++operation)
+            made.Add(new Arithmetic(ArithmeticOptions().Operation(operation).Min(10).Max(999)));
+        made.Add(new DecimalOperation(
+            DecimalOperationOptions().Operation(2).Max(99).Min(10).MaxMantissa(100).MinMantissa(10)));
+        made.Add(new FractionOperation(
+            FractionOperationOptions().Operation(0).MaxTop(9).MinTop(1).MaxBottom(12).MinBottom(2)));
+        made.Add(new MixedNumbers(MixedNumbersOptions().Exercise(1).Min(1).Max(12)));
+        made.Add(new FactoringIntegers(FactoringIntegersOptions().Exercise(0).Max(99).Min(10)));
+        made.Add(new StatComputation(StatComputationOptions().Count(7).Min(1).Max(20).Mean(true).Median(true)));
+        wxImage pixels = SampleDocuments::Picture(60, 40);
+        Image* picture = made.Add(new Image(pixels));
+        picture->SetPosition(500, 600);
+        made.document->SetLayout();
+        TestSupport::WriteAll(path, SampleDocuments::FileBytes(*made.document));
+        ASSERT_TRUE(frame->OpenFile(path));
+    }
+
+    // The idle moments after a command, until the history has put away what it keeps as records.
+    void IdleUntilSettled()
+    {
+        for (int round = 0; round < 1000 && !frame->GetHistory().IsSettled(); ++round)
+            wxYield();
+        EXPECT_TRUE(frame->GetHistory().IsSettled());
     }
 };
 
@@ -756,6 +797,108 @@ TEST_F(DocumentLifecycleTest, MoreRoomIsUndoneAndTheSavedMarkFollowsThePages)
     Command(ID_REDO);
     EXPECT_EQ(height + 5, document->GetQuestion(2)->GetHeight());
     EXPECT_FALSE(document->IsSaved());
+}
+
+// Fifty regenerates walked back and forward again: every state comes back as it was, by the bytes
+// a save writes and by what the page view shows (answers shown, a chosen question), and only the
+// state that was saved shows as saved. Most steps the history has tidied away in the idle moments
+// between two commands; every fifth pair of commands comes without one.
+TEST_F(DocumentLifecycleTest, UndoAndRedoThroughFiftyRegeneratesGiveBackEveryStateAndTheSavedMark)
+{
+    constexpr int kRegenerates = 50;
+    constexpr int kSavedAt = 20;
+    const wxString path = folder.File("review.swd");
+    OpenMathSheet(path);
+    Document* document = frame->GetDocument();
+    ASSERT_NE(nullptr, document);
+    Command(ID_SHOW_ANSWERS);
+    std::vector<DocumentState> states{DocumentState::Of(*document)};
+    std::vector<unsigned char> written;
+    for (int r = 1; r <= kRegenerates; ++r)
+    {
+        Command(ID_REGENERATE);
+        IdleUntilSettled();
+        // Each state has one of its own new questions chosen.
+        document->GetQuestion(3 + r % 9)->SetIsSelected(true);
+        if (r == kSavedAt)
+        {
+            Command(ID_SAVE);
+            ASSERT_TRUE(document->IsSaved());
+            written = TestSupport::ReadAll(path);
+        }
+        states.push_back(DocumentState::Of(*document));
+    }
+    EXPECT_EQ(states[kSavedAt].file, written);
+    // Saving marked the state it wrote, and no other.
+    for (DocumentState& state : states)
+        state.unfiled.front().second = 0;
+    states[kSavedAt].unfiled.front().second = 1;
+
+    auto expectState = [&](int r, const char* how) {
+        EXPECT_TRUE(SameState(states[static_cast<size_t>(r)], DocumentState::Of(*document))) << how << " state " << r;
+        EXPECT_EQ(r != kSavedAt, Enabled(ID_SAVE)) << how << " state " << r;
+        EXPECT_EQ(r == kSavedAt, !frame->GetTitle().Contains("(unsaved)")) << how << " state " << r;
+    };
+    for (int r = kRegenerates - 1; r >= 0; --r)
+    {
+        Command(ID_UNDO);
+        if (r % 5 != 0)
+            IdleUntilSettled();
+        expectState(r, "undone to");
+    }
+    EXPECT_FALSE(Enabled(ID_UNDO));
+    for (int r = 1; r <= kRegenerates; ++r)
+    {
+        Command(ID_REDO);
+        if (r % 5 != 0)
+            IdleUntilSettled();
+        expectState(r, "redone to");
+    }
+    EXPECT_FALSE(Enabled(ID_REDO));
+    wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));
+}
+
+// Saving after an undo marks the state it wrote as saved, not the newest: a redo away from it
+// shows the document unsaved, and Close and the exit path ask before anything is lost. Back at
+// the saved state, nothing is asked.
+TEST_F(DocumentLifecycleTest, SavingAfterAnUndoLeavesTheNewerStateUnsavedSoCloseAsks)
+{
+    const wxString path = folder.File("week2.swd");
+    OpenMathSheet(path);
+    for (int i = 0; i < 2; ++i)
+        Command(ID_REGENERATE);
+    Command(ID_UNDO);
+    const DocumentState undone = DocumentState::Of(*frame->GetDocument());
+    Command(ID_SAVE);
+    ASSERT_TRUE(frame->GetDocument()->IsSaved());
+    const std::vector<unsigned char> written = TestSupport::ReadAll(path);
+    EXPECT_EQ(undone.file, written);
+
+    Command(ID_REDO);
+    EXPECT_FALSE(frame->GetDocument()->IsSaved());
+    EXPECT_TRUE(Enabled(ID_SAVE));
+    EXPECT_EQ("Slatewise 1.0 - *[week2.swd] (unsaved)", frame->GetTitle());
+    for (bool exiting : {false, true})
+    {
+        SCOPED_TRACE(exiting ? "exit" : "close");
+        wxString message;
+        wxString caption;
+        wxTEST_DIALOG(exiting ? (void)frame->Close(true) : Command(ID_CLOSE),
+                      MessageAnswer(wxCANCEL, &message, &caption));
+        EXPECT_EQ("Open document is not saved. Would you like to save it?", message);
+        EXPECT_EQ("Save open document?", caption);
+        ASSERT_TRUE(WindowRemains());
+        ASSERT_NE(nullptr, frame->GetDocument());
+    }
+
+    Command(ID_UNDO);
+    EXPECT_TRUE(frame->GetDocument()->IsSaved());
+    EXPECT_FALSE(Enabled(ID_SAVE));
+    EXPECT_EQ("Slatewise 1.0 - [week2.swd]", frame->GetTitle());
+    // Any question here would be answered Cancel by the test's fallback and fail the test.
+    Command(ID_CLOSE);
+    EXPECT_EQ(nullptr, frame->GetDocument());
+    EXPECT_EQ(written, TestSupport::ReadAll(path));
 }
 
 TEST_F(DocumentLifecycleTest, AboutShowsNameVersionAndIcon)

@@ -1,10 +1,15 @@
 // A teacher's long session gives its memory back: regenerating, undoing, redoing, printing
 // several versions and closing leave no item behind.
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/msgdlg.h>
 
+#include "bench/ProcessMemory.h"
+
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
+#include "model/Image.h"
 #include "model/Label.h"
 #include "model/Question.h"
 #include "model/RandomSource.h"
@@ -13,6 +18,7 @@
 #include "shell/MultiVersionPrinting.h"
 #include "shell/NewWorksheetDialog.h"
 #include "support/PageImage.h"
+#include "support/SampleDocuments.h"
 #include "support/RecordingPdfDocument.h"
 
 namespace
@@ -83,4 +89,42 @@ TEST_F(MemoryReturnTest, SeveralVersionsGiveBackTheirItemsOncePrinted)
     EXPECT_GT(painted, 0);
     EXPECT_EQ(held, Question::GetLiveCount());
     wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));
+}
+
+// Close hands back to the system what a long history took: twenty steps, each adding three
+// pictures to the sheet, fall in resident size by most of what they added, although something
+// made afterwards still lies above that memory (the allocator returns only the top of its heap by
+// itself).
+TEST_F(MemoryReturnTest, ClosingALongHistoryGivesItsMemoryBackToTheSystem)
+{
+    constexpr int kSteps = 20;
+    constexpr int kPicturesEachStep = 3;
+    const double before = ProcessMemory::ResidentMegabytes();
+    wxTEST_DIALOG(Command(ID_NEW), wxExpectModal<NewWorksheetDialog>(NewProjectAnswer{1, ""}));
+    Document* document = frame->GetDocument();
+    ASSERT_NE(nullptr, document);
+    for (int step = 0; step < kSteps; ++step)
+    {
+        for (int i = 0; i < kPicturesEachStep; ++i)
+        {
+            // 120,000 bytes each: just below the size the allocator would map on its own.
+            wxImage pixels = SampleDocuments::Picture(200, 200, step * kPicturesEachStep + i);
+            Image* picture = new Image(pixels);
+            picture->SetPosition(20 * step, 120 + 200 * i);
+            document->Add(picture);
+        }
+        frame->RecordChangeAndShow();
+    }
+    for (int i = 0; i < 5; ++i)
+        Command(ID_UNDO);
+    const std::vector<char> madeAfter(100 * 1024, 'x');
+    const double grown = ProcessMemory::ResidentMegabytes();
+    ASSERT_GT(grown - before, 6.0) << "the sheet and its history should take a clear amount first";
+
+    wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));
+    ASSERT_EQ(nullptr, frame->GetDocument());
+    const double after = ProcessMemory::ResidentMegabytes();
+    EXPECT_LT(after - before, (grown - before) / 2)
+        << "resident " << before << " MB before, " << grown << " MB with the history, " << after << " MB after Close";
+    EXPECT_EQ('x', madeAfter.back());
 }

@@ -1,12 +1,20 @@
 #include "shell/UndoHistory.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
+#include "model/HeldItem.h"
+#include "model/Image.h"
 #include "model/ItemDoubles.h"
+#include "model/RandomSource.h"
+#include "support/DocumentState.h"
+#include "support/KindSamples.h"
+#include "support/SampleDocuments.h"
 
 namespace
 {
@@ -143,6 +151,23 @@ TEST_F(UndoHistoryTest, OpenedDocumentComesBackSavedAtItsFirstCopy)
     });
 }
 
+// Saving after an undo marks the state written, not the newest: redoing away from it is unsaved,
+// undoing back to it saved again.
+TEST_F(UndoHistoryTest, SavingAfterAnUndoMarksTheCurrentCopyNotTheNewest)
+{
+    StartNew(false);
+    Run({
+        //  step          moved size pos items saved  undo   redo   save
+        {Step::Change, true, 2, 1, 2, false, true, false, true},
+        {Step::Change, true, 3, 2, 3, false, true, false, true},
+        {Step::Undo, true, 3, 1, 2, false, true, true, true},
+        {Step::Save, true, 3, 1, 2, true, true, true, false},
+        {Step::Redo, true, 3, 2, 3, false, true, false, true},
+        {Step::Undo, true, 3, 1, 2, true, true, true, false},
+        {Step::Undo, true, 3, 0, 1, false, false, true, true},
+    });
+}
+
 TEST_F(UndoHistoryTest, SavedNameReachesEveryCopy)
 {
     StartNew(false);
@@ -188,4 +213,130 @@ TEST_F(UndoHistoryTest, OnlyTheLiveDocumentTellsItsSavedState)
     heard.clear();
     Apply(Step::Undo, moved);
     EXPECT_EQ((std::vector<bool>{true}), heard);
+}
+
+namespace
+{
+enum class Change
+{
+    RegenerateAll,
+    Shuffle,
+    RegenerateLast  // the last item alone, as a choice in the page view does
+};
+
+void Apply(Change change, Document& live)
+{
+    switch (change)
+    {
+    case Change::RegenerateAll: live.Regenerate(); break;
+    case Change::Shuffle: live.Shuffle(); break;
+    case Change::RegenerateLast: live.Regenerate({live.GetQuestion(live.GetNumCells())}); break;
+    }
+}
+}
+
+// Every kind of item comes back from the history as it was, by the bytes a save writes and by
+// what the file leaves out: a document of each kind changed again and again, walked back to its
+// first state and forward again, with the history tidied between the steps (so most items come
+// back from their records) and without.
+TEST(UndoHistoryKindsTest, EveryKindComesBackWholeThroughUndoAndRedo)
+{
+    const Change changes[] = {Change::RegenerateAll, Change::Shuffle, Change::RegenerateLast,
+                              Change::RegenerateAll, Change::RegenerateAll, Change::Shuffle};
+    for (bool tidied : {true, false})
+        for (const KindSamples::Sample& sample : KindSamples::Documents())
+        {
+            SCOPED_TRACE(std::string(sample.name) + (tidied ? ", tidied between steps" : ", not tidied"));
+            SampleDocuments::Owned owned;
+            sample.fill(owned);
+            Document& live = *owned.document;
+            RandomSource::Seed(21);
+            // Every item seen stays alive to the end: no later item takes the memory of one that
+            // was put away, so the items new in a state can be told from the others.
+            std::vector<HeldItem> seen;
+            UndoHistory history;
+            history.Record(live);
+            std::vector<DocumentState> states{DocumentState::Of(live)};
+            for (Change change : changes)
+            {
+                std::set<Question*> before;
+                for (int i = 1; i <= live.GetNumCells(); ++i)
+                {
+                    seen.emplace_back(live.GetQuestion(i));
+                    before.insert(live.GetQuestion(i));
+                }
+                Apply(change, live);
+                history.Record(live);
+                // One question new in this state is chosen, as a click leaves it: an undo must
+                // bring it back chosen.
+                for (int i = 1; i <= live.GetNumCells(); ++i)
+                    if (!before.count(live.GetQuestion(i)) && live.GetQuestion(i)->GetIsSelectable())
+                    {
+                        live.GetQuestion(i)->SetIsSelected(true);
+                        break;
+                    }
+                states.push_back(DocumentState::Of(live));
+            }
+            for (size_t s = states.size() - 1; s-- > 0;)
+            {
+                if (tidied)
+                    EXPECT_TRUE(history.Settle());
+                ASSERT_TRUE(history.Undo(live));
+                EXPECT_TRUE(SameState(states[s], DocumentState::Of(live))) << "undone to state " << s;
+            }
+            for (size_t s = 1; s < states.size(); ++s)
+            {
+                if (tidied)
+                    EXPECT_TRUE(history.Settle());
+                ASSERT_TRUE(history.Redo(live));
+                EXPECT_TRUE(SameState(states[s], DocumentState::Of(live))) << "redone to state " << s;
+            }
+        }
+}
+
+// A step keeps what changed: a regenerate leaves the replaced questions as records, not as items,
+// once they are no longer next to the current step; what stayed (directions, a picture) is the
+// very same item in every step, so an undo leaves it as it was in the page view.
+TEST(UndoHistoryKindsTest, ReplacedQuestionsAreKeptAsRecordsAndWhatStayedIsShared)
+{
+    RandomSource::Seed(4);
+    constexpr int kQuestions = 40;
+    constexpr int kRegenerates = 30;
+    const long before = Question::GetLiveCount();
+    {
+        Document live("sheet.swd", 1);
+        live.SetProjID(PROJECT_MATH);
+        live.AddHeading("Review", "Math 7", "", 1, true, true);
+        live.AddDirections("Add.");
+        for (int i = 0; i < kQuestions; ++i)
+            live.Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(999)));
+        wxImage pixels = SampleDocuments::Picture(20, 10);
+        live.Add(new Image(pixels));
+        UndoHistory history;
+        history.Record(live);
+        const long opened = Question::GetLiveCount();
+        // At most the questions of two states besides the live one, and a heading for each step.
+        const long most = opened + 2 * kQuestions + kRegenerates;
+        for (int r = 0; r < kRegenerates; ++r)
+        {
+            live.Regenerate();
+            history.Record(live);
+        }
+        EXPECT_LE(Question::GetLiveCount(), most);
+
+        Question* directions = live.GetQuestion(2);
+        Image* picture = live.GetImage(1);
+        directions->SetIsSelected(true);
+        for (int r = 0; r < kRegenerates; ++r)
+        {
+            ASSERT_TRUE(history.Undo(live));
+            EXPECT_TRUE(history.Settle());
+            EXPECT_LE(Question::GetLiveCount(), most) << "after " << r + 1 << " undos";
+            EXPECT_EQ(directions, live.GetQuestion(2));
+            EXPECT_EQ(picture, live.GetImage(1));
+        }
+        EXPECT_TRUE(directions->GetIsSelected());
+        history.Clear();
+    }
+    EXPECT_EQ(before, Question::GetLiveCount());
 }

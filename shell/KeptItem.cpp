@@ -1,0 +1,71 @@
+#include "shell/KeptItem.h"
+
+#include <cstring>
+#include <map>
+#include <typeindex>
+#include <typeinfo>
+
+#include "model/KindFactory.h"
+#include "model/Question.h"
+#include "model/RecordWriter.h"
+#include "shell/ItemCopy.h"
+
+KeptItem::KeptItem(Question* kept) : item(kept)
+{
+    if (item)
+        item->Hold();
+}
+
+KeptItem::~KeptItem()
+{
+    Question::LetGo(item);
+}
+
+bool KeptItem::ReadsBackAsItself(const Question& kept)
+{
+    const int type = kept.GetQuestionType();
+    if (type == QT_IMAGE)
+        return false;
+    // The class the reader makes for each kind, found once for the life of the program.
+    static std::map<int, std::type_index> made;
+    auto known = made.find(type);
+    if (known == made.end())
+    {
+        std::unique_ptr<Question> sample(KindFactory::Create(type));
+        if (!sample)
+            return false;
+        known = made.emplace(type, std::type_index(typeid(*sample))).first;
+    }
+    return known->second == std::type_index(typeid(kept));
+}
+
+bool KeptItem::PutAway(RecordWriter& scratch)
+{
+    if (!item || !ReadsBackAsItself(*item))
+        return false;
+    scratch.Clear();
+    if (!item->Save(scratch))
+        return false;
+    recordSize = scratch.GetSize();
+    record.reset(new unsigned char[recordSize]);
+    std::memcpy(record.get(), scratch.GetBytes().data(), recordSize);
+    answerShown = item->GetShowAnswer();
+    selected = item->GetIsSelected();
+    Question::LetGo(item);
+    item = nullptr;
+    return true;
+}
+
+Question* KeptItem::Bring()
+{
+    if (item)
+        return item;
+    Question* back = ItemCopy::FromRecord(record.get(), recordSize, answerShown, selected);
+    if (!back)
+        return nullptr;
+    back->Hold();
+    item = back;
+    record.reset();
+    recordSize = 0;
+    return item;
+}
