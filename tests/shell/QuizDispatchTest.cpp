@@ -1,9 +1,13 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <wx/testing.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include "model/Label.h"
 #include "model/TextBox.h"
+#include "model/TextInputBox.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/DatabaseDialog.h"
@@ -112,6 +116,93 @@ struct AnswerMatching : wxExpectModalBase<MatchingDialog, AnswerMatching>
         return dialog->GetReturnCode();
     }
     int button;
+};
+
+TextBox* FirstTextBox(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (auto* box = dynamic_cast<TextBox*>(child))
+            return box;
+        if (TextBox* inner = FirstTextBox(child))
+            return inner;
+    }
+    return nullptr;
+}
+
+// Line breaks typed into a formatted text box: the text is stored as one line, and the words on
+// either side of each break stay apart.
+
+// Empties the dialog's formatted box, types the text into it as keys do (a line break is a
+// character like any other) and presses the button.
+struct TypeAndPress : wxExpectModalBase<wxDialog, TypeAndPress>
+{
+    TypeAndPress(wxString text, int button) : text(std::move(text)), button(button) {}
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        TextBox* box = FirstTextBox(dialog);
+        EXPECT_NE(nullptr, box);
+        if (!box)
+            return wxID_CANCEL;
+        box->GetTextCtrl()->SetValue(wxString());
+        box->GetTextCtrl()->WriteText(text);
+        TestSupport::ClickButton(dialog, button);
+        return dialog->GetReturnCode();
+    }
+    wxString text;
+    int button;
+};
+
+// A box: the row that opens it, its OK button and the text the item added to the document holds.
+struct Box
+{
+    const char* row;
+    int ok;
+    std::function<wxString(Question*)> stored;
+};
+
+template <typename Kind>
+std::function<wxString(Question*)> MainTextOf()
+{
+    return [](Question* item) {
+        auto* kind = dynamic_cast<Kind*>(item);
+        return kind ? kind->GetMainText() : wxString("(another kind)");
+    };
+}
+
+const Box kBoxes[] = {
+    {"New Instructions/Directions", TextInputBox::kOkId,
+     [](Question* item) {
+         auto* label = dynamic_cast<Label*>(item);
+         return label ? label->GetText() : wxString("(another kind)");
+     }},
+    {"New Open-Ended/Custom Question", TEXT_QUESTION_OK,
+     [](Question* item) {
+         auto* custom = dynamic_cast<CustomQuestion*>(item);
+         return custom ? custom->GetQuestion() : wxString("(another kind)");
+     }},
+    {"New True/False Question", TEXT_QUESTION_OK, MainTextOf<TrueFalseQuestion>()},
+    {"New Multiple Choice Question", MultipleChoiceDialog::ID_OK, MainTextOf<MultipleChoiceQuestion>()},
+    {"New Matching Question", MatchingDialog::ID_OK, MainTextOf<MatchingQuestion>()},
+};
+
+struct Break
+{
+    const char* typed;
+    const char* stored;
+};
+
+const Break kBreaks[] = {
+    {"Name the capital of\nFrance.", "Name the capital of France."},
+    // A blank already at the break is enough: no second one.
+    {"Name the capital of \nFrance.", "Name the capital of France."},
+    {"Name the\n  capital", "Name the  capital"},
+    // An empty line between two paragraphs.
+    {"First part.\n\nSecond part.", "First part. Second part."},
+    // Nothing to join before the first word, nor after the last.
+    {"\n\nWhy?", "Why?"},
+    {"Why?\n\n", "Why?"},
+    {"a\nb\nc", "a b c"},
 };
 
 class QuizDispatchTest : public TopicListFixture
@@ -250,4 +341,43 @@ TEST_F(QuizDispatchTest, MatchingRowPresetsItsInstructionsAndAddsTheConfirmedQue
     EXPECT_EQ((MatchingQuestion::Pairs{{"cat", "meow"}}), added->GetPairs());
     EXPECT_EQ(1, recorder.copies);
     EXPECT_EQ(1u, QuizTestSupport::DatabaseQuestions().size());
+}
+
+TEST_F(QuizDispatchTest, EveryFormattedBoxJoinsItsLinesWithABlank)
+{
+    for (const Box& box : kBoxes)
+        for (const Break& lineBreak : kBreaks)
+        {
+            SCOPED_TRACE(std::string(box.row) + ": " + lineBreak.typed);
+            const int before = document->GetNumCells();
+            {
+                wxTEST_DIALOG(Activate(RowOf(box.row)), TypeAndPress(lineBreak.typed, box.ok).Describe(box.row));
+            }
+            ASSERT_EQ(before + 1, document->GetNumCells());
+            EXPECT_EQ(lineBreak.stored, box.stored(document->GetQuestion(document->GetNumCells())));
+        }
+}
+
+TEST_F(QuizDispatchTest, TheOpenEndedAnswerKeepsItsLinesApart)
+{
+    struct TypeAnswer : wxExpectModalBase<CustomQuestionDialog, TypeAnswer>
+    {
+        int OnInvoked(CustomQuestionDialog* dialog) const override
+        {
+            dialog->GetQuestionBox()->GetTextCtrl()->WriteText("Name the capital of\nFrance.");
+            dialog->GetAnswerBox()->WriteText("Paris\nis the capital.");
+            TestSupport::ClickButton(dialog, TEXT_QUESTION_OK);
+            return dialog->GetReturnCode();
+        }
+    };
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Open-Ended/Custom Question")), TypeAnswer());
+    }
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* added = dynamic_cast<CustomQuestion*>(document->GetQuestion(2));
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ("Name the capital of France.", added->GetQuestion());
+    // The answer is stored as typed and drawn a line for each line typed.
+    EXPECT_EQ("Paris\nis the capital.", added->GetAnswer());
+    EXPECT_EQ((std::vector<wxString>{"Paris", "is the capital."}), added->GetAnswerLines());
 }
