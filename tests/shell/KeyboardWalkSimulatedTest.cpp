@@ -284,7 +284,7 @@ private:
     void Fault(const std::string& what) { faults.push_back(Key() + ": " + what); }
 
     // A blank on the toggle switches bold and leaves the keyboard where it is; a word typed
-    // there goes nowhere. Nothing any field holds changes.
+    // there goes nowhere; Enter switches bold back. Nothing any field holds changes.
     void PressOnToggle(wxWindow* toggle, const std::vector<wxTextCtrl*>& texts)
     {
         TextBox* box = BoxOf(toggle);
@@ -296,9 +296,9 @@ private:
         if (!RunUntil([&]() { return box->IsBoldOn() != wasBold; }, kStepMilliseconds))
             Fault("a blank on the bold toggle did not switch bold");
         Xdotool("type --delay 15 stray");
-        Xdotool("key space");
+        Xdotool("key Return");
         if (!RunUntil([&]() { return box->IsBoldOn() == wasBold; }, kStepMilliseconds))
-            Fault("a second blank on the bold toggle did not switch bold back");
+            Fault("Enter on the bold toggle did not switch bold back");
         RunUntil([]() { return false; }, 200);
         if (wxWindow::FindFocus() != toggle)
             Fault("keys on the bold toggle moved the keyboard to " + Describe(wxWindow::FindFocus()));
