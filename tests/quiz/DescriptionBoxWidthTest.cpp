@@ -11,6 +11,17 @@
 #include "quiz/MultipleChoiceDialog.h"
 #include "quiz/TrueFalseDialog.h"
 
+namespace
+{
+template <typename Dialog>
+wxDialog* Make(wxWindow* parent, wxTextCtrl*& box)
+{
+    auto* dialog = new Dialog(parent);
+    box = dialog->GetDescriptionBox();
+    return dialog;
+}
+}
+
 // The description a teacher types beside its long label shows whole in every typed-question
 // dialog, and the dialog still fits the smallest screen the program is laid out for.
 TEST(DescriptionBoxWidthTest, AShortDescriptionShowsWhole)
@@ -21,30 +32,10 @@ TEST(DescriptionBoxWidthTest, AShortDescriptionShowsWhole)
         std::function<wxDialog*(wxWindow*, wxTextCtrl*&)> make;
     };
     const Case cases[] = {
-        {"open-ended",
-         [](wxWindow* parent, wxTextCtrl*& box) {
-             auto* d = new CustomQuestionDialog(parent);
-             box = d->GetDescriptionBox();
-             return d;
-         }},
-        {"true/false",
-         [](wxWindow* parent, wxTextCtrl*& box) {
-             auto* d = new TrueFalseDialog(parent);
-             box = d->GetDescriptionBox();
-             return d;
-         }},
-        {"multiple choice",
-         [](wxWindow* parent, wxTextCtrl*& box) {
-             auto* d = new MultipleChoiceDialog(parent);
-             box = d->GetDescriptionBox();
-             return d;
-         }},
-        {"matching",
-         [](wxWindow* parent, wxTextCtrl*& box) {
-             auto* d = new MatchingDialog(parent);
-             box = d->GetDescriptionBox();
-             return d;
-         }},
+        {"open-ended", Make<CustomQuestionDialog>},
+        {"true/false", Make<TrueFalseDialog>},
+        {"multiple choice", Make<MultipleChoiceDialog>},
+        {"matching", Make<MatchingDialog>},
     };
     for (const Case& c : cases)
     {
