@@ -3,7 +3,8 @@
 // is typed, and every word must land whole, in its own field, not bold; Tab visits the texts
 // first, in reading order, then the formatting toggles, then the rest; Shift+Tab the same
 // backwards. The dialogs come from the program's own tables (topic rows, frame commands, the
-// kinds that have an editor), so a dialog added to any of them is walked too.
+// kinds that have an editor), so a dialog added to any of them is walked too; a dialog class
+// that none of them shows fails the walk.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +25,10 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/stopwatch.h>
+#include <wx/string.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "model/Document.h"
@@ -33,10 +36,12 @@
 #include "model/Question.h"
 #include "model/TextBox.h"
 #include "model/TextFormatCode.h"
+#include "puzzles/CrosswordWarning.h"
 #include "shell/FrameCommandId.h"
 #include "shell/FrameCommandTable.h"
 #include "shell/MainFrame.h"
 #include "shell/PrintingCommands.h"
+#include "shell/StartPrompt.h"
 #include "shell/TopicChooser.h"
 #include "shell/TopicCommands.h"
 #include "shell/TopicList.h"
@@ -180,6 +185,13 @@ std::string Describe(wxWindow* window)
     if (!label.empty() && !AsText(window))
         name += " \"" + label.ToStdString() + "\"";
     return name;
+}
+
+// The title the window shows. Asked by its own class's name, a dialog may answer with something
+// else: the new-project dialog gives the heading's title.
+wxString Title(wxDialog* dialog)
+{
+    return dialog->wxTopLevelWindow::GetTitle();
 }
 
 // Whether b comes after a when the dialog is read: lower down, or on the same line further right.
@@ -373,6 +385,9 @@ public:
 
     std::map<std::string, std::vector<std::string>> faults;
     std::vector<std::string> walked;
+    // The program's own dialogs that showed, walked or not (one of a kind is walked once).
+    std::set<const wxClassInfo*> openedClasses;
+    std::set<wxString> openedTitles;
     int opened = 0;
 
 protected:
@@ -383,9 +398,11 @@ protected:
             className.StartsWith("wxGtk") || className.StartsWith("wxGeneric"))
             return wxID_CANCEL;
         ++opened;
+        openedClasses.insert(dialog->GetClassInfo());
+        openedTitles.insert(Title(dialog));
         std::vector<wxTextCtrl*> texts;
         CollectTexts(dialog, texts);
-        const std::string key = className.ToStdString() + " \"" + dialog->GetTitle().ToStdString() + "\" " +
+        const std::string key = className.ToStdString() + " \"" + Title(dialog).ToStdString() + "\" " +
                                 std::to_string(texts.size());
         if (std::find(walked.begin(), walked.end(), key) != walked.end())
             return wxID_CANCEL;
@@ -527,6 +544,33 @@ TEST_F(KeyboardWalkSimulatedTest, EveryDialogTakesEachWordTypedAtItsTextsInTabOr
     for (const KindInfo& kind : KindFactory::Kinds())
         if (kind.editable)
             EXPECT_TRUE(edited.count(kind.type)) << "no sample of kind " << kind.type << " opened its editor";
+
+    // File > New asks first whether to keep the open document (the walk cancels that question);
+    // what follows a "No", and the start prompt's "New", is the new-project dialog.
+    frame->CreateNewDocument();
+    EXPECT_TRUE(walker.openedTitles.count("New Project")) << "the new-project dialog did not show";
+    // The start prompt shows once at start-up, before any test can reach it; the warning only
+    // after a puzzle left words out.
+    {
+        StartPrompt prompt(frame);
+        prompt.ShowModal();
+    }
+    {
+        std::map<wxString, wxString> leftOut = {{"Quartz", "no crossing"}, {"Mica", "no crossing"}};
+        CrosswordWarning warning(frame, leftOut);
+        warning.ShowModal();
+    }
+    // Every dialog class of the program showed (a base class through one of its kinds): a dialog
+    // no route above reaches is named here.
+    for (const wxClassInfo* info = wxClassInfo::GetFirst(); info; info = info->GetNext())
+    {
+        const wxString name = info->GetClassName();
+        if (!info->IsKindOf(wxCLASSINFO(wxDialog)) || name.StartsWith("wx"))
+            continue;
+        EXPECT_TRUE(std::any_of(walker.openedClasses.begin(), walker.openedClasses.end(),
+                                [info](const wxClassInfo* opened) { return opened->IsKindOf(info); }))
+            << name << " never showed";
+    }
 
     Expect(walker);
     EXPECT_GE(walker.walked.size(), 25u);

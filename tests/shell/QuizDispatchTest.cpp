@@ -1,10 +1,15 @@
 #include <functional>
+#include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/control.h>
 #include <wx/testing.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include "model/KindFactory.h"
 #include "model/Label.h"
 #include "model/TextBox.h"
 #include "model/TextInputBox.h"
@@ -20,6 +25,8 @@
 #include "quiz/TrueFalseDialog.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "quiz/QuizTestSupport.h"
+#include "support/KindSamples.h"
+#include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
 
@@ -205,6 +212,50 @@ const Break kBreaks[] = {
     {"a\nb\nc", "a b c"},
 };
 
+// The id of the dialog's OK button, whichever id the dialog gives it; wxID_NONE without one.
+int OkIdOf(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child);
+            button && wxControl::RemoveMnemonics(button->GetLabel()) == "OK")
+            return button->GetId();
+        if (const int inner = OkIdOf(child); inner != wxID_NONE)
+            return inner;
+    }
+    return wxID_NONE;
+}
+
+// Answers an item's editor: with a formatted box, types the text there and presses OK; an editor
+// without one is cancelled.
+struct TypeIntoEditor : wxExpectModalBase<wxDialog, TypeIntoEditor>
+{
+    TypeIntoEditor(wxString text, bool& hadBox) : text(std::move(text)), hadBox(hadBox) {}
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        hadBox = FirstTextBox(dialog) != nullptr;
+        if (!hadBox)
+            return wxID_CANCEL;
+        return TypeAndPress(text, OkIdOf(dialog)).OnInvoked(dialog);
+    }
+    wxString text;
+    bool& hadBox;
+};
+
+// What an item's editor shows in its formatted box as it opens; then cancels.
+struct ReadEditor : wxExpectModalBase<wxDialog, ReadEditor>
+{
+    explicit ReadEditor(wxString& shown) : shown(shown) {}
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        TextBox* box = FirstTextBox(dialog);
+        EXPECT_NE(nullptr, box);
+        shown = box ? box->GetTextUnformatted() : wxString("(no formatted box)");
+        return wxID_CANCEL;
+    }
+    wxString& shown;
+};
+
 class QuizDispatchTest : public TopicListFixture
 {
 protected:
@@ -380,4 +431,47 @@ TEST_F(QuizDispatchTest, TheOpenEndedAnswerKeepsItsLinesApart)
     // The answer is stored as typed and drawn a line for each line typed.
     EXPECT_EQ("Paris\nis the capital.", added->GetAnswer());
     EXPECT_EQ((std::vector<wxString>{"Paris", "is the capital."}), added->GetAnswerLines());
+}
+
+// Editing an item goes through the same boxes as making one: every item whose editor holds a
+// formatted box comes back with its lines joined by a blank, as the editor shows it next time.
+TEST_F(QuizDispatchTest, EveryEditorWithAFormattedBoxJoinsItsLinesWithABlank)
+{
+    std::set<int> kinds;
+    // One item of each kind is enough: the editor is the kind's.
+    std::set<int> seen;
+    for (const KindSamples::Sample& sample : KindSamples::Documents())
+    {
+        SampleDocuments::Owned owned;
+        sample.fill(owned);
+        for (Question* item : owned.items)
+        {
+            if (!KindFactory::Is(item->GetQuestionType(), &KindInfo::editable) ||
+                !seen.insert(item->GetQuestionType()).second)
+                continue;
+            for (const Break& lineBreak : kBreaks)
+            {
+                SCOPED_TRACE(std::string(sample.name) + " kind " + std::to_string(item->GetQuestionType()) + ": " +
+                             lineBreak.typed);
+                bool hadBox = false;
+                Question* edited = nullptr;
+                {
+                    wxTEST_DIALOG(edited = item->ShowEditDialog(wxTheApp->GetTopWindow()),
+                                  TypeIntoEditor(lineBreak.typed, hadBox));
+                }
+                const std::unique_ptr<Question> made(edited != item ? edited : nullptr);
+                if (!hadBox)
+                    break;
+                ASSERT_NE(nullptr, made) << "OK gives the edited item";
+                wxString shown;
+                {
+                    wxTEST_DIALOG(made->ShowEditDialog(wxTheApp->GetTopWindow()), ReadEditor(shown));
+                }
+                EXPECT_EQ(wxString(lineBreak.stored), shown);
+                kinds.insert(item->GetQuestionType());
+            }
+        }
+    }
+    // Instructions, open-ended, true/false, multiple choice and matching.
+    EXPECT_GE(kinds.size(), 5u);
 }
