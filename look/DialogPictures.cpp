@@ -43,6 +43,7 @@
 #include "quiz/MatchingDialog.h"
 #include "quiz/MultipleChoiceDialog.h"
 #include "quiz/QuestionDatabase.h"
+#include "quiz/TrueFalseDialog.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "shell/TopicChooser.h"
 #include "support/TestSupport.h"
@@ -201,10 +202,20 @@ bool CustomQuestionLook(const wxString& folder)
 {
     TestSupport::TempWorkingDir working;
     DialogPtr<CustomQuestionDialog> dialog(new CustomQuestionDialog(wxTheApp->GetTopWindow()));
-    dialog->SetDescription("States of water");
-    dialog->SetMainText(TextFormatCode::Bold("Name") + " the three states of water.");
-    dialog->SetAnswer("ice, water, steam");
+    dialog->SetDescription("What is a cell?");
+    dialog->SetMainText(TextFormatCode::Bold("Name") + " the smallest unit of life.");
+    dialog->SetAnswer("A cell: the smallest unit\nthat can live on its own.");
     return TestSupport::SaveScreenLook(*dialog, folder + "/custom-question-dialog.png");
+}
+
+bool TrueFalseLook(const wxString& folder)
+{
+    TestSupport::TempWorkingDir working;
+    DialogPtr<TrueFalseDialog> dialog(new TrueFalseDialog(wxTheApp->GetTopWindow()));
+    dialog->SetDescription("Bats and birds");
+    dialog->SetMainText(TextFormatCode::Bold("True or False?") + "  Bats are birds.");
+    dialog->SetAnswer(false);
+    return TestSupport::SaveScreenLook(*dialog, folder + "/true-false-dialog.png");
 }
 
 bool QuestionBankLook(const wxString& folder)
@@ -290,6 +301,7 @@ std::vector<Picture> DialogPictures()
             {"matching-dialog", MatchingLook},
             {"multiple-choice-dialog", MultipleChoiceLook},
             {"custom-question-dialog", CustomQuestionLook},
+            {"true-false-dialog", TrueFalseLook},
             {"question-bank", QuestionBankLook},
             {"crossword-word-list-editor", CrosswordLook},
             {"word-search-word-list-editor", WordSearchLook},

@@ -1,9 +1,14 @@
 #include "model/DialogKeys.h"
 
+#include <algorithm>
+#include <vector>
 #include <wx/button.h>
 #include <wx/defs.h>
 #include <wx/dialog.h>
 #include <wx/event.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 namespace
 {
@@ -22,6 +27,76 @@ void Cancel(wxDialog& dialog, int cancelId)
     }
     DialogKeys::End(dialog, wxID_CANCEL);
 }
+
+const char kFormatToggleName[] = "formatToggle";
+
+bool TakesKeyboard(const wxWindow* window)
+{
+    return !window->IsTopLevel() && window->IsShown() && window->IsEnabled() && window->AcceptsFocusFromKeyboard();
+}
+
+// The controls Tab stops at, in the toolkit's order: container by container, in the order the
+// windows were made (or moved in the tab order), one button of each radio group (the checked one:
+// GTK skips the others).
+void CollectStops(const wxWindow* parent, std::vector<wxWindow*>& stops)
+{
+    for (wxWindow* child : parent->GetChildren())
+    {
+        if (!TakesKeyboard(child))
+            continue;
+        const wxWindowList& inner = child->GetChildren();
+        if (std::any_of(inner.begin(), inner.end(), TakesKeyboard))
+        {
+            CollectStops(child, stops);
+            continue;
+        }
+        if (auto* radio = dynamic_cast<wxRadioButton*>(child); radio && !radio->GetValue())
+            continue;
+        stops.push_back(child);
+    }
+}
+
+bool IsText(const wxWindow* window)
+{
+    auto* text = dynamic_cast<const wxTextCtrl*>(window);
+    return text && text->IsEditable();
+}
+
+bool IsFormatToggle(const wxWindow* window)
+{
+    return window->GetName() == kFormatToggleName;
+}
+
+std::vector<wxWindow*> TabStops(const wxWindow& top)
+{
+    std::vector<wxWindow*> stops;
+    CollectStops(&top, stops);
+    auto rest = std::stable_partition(stops.begin(), stops.end(), IsText);
+    std::stable_partition(rest, stops.end(), IsFormatToggle);
+    return stops;
+}
+
+void MoveFocus(wxWindow& top, bool forward)
+{
+    const std::vector<wxWindow*> stops = TabStops(top);
+    wxWindow* focus = wxWindow::FindFocus();
+    // The keyboard may sit inside a stop (the entry of a number box) or on a control whose
+    // inner window is the stop (a list).
+    const auto at = std::find_if(stops.begin(), stops.end(), [focus](wxWindow* stop) {
+        return focus && (stop->IsDescendant(focus) || focus->IsDescendant(stop));
+    });
+    const size_t n = stops.size();
+    size_t next = 0;
+    if (at != stops.end())
+    {
+        const auto i = static_cast<size_t>(at - stops.begin());
+        next = forward ? (i + 1) % n : (i + n - 1) % n;
+    }
+    else if (!forward && n > 0)
+        next = n - 1;
+    if (n > 0)
+        stops[next]->SetFocus();
+}
 }
 
 namespace DialogKeys
@@ -38,6 +113,27 @@ void CancelWith(wxDialog& dialog, int cancelId)
             event.Skip();
     });
     dialog.Bind(wxEVT_CLOSE_WINDOW, [target, cancelId](wxCloseEvent&) { Cancel(*target, cancelId); });
+}
+
+void TabTextsFirst(wxWindow& window)
+{
+    wxWindow* top = wxGetTopLevelParent(&window);
+    if (!top)
+        return;
+    top->Bind(wxEVT_CHAR_HOOK, [top](wxKeyEvent& event) {
+        const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+        if (event.GetKeyCode() != WXK_TAB || modifiers != wxMOD_NONE)
+        {
+            event.Skip();
+            return;
+        }
+        MoveFocus(*top, !event.ShiftDown());
+    });
+}
+
+void MarkFormatToggle(wxWindow& toggle)
+{
+    toggle.SetName(kFormatToggleName);
 }
 
 void End(wxDialog& dialog, int result)

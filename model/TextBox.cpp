@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "images/bold.xpm"
+#include "model/DialogKeys.h"
 #include "model/TextFormatCode.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextBox, wxPanel);
@@ -26,11 +27,14 @@ TextBox::TextBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& siz
 
     auto* toolPanel = new wxPanel(this);
     auto* toolSizer = new wxBoxSizer(wxHORIZONTAL);
-    toolSizer->Add(new wxStaticText(toolPanel, wxID_ANY, "Bold Text: "),
+    // The label's mnemonic (Alt+B) presses the button made right after it.
+    toolSizer->Add(new wxStaticText(toolPanel, wxID_ANY, "&Bold Text: "),
                    wxSizerFlags(0).Expand().Border(wxTOP | wxRIGHT, 5));
     boldButton = new wxBitmapButton(toolPanel, kBoldId, wxBitmap(bold_xpm), wxDefaultPosition,
                                     wxDefaultSize, wxBORDER_NONE);
     boldButton->SetBackgroundColour(offColour);
+    boldButton->Bind(wxEVT_KEY_DOWN, &TextBox::OnToggleKey, this);
+    DialogKeys::MarkFormatToggle(*boldButton);
     toolSizer->Add(boldButton, wxSizerFlags(0).Expand().Border(wxALL, 3));
     toolPanel->SetSizer(toolSizer);
     sizer->Add(toolPanel, wxSizerFlags(0).Right().Border(wxALL, 3));
@@ -38,9 +42,12 @@ TextBox::TextBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& siz
     textCtrl = new wxTextCtrl(this, kTextId, wxString(), wxDefaultPosition, size,
                               wxTE_MULTILINE | wxTE_RICH);
     textCtrl->SetDefaultStyle(TextAttributes(wxFONTWEIGHT_NORMAL));
+    textCtrl->Bind(wxEVT_KEY_DOWN, &TextBox::OnTextKey, this);
     sizer->Add(textCtrl, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    // Tab reaches the text before the bold button: the text is where a person types.
+    // Tab reaches the text before the bold button, and every text of the dialog before any
+    // toggle: the texts are where a person types, one after another.
     textCtrl->MoveBeforeInTabOrder(toolPanel);
+    DialogKeys::TabTextsFirst(*this);
 
     SetSizer(sizer);
     sizer->SetSizeHints(this);
@@ -74,14 +81,28 @@ wxString TextBox::GetText()
     const wxString value = textCtrl->GetValue();
     std::vector<Character> characters;
     characters.reserve(value.length());
+    bool lineBreak = false;
     for (size_t i = 0; i < value.length(); ++i)
     {
         const wxUniChar c = value[i];
-        // Line breaks join the lines directly. The record terminator and the code mark typed or
-        // pasted by the user would corrupt the stored text, so they are dropped too.
-        if (c == '\n' || c == '\x01' || c == TextFormatCode::kMark)
+        if (c == '\n')
+        {
+            lineBreak = true;
             continue;
-        characters.push_back({c, IsBoldAt(static_cast<long>(i))});
+        }
+        // The record terminator and the code mark typed or pasted by the user would corrupt the
+        // stored text.
+        if (c == '\x01' || c == TextFormatCode::kMark)
+            continue;
+        const bool bold = IsBoldAt(static_cast<long>(i));
+        // The text is stored as one line: the lines are joined by a blank, or the last word of
+        // one would be glued to the first of the next. A blank already there is enough, and
+        // breaks before the first word join nothing. The blank is bold only inside a bold run,
+        // so the codes still enclose exactly the bold words.
+        if (lineBreak && !characters.empty() && !wxIsspace(characters.back().value) && !wxIsspace(c))
+            characters.push_back({' ', bold && characters.back().bold});
+        lineBreak = false;
+        characters.push_back({c, bold});
     }
     while (!characters.empty() && wxIsspace(characters.back().value))
         characters.pop_back();
@@ -158,8 +179,45 @@ void TextBox::StyleFix()
 
 void TextBox::OnBold(wxCommandEvent&)
 {
+    // A click (or the mnemonic) took the keyboard away from the text: it goes back there.
+    ToggleBold(true);
+}
+
+void TextBox::OnToggleKey(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode())
+    {
+    case WXK_SPACE:
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        // Pressed from the keyboard, the toggle keeps the keyboard: sending it into the text
+        // would put whatever is typed next into a box the person did not choose.
+        if (event.GetModifiers() == wxMOD_NONE)
+        {
+            ToggleBold(false);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    event.Skip();
+}
+
+void TextBox::OnTextKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == 'B' && event.GetModifiers() == wxMOD_CONTROL)
+    {
+        ToggleBold(true);
+        return;
+    }
+    event.Skip();
+}
+
+void TextBox::ToggleBold(bool focusText)
+{
     weight = (weight == wxFONTWEIGHT_BOLD) ? wxFONTWEIGHT_NORMAL : wxFONTWEIGHT_BOLD;
-    SetTextFormat();
+    ApplyWeight(focusText);
 }
 
 void TextBox::OnNewText(wxCommandEvent&)
@@ -191,12 +249,18 @@ void TextBox::OnNewText(wxCommandEvent&)
 
 void TextBox::SetTextFormat()
 {
+    ApplyWeight(true);
+}
+
+void TextBox::ApplyWeight(bool focusText)
+{
     const bool bold = weight == wxFONTWEIGHT_BOLD;
     boldButton->SetBackgroundColour(bold ? onColour : offColour);
     boldButton->Refresh();
     const wxTextAttr attributes = TextAttributes(weight);
     textCtrl->SetDefaultStyle(attributes);
-    textCtrl->SetFocus();
+    if (focusText)
+        textCtrl->SetFocus();
     long from = 0, to = 0;
     textCtrl->GetSelection(&from, &to);
     if (from != to)

@@ -17,8 +17,8 @@ public:
     TextBox() = default;
     TextBox(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size);
 
-    // The text joined into one line, trailing white space removed, bold runs coded. A text that
-    // ends in bold has no closing code.
+    // The text as one line (line breaks become blanks between words), trailing white space
+    // removed, bold runs coded. A text that ends in bold has no closing code.
     wxString GetText();
     // The control's value as it stands, line breaks and trailing blanks included, without codes.
     wxString GetTextUnformatted() const;
@@ -31,6 +31,7 @@ public:
     // thing in their OK handlers.
     void StyleFix();
 
+    // A click on the toggle, or its mnemonic.
     void OnBold(wxCommandEvent& event);
     void OnNewText(wxCommandEvent& event);
 
@@ -46,6 +47,14 @@ public:
     void EndTextFormat(const char& letter);
 
 private:
+    // Blank or Enter on the focused toggle.
+    void OnToggleKey(wxKeyEvent& event);
+    // Ctrl+B in the text.
+    void OnTextKey(wxKeyEvent& event);
+    void ToggleBold(bool focusText);
+    // Shows the weight on the toggle and gives it to new and selected text; with focusText, the
+    // keyboard goes to the text.
+    void ApplyWeight(bool focusText);
     wxTextAttr TextAttributes(int fontWeight, bool italic = false, bool underlined = false) const;
     bool IsBoldAt(long position) const;
     void SetDefaultWeight(int newWeight);

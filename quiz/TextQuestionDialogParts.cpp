@@ -15,6 +15,12 @@
 #include "model/TextBox.h"
 #include "quiz/TypedQuestionText.h"
 
+namespace
+{
+// How many letters of a description show at once.
+constexpr int kDescriptionLetters = 32;
+}
+
 namespace TextQuestionDialogParts
 {
 wxPanel* Panel(wxWindow* parent)
@@ -37,6 +43,9 @@ wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
     auto* field = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "");
     // Set while the field is empty: the toolkit empties a field that already holds more.
     field->SetMaxLength(TypedQuestionText::kMaxTextLength);
+    // The long label leaves the field only what the question box's width spares (a hundred
+    // pixels, a few letters); a short description must show whole.
+    field->SetMinSize(field->GetSizeFromTextSize(field->GetTextExtent(wxString('n', kDescriptionLetters)).x));
     box->Add(field, Item(1));
     panel->SetSizer(box);
     top->Add(panel, Item());

@@ -79,6 +79,9 @@ EquationPuzzleDialog::EquationPuzzleDialog(wxWindow* parent)
                                  wxDefaultSize, wxTE_PROCESS_ENTER);
     messageBox->Add(messageText, wide);
     right->Add(messageBox, wide);
+    // Tab goes from the directions to the message, the other text beside them, before the
+    // preview's button below the directions.
+    messageBox->GetStaticBox()->MoveAfterInTabOrder(instructionsBox->GetStaticBox());
 
     auto* propertiesBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, "Question Properties");
     auto* row = new wxBoxSizer(wxHORIZONTAL);

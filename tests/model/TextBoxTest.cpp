@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
@@ -68,8 +71,38 @@ TEST_F(TextBoxTest, LinesAreJoinedAndTrailingBlanksDropped)
     Type("word");
     ClickBold();
     Type(" b  \n\n");
-    EXPECT_EQ("  line onea " + B + "word" + EndB + " b", box->GetText());
+    // The break after "one" becomes a blank; the one before "a" already has its blank.
+    EXPECT_EQ("  line one a " + B + "word" + EndB + " b", box->GetText());
     EXPECT_EQ("  line one\na word b  \n\n", box->GetTextUnformatted());
+}
+
+TEST_F(TextBoxTest, ABlankJoiningTwoLinesIsBoldOnlyInsideABoldRun)
+{
+    struct Case
+    {
+        std::vector<std::pair<const char*, bool>> runs; // text, typed with bold on
+        wxString coded;
+    };
+    const Case cases[] = {
+        {{{"one\ntwo", true}}, B + "one two"},
+        {{{"plain ", false}, {"bold", true}, {"\nnext", false}}, "plain " + B + "bold" + EndB + " next"},
+        {{{"plain\n", false}, {"bold", true}}, "plain " + B + "bold"},
+        {{{"bold\n", true}, {"plain", false}}, B + "bold" + EndB + " plain"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.coded.ToStdString());
+        box->GetTextCtrl()->SetValue(wxString());
+        for (const auto& [text, bold] : c.runs)
+        {
+            if (bold != box->IsBoldOn())
+                ClickBold();
+            Type(text);
+        }
+        if (box->IsBoldOn())
+            ClickBold();
+        EXPECT_EQ(c.coded, box->GetText());
+    }
 }
 
 TEST_F(TextBoxTest, EmptyBoxGivesEmptyText)

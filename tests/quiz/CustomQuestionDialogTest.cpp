@@ -99,7 +99,7 @@ TEST_F(CustomQuestionDialogTest, OkFilesTheQuestionUnderItsDescriptionOrItsPlain
         ASSERT_EQ(++filedCount, filed.size()) << "every OK appends one record";
         auto* last = dynamic_cast<CustomQuestion*>(filed.back().get());
         ASSERT_NE(nullptr, last);
-        EXPECT_EQ("Explainplants.", last->GetQuestion()) << "the coded text loses its line breaks";
+        EXPECT_EQ("Explain plants.", last->GetQuestion()) << "the coded text joins its lines with a blank";
         EXPECT_EQ("Light\nand water", last->GetAnswer());
         EXPECT_EQ(c.filedDescription, last->GetDescription());
     }

@@ -143,7 +143,7 @@ TEST_F(MultipleChoiceDialogTest, OkFilesTheQuestionWithItsMainTextForAnEmptyDesc
     ASSERT_EQ(1u, filed.size());
     auto& q = AsMultipleChoice(*filed[0]);
     EXPECT_EQ("Largest planet?\nThink!", q.GetDescription()) << "the main text as typed stands for the description";
-    EXPECT_EQ("Largest planet?Think!", q.GetMainText());
+    EXPECT_EQ("Largest planet? Think!", q.GetMainText());
     EXPECT_EQ(1, q.GetAnswer());
     EXPECT_FALSE(q.GetIsE());
     EXPECT_EQ("Pluto", q.GetAnswerText(4)) << "a disabled E keeps its text";

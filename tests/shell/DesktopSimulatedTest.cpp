@@ -28,7 +28,6 @@
 #include "model/Label.h"
 #include "model/TextBox.h"
 #include "model/TextInputBox.h"
-#include "platform/ProgramStarter.h"
 #include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
 #include "shell/HeadingDialog.h"
@@ -42,7 +41,7 @@
 #include "support/DesktopDriver.h"
 #include "support/ModalDeadline.h"
 #include "support/TestSupport.h"
-#include "support/WindowManager.h"
+#include "tests/shell/DesktopFixture.h"
 #include "tests/shell/FrameDriver.h"
 
 namespace
@@ -91,67 +90,25 @@ const char kTooltipShown[] =
     "xprop -id $t _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && "
     "xwininfo -id $t | grep -q IsViewable && return 0; done; return 1; }; ";
 
-class DesktopSimulatedTest : public ::testing::Test
+class DesktopSimulatedTest : public DesktopFixture
 {
 protected:
     void SetUp() override
     {
-        std::string why;
-        if (!DesktopDriver::Available(&why))
-            GTEST_SKIP() << why;
-        manager = std::make_unique<WindowManager>();
-        if (!manager->IsRunning())
-            GTEST_SKIP() << manager->Why();
-        // Nothing the program would start on its own (the updater) runs while the test does.
-        ProgramStarter::SetForTesting(&noPrograms);
         wxGetEnv("USERPROFILE", &savedProfile);
         hadProfile = wxGetEnv("USERPROFILE", nullptr);
         wxSetEnv("USERPROFILE", profile.Path());
-        frame = new MainFrame("Slatewise 1.0", wxPoint(25, 25), wxSize(1024, 768));
-        WorksheetCreator::ShowMainWindow(*frame);
-        TestSupport::LetPaint();
+        DesktopFixture::SetUp();
     }
     void TearDown() override
     {
-        if (frame)
-        {
-            frame->GetPrinting().ClosePreview();
-            frame->Destroy();
-            wxYield();
-        }
-        if (manager && manager->IsRunning())
-        {
-            ProgramStarter::SetForTesting(nullptr);
-            if (hadProfile)
-                wxSetEnv("USERPROFILE", savedProfile);
-            else
-                wxUnsetEnv("USERPROFILE");
-        }
-        manager.reset();
+        DesktopFixture::TearDown();
+        if (hadProfile)
+            wxSetEnv("USERPROFILE", savedProfile);
+        else
+            wxUnsetEnv("USERPROFILE");
     }
 
-    // A new test or quiz, titled title, open in the main window.
-    Document* Open(int kind, const wxString& title)
-    {
-        // The topic list is built for a project's kind when a document comes after none.
-        frame->CloseCurrentFile();
-        auto* document = new Document("", 1);
-        document->SetProjID(kind);
-        document->AddHeading(title, "Put a custom label here", "Friday, March 6, 2026", 1, true, true);
-        FrameDriver::OpenInFrame(*frame, document);
-        return document;
-    }
-    void Command(int id) { FrameDriver::Command(*frame, id); }
-    // Lets the program run until done says so, or for the milliseconds.
-    static bool RunUntil(const std::function<bool()>& done, int milliseconds)
-    {
-        for (int waited = 0; waited < milliseconds && !done(); waited += 20)
-        {
-            wxYield();
-            wxMilliSleep(20);
-        }
-        return done();
-    }
     // Whether the display shows a window of the program titled title.
     static bool Mapped(const wxString& title)
     {
@@ -160,15 +117,9 @@ protected:
         return std::system(command.c_str()) == 0;
     }
 
-    struct NoPrograms : ProgramStarter
-    {
-        bool Start(const TrustedProgram&, const std::vector<wxString>&, bool) override { return false; }
-    } noPrograms;
-    std::unique_ptr<WindowManager> manager;
     TestSupport::TempDir profile;
     wxString savedProfile;
     bool hadProfile = false;
-    MainFrame* frame = nullptr;
 };
 
 // The desktop's opener of web pages, on a PATH of the test's own for the scope: an xdg-open that
@@ -463,19 +414,7 @@ TEST_F(DesktopSimulatedTest, EveryDialogOpensWithTheKeyboardWhereAPersonTypesFir
         if (auto* heading = dynamic_cast<HeadingDialog*>(s.window))
             EXPECT_EQ(heading->GetCourseField(), s.focus) << "the first field, not the preview";
     };
-    for (int kind : {PROJECT_TEST, PROJECT_MATH, PROJECT_CROSSWORD, PROJECT_WORDSEARCH})
-    {
-        Open(kind, "Unit");
-        TopicList* list = frame->GetTopicPanel()->GetTopicList();
-        // One row of each dialog: rows of one route open the same dialog.
-        std::vector<TopicRoute> opened;
-        for (const TopicRow& row : TopicTable::Rows(kind))
-            if (row.route && std::find(opened.begin(), opened.end(), row.route) == opened.end())
-            {
-                opened.push_back(row.route);
-                row.route(list->GetCommands(), row);
-            }
-    }
+    ForEachTopicDialog([](const TopicRow&, const std::function<void()>& activate) { activate(); });
     Command(ID_MODIFY_HEADING);
     EXPECT_GE(dialogs.seen.size(), 19u);
 }

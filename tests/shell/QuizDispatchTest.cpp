@@ -1,9 +1,18 @@
+#include <functional>
+#include <memory>
+#include <set>
+
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/control.h>
 #include <wx/testing.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include "model/KindFactory.h"
+#include "model/Label.h"
 #include "model/TextBox.h"
+#include "model/TextInputBox.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/DatabaseDialog.h"
@@ -16,6 +25,8 @@
 #include "quiz/TrueFalseDialog.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "quiz/QuizTestSupport.h"
+#include "support/KindSamples.h"
+#include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
 
@@ -112,6 +123,137 @@ struct AnswerMatching : wxExpectModalBase<MatchingDialog, AnswerMatching>
         return dialog->GetReturnCode();
     }
     int button;
+};
+
+TextBox* FirstTextBox(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (auto* box = dynamic_cast<TextBox*>(child))
+            return box;
+        if (TextBox* inner = FirstTextBox(child))
+            return inner;
+    }
+    return nullptr;
+}
+
+// Line breaks typed into a formatted text box: the text is stored as one line, and the words on
+// either side of each break stay apart.
+
+// Empties the dialog's formatted box, types the text into it as keys do (a line break is a
+// character like any other) and presses the button.
+struct TypeAndPress : wxExpectModalBase<wxDialog, TypeAndPress>
+{
+    TypeAndPress(wxString text, int button) : text(std::move(text)), button(button) {}
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        TextBox* box = FirstTextBox(dialog);
+        EXPECT_NE(nullptr, box);
+        if (!box)
+            return wxID_CANCEL;
+        box->GetTextCtrl()->SetValue(wxString());
+        box->GetTextCtrl()->WriteText(text);
+        TestSupport::ClickButton(dialog, button);
+        return dialog->GetReturnCode();
+    }
+    wxString text;
+    int button;
+};
+
+// A box: the row that opens it, its OK button and the text the item added to the document holds.
+struct Box
+{
+    const char* row;
+    int ok;
+    std::function<wxString(Question*)> stored;
+};
+
+template <typename Kind>
+std::function<wxString(Question*)> MainTextOf()
+{
+    return [](Question* item) {
+        auto* kind = dynamic_cast<Kind*>(item);
+        return kind ? kind->GetMainText() : wxString("(another kind)");
+    };
+}
+
+const Box kBoxes[] = {
+    {"New Instructions/Directions", TextInputBox::kOkId,
+     [](Question* item) {
+         auto* label = dynamic_cast<Label*>(item);
+         return label ? label->GetText() : wxString("(another kind)");
+     }},
+    {"New Open-Ended/Custom Question", TEXT_QUESTION_OK,
+     [](Question* item) {
+         auto* custom = dynamic_cast<CustomQuestion*>(item);
+         return custom ? custom->GetQuestion() : wxString("(another kind)");
+     }},
+    {"New True/False Question", TEXT_QUESTION_OK, MainTextOf<TrueFalseQuestion>()},
+    {"New Multiple Choice Question", MultipleChoiceDialog::ID_OK, MainTextOf<MultipleChoiceQuestion>()},
+    {"New Matching Question", MatchingDialog::ID_OK, MainTextOf<MatchingQuestion>()},
+};
+
+struct Break
+{
+    const char* typed;
+    const char* stored;
+};
+
+const Break kBreaks[] = {
+    {"Name the capital of\nFrance.", "Name the capital of France."},
+    // A blank already at the break is enough: no second one.
+    {"Name the capital of \nFrance.", "Name the capital of France."},
+    {"Name the\n  capital", "Name the  capital"},
+    // An empty line between two paragraphs.
+    {"First part.\n\nSecond part.", "First part. Second part."},
+    // Nothing to join before the first word, nor after the last.
+    {"\n\nWhy?", "Why?"},
+    {"Why?\n\n", "Why?"},
+    {"a\nb\nc", "a b c"},
+};
+
+// The id of the dialog's OK button, whichever id the dialog gives it; wxID_NONE without one.
+int OkIdOf(wxWindow* window)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child);
+            button && wxControl::RemoveMnemonics(button->GetLabel()) == "OK")
+            return button->GetId();
+        if (const int inner = OkIdOf(child); inner != wxID_NONE)
+            return inner;
+    }
+    return wxID_NONE;
+}
+
+// Answers an item's editor: with a formatted box, types the text there and presses OK; an editor
+// without one is cancelled.
+struct TypeIntoEditor : wxExpectModalBase<wxDialog, TypeIntoEditor>
+{
+    TypeIntoEditor(wxString text, bool& hadBox) : text(std::move(text)), hadBox(hadBox) {}
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        hadBox = FirstTextBox(dialog) != nullptr;
+        if (!hadBox)
+            return wxID_CANCEL;
+        return TypeAndPress(text, OkIdOf(dialog)).OnInvoked(dialog);
+    }
+    wxString text;
+    bool& hadBox;
+};
+
+// What an item's editor shows in its formatted box as it opens; then cancels.
+struct ReadEditor : wxExpectModalBase<wxDialog, ReadEditor>
+{
+    explicit ReadEditor(wxString& shown) : shown(shown) {}
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        TextBox* box = FirstTextBox(dialog);
+        EXPECT_NE(nullptr, box);
+        shown = box ? box->GetTextUnformatted() : wxString("(no formatted box)");
+        return wxID_CANCEL;
+    }
+    wxString& shown;
 };
 
 class QuizDispatchTest : public TopicListFixture
@@ -250,4 +392,86 @@ TEST_F(QuizDispatchTest, MatchingRowPresetsItsInstructionsAndAddsTheConfirmedQue
     EXPECT_EQ((MatchingQuestion::Pairs{{"cat", "meow"}}), added->GetPairs());
     EXPECT_EQ(1, recorder.copies);
     EXPECT_EQ(1u, QuizTestSupport::DatabaseQuestions().size());
+}
+
+TEST_F(QuizDispatchTest, EveryFormattedBoxJoinsItsLinesWithABlank)
+{
+    for (const Box& box : kBoxes)
+        for (const Break& lineBreak : kBreaks)
+        {
+            SCOPED_TRACE(std::string(box.row) + ": " + lineBreak.typed);
+            const int before = document->GetNumCells();
+            {
+                wxTEST_DIALOG(Activate(RowOf(box.row)), TypeAndPress(lineBreak.typed, box.ok).Describe(box.row));
+            }
+            ASSERT_EQ(before + 1, document->GetNumCells());
+            EXPECT_EQ(lineBreak.stored, box.stored(document->GetQuestion(document->GetNumCells())));
+        }
+}
+
+TEST_F(QuizDispatchTest, TheOpenEndedAnswerKeepsItsLinesApart)
+{
+    struct TypeAnswer : wxExpectModalBase<CustomQuestionDialog, TypeAnswer>
+    {
+        int OnInvoked(CustomQuestionDialog* dialog) const override
+        {
+            dialog->GetQuestionBox()->GetTextCtrl()->WriteText("Name the capital of\nFrance.");
+            dialog->GetAnswerBox()->WriteText("Paris\nis the capital.");
+            TestSupport::ClickButton(dialog, TEXT_QUESTION_OK);
+            return dialog->GetReturnCode();
+        }
+    };
+    {
+        wxTEST_DIALOG(Activate(RowOf("New Open-Ended/Custom Question")), TypeAnswer());
+    }
+    ASSERT_EQ(2, document->GetNumCells());
+    auto* added = dynamic_cast<CustomQuestion*>(document->GetQuestion(2));
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ("Name the capital of France.", added->GetQuestion());
+    // The answer is stored as typed and drawn a line for each line typed.
+    EXPECT_EQ("Paris\nis the capital.", added->GetAnswer());
+    EXPECT_EQ((std::vector<wxString>{"Paris", "is the capital."}), added->GetAnswerLines());
+}
+
+// Editing an item goes through the same boxes as making one: every item whose editor holds a
+// formatted box comes back with its lines joined by a blank, as the editor shows it next time.
+TEST_F(QuizDispatchTest, EveryEditorWithAFormattedBoxJoinsItsLinesWithABlank)
+{
+    std::set<int> kinds;
+    // One item of each kind is enough: the editor is the kind's.
+    std::set<int> seen;
+    for (const KindSamples::Sample& sample : KindSamples::Documents())
+    {
+        SampleDocuments::Owned owned;
+        sample.fill(owned);
+        for (Question* item : owned.items)
+        {
+            if (!KindFactory::Is(item->GetQuestionType(), &KindInfo::editable) ||
+                !seen.insert(item->GetQuestionType()).second)
+                continue;
+            for (const Break& lineBreak : kBreaks)
+            {
+                SCOPED_TRACE(std::string(sample.name) + " kind " + std::to_string(item->GetQuestionType()) + ": " +
+                             lineBreak.typed);
+                bool hadBox = false;
+                Question* edited = nullptr;
+                {
+                    wxTEST_DIALOG(edited = item->ShowEditDialog(wxTheApp->GetTopWindow()),
+                                  TypeIntoEditor(lineBreak.typed, hadBox));
+                }
+                const std::unique_ptr<Question> made(edited != item ? edited : nullptr);
+                if (!hadBox)
+                    break;
+                ASSERT_NE(nullptr, made) << "OK gives the edited item";
+                wxString shown;
+                {
+                    wxTEST_DIALOG(made->ShowEditDialog(wxTheApp->GetTopWindow()), ReadEditor(shown));
+                }
+                EXPECT_EQ(wxString(lineBreak.stored), shown);
+                kinds.insert(item->GetQuestionType());
+            }
+        }
+    }
+    // Instructions, open-ended, true/false, multiple choice and matching.
+    EXPECT_GE(kinds.size(), 5u);
 }

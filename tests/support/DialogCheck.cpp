@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/control.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -43,9 +44,10 @@ void CollectLabels(wxWindow& window, std::vector<std::string>& labels)
     {
         if (!child->IsShown() || child->IsTopLevel())
             continue;
-        // A button showing only a picture has no words to read.
+        // A button showing only a picture has no words to read; a mnemonic's mark is not read
+        // either (it underlines its letter).
         if (Labelled(child) && !child->GetLabel().empty())
-            labels.push_back(child->GetLabel().ToStdString(wxConvUTF8));
+            labels.push_back(wxControl::RemoveMnemonics(child->GetLabel()).ToStdString(wxConvUTF8));
         CollectLabels(*child, labels);
     }
 }
