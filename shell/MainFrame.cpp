@@ -23,6 +23,7 @@
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/PicturePlacement.h"
+#include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
 #include "platform/FreedMemory.h"
 #include "platform/ShownToolTips.h"
@@ -539,7 +540,8 @@ bool MainFrame::SaveCurrentDocument(const wxString& path, const wxString& name)
     }
     if (result != DocumentBase::SAVE_DONE)
     {
-        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), path, reason), _("Error"), this);
+        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(path), reason), _("Error"),
+                           this);
         return false;
     }
     // The path and the name change only once the file is on disk.

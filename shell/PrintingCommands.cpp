@@ -9,6 +9,7 @@
 #include "model/DocumentPrintout.h"
 #include "model/ErrorMessage.h"
 #include "model/Heading.h"
+#include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
 #include "shell/ExportProgress.h"
 #include "shell/MultiVersionPrinting.h"
@@ -57,8 +58,9 @@ void PrintingCommands::SetJobRunner(std::unique_ptr<PrintJobRunner> replacement)
 
 wxString PrintingCommands::JobTitle(Document* document)
 {
+    // The name as file managers show it: the queue and the PDF's reader show it as text.
     if (!document->GetName().empty())
-        return document->GetName();
+        return FileDisplayName::Of(document->GetName());
     const Heading* heading = document->GetHeading();
     return heading ? FitForFileName(heading->GetTitle()) : wxString();
 }
@@ -149,7 +151,7 @@ bool PrintingCommands::WritePDF(Document* document, const wxString& path)
     wxString error;
     if (!pdf.SaveAsFile(path, &error))
     {
-        ShowPdfFailure(path + "\n" + error);
+        ShowPdfFailure(FileDisplayName::Of(path) + "\n" + error);
         return false;
     }
     return true;
@@ -198,5 +200,5 @@ void PrintingCommands::MultiPrinting(Document* document, const std::function<voi
     }
     wxString error;
     if (!pdf.SaveAsFile(path, &error))
-        ShowPdfFailure(path + "\n" + error);
+        ShowPdfFailure(FileDisplayName::Of(path) + "\n" + error);
 }
