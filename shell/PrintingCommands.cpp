@@ -13,8 +13,10 @@
 #include "platform/FilePrompt.h"
 #include "shell/ExportProgress.h"
 #include "shell/MultiVersionPrinting.h"
+#include "shell/PrintPreview.h"
 #include "shell/PrintRequestReport.h"
 #include "shell/PrintingOptionsDialog.h"
+#include "shell/QueuedJobsWatch.h"
 #include "shell/ToolkitPrintJobRunner.h"
 
 namespace
@@ -85,10 +87,19 @@ void PrintingCommands::Print(Document* document)
     wxPrintDialogData settings;
     DocumentPrintout::SetUpPaper(settings.GetPrintData());
     DocumentPrintout printout(document, JobTitle(document));
+    PrintAndTell(*runner, parent, parent, printout, settings, true);
+}
+
+bool PrintingCommands::PrintAndTell(PrintJobRunner& runner, wxWindow* dialogParent, wxWindow* told,
+                                    wxPrintout& printout, const wxPrintDialogData& settings, bool prompt)
+{
     // The printer is the one chosen in the toolkit's print dialog, not known here.
     PrintRequestReport report{wxString()};
-    report.Add(printout.GetTitle(), runner->Print(parent, printout, settings, true));
+    const PrintJobRunner::Outcome outcome = runner.Print(dialogParent, printout, settings, prompt);
+    report.Add(printout.GetTitle(), outcome);
     report.ShowIfFailed();
+    QueuedJobsWatch::Start(runner.TakeQueuedJobs(), told);
+    return outcome == PrintJobRunner::Outcome::kPrinted;
 }
 
 void PrintingCommands::Preview(Document* document)
@@ -98,8 +109,15 @@ void PrintingCommands::Preview(Document* document)
     const wxString title = JobTitle(document);
     wxPrintDialogData paper;
     DocumentPrintout::SetUpPaper(paper.GetPrintData());
-    wxPrintPreview* preview =
-        new wxPrintPreview(new DocumentPrintout(document, title), new DocumentPrintout(document, title), &paper);
+    // Printed from the preview, the job goes the Print command's way. The preview may outlive
+    // these commands (it closes with the main window), so it keeps the runner alive itself.
+    std::shared_ptr<PrintJobRunner> printer = runner;
+    wxWindow* mainWindow = parent;
+    wxPrintPreview* preview = new PrintPreview(
+        new DocumentPrintout(document, title), new DocumentPrintout(document, title), &paper,
+        [printer, mainWindow](wxWindow* frame, wxPrintout& printout, const wxPrintDialogData& settings, bool prompt) {
+            return PrintAndTell(*printer, frame, mainWindow, printout, settings, prompt);
+        });
     if (!preview->IsOk())
     {
         delete preview;
@@ -186,6 +204,7 @@ void PrintingCommands::MultiPrinting(Document* document, const std::function<voi
     if (printer != PrintingOptionsDialog::kPdfEntry)
     {
         printing.ToPrinter(*runner, parent, printer, JobTitle(document), choices);
+        QueuedJobsWatch::Start(runner->TakeQueuedJobs(), parent);
         return;
     }
     const wxString path = AskPdfPath(parent, wxString());
