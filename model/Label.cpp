@@ -264,6 +264,71 @@ char CodeLetter(wxUniChar letter)
 {
     return letter.IsAscii() ? static_cast<char>(letter.GetValue()) : '\0';
 }
+
+// Where lines drawn 20 apart put ink, from the first line's top: each run between codes in the
+// font the codes before it chose, from the font the lines start in. A line's height is the
+// font's, but stacked accents and some scripts reach above or below it.
+struct InkSpan
+{
+    bool any = false;
+    int top = 0;
+    int bottom = 0;
+
+    // Ink that rises above the first line's top would reach the item above: the lines come
+    // down by as much.
+    int Rise() const { return any ? std::max(0, -top) : 0; }
+    // The height the ink needs once the lines have come down.
+    int Height() const { return any ? Rise() + bottom : 0; }
+};
+
+InkSpan LinesInk(std::vector<wxString> const& lines, wxFont font, bool formatted)
+{
+    InkSpan span;
+    for (size_t k = 0; k < lines.size(); ++k)
+    {
+        const int lineTop = Label::kLineSpacing * static_cast<int>(k);
+        auto add = [&](const wxString& run) {
+            const wxRect ink = TextMeasure::Ink(run, font);
+            if (ink.IsEmpty())
+                return;
+            span.top = span.any ? std::min(span.top, lineTop + ink.y) : lineTop + ink.y;
+            span.bottom = span.any ? std::max(span.bottom, lineTop + ink.GetBottom() + 1) : lineTop + ink.GetBottom() + 1;
+            span.any = true;
+        };
+        const wxString& line = lines[k];
+        if (!formatted)
+        {
+            add(line);
+            continue;
+        }
+        wxString run;
+        for (size_t i = 0; i < line.length();)
+        {
+            const TextFormatCode::Code code = TextFormatCode::At(line, i);
+            if (code.length > 0)
+            {
+                add(run);
+                run.clear();
+                const char letter = CodeLetter(code.letter);
+                if (IsCodeLetter(letter))
+                    font = Switched(font, letter, code.on);
+                i += code.length;
+                continue;
+            }
+            run += line[i];
+            ++i;
+        }
+        add(run);
+    }
+    return span;
+}
+
+// The font a context draws the first line in: a context with none starts from the measuring
+// default, as SwitchFont does.
+wxFont StartFont(wxDC& dc)
+{
+    return dc.GetFont().IsOk() ? dc.GetFont() : TextMeasure::DefaultFont();
+}
 }
 
 Label::Label()
@@ -327,10 +392,12 @@ int Label::DrawText(wxDC& dc, std::vector<wxString> const& lines, double scale, 
 {
     if (lines.empty())
         return kLineSpacing;
+    const InkSpan ink = LinesInk(lines, StartFont(dc), formatted);
+    const int rise = ink.Rise();
     int h = 0;
     for (size_t k = 0; k < lines.size(); ++k)
     {
-        const int lineY = y + kLineSpacing * static_cast<int>(k);
+        const int lineY = y + rise + kLineSpacing * static_cast<int>(k);
         if (formatted)
             DrawLine(dc, lines[k], scale, x, lineY);
         else
@@ -339,13 +406,14 @@ int Label::DrawText(wxDC& dc, std::vector<wxString> const& lines, double scale, 
         dc.GetTextExtent(lines[k], &lineWidth, &lineHeight);
         h += (k == 0) ? lineHeight : lineHeight + 5;
     }
-    return std::max(h, kLineSpacing);
+    return std::max({rise + h, ink.Height(), kLineSpacing});
 }
 
 int Label::MeasureText(wxDC& dc, std::vector<wxString> const& lines, bool formatted)
 {
     if (lines.empty())
         return kLineSpacing;
+    const InkSpan ink = LinesInk(lines, StartFont(dc), formatted);
     int h = 0;
     for (size_t k = 0; k < lines.size(); ++k)
     {
@@ -365,7 +433,7 @@ int Label::MeasureText(wxDC& dc, std::vector<wxString> const& lines, bool format
         const int lineHeight = dc.GetTextExtent(lines[k]).y;
         h += (k == 0) ? lineHeight : lineHeight + 5;
     }
-    return std::max(h, kLineSpacing);
+    return std::max({ink.Rise() + h, ink.Height(), kLineSpacing});
 }
 
 int Label::LineWidth(wxString const& line, wxFont const& font, bool formatted)
@@ -483,6 +551,10 @@ bool Label::Read(RecordReader& file)
     if (!file.ReadText(newText))
         return false;
     SetText(newText);
+    // The height is the one stored, measured from the lines' heights alone when the file was
+    // written; where the text's ink reaches further (stacked accents), the label grows to hold
+    // it, so it never draws onto the next item or past its page.
+    height = std::max(height, LinesInk(lines, TextMeasure::DefaultFont(), true).Height() + 5);
     return true;
 }
 

@@ -46,9 +46,6 @@ void PageDC::On(wxDC& target, const std::function<void(wxDC&)>& draw)
     {
         PageDC page(cr);
         page.SetFont(target.GetFont());
-        page.SetPen(target.GetPen());
-        page.SetBrush(target.GetBrush());
-        page.SetTextForeground(target.GetTextForeground());
         draw(page);
     }
     cairo_restore(cr);

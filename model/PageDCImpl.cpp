@@ -20,6 +20,15 @@ PageDCImpl::PageDCImpl(wxDC* owner, cairo_t* cr)
 {
     m_ok = cr != nullptr;
     m_font = wxNullFont;
+    // A page is black ink on white paper on every output. The context beneath comes with the
+    // desktop theme's colours (a window's, light text under a dark theme), which would hide
+    // whatever an item draws without choosing a colour of its own.
+    m_pen = *wxBLACK_PEN;
+    m_brush = *wxWHITE_BRUSH;
+    m_backgroundBrush = *wxWHITE_BRUSH;
+    m_textForegroundColour = *wxBLACK;
+    m_textBackgroundColour = *wxWHITE;
+    m_backgroundMode = wxBRUSHSTYLE_TRANSPARENT;
 }
 
 PageDCImpl::~PageDCImpl()

@@ -118,6 +118,24 @@ wxSize Extent(const wxString& text, const wxFont& font)
     return wxSize(width, height);
 }
 
+wxRect Ink(const wxString& text, const wxFont& font)
+{
+    if (text.empty())
+        return wxRect();
+    PangoLayout* layout = MeasuringLayout();
+    SetUp(layout, text, font);
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    if (ink.width <= 0 || ink.height <= 0)
+        return wxRect();
+    // Outward to whole pixels: the antialiased edge of a pixel partly inked is ink too.
+    const int left = static_cast<int>(std::floor(static_cast<double>(ink.x) / PANGO_SCALE));
+    const int top = static_cast<int>(std::floor(static_cast<double>(ink.y) / PANGO_SCALE));
+    const int right = static_cast<int>(std::ceil(static_cast<double>(ink.x + ink.width) / PANGO_SCALE));
+    const int bottom = static_cast<int>(std::ceil(static_cast<double>(ink.y + ink.height) / PANGO_SCALE));
+    return wxRect(left, top, right - left, bottom - top);
+}
+
 double Baseline(const wxFont& font)
 {
     PangoLayout* layout = MeasuringLayout();

@@ -31,6 +31,10 @@ double Width(const wxString& text, const wxFont& font);
 // The extent of a one-line text in whole page pixels: its advance rounded and the font's line
 // height (the same for every text in the font, empty or not).
 wxSize Extent(const wxString& text, const wxFont& font);
+// Where the one-line text puts ink, in whole page pixels from the point it is drawn at (the top
+// left of its line): stacked accents and some scripts reach above or below the line's height.
+// Empty for a text that draws nothing.
+wxRect Ink(const wxString& text, const wxFont& font);
 // Below the top of a line, its baseline, in page pixels.
 double Baseline(const wxFont& font);
 // The extent as a drawing context reports it: each result only where asked for; the descent is

@@ -51,6 +51,13 @@ double TextMeasure::ExactWidth(const wxString& text, const wxFont& font)
     return PageText::Width(text, font.IsOk() ? font : DefaultFont());
 }
 
+wxRect TextMeasure::Ink(const wxString& text, const wxFont& font)
+{
+    if (fixedContext)
+        return text.empty() ? wxRect() : wxRect(wxPoint(0, 0), Extent(text, font));
+    return PageText::Ink(text, font.IsOk() ? font : DefaultFont());
+}
+
 wxRect TextMeasure::Drawn(const std::function<void(wxDC&)>& draw)
 {
     wxDC& dc = Context(DefaultFont());

@@ -31,6 +31,9 @@ public:
     static int Height(const wxString& text, const wxFont& font) { return Extent(text, font).y; }
     // The width unrounded, so that the widths of the parts of a text add up to the whole.
     static double ExactWidth(const wxString& text, const wxFont& font);
+    // Where the one-line text puts ink, from the point it is drawn at; empty when it draws
+    // nothing. Under fixed metrics, its extent.
+    static wxRect Ink(const wxString& text, const wxFont& font);
 
     // The box of everything the drawing draws on the measuring context, which starts in the
     // font the page's cells draw in; an empty box at (0, 0) when it draws nothing. Items measure

@@ -9,10 +9,6 @@
 
 namespace
 {
-// A desktop opener still running after this long has started a browser that runs in it (some
-// browsers stay in the foreground of the process that started them): the page is shown.
-constexpr int kStillRunningMilliseconds = 5000;
-
 // The desktop's opener found on the PATH; empty when there is none.
 wxString DesktopOpener()
 {
@@ -28,20 +24,26 @@ wxString DesktopOpener()
     return wxString();
 }
 
-// The opener's run: its exit status says whether a browser showed the page. It ends itself once
-// the opener has ended.
+// The opener's run: its exit status says whether a browser showed the page. A desktop opener
+// still running after the wait has started a browser that runs in it (some browsers stay in the
+// foreground of the process that started them), so the page counts as shown then; but on a busy
+// machine an opener that finds no browser can take longer than that to say so, and its failure
+// is told all the same. The run ends itself once the opener has ended.
 class OpenerRun : public wxProcess
 {
 public:
     explicit OpenerRun(WebBrowser::Done whenDone) : done(std::move(whenDone))
     {
         waiting.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Tell(true); });
-        waiting.StartOnce(kStillRunningMilliseconds);
+        waiting.StartOnce(WebBrowser::kStillRunningMilliseconds);
     }
 
     void OnTerminate(int, int status) override
     {
-        Tell(status == 0);
+        const bool opened = status == 0;
+        // Told it was shown while it ran: success again needs no word, failure does.
+        if (!toldShown || !opened)
+            Tell(opened);
         delete this;
     }
 
@@ -50,15 +52,20 @@ public:
         waiting.Stop();
         if (!done)
             return;
-        // done may show a message box, and the opener may end meanwhile: it is told only once.
-        WebBrowser::Done tell = std::move(done);
-        done = nullptr;
+        // done may show a message box, and the opener may end meanwhile: a failure is told once
+        // and is the last word.
+        WebBrowser::Done tell = done;
+        if (opened)
+            toldShown = true;
+        else
+            done = nullptr;
         tell(opened);
     }
 
 private:
     WebBrowser::Done done;
     wxTimer waiting;
+    bool toldShown = false;
 };
 
 class SystemWebBrowser : public WebBrowser

@@ -8,15 +8,19 @@
 class WebBrowser
 {
 public:
-    // Told once whether the page was opened.
+    // Told whether the page was opened. An opener still running after the wait is told true,
+    // and then false as well should it fail after all; any other opener is told once.
     using Done = std::function<void(bool opened)>;
 
     virtual ~WebBrowser() = default;
 
     // Starts opening the page and tells done the outcome: false when no browser could show it.
     // The desktop's opener may take a moment to answer, so done may run after Open returned,
-    // from the event loop.
+    // from the event loop; a busy desktop's opener may take longer than the wait to fail.
     virtual void Open(const wxString& address, Done done) = 0;
+
+    // How long a desktop opener may run before the page counts as shown.
+    static constexpr int kStillRunningMilliseconds = 5000;
 
     static WebBrowser& Current();
     // NULL puts the system's back.

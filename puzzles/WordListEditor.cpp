@@ -17,6 +17,7 @@
 
 #include "model/DialogKeys.h"
 #include "model/ErrorMessage.h"
+#include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
 #include "puzzles/WordDatabaseView.h"
 #include "puzzles/WordListFile.h"
@@ -111,7 +112,7 @@ wxString AbsolutePath(const wxString& path)
 {
     wxFileName name(path);
     name.MakeAbsolute();
-    return name.GetFullPath();
+    return FileDisplayName::Of(name.GetFullPath());
 }
 }
 
@@ -512,5 +513,6 @@ void WordListEditor::OnSaveList(wxCommandEvent&)
         return;
     wxString error;
     if (!WordListFile::Save(path, wordList, error))
-        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), path, error), _("Error"), this);
+        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(path), error), _("Error"),
+                           this);
 }

@@ -19,6 +19,7 @@
 #include "model/Question.h"
 #include "model/QuestionPreview.h"
 #include "model/RecordWriter.h"
+#include "platform/FileDisplayName.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/QuestionListView.h"
 
@@ -172,7 +173,8 @@ bool DatabaseDialog::ReadInDataBase()
     if (result == QuestionDatabase::READ_FAILED)
     {
         mayRewrite = false;
-        ErrorMessage::Show(wxString::Format(_("Unable to read %s\n%s"), database.GetPath(), reason), _("Error"),
+        ErrorMessage::Show(wxString::Format(_("Unable to read %s\n%s"), FileDisplayName::Of(database.GetPath()), reason),
+                           _("Error"),
                            this);
     }
     else if (result == QuestionDatabase::READ_DAMAGED_TAIL)
@@ -450,7 +452,7 @@ void DatabaseDialog::EndWith(int result)
         if (whole)
             QuestionDatabase().RewriteRecordsOrReport(records, this, &snapshot);
         else
-            ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), QuestionDatabase().GetPath(),
+            ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(QuestionDatabase().GetPath()),
                                                 _("A question could not be stored.")),
                                _("Error"), this);
     }

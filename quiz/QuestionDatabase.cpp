@@ -18,13 +18,15 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
+#include "platform/FileDisplayName.h"
 #include "platform/UserDataFolder.h"
 
 namespace
 {
 void Report(const wxString& path, const wxString& reason, wxWindow* parent)
 {
-    ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), path, reason), _("Error"), parent);
+    ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(path), reason), _("Error"),
+                       parent);
 }
 
 size_t HashOf(const unsigned char* data, size_t size)

@@ -64,6 +64,10 @@ void HeadingPreview::OnEraseBackground(wxEraseEvent&)
 
 void HeadingPreview::PaintBackground(wxDC& dc)
 {
+    // Paper first: the border's corners are drawn softened, and what shows through them must be
+    // the page's white, not the theme's window colour.
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(wxPen(kBorderColour, 1));
     dc.DrawRectangle(wxPoint(0, 0), GetClientSize());

@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <wx/aboutdlg.h>
 #include <wx/accel.h>
@@ -24,6 +25,7 @@
 #include "model/Image.h"
 #include "model/PicturePlacement.h"
 #include "model/SafeFileWriter.h"
+#include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
 #include "platform/FreedMemory.h"
 #include "platform/ShownToolTips.h"
@@ -543,7 +545,8 @@ bool MainFrame::SaveCurrentDocument(const wxString& path, const wxString& name)
     }
     if (result != DocumentBase::SAVE_DONE)
     {
-        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), path, reason), _("Error"), this);
+        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(path), reason), _("Error"),
+                           this);
         return false;
     }
     // The path and the name change only once the file is on disk.
@@ -777,17 +780,27 @@ void MainFrame::OnHelp(wxCommandEvent&)
 {
     const wxString page = HelpPagePath();
     const wxWeakRef<MainFrame> self(this);
-    WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(page)), [self, page](bool opened) {
+    // Whether this request minimised the window: an opener that fails after the page counted as
+    // shown brings it back.
+    auto minimised = std::make_shared<bool>(false);
+    WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(page)), [self, page, minimised](bool opened) {
         if (!self)
             return;
         if (!opened)
         {
-            // The window stays as it is: minimised, it would hide the message and leave nothing.
+            // Minimised, the window would hide the message and leave nothing.
+            if (*minimised)
+            {
+                *minimised = false;
+                self->Iconize(false);
+                self->Raise();
+            }
             ErrorMessage::Show(wxString::Format(_("The help page could not be opened: %s"), page), _("Help"),
                                self.get());
             return;
         }
         // Only once the browser shows the page does the program make way for it.
+        *minimised = true;
         self->Iconize(true);
     });
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include <wx/string.h>
+
 class wxPrintDialogData;
 class wxPrintout;
 class wxWindow;
@@ -14,7 +18,10 @@ public:
         kPrinted,
         kCancelled, // the user cancelled: nothing to tell
         kFailed,    // the printer refused the job or the toolkit could not print it
-        kNoPrinter  // the printer asked for is not there (any more): nothing was sent anywhere
+        kNoPrinter, // the printer asked for is not there (any more): nothing was sent anywhere
+        // Found when a job the queue took is watched afterwards (never returned by Print):
+        kHeld,   // the queue keeps the job and does not print it (its device failed, say)
+        kStopped // the queue gave the job up without printing it
     };
 
     virtual ~PrintJobRunner() = default;
@@ -22,4 +29,15 @@ public:
     // Prints with these settings; prompt shows the toolkit's print dialog first.
     virtual Outcome Print(wxWindow* parent, wxPrintout& printout, const wxPrintDialogData& settings,
                           bool prompt) = 0;
+
+    // A job a print queue took: the queue may still keep it from the printer afterwards.
+    struct QueuedJob
+    {
+        wxString printer;
+        wxString title;
+        int id;
+    };
+    // The jobs print queues took since the last call, to be watched; a runner that reaches no
+    // print queue has none.
+    virtual std::vector<QueuedJob> TakeQueuedJobs() { return {}; }
 };

@@ -19,12 +19,17 @@ PrintRequestReport::PrintRequestReport(const wxString& printer) : printer(printe
 {
 }
 
-void PrintRequestReport::Add(const wxString& jobTitle, PrintJobRunner::Outcome outcome)
+void PrintRequestReport::Add(const wxString& jobTitle, PrintJobRunner::Outcome outcome, const wxString& why)
 {
+    const wxString named = why.empty() ? jobTitle : jobTitle + " (" + why + ")";
     if (outcome == PrintJobRunner::Outcome::kFailed)
         refused.push_back(jobTitle);
     else if (outcome == PrintJobRunner::Outcome::kNoPrinter)
         missing.push_back(jobTitle);
+    else if (outcome == PrintJobRunner::Outcome::kHeld)
+        held.push_back(named);
+    else if (outcome == PrintJobRunner::Outcome::kStopped)
+        stopped.push_back(named);
 }
 
 wxString PrintRequestReport::Message() const
@@ -39,11 +44,21 @@ wxString PrintRequestReport::Message() const
     if (!refused.empty())
         message += "\n\n" + named + " could not print " + (refused.size() == 1 ? "this job:" : "these jobs:") +
                    JobList(refused);
+    // Taken, but kept from the paper: the queue shows them, and someone must see to the printer.
+    if (!held.empty())
+        message += "\n\n" + named + " took " +
+                   (held.size() == 1 ? "this job but holds it" : "these jobs but holds them") +
+                   " in its print queue without printing:" + JobList(held);
+    if (!stopped.empty())
+        message += "\n\n" + named + " took " +
+                   (stopped.size() == 1 ? "this job but its print queue stopped it" :
+                                          "these jobs but its print queue stopped them") +
+                   " before printing:" + JobList(stopped);
     return message;
 }
 
-void PrintRequestReport::ShowIfFailed() const
+void PrintRequestReport::ShowIfFailed(wxWindow* parent) const
 {
     if (HasFailures())
-        ErrorMessage::Show(Message(), kCaption);
+        ErrorMessage::Show(Message(), kCaption, parent);
 }

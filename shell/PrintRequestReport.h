@@ -6,9 +6,12 @@
 
 #include "shell/PrintJobRunner.h"
 
+class wxWindow;
+
 // What the user is told about one print request, however many jobs it made: one message that
-// names the printer and each job that was not printed, and why. Jobs printed or cancelled by the
-// user are not mentioned; a request whose jobs all printed tells nothing.
+// names the printer and each job that was not printed, and why: refused, sent nowhere, or taken by
+// the queue and then held or given up. Jobs printed or cancelled by the user are not mentioned; a
+// request whose jobs all printed tells nothing.
 class PrintRequestReport
 {
 public:
@@ -16,16 +19,19 @@ public:
     // print dialog and it is not known here.
     explicit PrintRequestReport(const wxString& printer);
 
-    void Add(const wxString& jobTitle, PrintJobRunner::Outcome outcome);
-    bool HasFailures() const { return !refused.empty() || !missing.empty(); }
+    // why: what the print queue says of a job it held or stopped, when it says anything.
+    void Add(const wxString& jobTitle, PrintJobRunner::Outcome outcome, const wxString& why = wxString());
+    bool HasFailures() const { return !refused.empty() || !missing.empty() || !held.empty() || !stopped.empty(); }
 
     // The message's text; it begins with "Error Printing".
     wxString Message() const;
     // Shows the message (caption "Error Printing") when a job failed.
-    void ShowIfFailed() const;
+    void ShowIfFailed(wxWindow* parent = nullptr) const;
 
 private:
     wxString printer;
     std::vector<wxString> refused;
     std::vector<wxString> missing;
+    std::vector<wxString> held;
+    std::vector<wxString> stopped;
 };

@@ -9,11 +9,14 @@
 #include "model/DocumentPrintout.h"
 #include "model/ErrorMessage.h"
 #include "model/Heading.h"
+#include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
 #include "shell/ExportProgress.h"
 #include "shell/MultiVersionPrinting.h"
+#include "shell/PrintPreview.h"
 #include "shell/PrintRequestReport.h"
 #include "shell/PrintingOptionsDialog.h"
+#include "shell/QueuedJobsWatch.h"
 #include "shell/ToolkitPrintJobRunner.h"
 
 namespace
@@ -57,8 +60,9 @@ void PrintingCommands::SetJobRunner(std::unique_ptr<PrintJobRunner> replacement)
 
 wxString PrintingCommands::JobTitle(Document* document)
 {
+    // The name as file managers show it: the queue and the PDF's reader show it as text.
     if (!document->GetName().empty())
-        return document->GetName();
+        return FileDisplayName::Of(document->GetName());
     const Heading* heading = document->GetHeading();
     return heading ? FitForFileName(heading->GetTitle()) : wxString();
 }
@@ -83,10 +87,19 @@ void PrintingCommands::Print(Document* document)
     wxPrintDialogData settings;
     DocumentPrintout::SetUpPaper(settings.GetPrintData());
     DocumentPrintout printout(document, JobTitle(document));
+    PrintAndTell(*runner, parent, parent, printout, settings, true);
+}
+
+bool PrintingCommands::PrintAndTell(PrintJobRunner& runner, wxWindow* dialogParent, wxWindow* told,
+                                    wxPrintout& printout, const wxPrintDialogData& settings, bool prompt)
+{
     // The printer is the one chosen in the toolkit's print dialog, not known here.
     PrintRequestReport report{wxString()};
-    report.Add(printout.GetTitle(), runner->Print(parent, printout, settings, true));
+    const PrintJobRunner::Outcome outcome = runner.Print(dialogParent, printout, settings, prompt);
+    report.Add(printout.GetTitle(), outcome);
     report.ShowIfFailed();
+    QueuedJobsWatch::Start(runner.TakeQueuedJobs(), told);
+    return outcome == PrintJobRunner::Outcome::kPrinted;
 }
 
 void PrintingCommands::Preview(Document* document)
@@ -96,8 +109,15 @@ void PrintingCommands::Preview(Document* document)
     const wxString title = JobTitle(document);
     wxPrintDialogData paper;
     DocumentPrintout::SetUpPaper(paper.GetPrintData());
-    wxPrintPreview* preview =
-        new wxPrintPreview(new DocumentPrintout(document, title), new DocumentPrintout(document, title), &paper);
+    // Printed from the preview, the job goes the Print command's way. The preview may outlive
+    // these commands (it closes with the main window), so it keeps the runner alive itself.
+    std::shared_ptr<PrintJobRunner> printer = runner;
+    wxWindow* mainWindow = parent;
+    wxPrintPreview* preview = new PrintPreview(
+        new DocumentPrintout(document, title), new DocumentPrintout(document, title), &paper,
+        [printer, mainWindow](wxWindow* frame, wxPrintout& printout, const wxPrintDialogData& settings, bool prompt) {
+            return PrintAndTell(*printer, frame, mainWindow, printout, settings, prompt);
+        });
     if (!preview->IsOk())
     {
         delete preview;
@@ -149,7 +169,7 @@ bool PrintingCommands::WritePDF(Document* document, const wxString& path)
     wxString error;
     if (!pdf.SaveAsFile(path, &error))
     {
-        ShowPdfFailure(path + "\n" + error);
+        ShowPdfFailure(FileDisplayName::Of(path) + "\n" + error);
         return false;
     }
     return true;
@@ -184,6 +204,7 @@ void PrintingCommands::MultiPrinting(Document* document, const std::function<voi
     if (printer != PrintingOptionsDialog::kPdfEntry)
     {
         printing.ToPrinter(*runner, parent, printer, JobTitle(document), choices);
+        QueuedJobsWatch::Start(runner->TakeQueuedJobs(), parent);
         return;
     }
     const wxString path = AskPdfPath(parent, wxString());
@@ -198,5 +219,5 @@ void PrintingCommands::MultiPrinting(Document* document, const std::function<voi
     }
     wxString error;
     if (!pdf.SaveAsFile(path, &error))
-        ShowPdfFailure(path + "\n" + error);
+        ShowPdfFailure(FileDisplayName::Of(path) + "\n" + error);
 }

@@ -10,6 +10,8 @@
 class Document;
 class PrintJobRunner;
 class wxPreviewFrame;
+class wxPrintDialogData;
+class wxPrintout;
 class wxWindow;
 
 // The File menu's output commands for the open document: Print, Print Preview, Export to PDF
@@ -52,7 +54,12 @@ public:
     static const char* const kPdfFailed;
 
 private:
+    // Prints one job, tells a failure and has the job watched once its queue took it; dialogs
+    // come over dialogParent, the late word of a held job over told. True when it printed.
+    static bool PrintAndTell(PrintJobRunner& runner, wxWindow* dialogParent, wxWindow* told, wxPrintout& printout,
+                             const wxPrintDialogData& settings, bool prompt);
+
     wxWindow* parent;
-    std::unique_ptr<PrintJobRunner> runner;
+    std::shared_ptr<PrintJobRunner> runner;
     std::vector<wxWeakRef<wxPreviewFrame>> previews;
 };

@@ -31,5 +31,18 @@ PrintJobRunner::Outcome ToolkitPrintJobRunner::Print(wxWindow* parent, wxPrintou
     // The printer the job went to: the one chosen in the print dialog, or the one asked for.
     wxPrintData& used = printer.GetPrintDialogData().GetPrintData();
     used.ConvertFromNative();
-    return watch.Accepted(used.GetPrinterName(), printout.GetTitle()) ? Outcome::kPrinted : Outcome::kFailed;
+    const wxString queue = used.GetPrinterName();
+    if (const int job = watch.NewJob(queue, printout.GetTitle()))
+    {
+        queued.push_back({queue, printout.GetTitle(), job});
+        return Outcome::kPrinted;
+    }
+    return watch.Accepted(queue, printout.GetTitle()) ? Outcome::kPrinted : Outcome::kFailed;
+}
+
+std::vector<PrintJobRunner::QueuedJob> ToolkitPrintJobRunner::TakeQueuedJobs()
+{
+    std::vector<QueuedJob> taken;
+    taken.swap(queued);
+    return taken;
 }

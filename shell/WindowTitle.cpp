@@ -4,11 +4,13 @@
 
 #include "model/AppInfo.h"
 #include "model/DocumentBase.h"
+#include "platform/FileDisplayName.h"
 
 namespace WindowTitle
 {
-wxString Of(const wxString& name, bool saved)
+wxString Of(const wxString& fileName, bool saved)
 {
+    const wxString name = FileDisplayName::Of(fileName);
     wxString title = wxString(AppInfo::kProductName) + " " + AppInfo::kVersion;
     if (saved)
         title += " - [" + name + "]";

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/cmdline.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/splash.h>
@@ -11,7 +10,9 @@
 
 #include "images/StartPictures.h"
 #include "model/AppInfo.h"
+#include "model/ErrorMessage.h"
 #include "model/RandomSource.h"
+#include "platform/FileDisplayName.h"
 #include "platform/StartupPause.h"
 #include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
@@ -20,10 +21,6 @@
 
 namespace
 {
-const wxCmdLineEntryDesc g_files[] = {
-    {wxCMD_LINE_PARAM, nullptr, nullptr, "input file", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL},
-    wxCMD_LINE_DESC_END};
-
 constexpr int kSplashTimeout = 3500;
 const wxPoint kFramePosition(25, 25);
 const wxSize kFrameSize(1024, 768);
@@ -39,27 +36,38 @@ void WorksheetCreator::KeepArguments(int argc, char** argv)
     givenArguments.assign(argv, argv + argc);
 }
 
-wxString WorksheetCreator::DocumentPath(const std::vector<std::string>& arguments)
+WorksheetCreator::CommandLine WorksheetCreator::ReadCommandLine(const std::vector<std::string>& arguments)
 {
+    // The program takes no options, so every argument names a document, one whose name begins
+    // with a dash too; "--" first, which other programs take for the end of their options, is
+    // passed over. (The toolkit's parser took such a name for an unknown option, said so on a
+    // terminal a teacher starting the program from the desktop never sees, and opened nothing.)
     // The file names' own conversion carries any bytes there and back (fn_str()), where the
     // locale's would drop them or read them as other characters.
-    std::vector<std::wstring> words;
-    for (const std::string& argument : arguments)
-        words.push_back(wxString(argument.c_str(), wxConvFile).ToStdWstring());
-    std::vector<wchar_t*> argv;
-    for (std::wstring& word : words)
-        argv.push_back(&word[0]);
-    argv.push_back(nullptr);
-
-    wxCmdLineParser parser(g_files);
-    parser.SetCmdLine(static_cast<int>(words.size()), argv.data());
-    // Whatever else the line holds, a document named first is still opened.
-    parser.Parse(false);
-    if (parser.GetParamCount() == 0)
-        return wxString();
-    wxFileName path(parser.GetParam(0));
+    std::vector<wxString> named;
+    for (size_t i = 1; i < arguments.size(); ++i)
+        if (i > 1 || arguments[i] != "--")
+            named.push_back(wxString(arguments[i].c_str(), wxConvFile));
+    CommandLine line;
+    if (named.empty())
+        return line;
+    wxFileName path(named[0]);
     path.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_TILDE | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG);
-    return path.GetFullPath();
+    line.path = path.GetFullPath();
+    if (named.size() > 1)
+    {
+        wxString others;
+        for (size_t i = 1; i < named.size(); ++i)
+            others += "\n    " + FileDisplayName::Of(named[i]);
+        line.refused = wxString::Format(_("Slatewise opens one document at a time. Opened:\n    %s\nNot opened:%s"),
+                                         FileDisplayName::Of(line.path), others);
+    }
+    return line;
+}
+
+wxString WorksheetCreator::DocumentPath(const std::vector<std::string>& arguments)
+{
+    return ReadCommandLine(arguments).path;
 }
 
 bool WorksheetCreator::OnInit()
@@ -71,15 +79,15 @@ bool WorksheetCreator::OnInit()
     if (arguments.empty())
         for (const wxString& argument : argv.GetArguments())
             arguments.push_back(std::string(argument.fn_str()));
-    const wxString path = DocumentPath(arguments);
+    const CommandLine line = ReadCommandLine(arguments);
     RandomSource::SeedFromClock();
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
 
-    frame = BuildBehindSplash(path);
+    frame = BuildBehindSplash(line.path);
     // Shown before any document exists: questions measure their texts once they are built.
     SetTopWindow(frame);
     ShowMainWindow(*frame);
-    Begin(*frame, path);
+    Begin(*frame, line.path, line.refused);
     return true;
 }
 
@@ -106,8 +114,10 @@ MainFrame* WorksheetCreator::BuildBehindSplash(const wxString& path)
     return built;
 }
 
-void WorksheetCreator::Begin(MainFrame& frame, const wxString& path)
+void WorksheetCreator::Begin(MainFrame& frame, const wxString& path, const wxString& refused)
 {
+    if (!refused.empty())
+        ErrorMessage::Show(refused, _("Command Line"), &frame);
     if (!path.empty())
     {
         frame.OpenFile(path);

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "platform/WebBrowser.h"
+#include "support/FakeOpener.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -128,5 +131,54 @@ TEST(WebBrowserTest, TheDesktopOpenersExitStatusSaysWhetherThePageWasOpened)
         EXPECT_TRUE(answered);
         EXPECT_EQ(status == 0, opened);
     }
+}
+// On a busy machine the desktop's opener may take longer than the program's wait to answer. One
+// still running then counts as showing the page; should it fail afterwards, that is told too,
+// and a success after the wait is not told twice. The openers run side by side.
+TEST(WebBrowserTest, AnOpenerThatAnswersAfterTheWaitIsToldWhenItFailsAfterAll)
+{
+    struct Case
+    {
+        int seconds; // how long the opener runs before it ends
+        int status;
+        std::vector<bool> told;
+    };
+    const int late = WebBrowser::kStillRunningMilliseconds / 1000 + 1;
+    const std::vector<Case> cases = {{0, 0, {true}}, {0, 3, {false}}, {late, 0, {true}}, {late, 3, {true, false}}};
+    NoBrowserAnywhere none;
+    std::vector<std::unique_ptr<FakeOpener>> openers;
+    std::vector<std::vector<bool>> told(cases.size());
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        // Each opener stands first on the PATH when its page is opened.
+        openers.push_back(std::make_unique<FakeOpener>(cases[i].status, cases[i].seconds));
+        std::vector<bool>* answers = &told[i];
+        WebBrowser::Current().Open("file:///nonexistent/slatewise/Help/help.html",
+                                   [answers](bool opened) { answers->push_back(opened); });
+    }
+    auto ended = [&]() {
+        return std::all_of(openers.begin(), openers.end(), [](const auto& opener) { return opener->Ended(); });
+    };
+    // The late ones are told they showed the page while they still run.
+    for (int waited = 0; waited < 60000 && !(told[2].size() == 1 && told[3].size() == 1); waited += 20)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    EXPECT_FALSE(openers[2]->Ended() && openers[3]->Ended()) << "told only once the openers had ended";
+    for (int waited = 0; waited < 60000 && !ended(); waited += 20)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    ASSERT_TRUE(ended()) << "an opener did not end in time";
+    wxYield();
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(testing::Message() << "runs " << cases[i].seconds << " s, ends with " << cases[i].status);
+        EXPECT_EQ(cases[i].told, told[i]);
+    }
+    while (!openers.empty())
+        openers.pop_back();
 }
 }

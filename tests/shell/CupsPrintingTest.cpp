@@ -14,6 +14,7 @@
 #include <wx/spinctrl.h>
 #include <wx/checkbox.h>
 #include <wx/modalhook.h>
+#include <wx/print.h>
 
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
@@ -24,10 +25,12 @@
 #include "shell/MainFrame.h"
 #include "shell/PrintingCommands.h"
 #include "shell/PrintingOptionsDialog.h"
+#include "shell/QueuedJobsWatch.h"
 #include "shell/ToolkitPrintJobRunner.h"
 #include "shell/WindowTitle.h"
 #include "support/PdfInspection.h"
 #include "support/PrivatePrintServer.h"
+#include "support/QueuePrintJobRunner.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 
@@ -121,6 +124,18 @@ protected:
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
+    }
+    // Lets the program run until every watch of a print queue has ended (each ends by itself
+    // within its time), or for a minute.
+    static bool WatchesEnd()
+    {
+        for (int waited = 0; waited < 60000 && QueuedJobsWatch::Running() > 0; waited += 20)
+        {
+            wxYield();
+            wxMilliSleep(20);
+        }
+        wxYield();
+        return QueuedJobsWatch::Running() == 0;
     }
 
     std::unique_ptr<TestSupport::LetRealDialogsShow> real;
@@ -220,5 +235,93 @@ TEST_F(CupsPrintingTest, AQueueRemovedAfterTheOptionsListedItGetsNothingAndNothi
     EXPECT_EQ(newestJob, CupsJobWatch::NewestJobId());
     EXPECT_EQ(written, server->Written().size());
     EXPECT_EQ(4, document->GetVersion());
+}
+
+// A queue whose device fails takes the job and then keeps it from the paper: stopped and holding
+// it, holding it to try again later, or giving it up. The toolkit has reported the job printed by
+// then; the program watches the job and says so, naming the job and what the queue says. A job
+// the queue prints is not mentioned.
+TEST_F(CupsPrintingTest, AJobTheQueueTakesButDoesNotPrintIsToldWithTheQueuesReason)
+{
+    struct Case
+    {
+        const char* queue;
+        const char* errorPolicy; // null: the accepting queue, whose device prints
+        const char* told;        // in the message; null: no message
+    };
+    const Case cases[] = {
+        {"FailingStops", "stop-printer", "took this job but holds it in its print queue without printing"},
+        {"FailingRetries", "retry-job", "took this job but holds it in its print queue without printing"},
+        {"FailingGivesUp", "abort-job", "took this job but its print queue stopped it before printing"},
+        {PrivatePrintServer::kAccepting, nullptr, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.queue);
+        std::string why;
+        if (c.errorPolicy)
+            ASSERT_TRUE(server->AddFailingQueue(c.queue, c.errorPolicy, why)) << why;
+        frame->GetPrinting().SetJobRunner(std::make_unique<QueuePrintJobRunner>(c.queue));
+        PrintingAnswers answers(c.queue);
+        Command(ID_PRINT);
+        // Taken: the print itself succeeded, and nothing is said yet.
+        EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+        ASSERT_TRUE(WatchesEnd()) << "the watch of the job did not end";
+        if (!c.told)
+        {
+            EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+            continue;
+        }
+        ASSERT_EQ(1, answers.messages);
+        EXPECT_TRUE(answers.lastMessage.StartsWith("Error Printing: Error Printing")) << answers.lastMessage;
+        const wxString expected = wxString::Format("The printer \"%s\" %s:\n    math1.swd (%s)", c.queue, c.told,
+                                                   PrivatePrintServer::kDeviceFailure);
+        EXPECT_NE(wxNOT_FOUND, answers.lastMessage.Find(expected)) << answers.lastMessage;
+    }
+}
+
+// Several versions are two jobs of one request: a queue that holds both says so once, naming
+// each.
+TEST_F(CupsPrintingTest, SeveralVersionsAQueueHoldsAreToldInOneMessage)
+{
+    const char* const queue = "FailingStopsVersions";
+    std::string why;
+    ASSERT_TRUE(server->AddFailingQueue(queue, "stop-printer", why)) << why;
+    PrintingAnswers answers(queue);
+    Command(ID_PRINT_MULTIPLE);
+    EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+    ASSERT_TRUE(WatchesEnd());
+    ASSERT_EQ(1, answers.messages);
+    EXPECT_NE(wxNOT_FOUND, answers.lastMessage.Find("took these jobs but holds them in its print queue without "
+                                                    "printing:\n    math1.swd (could not be sent)\n    "
+                                                    "math1.swd-Answers ("))
+        << answers.lastMessage;
+}
+
+// The preview's Print button prints as the Print command does: the job carries the job title to
+// the queue, not the toolkit's "<program> job #N".
+TEST_F(CupsPrintingTest, AJobPrintedFromThePreviewReachesTheQueueUnderItsTitle)
+{
+    const size_t before = server->Written().size();
+    auto* runner = new QueuePrintJobRunner(PrivatePrintServer::kAccepting);
+    frame->GetPrinting().SetJobRunner(std::unique_ptr<PrintJobRunner>(runner));
+    Command(ID_PRINT_PREVIEW);
+    wxYield();
+    wxPreviewFrame* preview = frame->GetPrinting().GetPreviewFrame();
+    ASSERT_NE(nullptr, preview);
+    {
+        PrintingAnswers answers(PrivatePrintServer::kAccepting);
+        TestSupport::ClickButton(preview, wxID_PREVIEW_PRINT);
+        EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+        EXPECT_TRUE(WatchesEnd());
+        EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+    }
+    EXPECT_EQ(1, runner->prompts) << "the print dialog is offered first, as the toolkit's preview does";
+    const std::vector<PrivatePrintServer::Output> written = server->WaitForWritten(before + 1);
+    ASSERT_EQ(before + 1, written.size());
+    EXPECT_EQ("math1.swd", written.back().title);
+    EXPECT_EQ("math1.swd", server->JobTitles(PrivatePrintServer::kAccepting).back());
+    frame->GetPrinting().ClosePreview();
+    wxYield();
 }
 }

@@ -19,6 +19,7 @@
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/print.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
@@ -39,7 +40,9 @@
 #include "shell/TopicTable.h"
 #include "shell/WorksheetCreator.h"
 #include "support/DesktopDriver.h"
+#include "support/FakeOpener.h"
 #include "support/ModalDeadline.h"
+#include "support/PrivatePrintServer.h"
 #include "support/TestSupport.h"
 #include "tests/shell/DesktopFixture.h"
 #include "tests/shell/FrameDriver.h"
@@ -122,27 +125,15 @@ protected:
     bool hadProfile = false;
 };
 
-// The desktop's opener of web pages, on a PATH of the test's own for the scope: an xdg-open that
-// ends with the given status, as the real one does when it finds no browser (3) or has shown the
-// page (0).
-class DesktopOpener
+// The desktop's opener of web pages, an xdg-open of the test's own, and the program's own way of
+// opening pages put back in place of any a test had set.
+class DesktopOpener : public FakeOpener
 {
 public:
-    explicit DesktopOpener(int status)
+    explicit DesktopOpener(int status, int seconds = 0) : FakeOpener(status, seconds)
     {
-        wxGetEnv("PATH", &savedPath);
-        const wxString path = folder.File("xdg-open");
-        const std::string script = "#!/bin/sh\nexit " + std::to_string(status) + "\n";
-        TestSupport::WriteAll(path, std::vector<unsigned char>(script.begin(), script.end()));
-        chmod(path.utf8_str(), 0755);
-        wxSetEnv("PATH", folder.Path() + ":" + savedPath);
         WebBrowser::SetForTesting(nullptr);
     }
-    ~DesktopOpener() { wxSetEnv("PATH", savedPath); }
-
-private:
-    TestSupport::TempDir folder;
-    wxString savedPath;
 };
 }
 
@@ -169,6 +160,37 @@ TEST_F(DesktopSimulatedTest, HelpThatCannotBeShownSaysSoAndLeavesTheWindowsAsThe
         Command(ID_HELP);
         EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 10000)) << "the main window was not minimised";
         EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+// On a busy desktop the opener answers only after the program's wait: the window makes way for
+// the browser then, and comes back with the message should the opener fail after all.
+TEST_F(DesktopSimulatedTest, HelpWithASlowOpenerBringsTheWindowBackOnlyWhenItFails)
+{
+    const wxString title = frame->GetTitle();
+    ASSERT_TRUE(RunUntil([&]() { return Mapped(title); }, 5000)) << "the main window is on the display";
+    const int late = WebBrowser::kStillRunningMilliseconds / 1000 + 1;
+    {
+        DesktopOpener opener(3, late);
+        MessageBoxes messages;
+        Command(ID_HELP);
+        EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 20000)) << "not minimised while the opener ran";
+        EXPECT_TRUE(messages.shown.empty()) << "a message before the opener failed";
+        EXPECT_TRUE(RunUntil([&]() { return !messages.shown.empty(); }, 30000)) << "no message";
+        ASSERT_EQ(1u, messages.shown.size());
+        EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), messages.shown[0]);
+        EXPECT_TRUE(RunUntil([&]() { return Mapped(title) && !frame->IsIconized(); }, 10000))
+            << "the main window did not come back";
+    }
+    {
+        DesktopOpener opener(0, late);
+        MessageBoxes messages;
+        Command(ID_HELP);
+        EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 20000)) << "not minimised while the opener ran";
+        ASSERT_TRUE(RunUntil([&]() { return opener.Ended(); }, 30000));
+        wxYield();
+        EXPECT_TRUE(messages.shown.empty());
+        EXPECT_FALSE(Mapped(title)) << "the browser's page was covered again";
     }
 }
 
@@ -199,6 +221,40 @@ TEST_F(DesktopSimulatedTest, ThePdfIsNamedAfterTheDocument)
         wxRemoveFile(folder + "/" + c.pdf);
         frame->CloseCurrentFile();
     }
+}
+
+// Printed from the preview through the real print dialog, the job reaches the queue under the
+// job title, as a job printed with the Print command does: GTK names it "<program> job #N"
+// unless told otherwise.
+TEST_F(DesktopSimulatedTest, AJobPrintedFromThePreviewReachesTheQueueUnderItsTitle)
+{
+    std::string why;
+    PrivatePrintServer* server = PrivatePrintServer::Shared(&why);
+    if (!server)
+        GTEST_SKIP() << "No private print scheduler: " << why;
+    Open(PROJECT_MATH, "Unit 3/4");
+    Command(ID_PRINT_PREVIEW);
+    wxPreviewFrame* preview = frame->GetPrinting().GetPreviewFrame();
+    ASSERT_NE(nullptr, preview);
+    ASSERT_TRUE(RunUntil([&]() { return Mapped(preview->GetTitle()); }, 10000));
+    const size_t before = server->Written().size();
+    {
+        TestSupport::LetRealDialogsShow real({"wxGtkPrintDialog"});
+        // The default queue is the test's accepting one: the dialog prints to it as it opens.
+        DesktopDriver driver(WaitForWindow("Print") +
+                             "sleep 1; xdotool windowfocus --sync $w key Return; sleep 2; "
+                             "xdotool search --onlyvisible --name '^Print$' >/dev/null 2>&1 && "
+                             "xdotool windowfocus --sync $w key alt+p; exit 0");
+        ModalDeadline deadline(kDeadlineMilliseconds);
+        MessageBoxes messages;
+        TestSupport::ClickButton(preview, wxID_PREVIEW_PRINT);
+        EXPECT_EQ(0, driver.Wait());
+        EXPECT_TRUE(messages.shown.empty()) << messages.shown[0];
+    }
+    const std::vector<PrivatePrintServer::Output> written = server->WaitForWritten(before + 1);
+    ASSERT_EQ(before + 1, written.size());
+    EXPECT_EQ("Unit 3-4", written.back().title);
+    EXPECT_EQ("Unit 3-4", server->JobTitles(PrivatePrintServer::kAccepting).back());
 }
 
 TEST_F(DesktopSimulatedTest, TheInstructionsTakeTheFirstKeysTyped)

@@ -52,6 +52,7 @@
 #include "support/ChildTestRun.h"
 #include "support/PageImage.h"
 #include "support/PdfInspection.h"
+#include "support/PreviewPages.h"
 #include "support/PrivatePrintServer.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
@@ -63,8 +64,6 @@ namespace
 {
 // Any channel darker than this is ink; the faint edges of small text in a 25% preview count.
 constexpr int kInkLevel = 250;
-// The grey the preview canvas is filled with before the page is painted on it.
-const wxColour kCanvasGrey(128, 128, 128);
 
 const wxString kBold = wxString("\x02" "b") + "Bold" + wxString("\x02" "/b");
 
@@ -291,61 +290,15 @@ protected:
     // The page of the preview at the zoom, as the preview frame paints it.
     std::vector<Raster> Preview(Document& document, int zoom)
     {
-        PrintingCommands commands(frame);
-        commands.Preview(&document);
-        wxPreviewFrame* previewFrame = commands.GetPreviewFrame();
         std::vector<Raster> pages;
-        if (!previewFrame)
-            return pages;
-        wxPrintPreviewBase* preview = nullptr;
-        for (wxWindow* child : previewFrame->GetChildren())
-            if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child))
-                preview = bar->GetPrintPreview();
-        if (!preview)
-            return pages;
-        preview->SetZoom(zoom);
-        wxPreviewCanvas* canvas = preview->GetCanvas();
-        for (int p = 1; p <= document.GetNumPages(); ++p)
+        for (const PreviewPages::Shown& shown : PreviewPages::Of(frame, document, zoom))
         {
-            preview->SetCurrentPage(p);
-            // The canvas renders the page when it paints; here it is painted on a picture.
-            preview->UpdatePageRendering();
-            const wxSize size = canvas->GetVirtualSize();
-            wxBitmap bitmap(size.x, size.y, 24);
-            {
-                wxMemoryDC dc(bitmap);
-                dc.SetBackground(wxBrush(kCanvasGrey));
-                dc.Clear();
-                preview->PaintPage(canvas, dc);
-            }
             Raster raster;
-            raster.image = bitmap.ConvertToImage();
-            // The paper is the white part of the canvas.
-            const unsigned char* data = raster.image.GetData();
-            int left = size.x, top = size.y, right = -1, bottom = -1;
-            for (int y = 0; y < size.y; ++y)
-                for (int x = 0; x < size.x; ++x)
-                {
-                    const unsigned char* px = data + (static_cast<size_t>(y) * size.x + x) * 3;
-                    if (px[0] == 255 && px[1] == 255 && px[2] == 255)
-                    {
-                        left = std::min(left, x);
-                        top = std::min(top, y);
-                        right = std::max(right, x);
-                        bottom = std::max(bottom, y);
-                    }
-                }
-            // The page is fitted to the paper and centred on it.
-            const int paperWidth = right - left + 1;
-            const int paperHeight = bottom - top + 1;
-            raster.scale = std::min(paperWidth / static_cast<double>(Page::kWidth),
-                                    paperHeight / static_cast<double>(Page::kHeight));
-            raster.origin = wxPoint(left + static_cast<int>(std::lround((paperWidth - Page::kWidth * raster.scale) / 2)),
-                                    top + static_cast<int>(std::lround((paperHeight - Page::kHeight * raster.scale) / 2)));
+            raster.image = shown.image;
+            raster.origin = shown.origin;
+            raster.scale = shown.scale;
             pages.push_back(raster);
         }
-        commands.ClosePreview();
-        wxYield();
         return pages;
     }
 

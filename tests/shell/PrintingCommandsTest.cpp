@@ -283,6 +283,42 @@ TEST_F(PrintingCommandsTest, PreviewOpensBesideTheMainWindowAndClosesOnRequest)
     EXPECT_EQ(nullptr, frame->GetPrinting().GetPreviewFrame());
 }
 
+// The preview's Print button prints as the Print command does: under the job title, with the
+// print dialog first, and a failure is told.
+TEST_F(PrintingCommandsTest, ThePreviewsPrintButtonPrintsAsThePrintCommandDoes)
+{
+    Document* document = OpenWorksheet(60);
+    document->ShowAnswers(true);
+    document->SetLayout();
+    std::vector<MemoryPrintJobRunner::Job> jobs;
+    frame->GetPrinting().SetJobRunner(std::make_unique<MemoryPrintJobRunner>(&jobs));
+    Command(ID_PRINT_PREVIEW);
+    wxYield();
+    wxPreviewFrame* preview = frame->GetPrinting().GetPreviewFrame();
+    ASSERT_NE(nullptr, preview);
+    TestSupport::ClickButton(preview, wxID_PREVIEW_PRINT);
+    ASSERT_EQ(1u, jobs.size());
+    EXPECT_EQ("Quiz 1", jobs[0].title);
+    EXPECT_TRUE(jobs[0].prompt);
+    ASSERT_EQ(static_cast<size_t>(document->GetNumPages()), jobs[0].pages.size());
+    for (const auto& page : jobs[0].pages)
+        EXPECT_TRUE(page.hasRed) << "the answers, as shown";
+
+    frame->GetPrinting().ClosePreview();
+    wxYield();
+
+    frame->GetPrinting().SetJobRunner(std::make_unique<MemoryPrintJobRunner>(&jobs, PrintJobRunner::Outcome::kFailed));
+    Command(ID_PRINT_PREVIEW);
+    wxYield();
+    preview = frame->GetPrinting().GetPreviewFrame();
+    ASSERT_NE(nullptr, preview);
+    wxTEST_DIALOG(TestSupport::ClickButton(preview, wxID_PREVIEW_PRINT),
+                  ExpectedMessage("Error Printing", "Error Printing"));
+    EXPECT_EQ(2u, jobs.size());
+    frame->GetPrinting().ClosePreview();
+    wxYield();
+}
+
 TEST_F(PrintingCommandsTest, CommandsWithoutADocumentDoNothing)
 {
     for (int id : {ID_PRINT, ID_PRINT_PREVIEW, ID_EXPORT_PDF, ID_PRINT_MULTIPLE})

@@ -43,11 +43,14 @@ Result Run(const std::string& filter, const Desktop& desktop)
         command += " " + Quoted(variable);
     const std::string program = Quoted(ThisProgram()) + " --gtest_also_run_disabled_tests --gtest_filter=" +
                                 Quoted(filter);
-    if (desktop.resource.empty())
+    if (desktop.resource.empty() && desktop.screen.empty())
         command += " " + program;
     else
-        command += " xvfb-run -a -s '-screen 0 1280x1024x24' sh -c " +
-                   Quoted("echo " + Quoted(desktop.resource) + " | xrdb -merge && exec " + program);
+        command += " xvfb-run -a -s " +
+                   Quoted("-screen 0 " + (desktop.screen.empty() ? std::string("1280x1024x24") : desktop.screen)) +
+                   " sh -c " +
+                   Quoted((desktop.resource.empty() ? std::string() : "echo " + Quoted(desktop.resource) + " | xrdb -merge && ") +
+                          "exec " + program);
     command += " 2>&1";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");

@@ -16,6 +16,9 @@ struct Desktop
     // An X resource ("Xft.dpi: 120") loaded on a display of the child's own; empty for the
     // display the tests run on.
     std::string resource;
+    // The screen of a display of the child's own ("1280x1400x24"), for a child that must show
+    // more than the test display holds; empty for the usual size (or the test display).
+    std::string screen;
 };
 
 // The desktops a teacher's machine may have besides the test display's defaults.

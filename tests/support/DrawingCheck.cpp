@@ -107,6 +107,13 @@ wxRect InkBox(const wxImage& image)
     return BoxOf(image, IsInk);
 }
 
+wxRect WhiteBox(const wxImage& image)
+{
+    return BoxOf(image, [](const wxImage& picture, int x, int y) {
+        return picture.GetRed(x, y) == 255 && picture.GetGreen(x, y) == 255 && picture.GetBlue(x, y) == 255;
+    });
+}
+
 int CountRed(const wxImage& image)
 {
     int count = 0;

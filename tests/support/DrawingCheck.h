@@ -42,6 +42,8 @@ bool IsInk(const wxImage& image, int x, int y);
 // The smallest rectangles holding every red pixel, and every ink pixel; empty when there is none.
 wxRect RedBox(const wxImage& image);
 wxRect InkBox(const wxImage& image);
+// The smallest rectangle holding every pure white pixel: the paper on a preview's canvas.
+wxRect WhiteBox(const wxImage& image);
 int CountRed(const wxImage& image);
 // The pixels red in the key that are ink in the sheet: an answer written over the question.
 int CountRedOverInk(const wxImage& sheet, const wxImage& key);

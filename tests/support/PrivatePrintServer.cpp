@@ -32,6 +32,17 @@ printf '%s' "$3" > "$out.$1.title"
 mv "$out.$1.part" "$out.$1"
 )";
 
+// The device of a failing queue: it fails every job, saying why, as a printer out of reach does.
+const char kFailingBackendName[] = "slatewise-fail";
+std::string FailingBackend()
+{
+    return std::string("#!/bin/sh\n"
+                       "if [ $# -eq 0 ]; then echo 'file slatewise-fail \"Unknown\" \"Test failure\"'; exit 0; fi\n"
+                       "cat > /dev/null\n"
+                       "echo \"ERROR: ") +
+           PrivatePrintServer::kDeviceFailure + "\" >&2\nexit 1\n";
+}
+
 void WriteFile(const std::string& path, const std::string& text, mode_t mode = 0644)
 {
     std::ofstream(path) << text;
@@ -96,6 +107,7 @@ bool PrivatePrintServer::Start(std::string& why)
     for (const char* sub : {"filter", "daemon", "cgi-bin", "notifier", "monitor", "driver"})
         symlink((std::string(kFilters) + "/" + sub).c_str(), (folder + "/bin/" + sub).c_str());
     WriteFile(folder + "/bin/backend/" + kBackendName, kBackend, 0755);
+    WriteFile(folder + "/bin/backend/" + kFailingBackendName, FailingBackend(), 0755);
 
     socket = folder + "/cups.sock";
     const bool root = getuid() == 0;
@@ -190,15 +202,24 @@ bool PrivatePrintServer::MakeDefault(const char* name, std::string& why)
     return true;
 }
 
-bool PrivatePrintServer::AddQueue(const char* name, bool accepting, std::string& why)
+bool PrivatePrintServer::AddFailingQueue(const char* name, const char* errorPolicy, std::string& why)
+{
+    return AddQueue(name, true, why, std::string(kFailingBackendName) + ":/", errorPolicy);
+}
+
+bool PrivatePrintServer::AddQueue(const char* name, bool accepting, std::string& why, const std::string& givenDevice,
+                                  const char* errorPolicy)
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", name);
-    const std::string device = std::string(kBackendName) + ":" + folder + "/out/" + name;
+    const std::string device =
+        givenDevice.empty() ? std::string(kBackendName) + ":" + folder + "/out/" + name : givenDevice;
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "ppd-name", nullptr, "raw");
     ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, device.c_str());
+    if (errorPolicy)
+        ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-error-policy", nullptr, errorPolicy);
     ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", accepting ? 1 : 0);
     ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
     ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));

@@ -41,11 +41,17 @@ public:
     // Adds a queue that accepts jobs and writes them beside the accepting queue's (not counted
     // by Written); false with the reason in why when the scheduler refused it.
     bool AddQueue(const char* name, std::string& why);
+    // What the device of a failing queue says when it fails every job.
+    static constexpr const char* kDeviceFailure = "could not be sent";
+    // Adds a queue that takes jobs but whose device fails each one, saying kDeviceFailure; the
+    // queue then does what the error policy says ("stop-printer", "abort-job", "retry-job"...).
+    bool AddFailingQueue(const char* name, const char* errorPolicy, std::string& why);
 
 private:
     PrivatePrintServer() = default;
     bool Start(std::string& why);
-    bool AddQueue(const char* name, bool accepting, std::string& why);
+    bool AddQueue(const char* name, bool accepting, std::string& why, const std::string& device = std::string(),
+                  const char* errorPolicy = nullptr);
     bool MakeDefault(const char* name, std::string& why);
     void Stop();
 

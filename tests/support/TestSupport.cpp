@@ -52,8 +52,9 @@ TempDir::TempDir()
 
 TempDir::~TempDir()
 {
-    // Give write permission back to folders a test made read-only, then remove everything.
-    const std::string command = "chmod -R u+w '" + path.ToStdString() + "' 2>/dev/null; rm -rf '" +
+    // Give write permission back to folders a test made read-only, then remove everything. The
+    // programs are named in full: a test may have left a PATH of its own.
+    const std::string command = "/bin/chmod -R u+w '" + path.ToStdString() + "' 2>/dev/null; /bin/rm -rf '" +
                                 path.ToStdString() + "'";
     if (std::system(command.c_str()) != 0)
         fprintf(stderr, "could not remove %s\n", path.ToStdString().c_str());
