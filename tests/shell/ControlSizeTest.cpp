@@ -16,6 +16,7 @@
 #include "shell/NewWorksheetDialog.h"
 #include "shell/PrintingOptionsDialog.h"
 #include "shell/SpacingDialog.h"
+#include "support/DesktopWait.h"
 #include "support/FixedPrinterList.h"
 #include "support/TestSupport.h"
 
@@ -90,13 +91,20 @@ TEST(ControlSizeTest, ThePageSpacingSliderIsDrawnOnScreen)
     EXPECT_GE(slider->GetSize().x, 320);
     // The trough and the knob stand out from the window's near-white background; a slider given
     // too little height is left blank.
-    const wxImage seen = TestSupport::ScreenImage(slider->GetScreenRect());
+    // Looked at until it shows: a loaded machine paints slowly.
     int marked = 0;
-    for (int y = 0; y < seen.GetHeight(); ++y)
-        for (int x = 0; x < seen.GetWidth(); ++x)
-            if (seen.GetRed(x, y) + seen.GetGreen(x, y) + seen.GetBlue(x, y) < 3 * 235)
-                ++marked;
-    EXPECT_GT(marked, seen.GetWidth() / 2) << "pixels of the slider drawn: " << marked;
+    int width = 0;
+    DesktopWait::Until([&]() {
+        const wxImage seen = TestSupport::ScreenImage(slider->GetScreenRect());
+        width = seen.GetWidth();
+        marked = 0;
+        for (int y = 0; y < seen.GetHeight(); ++y)
+            for (int x = 0; x < seen.GetWidth(); ++x)
+                if (seen.GetRed(x, y) + seen.GetGreen(x, y) + seen.GetBlue(x, y) < 3 * 235)
+                    ++marked;
+        return marked > width / 2;
+    });
+    EXPECT_GT(marked, width / 2) << "pixels of the slider drawn: " << marked;
 
     frame->CloseCurrentFile();
     frame->Destroy();

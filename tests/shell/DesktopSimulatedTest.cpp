@@ -50,7 +50,7 @@
 namespace
 {
 // Well past the scripts' own waits, so a test fails instead of waiting for ever.
-constexpr int kDeadlineMilliseconds = 60000;
+constexpr int kDeadlineMilliseconds = DesktopDriver::kDialogDeadlineMilliseconds;
 
 // Counts the program's message boxes for the scope and answers them with OK.
 class MessageBoxes : public wxModalDialogHook
@@ -71,20 +71,19 @@ protected:
     void Exit(wxDialog*) override {}
 };
 
-// The shell words that wait (20 seconds at most) for a window of the title to be mapped and
-// put its id in $w; the script ends with status 3 when none comes.
+// The shell words that wait for a window of the title to be mapped and put its id in $w; the
+// script ends with status 3 when none comes.
 std::string WaitForWindow(const std::string& title)
 {
-    return "w=$(timeout 45 xdotool search --sync --onlyvisible --name " + DesktopDriver::Quoted("^" + title + "$") +
-           " | head -n 1); [ -n \"$w\" ] || exit 3; ";
+    return DesktopDriver::WaitForWindow(title);
 }
 
 // Shell words that press Escape in the window $w until no window of the title shows: on a busy
 // machine the first key may come before the window takes keys.
 std::string CloseByEscape(const std::string& title)
 {
-    return "for i in $(seq 20); do xdotool search --onlyvisible --name " + DesktopDriver::Quoted("^" + title + "$") +
-           " >/dev/null 2>&1 || break; xdotool windowfocus --sync $w key Escape 2>/dev/null; sleep 0.5; done; ";
+    return "for i in $(seq 20); do visible_window " + DesktopDriver::Quoted("^" + title + "$") +
+           " >/dev/null || break; xdotool windowfocus --sync $w key Escape 2>/dev/null; sleep 0.5; done; ";
 }
 
 // Shell words that tell whether a tooltip window is mapped on the display (status 0) or not.
@@ -113,12 +112,7 @@ protected:
     }
 
     // Whether the display shows a window of the program titled title.
-    static bool Mapped(const wxString& title)
-    {
-        const std::string command = "xdotool search --onlyvisible --name " +
-                                    DesktopDriver::Quoted("^" + title.ToStdString() + "$") + " >/dev/null 2>&1";
-        return std::system(command.c_str()) == 0;
-    }
+    static bool Mapped(const wxString& title) { return DesktopDriver::Shows(title.ToStdString()); }
 
     TestSupport::TempDir profile;
     wxString savedProfile;
@@ -351,7 +345,7 @@ TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
             std::string(kTooltipShown) + "xdotool mousemove " + std::to_string(at.x - 2) + " " +
             std::to_string(at.y) + "; sleep 0.2; xdotool mousemove " + std::to_string(at.x) + " " +
             std::to_string(at.y) +
-            "; for i in $(seq 40); do tooltip_shown && break; sleep 0.1; done; tooltip_shown || exit 4; "
+            "; end=$(($(date +%s) + 30)); until tooltip_shown; do [ $(date +%s) -lt $end ] || exit 4; sleep 0.1; done; "
             "xdotool click 1; " +
             WaitForWindow(c.opens) + "sleep 1; shown=0; tooltip_shown && shown=5; " +
             (c.closedByEscape ? CloseByEscape(c.opens) : std::string()) + "exit $shown";

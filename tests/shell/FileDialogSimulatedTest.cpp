@@ -23,8 +23,8 @@
 namespace
 {
 const char kShownFolder[] = "/My Documents/Slatewise Documents";
-// Well past the driver's own waits (20 s to find the dialog, 10 s for it to close).
-constexpr int kDeadline = 60000;
+// Well past the driver's own waits for the dialog to show and to close.
+constexpr int kDeadline = DesktopDriver::kDialogDeadlineMilliseconds;
 
 // A document titled title, saved at path.
 void WriteDocument(const wxString& path, const wxString& title)
@@ -40,15 +40,14 @@ void WriteDocument(const wxString& path, const wxString& title)
 // then Return. A dialog still there after a while is closed with Escape, so a test never hangs.
 std::string AnswerDialog(const std::string& title, const std::string& keys, const std::string& text)
 {
-    const std::string find = "xdotool search --sync --onlyvisible --name " + DesktopDriver::Quoted("^" + title + "$");
-    std::string script = "w=$(timeout 20 " + find + " | head -n 1); [ -n \"$w\" ] || exit 3; ";
+    std::string script = DesktopDriver::WaitForWindow(title);
     script += "xdotool windowfocus --sync $w; sleep 0.5; ";
     if (!keys.empty())
         script += "xdotool key --window $w " + keys + "; sleep 0.3; ";
     script += "xdotool type --delay 20 " + DesktopDriver::Quoted(text) + "; sleep 0.3; xdotool key Return; ";
     // Still open: the typing went astray.
-    script += "for i in $(seq 50); do xdotool search --onlyvisible --name " + DesktopDriver::Quoted("^" + title + "$") +
-              " >/dev/null 2>&1 || exit 0; sleep 0.2; done; xdotool windowfocus $w key Escape; exit 4";
+    script += "wait_for_no_window " + DesktopDriver::Quoted("^" + title + "$") +
+              " && exit 0; xdotool windowfocus $w key Escape; exit 4";
     return script;
 }
 

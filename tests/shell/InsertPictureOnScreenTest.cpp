@@ -16,6 +16,7 @@
 #include "shell/MainFrame.h"
 #include "shell/PageViewGeometry.h"
 #include "shell/Viewer.h"
+#include "support/DesktopWait.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 #include "tests/shell/FrameDriver.h"
@@ -79,18 +80,15 @@ void InsertWhileLookingAt(int page)
     EXPECT_EQ("", CoveredBy(*document, *inserted));
 
     // The page view shows it where it went, scrolled there when it went elsewhere. Looked at
-    // until it shows, for a few seconds at most: a loaded machine paints slowly.
+    // until it shows: a loaded machine paints slowly.
     const wxPoint canvas(PageViewGeometry::PageLeft(viewer->GetClientSize().x) + inserted->GetX() + 1,
                          PageViewGeometry::PageTop(inserted->GetPageOn()) + inserted->GetY() + 1);
     wxImage seen;
-    for (int looks = 0; looks < 50; ++looks)
-    {
+    DesktopWait::Until([&]() {
         const wxPoint onScreen = viewer->ClientToScreen(viewer->CalcScrolledPosition(canvas));
         seen = TestSupport::ScreenImage(wxRect(onScreen, picture.GetSize()));
-        if (TestSupport::PointsShown(picture, seen) >= 95)
-            break;
-        TestSupport::LetPaint();
-    }
+        return TestSupport::PointsShown(picture, seen) >= 95;
+    });
     EXPECT_GE(TestSupport::PointsShown(picture, seen), 95);
     TestSupport::ScreenImage(viewer->GetScreenRect())
         .SaveFile(TestSupport::LookDir() + "/inserted-picture-looking-at-page-" + std::to_string(page) + ".png",

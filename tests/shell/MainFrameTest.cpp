@@ -25,6 +25,7 @@
 #include "shell/TopicList.h"
 #include "shell/Viewer.h"
 #include "shell/WindowTitle.h"
+#include "support/DesktopWait.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -346,14 +347,20 @@ TEST_F(MainFrameTest, ShowingTheToolbarAgainPaintsItWholeOnScreen)
     EXPECT_EQ(frame->GetClientSize().x, bar->GetSize().x);
     TestSupport::LetPaint();
     ASSERT_EQ(first, bar->GetScreenRect());
-    const wxImage after = TestSupport::ScreenImage(bar->GetScreenRect());
+    // Looked at until it is whole: a loaded machine paints slowly.
     int differ = 0;
-    for (int y = 0; y < before.GetHeight(); ++y)
-        for (int x = 0; x < before.GetWidth(); ++x)
-            if (std::abs(before.GetRed(x, y) - after.GetRed(x, y)) + std::abs(before.GetGreen(x, y) - after.GetGreen(x, y)) +
-                    std::abs(before.GetBlue(x, y) - after.GetBlue(x, y)) >
-                24)
-                ++differ;
+    DesktopWait::Until([&]() {
+        const wxImage after = TestSupport::ScreenImage(bar->GetScreenRect());
+        differ = 0;
+        for (int y = 0; y < before.GetHeight(); ++y)
+            for (int x = 0; x < before.GetWidth(); ++x)
+                if (std::abs(before.GetRed(x, y) - after.GetRed(x, y)) +
+                        std::abs(before.GetGreen(x, y) - after.GetGreen(x, y)) +
+                        std::abs(before.GetBlue(x, y) - after.GetBlue(x, y)) >
+                    24)
+                    ++differ;
+        return differ < before.GetWidth() * before.GetHeight() / 100;
+    });
     EXPECT_LT(differ, before.GetWidth() * before.GetHeight() / 100) << "pixels unlike the first toolbar: " << differ;
 }
 
@@ -461,11 +468,7 @@ TEST_F(MainFrameTest, F1GivesTheHelpCommand)
     wxYield();
     wxUIActionSimulator simulator;
     simulator.Char(WXK_F1);
-    for (int i = 0; i < 20 && helps == 0; ++i)
-    {
-        wxYield();
-        wxMilliSleep(50);
-    }
+    DesktopWait::Until([&]() { return helps != 0; });
     EXPECT_EQ(1, helps);
 }
 

@@ -18,13 +18,14 @@
 #include "shell/MainFrame.h"
 #include "shell/StartPrompt.h"
 #include "shell/WorksheetCreator.h"
+#include "support/DesktopWait.h"
 #include "support/TestSupport.h"
 #include "support/WindowManager.h"
 
 namespace
 {
 // Stands in for the start-up pause and looks at the screen meanwhile, again and again until the
-// splash picture shows or a few seconds have passed: a loaded machine may take a while to show
+// splash picture shows or the deadline has passed: a loaded machine may take a while to show
 // what was painted. Between looks the windows repaint, as they do in the real pause.
 struct LookingPause : StartupPause
 {
@@ -48,7 +49,7 @@ struct LookingPause : StartupPause
             wxMilliSleep(20);
         }
     }
-    static constexpr long kLookForMs = 5000;
+    static constexpr long kLookForMs = DesktopWait::kDeadlineMilliseconds;
     int waited = 0;
     wxImage seen;
     int shown = 0;
@@ -90,8 +91,8 @@ TEST(StartUpSimulatedTest, TheStartPromptComesAboveTheMainWindowWithTheKeyboard)
     int bannerShown = 0;
     {
         StartPrompt prompt(frame);
-        // Looked at every quarter second until all is well, for at most a few seconds: a loaded
-        // machine may take a while to map and paint.
+        // Looked at every quarter second until all is well: a loaded machine may take a while to
+        // map and paint.
         wxTimer look;
         int looks = 0;
         look.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -104,7 +105,8 @@ TEST(StartUpSimulatedTest, TheStartPromptComesAboveTheMainWindowWithTheKeyboard)
                 if (auto* banner = dynamic_cast<wxStaticBitmap*>(node->GetData()))
                     bannerShown = TestSupport::PointsShown(StartPictures::Welcome().ConvertToImage(),
                                               TestSupport::ScreenImage(banner->GetScreenRect()));
-            if ((active && focused && bannerShown >= 95) || ++looks >= 32)
+            if ((active && focused && bannerShown >= 95) ||
+                ++looks >= DesktopWait::kDeadlineMilliseconds / 250)
                 prompt.EndModal(wxID_CANCEL);
         });
         look.Start(250);

@@ -14,6 +14,7 @@
 #include "model/QuestionType.h"
 #include "model/RandomSource.h"
 #include "shell/TopicTable.h"
+#include "support/DesktopWait.h"
 #include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
 
@@ -372,11 +373,7 @@ TEST_F(TopicTableTest, RealDoubleClickAndEnterReachTheDispatch)
     sim.MouseMove(shown->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2)));
     wxYield();
     sim.MouseDblClick();
-    for (int i = 0; i < 20 && RandomSource::DrawCount() != 0; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
+    DesktopWait::Until([]() { return RandomSource::DrawCount() == 0; });
     EXPECT_EQ(0, RandomSource::DrawCount()) << "a double-click on \"Equations\" reseeds and does nothing else";
 
     RandomSource::Next();
@@ -385,11 +382,7 @@ TEST_F(TopicTableTest, RealDoubleClickAndEnterReachTheDispatch)
     shown->Focus(0);
     wxYield();
     sim.Char(WXK_RETURN);
-    for (int i = 0; i < 20 && RandomSource::DrawCount() != 0; ++i)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
+    DesktopWait::Until([]() { return RandomSource::DrawCount() == 0; });
     EXPECT_EQ(0, RandomSource::DrawCount()) << "Enter activates the row too";
 
     frame->Destroy();

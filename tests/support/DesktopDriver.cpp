@@ -3,6 +3,29 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace
+{
+// xdotool ends with an X error, as if nothing matched, when a window goes away while it walks the
+// window tree: a tooltip hiding at a click, a dialog's passing windows. That says nothing of the
+// window looked for, so the walk is made again.
+const std::string kFunctions =
+    "visible_window() { for try in 1 2 3 4 5 6 7 8 9 10; do "
+    "out=$(xdotool search --onlyvisible --name \"$1\" 2>&1); "
+    "case \"$out\" in *'X Error'*) sleep 0.1; continue;; esac; "
+    "printf '%s\\n' \"$out\" | grep -m 1 -x '[0-9][0-9]*'; return; done; return 1; }; "
+    "wait_for_window() { end=$(($(date +%s) + " +
+    std::to_string(DesktopDriver::kWindowSeconds) +
+    ")); until visible_window \"$1\"; do [ $(date +%s) -lt $end ] || return 1; sleep 0.2; done; }; "
+    "wait_for_no_window() { end=$(($(date +%s) + " +
+    std::to_string(DesktopDriver::kWindowSeconds) +
+    ")); while visible_window \"$1\" >/dev/null; do [ $(date +%s) -lt $end ] || return 1; sleep 0.2; done; }; ";
+
+std::string Exactly(const std::string& title)
+{
+    return DesktopDriver::Quoted("^" + title + "$");
+}
+}
+
 bool DesktopDriver::Available(std::string* why)
 {
     if (!getenv("DISPLAY"))
@@ -20,7 +43,7 @@ bool DesktopDriver::Available(std::string* why)
 
 DesktopDriver::DesktopDriver(std::string script)
     // The thread only starts a shell: nothing of the toolkit is touched off the main thread.
-    : runner([this, script]() { status = std::system(script.c_str()); })
+    : runner([this, script]() { status = std::system((kFunctions + script).c_str()); })
 {
 }
 
@@ -37,6 +60,17 @@ int DesktopDriver::Wait()
         waited = true;
     }
     return status;
+}
+
+std::string DesktopDriver::WaitForWindow(const std::string& title)
+{
+    return "w=$(wait_for_window " + Exactly(title) + ") || exit 3; ";
+}
+
+bool DesktopDriver::Shows(const std::string& title)
+{
+    const std::string command = kFunctions + "visible_window " + Exactly(title) + " >/dev/null";
+    return std::system(command.c_str()) == 0;
 }
 
 std::string DesktopDriver::Quoted(const std::string& text)

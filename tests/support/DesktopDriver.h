@@ -7,11 +7,24 @@
 // of xdotool commands runs on a thread of its own while the program sits in a dialog's own
 // event loop (a real file or print dialog). Tests that use it send keys to the one display and
 // are named "...Simulated..." so that they run alone.
+//
+// Every script may use two shell functions: `visible_window REGEX` prints the id of a window on
+// the display whose title matches (status 0) or nothing (status 1), and `wait_for_window REGEX`
+// does so once one shows, waiting up to kWindowSeconds; `wait_for_no_window REGEX` waits as long
+// for no such window to be left (status 0) or gives up (status 1).
 class DesktopDriver
 {
 public:
     // Whether scripts can run here: xdotool installed and a display to work on; else why not.
     static bool Available(std::string* why);
+
+    // How long a script waits for a window the program was asked to open. A sanitised program on
+    // two busy cores has taken a quarter of a minute to show a GTK dialog; this is far past that,
+    // and only a window that never comes takes it all.
+    static constexpr int kWindowSeconds = 90;
+    // A test's deadline for a dialog a script answers (see ModalDeadline): past the script's
+    // own waits, so a script that gives up is reported by its status, not by the deadline.
+    static constexpr int kDialogDeadlineMilliseconds = (kWindowSeconds + 60) * 1000;
 
     // Starts the script at once.
     explicit DesktopDriver(std::string script);
@@ -22,6 +35,12 @@ public:
 
     // The script's exit status, once it has ended.
     int Wait();
+
+    // Shell words that wait for a window titled exactly title and put its id in $w; the script
+    // ends with status 3 when none comes.
+    static std::string WaitForWindow(const std::string& title);
+    // Whether a window titled exactly title is on the display now.
+    static bool Shows(const std::string& title);
 
     // A shell word: the text in single quotes.
     static std::string Quoted(const std::string& text);

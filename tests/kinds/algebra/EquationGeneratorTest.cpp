@@ -198,6 +198,7 @@ TEST(EquationGenerators, FormatsOutsideTheSixGiveAnEmptyEquationAndTheFirstAnswe
 TEST(EquationGenerators, NumberSizesNoDialogOffersStillGenerateSolvableEquations)
 {
     // Only a file the program did not write holds these.
+    TextMeasure::FixedMetrics fixed(10, 16);
     for (int max : {-5, 0, 1, 2, 3, 11, 100, 5000, 2000000000})
         for (int type = 0; type < EQUATION_TYPE_COUNT; ++type)
         {

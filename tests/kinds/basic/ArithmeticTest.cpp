@@ -21,6 +21,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TextMeasure.h"
 #include "support/RecordingDC.h"
 #include "support/TestSupport.h"
 
@@ -153,6 +154,8 @@ void CheckGenerated(Arithmetic& q, int operation, int min, int max, bool remaind
 // Every operation with every digit count, with and without negatives and remainders.
 TEST(ArithmeticGeneration, EveryOptionGivesRightQuestionsInRange)
 {
+    // What is generated does not depend on how texts measure; fixed metrics spare the fonts.
+    TextMeasure::FixedMetrics fixed(10, 16);
     for (int operation = 0; operation < 4; ++operation)
         for (const DigitRange& digits : kDigits)
             for (bool remainders : {false, true})

@@ -15,6 +15,7 @@
 #include "model/NumberParser.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
+#include "model/TextMeasure.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -168,6 +169,8 @@ void CheckGenerated(DecimalOperation& q, int operation, const WholeRange& whole,
 
 TEST(DecimalOperationGeneration, EveryOptionGivesRightQuestionsInRange)
 {
+    // What is generated does not depend on how texts measure; fixed metrics spare the fonts.
+    TextMeasure::FixedMetrics fixed(10, 16);
     for (int operation = 0; operation < 4; ++operation)
         for (const WholeRange& whole : kWholes)
             for (const PlaceRange& places : kPlaces)

@@ -16,6 +16,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TextMeasure.h"
 #include "support/ExpectTextEntry.h"
 #include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
@@ -69,6 +70,8 @@ const int kRanges[][2] = {{1, 9}, {10, 49}, {50, 99}};
 
 TEST(MixedNumbersTest, GeneratedQuestionsHaveRightAnswers)
 {
+    // What is generated does not depend on how texts measure; fixed metrics spare the fonts.
+    TextMeasure::FixedMetrics fixed(10, 16);
     RandomSource::Seed(424242);
     for (int exercise = 0; exercise <= 4; ++exercise)
         for (const auto& range : kRanges)
