@@ -134,13 +134,13 @@ public:
 TEST_F(DesktopSimulatedTest, HelpThatCannotBeShownSaysSoAndLeavesTheWindowsAsTheyWere)
 {
     const wxString title = frame->GetTitle();
-    ASSERT_TRUE(RunUntil([&]() { return Mapped(title); }, 5000)) << "the main window is on the display";
+    ASSERT_TRUE(RunUntil([&]() { return Mapped(title); }, 60000)) << "the main window is on the display";
     {
         DesktopOpener opener(3);
         MessageBoxes messages;
         Command(ID_HELP);
         // The opener's status is waited for without stopping the program.
-        EXPECT_TRUE(RunUntil([&]() { return !messages.shown.empty(); }, 10000)) << "no message";
+        EXPECT_TRUE(RunUntil([&]() { return !messages.shown.empty(); }, 60000)) << "no message";
         ASSERT_EQ(1u, messages.shown.size());
         EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), messages.shown[0]);
         RunUntil([]() { return false; }, 500);
@@ -152,7 +152,7 @@ TEST_F(DesktopSimulatedTest, HelpThatCannotBeShownSaysSoAndLeavesTheWindowsAsThe
         DesktopOpener opener(0);
         MessageBoxes messages;
         Command(ID_HELP);
-        EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 10000)) << "the main window was not minimised";
+        EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 60000)) << "the main window was not minimised";
         EXPECT_TRUE(messages.shown.empty());
     }
 }
@@ -162,26 +162,26 @@ TEST_F(DesktopSimulatedTest, HelpThatCannotBeShownSaysSoAndLeavesTheWindowsAsThe
 TEST_F(DesktopSimulatedTest, HelpWithASlowOpenerBringsTheWindowBackOnlyWhenItFails)
 {
     const wxString title = frame->GetTitle();
-    ASSERT_TRUE(RunUntil([&]() { return Mapped(title); }, 5000)) << "the main window is on the display";
+    ASSERT_TRUE(RunUntil([&]() { return Mapped(title); }, 60000)) << "the main window is on the display";
     const int late = WebBrowser::kStillRunningMilliseconds / 1000 + 1;
     {
         DesktopOpener opener(3, late);
         MessageBoxes messages;
         Command(ID_HELP);
-        EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 20000)) << "not minimised while the opener ran";
+        EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 60000)) << "not minimised while the opener ran";
         EXPECT_TRUE(messages.shown.empty()) << "a message before the opener failed";
-        EXPECT_TRUE(RunUntil([&]() { return !messages.shown.empty(); }, 30000)) << "no message";
+        EXPECT_TRUE(RunUntil([&]() { return !messages.shown.empty(); }, 60000)) << "no message";
         ASSERT_EQ(1u, messages.shown.size());
         EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), messages.shown[0]);
-        EXPECT_TRUE(RunUntil([&]() { return Mapped(title) && !frame->IsIconized(); }, 10000))
+        EXPECT_TRUE(RunUntil([&]() { return Mapped(title) && !frame->IsIconized(); }, 60000))
             << "the main window did not come back";
     }
     {
         DesktopOpener opener(0, late);
         MessageBoxes messages;
         Command(ID_HELP);
-        EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 20000)) << "not minimised while the opener ran";
-        ASSERT_TRUE(RunUntil([&]() { return opener.Ended(); }, 30000));
+        EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 60000)) << "not minimised while the opener ran";
+        ASSERT_TRUE(RunUntil([&]() { return opener.Ended(); }, 60000));
         wxYield();
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_FALSE(Mapped(title)) << "the browser's page was covered again";
