@@ -34,6 +34,14 @@ int LetterIndex(char letter)
     return letter >= 'a' && letter <= 'z' ? letter - 'a' : -1;
 }
 
+// The letter's masks on the board; any other letter than 'a' to 'z' gets the masks that stay
+// empty.
+size_t LetterSlot(char letter)
+{
+    const int index = LetterIndex(letter);
+    return index < 0 ? 26 : static_cast<size_t>(index);
+}
+
 static_assert(CrosswordGrid::kMaxSize <= 64, "a row's start columns are kept in 64 bits");
 }
 
@@ -183,41 +191,46 @@ const std::vector<wxString>& CrosswordGrid::GetUnplacedWords() const
 
 void CrosswordGrid::ClearMasks()
 {
-    for (RowMasks& rows : openAcross)
-        std::fill(rows.begin(), rows.begin() + height, 0);
-    for (RowMasks& rows : openDown)
-        std::fill(rows.begin(), rows.begin() + height, 0);
-    for (RowMasks& rows : holding)
-        std::fill(rows.begin(), rows.begin() + height, 0);
-    std::fill(filled.begin(), filled.begin() + height, 0);
+    // Only the rows that held a letter have bits to clear.
+    if (firstFilledRow <= lastFilledRow)
+        for (RowMasks& rows : holding)
+            std::fill(rows.begin() + firstFilledRow, rows.begin() + lastFilledRow + 1, 0);
+    for (BorderedRowMasks* rows : {&filled, &matched, &besideAcross, &besideDown, &openAcross, &openDown})
+        rows->fill(0);
+    firstFilledRow = kMaxSize;
+    lastFilledRow = -1;
 }
 
 void CrosswordGrid::MarkFilled(int x, int y)
 {
     const std::uint64_t bit = std::uint64_t{1} << x;
-    filled[static_cast<size_t>(y)] |= bit;
+    filled[static_cast<size_t>(y + 1)] |= bit;
     const int index = LetterIndex(letters[At(x, y)]);
     if (index >= 0)
         holding[static_cast<size_t>(index)][static_cast<size_t>(y)] |= bit;
+    firstFilledRow = std::min(firstFilledRow, y);
+    lastFilledRow = std::max(lastFilledRow, y);
 }
 
-void CrosswordGrid::UpdateOpenness(int x, int y)
+void CrosswordGrid::UpdateRows(int first, int last)
 {
-    if (x < 0 || x >= width || y < 0 || y >= height)
-        return;
-    const size_t cell = At(x, y);
-    const int index = LetterIndex(letters[cell]);
-    if (index < 0)
-        return;
-    // A crossing takes no third word. A word laid through a letter with a filled neighbour
-    // along its own direction either runs on into that neighbour or stands on it with another
-    // letter or as a crossing followed by a filled cell: such positions score -1.
-    const bool free = !(flags[cell] & kMatched);
-    const std::uint64_t bit = std::uint64_t{1} << x;
-    std::uint64_t& across = openAcross[static_cast<size_t>(index)][static_cast<size_t>(y)];
-    std::uint64_t& down = openDown[static_cast<size_t>(index)][static_cast<size_t>(y)];
-    across = (free && !letters[cell - stride] && !letters[cell + stride]) ? across | bit : across & ~bit;
-    down = (free && !letters[cell - 1] && !letters[cell + 1]) ? down | bit : down & ~bit;
+    for (int y = std::max(0, first); y <= std::min(height - 1, last); ++y)
+    {
+        const size_t at = static_cast<size_t>(y + 1);
+        const std::uint64_t cells = filled[at];
+        const std::uint64_t sides = (cells << 1) | (cells >> 1);
+        const std::uint64_t aboveOrBelow = filled[at - 1] | filled[at + 1];
+        // A filled cell closes the empty cells beside it in its own row to words down, and
+        // those above and below it to words across.
+        besideAcross[at] = ~cells & aboveOrBelow;
+        besideDown[at] = ~cells & sides;
+        // A crossing takes no third word. A word laid through a letter with a filled neighbour
+        // along its own direction either runs on into that neighbour or stands on it with
+        // another letter or as a crossing followed by a filled cell: such positions score -1.
+        const std::uint64_t free = cells & ~matched[at];
+        openAcross[at] = free & ~sides;
+        openDown[at] = free & ~aboveOrBelow;
+    }
 }
 
 void CrosswordGrid::IndexLetters()
@@ -225,11 +238,14 @@ void CrosswordGrid::IndexLetters()
     ClearMasks();
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y)
-            if (letters[At(x, y)])
+        {
+            const size_t cell = At(x, y);
+            if (letters[cell])
                 MarkFilled(x, y);
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            UpdateOpenness(x, y);
+            if (flags[cell] & kMatched)
+                matched[static_cast<size_t>(y + 1)] |= std::uint64_t{1} << x;
+        }
+    UpdateRows(0, height - 1);
 }
 
 CrosswordGrid::Letters CrosswordGrid::LettersOf(const wxString& word)
@@ -266,19 +282,28 @@ bool CrosswordGrid::Fill(const Letters& word, int x, int y, bool isDown)
         return false;
     const int dx = isDown ? 0 : 1;
     const int dy = isDown ? 1 : 0;
+    bool written = true;
     for (int i = 0; i < n; ++i)
     {
         const int cx = x + dx * i;
         const int cy = y + dy * i;
         if (cx < 0 || cx >= width || cy < 0 || cy >= height)
-            return false;
+        {
+            written = false;
+            break;
+        }
         const size_t cell = At(cx, cy);
         const char letter = word.letter[static_cast<size_t>(i)];
+        const std::uint64_t bit = std::uint64_t{1} << cx;
         if (letters[cell] != 0 && letters[cell] != letter)
-            return false;
+        {
+            written = false;
+            break;
+        }
         if (letters[cell] != 0)
         {
             flags[cell] |= kMatched;
+            matched[static_cast<size_t>(cy + 1)] |= bit;
         }
         else if (letter != 0)
         {
@@ -289,20 +314,16 @@ bool CrosswordGrid::Fill(const Letters& word, int x, int y, bool isDown)
         {
             // Writing no letter leaves the cell empty, and an empty cell belongs to no word.
             flags[cell] &= static_cast<std::uint8_t>(~kWordFlags);
+            matched[static_cast<size_t>(cy + 1)] &= ~bit;
         }
     }
+    // The rows of the cells written and those beside them are the only ones whose masks can
+    // have changed, also when the word did not fit.
+    UpdateRows(y - 1, y + dy * (n - 1) + 1);
+    if (!written)
+        return false;
     flags[At(x, y)] |= isDown ? kFirstDown : kFirstAcross;
     flags[At(x + dx * (n - 1), y + dy * (n - 1))] |= isDown ? kLastDown : kLastAcross;
-    // The word's cells and the cells beside and beyond it are the only ones whose openness can
-    // have changed.
-    for (int i = -1; i <= n; ++i)
-    {
-        const int cx = x + dx * i;
-        const int cy = y + dy * i;
-        UpdateOpenness(cx, cy);
-        UpdateOpenness(cx - dy, cy - dx);
-        UpdateOpenness(cx + dy, cy + dx);
-    }
     return true;
 }
 
@@ -368,75 +389,81 @@ int CrosswordGrid::Value(const Letters& word, int x, int y, bool isDown, int tot
     return crosses ? sum : -1;
 }
 
-void CrosswordGrid::MarkCrossings(const Letters& word)
+void CrosswordGrid::FindStarts(const Letters& word, Starts& starts) const
 {
     const int n = word.length;
-    // The columns a word across may start from, so that it ends on the board.
-    const std::uint64_t acrossColumns = n <= width ? (std::uint64_t{1} << (width - n + 1)) - 1 : 0;
-    for (int i = 0; i < n; ++i)
+    starts.rows = 0;
+    if (n == 0 || firstFilledRow > lastFilledRow)
+        return;
+    // Only a word that reaches a row with letters can cross; one down must also end on the board.
+    const int firstDown = std::max(0, firstFilledRow - n + 1);
+    const int lastDown = std::min(lastFilledRow, height - n);
+    // A row may have starts in one direction and none looked for in the other.
+    std::fill(starts.across.begin() + firstDown, starts.across.begin() + lastFilledRow + 1, 0);
+    std::fill(starts.down.begin() + firstDown, starts.down.begin() + lastFilledRow + 1, 0);
+    // Letter by letter, each over all the rows at once: the rows' loops have no branch and run
+    // on several rows per instruction.
+    RowMasks clashes;
+    if (n <= width)
     {
-        const int letter = LetterIndex(word.letter[static_cast<size_t>(i)]);
-        if (letter < 0)
-            continue;
-        const RowMasks& across = openAcross[static_cast<size_t>(letter)];
-        const RowMasks& down = openDown[static_cast<size_t>(letter)];
-        // Letter i on column x starts the word across at column x - i.
-        if (acrossColumns)
-            for (int y = 0; y < height; ++y)
-                acrossStarts[static_cast<size_t>(y)] |= (across[static_cast<size_t>(y)] >> i) & acrossColumns;
-        // Letter i on row y starts the word down at row y - i, which must leave it on the board.
-        for (int y = i; y - i + n <= height; ++y)
-            downStarts[static_cast<size_t>(y - i)] |= down[static_cast<size_t>(y)];
-    }
-    // Nothing may stand right before or after the word.
-    for (int y = 0; y < height; ++y)
-    {
-        const std::uint64_t row = filled[static_cast<size_t>(y)];
-        acrossStarts[static_cast<size_t>(y)] &= ~((row << 1) | (n < 64 ? row >> n : 0));
-        const std::uint64_t above = y > 0 ? filled[static_cast<size_t>(y - 1)] : 0;
-        const std::uint64_t below = y + n < height ? filled[static_cast<size_t>(y + n)] : 0;
-        downStarts[static_cast<size_t>(y)] &= ~(above | below);
-    }
-}
-
-void CrosswordGrid::DropClashes(const Letters& word)
-{
-    const int n = word.length;
-    // A letter outside 'a' to 'z' clashes with every letter: it is never worth a crossing.
-    static const RowMasks kNothing{};
-    std::array<const RowMasks*, kMaxSize + 1> held;
-    for (int i = 0; i < n; ++i)
-    {
-        const int letter = LetterIndex(word.letter[static_cast<size_t>(i)]);
-        held[static_cast<size_t>(i)] = letter < 0 ? &kNothing : &holding[static_cast<size_t>(letter)];
-    }
-    // Per row, the empty cells where no new letter may go: with a letter above or below (for a
-    // word across), on the left or the right (for a word down).
-    RowMasks besideAcross;
-    RowMasks besideDown;
-    for (int y = 0; y < height; ++y)
-    {
-        const std::uint64_t row = filled[static_cast<size_t>(y)];
-        const std::uint64_t above = y > 0 ? filled[static_cast<size_t>(y - 1)] : 0;
-        const std::uint64_t below = y + 1 < height ? filled[static_cast<size_t>(y + 1)] : 0;
-        besideAcross[static_cast<size_t>(y)] = ~row & (above | below);
-        besideDown[static_cast<size_t>(y)] = ~row & ((row << 1) | (row >> 1));
-    }
-    for (int y = 0; y < height; ++y)
-    {
-        std::uint64_t across = acrossStarts[static_cast<size_t>(y)];
-        const std::uint64_t row = filled[static_cast<size_t>(y)];
-        for (int i = 0; i < n && across != 0; ++i)
-            across &= ~(((row & ~(*held[static_cast<size_t>(i)])[static_cast<size_t>(y)]) |
-                         besideAcross[static_cast<size_t>(y)]) >> i);
-        acrossStarts[static_cast<size_t>(y)] = across;
-        std::uint64_t down = downStarts[static_cast<size_t>(y)];
-        for (int i = 0; i < n && down != 0; ++i)
+        const size_t top = static_cast<size_t>(firstFilledRow);
+        const size_t rows = static_cast<size_t>(lastFilledRow - firstFilledRow + 1);
+        std::uint64_t* __restrict crossing = starts.across.data() + top;
+        std::uint64_t* __restrict clash = clashes.data();
+        const std::uint64_t* row = filled.data() + top + 1;
+        const std::uint64_t* beside = besideAcross.data() + top + 1;
+        const std::uint64_t* open = openAcross.data() + top + 1;
+        // Nothing may stand right before or after the word.
+        for (size_t y = 0; y < rows; ++y)
+            clash[y] = (row[y] << 1) | (row[y] >> n);
+        // Letter i on column x stands for the start at column x - i.
+        for (int i = 0; i < n; ++i)
         {
-            const size_t r = static_cast<size_t>(y + i);
-            down &= ~((filled[r] & ~(*held[static_cast<size_t>(i)])[r]) | besideDown[r]);
+            const std::uint64_t* held = holding[LetterSlot(word.letter[static_cast<size_t>(i)])].data() + top;
+            for (size_t y = 0; y < rows; ++y)
+            {
+                const std::uint64_t crossed = held[y] & open[y];
+                crossing[y] |= crossed >> i;
+                clash[y] |= ((row[y] & ~crossed) | beside[y]) >> i;
+            }
         }
-        downStarts[static_cast<size_t>(y)] = down;
+        // The columns a word across may start from, so that it ends on the board.
+        const std::uint64_t columns = (std::uint64_t{1} << (width - n + 1)) - 1;
+        for (size_t y = 0; y < rows; ++y)
+        {
+            crossing[y] &= ~clash[y] & columns;
+            starts.rows |= std::uint64_t{crossing[y] != 0} << (top + y);
+        }
+    }
+    if (firstDown <= lastDown)
+    {
+        const size_t top = static_cast<size_t>(firstDown);
+        const size_t rows = static_cast<size_t>(lastDown - firstDown + 1);
+        std::uint64_t* __restrict crossing = starts.down.data() + top;
+        std::uint64_t* __restrict clash = clashes.data();
+        // Nothing may stand right before or after the word: rows y - 1 and y + n.
+        for (size_t y = 0; y < rows; ++y)
+            clash[y] = filled[top + y] | filled[top + y + static_cast<size_t>(n) + 1];
+        // Letter i on row y + i stands for the start at row y.
+        for (int i = 0; i < n; ++i)
+        {
+            const size_t at = top + static_cast<size_t>(i);
+            const std::uint64_t* held = holding[LetterSlot(word.letter[static_cast<size_t>(i)])].data() + at;
+            const std::uint64_t* open = openDown.data() + at + 1;
+            const std::uint64_t* row = filled.data() + at + 1;
+            const std::uint64_t* beside = besideDown.data() + at + 1;
+            for (size_t y = 0; y < rows; ++y)
+            {
+                const std::uint64_t crossed = held[y] & open[y];
+                crossing[y] |= crossed;
+                clash[y] |= (row[y] & ~crossed) | beside[y];
+            }
+        }
+        for (size_t y = 0; y < rows; ++y)
+        {
+            crossing[y] &= ~clash[y];
+            starts.rows |= std::uint64_t{crossing[y] != 0} << (top + y);
+        }
     }
 }
 
@@ -447,18 +474,17 @@ int CrosswordGrid::FillOptimal(const wxString& word, int total, const LetterCoun
     // nothing and scores -1, so only the positions that do are scored, in the same order: the
     // board comes out the same, a great deal sooner.
     const Letters letters = LettersOf(word);
-    MarkCrossings(letters);
-    DropClashes(letters);
+    Starts starts;
+    FindStarts(letters, starts);
     int best = -1;
     int bestX = 0;
     int bestY = 0;
     bool isDown = false;
-    for (int y = 0; y < height; ++y)
+    for (std::uint64_t rows = starts.rows; rows != 0; rows &= rows - 1)
     {
-        const std::uint64_t acrossRow = acrossStarts[static_cast<size_t>(y)];
-        const std::uint64_t downRow = downStarts[static_cast<size_t>(y)];
-        acrossStarts[static_cast<size_t>(y)] = 0;
-        downStarts[static_cast<size_t>(y)] = 0;
+        const int y = __builtin_ctzll(rows);
+        const std::uint64_t acrossRow = starts.across[static_cast<size_t>(y)];
+        const std::uint64_t downRow = starts.down[static_cast<size_t>(y)];
         // The columns of the row from left to right.
         for (std::uint64_t columns = acrossRow | downRow; columns != 0; columns &= columns - 1)
         {
