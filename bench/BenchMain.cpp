@@ -47,7 +47,10 @@ struct UnexpectedDialogs : wxModalDialogHook
 class ErrorNotingReporter : public benchmark::BenchmarkReporter
 {
 public:
-    explicit ErrorNotingReporter(benchmark::BenchmarkReporter* shown) : shown(shown) {}
+    explicit ErrorNotingReporter(benchmark::BenchmarkReporter* shown)
+        : shown(shown), holdRuns(dynamic_cast<benchmark::ConsoleReporter*>(shown) == nullptr)
+    {
+    }
 
     bool ReportContext(const Context& context) override { return shown->ReportContext(context); }
     void ReportRuns(const std::vector<Run>& runs) override
@@ -58,14 +61,27 @@ public:
                 failed = true;
                 std::fprintf(stderr, "%s: %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
             }
-        shown->ReportRuns(runs);
+        if (holdRuns)
+            held.insert(held.end(), runs.begin(), runs.end());
+        else
+            shown->ReportRuns(runs);
     }
-    void Finalize() override { shown->Finalize(); }
+    void Finalize() override
+    {
+        if (!held.empty())
+            shown->ReportRuns(held);
+        shown->Finalize();
+    }
 
     bool Failed() const { return failed; }
 
 private:
     std::unique_ptr<benchmark::BenchmarkReporter> shown;
+    // The library's CSV table takes its columns from the first benchmark it is shown and aborts
+    // on a counter it has no column for; benchmarks count different things, so a file format is
+    // shown all runs at once, when every counter is known. The console shows each as it ends.
+    bool holdRuns;
+    std::vector<Run> held;
     bool failed = false;
 };
 }
@@ -100,8 +116,16 @@ int main(int argc, char** argv)
         else
         {
             ErrorNotingReporter reporter(benchmark::CreateDefaultDisplayReporter());
-            benchmark::RunSpecifiedBenchmarks(&reporter);
-            status = reporter.Failed() ? 1 : 0;
+            // The library only warns when its filter takes nothing; a misspelt name would then
+            // pass without measuring anything.
+            if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0)
+            {
+                std::fprintf(stderr, "No benchmark matches the filter \"%s\"; nothing was measured.\n",
+                             benchmark::GetBenchmarkFilter().c_str());
+                status = 1;
+            }
+            else
+                status = reporter.Failed() ? 1 : 0;
         }
         benchmark::Shutdown();
     }

@@ -22,6 +22,7 @@
 #include "puzzles/CrosswordGrid.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "model/Document.h"
+#include "platform/StartupPause.h"
 #include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
 #include "shell/NewWorksheetDialog.h"
@@ -50,41 +51,50 @@ std::map<wxString, wxString> Words(int count)
     return words;
 }
 
+// Every generation benchmark reports the same two figures, under the same names and units, so
+// that every output format of the library can hold them: the attempts a generation made, and
+// attempts a second.
+void CountAttempts(benchmark::State& state, long attempts)
+{
+    const double made = static_cast<double>(attempts);
+    state.counters["attempts"] = benchmark::Counter(made, benchmark::Counter::kAvgIterations);
+    state.counters["attempts_per_second"] = benchmark::Counter(made, benchmark::Counter::kIsRate);
+}
+
 // One generation of a fixed number of attempts (minimum = maximum), progress dialog included.
 void GenerateCrossword(benchmark::State& state)
 {
     std::map<wxString, wxString> words = Words(static_cast<int>(state.range(0)));
     const int attempts = static_cast<int>(state.range(1));
     RandomSource::Seed(1);
+    long made = 0;
     for (auto _ : state)
     {
         CrosswordPuzzle puzzle(words, attempts, attempts, false);
+        made += puzzle.GetAttemptsMade();
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
-    state.counters["attempts/s"] =
-        benchmark::Counter(static_cast<double>(attempts) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    CountAttempts(state, made);
 }
 BENCHMARK(GenerateCrossword)->Args({15, 100})->Args({40, 100})->Args({15, 1000})->Unit(benchmark::kMillisecond);
 
 // What the teacher waits for with the longest list at the best quality ("Excellent": at least
-// 1500 attempts, at most 2500), as the topic list builds it. Target: under 0.5 s.
+// 1500 attempts, at most 2500), as the topic list builds it. Target: under 0.1 s.
 void GenerateSixtyWordCrosswordExcellent(benchmark::State& state)
 {
     std::map<wxString, wxString> words = SampleWordLists::ScienceUnit();
     std::uint32_t seed = 1;
-    int attempts = 0;
+    long made = 0;
     for (auto _ : state)
     {
         RandomSource::Seed(seed++);
         CrosswordPuzzle puzzle(words, QUALITY_EXCELLENT, QUALITY_EXCELLENT + 1000, false);
-        attempts += puzzle.GetAttemptsMade();
+        made += puzzle.GetAttemptsMade();
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
-    state.counters["attempts"] =
-        benchmark::Counter(static_cast<double>(attempts), benchmark::Counter::kAvgIterations);
+    CountAttempts(state, made);
 }
-BENCHMARK(GenerateSixtyWordCrosswordExcellent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GenerateSixtyWordCrosswordExcellent)->Unit(benchmark::kMillisecond);
 
 // A short list at the default quality: the attempts take a few milliseconds, so what remains is
 // the progress dialog's own cost. Target: nothing measurable beside the attempts.
@@ -92,17 +102,20 @@ void GenerateTenWordCrosswordWithItsProgressDialog(benchmark::State& state)
 {
     std::map<wxString, wxString> words = Words(10);
     RandomSource::Seed(3);
+    long made = 0;
     for (auto _ : state)
     {
         CrosswordPuzzle puzzle(words, QUALITY_AVERAGE, QUALITY_AVERAGE + 1000, false);
+        made += puzzle.GetAttemptsMade();
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
+    CountAttempts(state, made);
 }
 BENCHMARK(GenerateTenWordCrosswordWithItsProgressDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first crossword after the program starts, against the next one on the same words, in a
-// new process: the main window up as the program shows it, a new crossword document, and the
-// crossword made from the topic list as the teacher makes it. Timed from the word list's answer
+// new process: the main window built and shown as the program starts, a new crossword document,
+// and the crossword made from the topic list as the teacher makes it. Timed from the word list's answer
 // to the page painted with the puzzle: what the first costs beyond the next is what the program
 // or the toolkit does only once, and the teacher waits for it. Target: under 20 ms of processor
 // time.
@@ -171,9 +184,20 @@ void LetWindowsIdle(long milliseconds)
     }
 }
 
+// The splash is up only as long as building the main window and what the program does during
+// the pause take: the pause itself would only add idle time.
+struct NoPause : StartupPause
+{
+    void Wait(int) override {}
+};
+
 FreshProcess::Figures FirstAndNextCrossword(const std::vector<std::string>&)
 {
-    auto* frame = new MainFrame("Slatewise 1.0", wxPoint(25, 25), wxSize(1024, 768));
+    // Started as the program starts: the main window built behind the splash, then shown.
+    NoPause noPause;
+    StartupPause::SetForTesting(&noPause);
+    MainFrame* frame = WorksheetCreator::BuildBehindSplash(wxString());
+    StartupPause::SetForTesting(nullptr);
     WorksheetCreator::ShowMainWindow(*frame);
     CrosswordTeacher teacher;
     teacher.words = Words(kFirstCrosswordWords);

@@ -14,18 +14,15 @@
 
 wxIMPLEMENT_CLASS(CrosswordCell, wxObject);
 
-namespace
-{
-bool RollHint(bool hints)
-{
-    return hints && RandomSource::Next() % 10 == 0;
-}
-}
-
 CrosswordCell::CrosswordCell(int x, int y, bool hints, char letter) : x(x), y(y)
 {
     SetLetter(letter);
     giveHints = RollHint(hints);
+}
+
+bool CrosswordCell::RollHint(bool hints)
+{
+    return hints && RandomSource::Next() % 10 == 0;
 }
 
 void CrosswordCell::SetLetter(char value)
@@ -66,7 +63,7 @@ int CrosswordCell::GetCellValue(char value, int total, const LetterCounts& count
     return total - counts[static_cast<size_t>(value - 'a')];
 }
 
-void CrosswordCell::Draw(wxDC& dc, double, int x0, int y0, bool showAnswers)
+void CrosswordCell::Draw(wxDC& dc, double, int x0, int y0, bool showAnswers) const
 {
     const int left = x0 + kSize * x;
     const int top = y0 + kSize * y;

@@ -23,6 +23,10 @@ public:
     // With hints on, about one cell in ten shows its letter while answers are hidden.
     CrosswordCell(int x, int y, bool hints, char letter);
 
+    // Whether a cell rolled with these hints shows its letter: one random draw when hints are
+    // on, none when off.
+    static bool RollHint(bool hints);
+
     int GetX() const { return x; }
     int GetY() const { return y; }
     void SetX(int value) { x = value; }
@@ -58,12 +62,14 @@ public:
     void FillDark(bool value) { dark = value; }
     // Rolls the hint again: about one in ten when hints are on, none when off.
     void SetGiveHints(bool hints);
+    // Shows the letter as a hint or not, as a board that rolled it already says.
+    void SetHintShown(bool shown) { giveHints = shown; }
     bool IsAMatch(char value) const { return letter == value; }
     // The worth of putting the letter here: 0 for an empty cell, -1 where it may not go (another
     // letter, or a crossing already), else the more the rarer the letter is in the word list.
     int GetCellValue(char value, int total, const LetterCounts& counts) const;
 
-    void Draw(wxDC& dc, double scale, int x0, int y0, bool showAnswers);
+    void Draw(wxDC& dc, double scale, int x0, int y0, bool showAnswers) const;
     bool Save(RecordWriter& file) const;
     bool Read(RecordReader& file);
 

@@ -10,29 +10,22 @@ wxIMPLEMENT_CLASS(CrosswordGrid, wxObject);
 
 namespace
 {
+enum CellFlag : std::uint8_t
+{
+    kMatched = 1 << 0,
+    kFirstDown = 1 << 1,
+    kLastDown = 1 << 2,
+    kFirstAcross = 1 << 3,
+    kLastAcross = 1 << 4,
+    kDark = 1 << 5,
+    kHint = 1 << 6,
+    // What a word laid through a cell leaves there; emptying the cell forgets it.
+    kWordFlags = kMatched | kFirstDown | kLastDown | kFirstAcross | kLastAcross,
+};
+
 int ClampSize(int value)
 {
     return std::clamp(value, 0, CrosswordGrid::kMaxSize);
-}
-
-// Words hold single-byte letters; anything wider cannot match a stored letter.
-char LetterOf(const wxString& word, size_t i)
-{
-    const wxUniChar c = word[i];
-    return c.GetValue() < 256 ? static_cast<char>(c.GetValue()) : '?';
-}
-
-std::string LettersOf(const wxString& word)
-{
-    std::string letters(word.length(), '\0');
-    for (size_t i = 0; i < letters.size(); ++i)
-        letters[i] = LetterOf(word, i);
-    return letters;
-}
-
-bool IsFilled(const CrosswordCell* cell)
-{
-    return cell && cell->GetIsFilled();
 }
 
 // 0 to 25 for the letters 'a' to 'z'; -1 for any other, which is never worth a crossing.
@@ -41,99 +34,296 @@ int LetterIndex(char letter)
     return letter >= 'a' && letter <= 'z' ? letter - 'a' : -1;
 }
 
+// The letter's masks on the board; any other letter than 'a' to 'z' gets the masks that stay
+// empty.
+size_t LetterSlot(char letter)
+{
+    const int index = LetterIndex(letter);
+    return index < 0 ? 26 : static_cast<size_t>(index);
+}
+
 static_assert(CrosswordGrid::kMaxSize <= 64, "a row's start columns are kept in 64 bits");
 }
 
-CrosswordGrid::CrosswordGrid(int w, int h, bool hints)
-    : width(ClampSize(w)), height(ClampSize(h)), giveHints(hints)
+CrosswordGrid::CrosswordGrid(int w, int h, bool hints) : giveHints(hints)
 {
-    cells.reserve(static_cast<size_t>(width * height));
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            cells.emplace_back(x, y, hints, 0);
+    Resize(ClampSize(w), ClampSize(h));
+    Reset();
 }
 
 CrosswordGrid::CrosswordGrid(CrosswordGrid* other)
-    : placements(other->placements), unplacedWords(other->unplacedWords), width(other->width),
-      height(other->height), giveHints(other->giveHints)
 {
-    cells.reserve(other->cells.size());
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            cells.emplace_back(x, y, giveHints, other->GetCell(x, y)->GetLetter());
-    IndexLetters();
+    CopyFrom(*other);
 }
 
 CrosswordGrid::~CrosswordGrid() = default;
 
-CrosswordCell* CrosswordGrid::GetCell(int x, int y) const
+void CrosswordGrid::Resize(int newWidth, int newHeight)
+{
+    width = newWidth;
+    height = newHeight;
+    stride = height + 2;
+    const size_t size = static_cast<size_t>((width + 2) * stride);
+    letters.assign(size, 0);
+    flags.assign(size, 0);
+    numbers.assign(size, 0);
+    // Cells handed out for the old size do not fit the new one.
+    shownCells.clear();
+}
+
+void CrosswordGrid::Reset()
+{
+    std::fill(letters.begin(), letters.end(), 0);
+    std::fill(flags.begin(), flags.end(), 0);
+    std::fill(numbers.begin(), numbers.end(), 0);
+    ClearMasks();
+    // With hints on, every cell of a new board rolls its hint, column by column as the cells are
+    // made: the attempts draw the same random numbers as boards made anew would.
+    if (giveHints)
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < height; ++y)
+                if (CrosswordCell::RollHint(true))
+                    flags[At(x, y)] = kHint;
+    wordsUsed = 0;
+    placed.clear();
+    unplaced.clear();
+    numberedPlacements.clear();
+    Changed();
+}
+
+void CrosswordGrid::CopyFrom(const CrosswordGrid& other)
+{
+    if (&other == this)
+        return;
+    if (other.letters.size() != letters.size() || other.height != height)
+        Resize(other.width, other.height);
+    giveHints = other.giveHints;
+    letters = other.letters;
+    std::fill(flags.begin(), flags.end(), 0);
+    std::fill(numbers.begin(), numbers.end(), 0);
+    // Every cell of the copy is made anew from the other's letter and rolls its hint.
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            if (CrosswordCell::RollHint(giveHints))
+                flags[At(x, y)] = kHint;
+    IndexLetters();
+    wordsUsed = 0;
+    placed.clear();
+    unplaced.clear();
+    for (const Placed& word : other.placed)
+        placed.push_back({word.key, StoreWord(other.words[word.word])});
+    for (const size_t word : other.unplaced)
+        unplaced.push_back(StoreWord(other.words[word]));
+    numberedPlacements.clear();
+    Changed();
+}
+
+size_t CrosswordGrid::StoreWord(const wxString& word)
+{
+    if (wordsUsed == words.size())
+        words.push_back(word);
+    else
+        words[wordsUsed] = word;
+    return wordsUsed++;
+}
+
+void CrosswordGrid::Changed()
+{
+    listsCurrent = false;
+    // Only boards someone looked at cell by cell keep the cells up to date; the generator's
+    // attempts never do.
+    if (!shownCells.empty())
+        ShowCells();
+}
+
+void CrosswordGrid::ShowCells() const
+{
+    shownCells.resize(static_cast<size_t>(width * height), CrosswordCell(0, 0, false, 0));
+    size_t i = 0;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+        {
+            const size_t at = At(x, y);
+            const std::uint8_t f = flags[at];
+            CrosswordCell& cell = shownCells[i++];
+            cell = CrosswordCell(x, y, false, letters[at]);
+            cell.SetIsMatched(f & kMatched);
+            cell.SetIsFirstDown(f & kFirstDown);
+            cell.SetIsLastDown(f & kLastDown);
+            cell.SetIsFirstAcross(f & kFirstAcross);
+            cell.SetIsLastAcross(f & kLastAcross);
+            cell.FillDark(f & kDark);
+            cell.SetHintShown(f & kHint);
+            cell.SetNumber(numbers[at]);
+        }
+}
+
+const CrosswordCell* CrosswordGrid::GetCell(int x, int y) const
 {
     if (x < 0 || x >= width || y < 0 || y >= height)
         return nullptr;
-    return const_cast<CrosswordCell*>(&cells[static_cast<size_t>(x * height + y)]);
+    if (shownCells.empty())
+        ShowCells();
+    return &shownCells[static_cast<size_t>(x * height + y)];
+}
+
+const CWPlacementMap& CrosswordGrid::GetPlacements() const
+{
+    if (!listsCurrent)
+    {
+        // The multimap keeps words at one distance from the corner in the order they were put in.
+        placements.clear();
+        for (const Placed& word : placed)
+            placements.emplace(word.key, words[word.word]);
+        unplacedWords.clear();
+        for (const size_t word : unplaced)
+            unplacedWords.push_back(words[word]);
+        listsCurrent = true;
+    }
+    return placements;
+}
+
+const std::vector<wxString>& CrosswordGrid::GetUnplacedWords() const
+{
+    GetPlacements();
+    return unplacedWords;
+}
+
+void CrosswordGrid::ClearMasks()
+{
+    // Only the rows that held a letter have bits to clear.
+    if (firstFilledRow <= lastFilledRow)
+        for (RowMasks& rows : holding)
+            std::fill(rows.begin() + firstFilledRow, rows.begin() + lastFilledRow + 1, 0);
+    for (BorderedRowMasks* rows : {&filled, &matched, &besideAcross, &besideDown, &openAcross, &openDown})
+        rows->fill(0);
+    firstFilledRow = kMaxSize;
+    lastFilledRow = -1;
+}
+
+void CrosswordGrid::MarkFilled(int x, int y)
+{
+    const std::uint64_t bit = std::uint64_t{1} << x;
+    filled[static_cast<size_t>(y + 1)] |= bit;
+    const int index = LetterIndex(letters[At(x, y)]);
+    if (index >= 0)
+        holding[static_cast<size_t>(index)][static_cast<size_t>(y)] |= bit;
+    firstFilledRow = std::min(firstFilledRow, y);
+    lastFilledRow = std::max(lastFilledRow, y);
+}
+
+void CrosswordGrid::UpdateRows(int first, int last)
+{
+    for (int y = std::max(0, first); y <= std::min(height - 1, last); ++y)
+    {
+        const size_t at = static_cast<size_t>(y + 1);
+        const std::uint64_t cells = filled[at];
+        const std::uint64_t sides = (cells << 1) | (cells >> 1);
+        const std::uint64_t aboveOrBelow = filled[at - 1] | filled[at + 1];
+        // A filled cell closes the empty cells beside it in its own row to words down, and
+        // those above and below it to words across.
+        besideAcross[at] = ~cells & aboveOrBelow;
+        besideDown[at] = ~cells & sides;
+        // A crossing takes no third word. A word laid through a letter with a filled neighbour
+        // along its own direction either runs on into that neighbour or stands on it with
+        // another letter or as a crossing followed by a filled cell: such positions score -1.
+        const std::uint64_t free = cells & ~matched[at];
+        openAcross[at] = free & ~sides;
+        openDown[at] = free & ~aboveOrBelow;
+    }
 }
 
 void CrosswordGrid::IndexLetters()
 {
-    for (auto& list : letterCells)
-        list.clear();
-    for (const CrosswordCell& cell : cells)
+    ClearMasks();
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+        {
+            const size_t cell = At(x, y);
+            if (letters[cell])
+                MarkFilled(x, y);
+            if (flags[cell] & kMatched)
+                matched[static_cast<size_t>(y + 1)] |= std::uint64_t{1} << x;
+        }
+    UpdateRows(0, height - 1);
+}
+
+CrosswordGrid::Letters CrosswordGrid::LettersOf(const wxString& word)
+{
+    Letters letters;
+    letters.length = static_cast<int>(std::min<size_t>(word.length(), kMaxSize + 1));
+    for (int i = 0; i < letters.length; ++i)
     {
-        const int index = LetterIndex(cell.GetLetter());
-        if (index >= 0)
-            letterCells[static_cast<size_t>(index)].emplace_back(cell.GetX(), cell.GetY());
+        // Words hold single-byte letters; anything wider cannot match a stored letter.
+        const wxUniChar c = word[static_cast<size_t>(i)];
+        letters.letter[static_cast<size_t>(i)] = c.GetValue() < 256 ? static_cast<char>(c.GetValue()) : '?';
     }
+    return letters;
 }
 
 bool CrosswordGrid::FillAcross(const wxString& word, int x, int y)
 {
-    return Fill(word, x, y, false);
+    const bool written = Fill(LettersOf(word), x, y, false);
+    Changed();
+    return written;
 }
 
 bool CrosswordGrid::FillDown(const wxString& word, int x, int y)
 {
-    return Fill(word, x, y, true);
+    const bool written = Fill(LettersOf(word), x, y, true);
+    Changed();
+    return written;
 }
 
-bool CrosswordGrid::Fill(const wxString& word, int x, int y, bool isDown)
+bool CrosswordGrid::Fill(const Letters& word, int x, int y, bool isDown)
 {
-    const int n = static_cast<int>(word.length());
+    const int n = word.length;
     if (n == 0 || (isDown ? y + n > height : x + n > width))
         return false;
     const int dx = isDown ? 0 : 1;
     const int dy = isDown ? 1 : 0;
+    bool written = true;
     for (int i = 0; i < n; ++i)
     {
-        CrosswordCell* cell = GetCell(x + dx * i, y + dy * i);
-        if (!cell)
-            return false;
-        const char letter = LetterOf(word, static_cast<size_t>(i));
-        if (cell->GetIsFilled() && !cell->IsAMatch(letter))
-            return false;
-        if (cell->GetIsFilled())
+        const int cx = x + dx * i;
+        const int cy = y + dy * i;
+        if (cx < 0 || cx >= width || cy < 0 || cy >= height)
         {
-            cell->SetIsMatched(true);
+            written = false;
+            break;
+        }
+        const size_t cell = At(cx, cy);
+        const char letter = word.letter[static_cast<size_t>(i)];
+        const std::uint64_t bit = std::uint64_t{1} << cx;
+        if (letters[cell] != 0 && letters[cell] != letter)
+        {
+            written = false;
+            break;
+        }
+        if (letters[cell] != 0)
+        {
+            flags[cell] |= kMatched;
+            matched[static_cast<size_t>(cy + 1)] |= bit;
+        }
+        else if (letter != 0)
+        {
+            letters[cell] = letter;
+            MarkFilled(cx, cy);
         }
         else
         {
-            cell->SetLetter(letter);
-            const int index = LetterIndex(letter);
-            if (index >= 0)
-                letterCells[static_cast<size_t>(index)].emplace_back(x + dx * i, y + dy * i);
+            // Writing no letter leaves the cell empty, and an empty cell belongs to no word.
+            flags[cell] &= static_cast<std::uint8_t>(~kWordFlags);
+            matched[static_cast<size_t>(cy + 1)] &= ~bit;
         }
     }
-    CrosswordCell* first = GetCell(x, y);
-    CrosswordCell* last = GetCell(x + dx * (n - 1), y + dy * (n - 1));
-    if (isDown)
-    {
-        first->SetIsFirstDown(true);
-        last->SetIsLastDown(true);
-    }
-    else
-    {
-        first->SetIsFirstAcross(true);
-        last->SetIsLastAcross(true);
-    }
+    // The rows of the cells written and those beside them are the only ones whose masks can
+    // have changed, also when the word did not fit.
+    UpdateRows(y - 1, y + dy * (n - 1) + 1);
+    if (!written)
+        return false;
+    flags[At(x, y)] |= isDown ? kFirstDown : kFirstAcross;
+    flags[At(x + dx * (n - 1), y + dy * (n - 1))] |= isDown ? kLastDown : kLastAcross;
     return true;
 }
 
@@ -147,48 +337,49 @@ int CrosswordGrid::ValueDown(const wxString& word, int x, int y, int total, cons
     return Value(LettersOf(word), x, y, true, total, counts);
 }
 
-int CrosswordGrid::Value(const std::string& letters, int x, int y, bool isDown, int total,
-                         const LetterCounts& counts) const
+int CrosswordGrid::Value(const Letters& word, int x, int y, bool isDown, int total, const LetterCounts& counts) const
 {
-    const int n = static_cast<int>(letters.size());
+    const int n = word.length;
     // Along the word, and across it (the side before and the side after).
     const int dx = isDown ? 0 : 1;
     const int dy = isDown ? 1 : 0;
     // Every letter must land on the board, and nothing may stand right before or after the word.
     if (n == 0 || x < 0 || y < 0 || x + dx * (n - 1) >= width || y + dy * (n - 1) >= height)
         return -1;
-    if (IsFilled(GetCell(x + dx * n, y + dy * n)) || IsFilled(GetCell(x - dx, y - dy)))
+    // Steps between neighbouring cells in the arrays; the border makes every neighbour exist.
+    const int along = isDown ? 1 : stride;
+    const int side = isDown ? stride : 1;
+    const char* letter = letters.data() + At(x, y);
+    const std::uint8_t* flag = flags.data() + At(x, y);
+    if (letter[-along] != 0 || letter[n * along] != 0)
         return -1;
-    const bool hasBefore = isDown ? x > 0 : y > 0;
-    const bool hasAfter = isDown ? x + 1 < width : y + 1 < height;
-    // Steps between neighbouring cells in the column-by-column array.
-    const int along = isDown ? 1 : height;
-    const int side = isDown ? height : 1;
-    const CrosswordCell* cell = &cells[static_cast<size_t>(x * height + y)];
+    // A crossing may not stand right after the end or before the start of a word running the
+    // other way.
+    const std::uint8_t endBefore = isDown ? kLastAcross : kLastDown;
+    const std::uint8_t startAfter = isDown ? kFirstAcross : kFirstDown;
     int sum = 0;
     bool crosses = false;
-    for (int i = 0; i < n; ++i, cell += along)
+    for (int i = 0; i < n; ++i, letter += along, flag += along)
     {
-        const char letter = letters[static_cast<size_t>(i)];
-        const bool holdsLetter = cell->IsAMatch(letter);
+        const char wanted = word.letter[static_cast<size_t>(i)];
+        const char held = *letter;
+        const bool holdsLetter = held == wanted;
         // A crossing followed by another filled cell would run into a second word.
-        if (holdsLetter && i + 1 < n && cell[along].GetIsFilled())
+        if (holdsLetter && i + 1 < n && letter[along] != 0)
             return -1;
-        // A new letter may not stand beside a word across its own direction, nor a crossing
-        // right after the end or before the start of a word running the other way.
-        if (hasBefore)
-        {
-            const CrosswordCell& before = cell[-side];
-            if ((isDown ? before.GetIsLastAcross() : before.GetIsLastDown()) || (before.GetIsFilled() && !holdsLetter))
-                return -1;
-        }
-        if (hasAfter)
-        {
-            const CrosswordCell& after = cell[side];
-            if ((isDown ? after.GetIsFirstAcross() : after.GetIsFirstDown()) || (after.GetIsFilled() && !holdsLetter))
-                return -1;
-        }
-        const int value = cell->GetCellValue(letter, total, counts);
+        // A new letter may not stand beside a word across its own direction.
+        if ((flag[-side] & endBefore) || (letter[-side] != 0 && !holdsLetter))
+            return -1;
+        if ((flag[side] & startAfter) || (letter[side] != 0 && !holdsLetter))
+            return -1;
+        if (held == 0)
+            continue;
+        // Another letter, or a crossing already, takes no third word; only the letters 'a' to
+        // 'z' are counted, so no other one is ever worth a crossing.
+        const int index = LetterIndex(wanted);
+        if (!holdsLetter || (*flag & kMatched) || index < 0)
+            return -1;
+        const int value = total - counts[static_cast<size_t>(index)];
         if (value < 0)
             return -1;
         if (value > 0)
@@ -198,32 +389,80 @@ int CrosswordGrid::Value(const std::string& letters, int x, int y, bool isDown, 
     return crosses ? sum : -1;
 }
 
-void CrosswordGrid::MarkCrossings(const std::string& letters)
+void CrosswordGrid::FindStarts(const Letters& word, Starts& starts) const
 {
-    const int n = static_cast<int>(letters.size());
-    if (acrossStarts.size() != static_cast<size_t>(height))
+    const int n = word.length;
+    starts.rows = 0;
+    if (n == 0 || firstFilledRow > lastFilledRow)
+        return;
+    // Only a word that reaches a row with letters can cross; one down must also end on the board.
+    const int firstDown = std::max(0, firstFilledRow - n + 1);
+    const int lastDown = std::min(lastFilledRow, height - n);
+    // A row may have starts in one direction and none looked for in the other.
+    std::fill(starts.across.begin() + firstDown, starts.across.begin() + lastFilledRow + 1, 0);
+    std::fill(starts.down.begin() + firstDown, starts.down.begin() + lastFilledRow + 1, 0);
+    // Letter by letter, each over all the rows at once: the rows' loops have no branch and run
+    // on several rows per instruction.
+    RowMasks clashes;
+    if (n <= width)
     {
-        acrossStarts.assign(static_cast<size_t>(height), 0);
-        downStarts.assign(static_cast<size_t>(height), 0);
-    }
-    firstMarkedRow = height;
-    lastMarkedRow = -1;
-    auto mark = [&](int x, int y, std::vector<std::uint64_t>& starts) {
-        starts[static_cast<size_t>(y)] |= std::uint64_t{1} << x;
-        firstMarkedRow = std::min(firstMarkedRow, y);
-        lastMarkedRow = std::max(lastMarkedRow, y);
-    };
-    for (int i = 0; i < n; ++i)
-    {
-        const int letter = LetterIndex(letters[static_cast<size_t>(i)]);
-        if (letter < 0)
-            continue;
-        for (const auto& [x, y] : letterCells[static_cast<size_t>(letter)])
+        const size_t top = static_cast<size_t>(firstFilledRow);
+        const size_t rows = static_cast<size_t>(lastFilledRow - firstFilledRow + 1);
+        std::uint64_t* __restrict crossing = starts.across.data() + top;
+        std::uint64_t* __restrict clash = clashes.data();
+        const std::uint64_t* row = filled.data() + top + 1;
+        const std::uint64_t* beside = besideAcross.data() + top + 1;
+        const std::uint64_t* open = openAcross.data() + top + 1;
+        // Nothing may stand right before or after the word.
+        for (size_t y = 0; y < rows; ++y)
+            clash[y] = (row[y] << 1) | (row[y] >> n);
+        // Letter i on column x stands for the start at column x - i.
+        for (int i = 0; i < n; ++i)
         {
-            if (x - i >= 0 && x - i + n <= width)
-                mark(x - i, y, acrossStarts);
-            if (y - i >= 0 && y - i + n <= height)
-                mark(x, y - i, downStarts);
+            const std::uint64_t* held = holding[LetterSlot(word.letter[static_cast<size_t>(i)])].data() + top;
+            for (size_t y = 0; y < rows; ++y)
+            {
+                const std::uint64_t crossed = held[y] & open[y];
+                crossing[y] |= crossed >> i;
+                clash[y] |= ((row[y] & ~crossed) | beside[y]) >> i;
+            }
+        }
+        // The columns a word across may start from, so that it ends on the board.
+        const std::uint64_t columns = (std::uint64_t{1} << (width - n + 1)) - 1;
+        for (size_t y = 0; y < rows; ++y)
+        {
+            crossing[y] &= ~clash[y] & columns;
+            starts.rows |= std::uint64_t{crossing[y] != 0} << (top + y);
+        }
+    }
+    if (firstDown <= lastDown)
+    {
+        const size_t top = static_cast<size_t>(firstDown);
+        const size_t rows = static_cast<size_t>(lastDown - firstDown + 1);
+        std::uint64_t* __restrict crossing = starts.down.data() + top;
+        std::uint64_t* __restrict clash = clashes.data();
+        // Nothing may stand right before or after the word: rows y - 1 and y + n.
+        for (size_t y = 0; y < rows; ++y)
+            clash[y] = filled[top + y] | filled[top + y + static_cast<size_t>(n) + 1];
+        // Letter i on row y + i stands for the start at row y.
+        for (int i = 0; i < n; ++i)
+        {
+            const size_t at = top + static_cast<size_t>(i);
+            const std::uint64_t* held = holding[LetterSlot(word.letter[static_cast<size_t>(i)])].data() + at;
+            const std::uint64_t* open = openDown.data() + at + 1;
+            const std::uint64_t* row = filled.data() + at + 1;
+            const std::uint64_t* beside = besideDown.data() + at + 1;
+            for (size_t y = 0; y < rows; ++y)
+            {
+                const std::uint64_t crossed = held[y] & open[y];
+                crossing[y] |= crossed;
+                clash[y] |= (row[y] & ~crossed) | beside[y];
+            }
+        }
+        for (size_t y = 0; y < rows; ++y)
+        {
+            crossing[y] &= ~clash[y];
+            starts.rows |= std::uint64_t{crossing[y] != 0} << (top + y);
         }
     }
 }
@@ -234,18 +473,18 @@ int CrosswordGrid::FillOptimal(const wxString& word, int total, const LetterCoun
     // winning a tie at one position. A position that lays no letter on an equal letter crosses
     // nothing and scores -1, so only the positions that do are scored, in the same order: the
     // board comes out the same, a great deal sooner.
-    const std::string letters = LettersOf(word);
-    MarkCrossings(letters);
+    const Letters letters = LettersOf(word);
+    Starts starts;
+    FindStarts(letters, starts);
     int best = -1;
     int bestX = 0;
     int bestY = 0;
     bool isDown = false;
-    for (int y = firstMarkedRow; y <= lastMarkedRow; ++y)
+    for (std::uint64_t rows = starts.rows; rows != 0; rows &= rows - 1)
     {
-        const std::uint64_t acrossRow = acrossStarts[static_cast<size_t>(y)];
-        const std::uint64_t downRow = downStarts[static_cast<size_t>(y)];
-        acrossStarts[static_cast<size_t>(y)] = 0;
-        downStarts[static_cast<size_t>(y)] = 0;
+        const int y = __builtin_ctzll(rows);
+        const std::uint64_t acrossRow = starts.across[static_cast<size_t>(y)];
+        const std::uint64_t downRow = starts.down[static_cast<size_t>(y)];
         // The columns of the row from left to right.
         for (std::uint64_t columns = acrossRow | downRow; columns != 0; columns &= columns - 1)
         {
@@ -265,13 +504,11 @@ int CrosswordGrid::FillOptimal(const wxString& word, int total, const LetterCoun
     }
     if (best < 0)
     {
-        unplacedWords.push_back(word);
+        unplaced.push_back(StoreWord(word));
+        Changed();
         return -1;
     }
-    if (isDown)
-        FillDown(word, bestX, bestY);
-    else
-        FillAcross(word, bestX, bestY);
+    Fill(letters, bestX, bestY, isDown);
     RecordPlacement(bestX, bestY, isDown, word);
     return best;
 }
@@ -282,16 +519,17 @@ void CrosswordGrid::RecordPlacement(int x, int y, bool isDown, const wxString& w
     key.x = x;
     key.y = y;
     key.isDown = isDown;
-    placements.emplace(key, word);
+    placed.push_back({key, StoreWord(word)});
+    Changed();
 }
 
 void CrosswordGrid::FillHoles()
 {
     for (int x = 1; x <= width - 2; ++x)
         for (int y = 1; y <= height - 2; ++y)
-            if (IsFilled(GetCell(x - 1, y)) && IsFilled(GetCell(x + 1, y)) && IsFilled(GetCell(x, y - 1)) &&
-                IsFilled(GetCell(x, y + 1)))
-                GetCell(x, y)->FillDark(true);
+            if (letters[At(x - 1, y)] && letters[At(x + 1, y)] && letters[At(x, y - 1)] && letters[At(x, y + 1)])
+                flags[At(x, y)] |= kDark;
+    Changed();
 }
 
 CWPlacementMap& CrosswordGrid::FillNumbers()
@@ -299,21 +537,19 @@ CWPlacementMap& CrosswordGrid::FillNumbers()
     // Numbering again gives the same numbers: the cells keep those they were given.
     numberedPlacements.clear();
     int counter = 1;
-    for (const auto& [key, word] : placements)
+    for (const auto& [key, word] : GetPlacements())
     {
         CWPlacement numbered = key;
-        CrosswordCell* first = GetCell(key.x, key.y);
-        if (first && first->GetNumber() == 0)
+        if (key.x >= 0 && key.x < width && key.y >= 0 && key.y < height)
         {
-            first->SetNumber(counter);
-            numbered.number = counter++;
-        }
-        else if (first)
-        {
-            numbered.number = first->GetNumber();
+            std::int32_t& number = numbers[At(key.x, key.y)];
+            if (number == 0)
+                number = counter++;
+            numbered.number = number;
         }
         numberedPlacements.emplace(numbered, word);
     }
+    Changed();
     return numberedPlacements;
 }
 
@@ -322,7 +558,7 @@ int CrosswordGrid::FindHeight() const
     int lowest = 0;
     for (int x = 0; x < width; ++x)
         for (int y = height - 1; y > lowest; --y)
-            if (GetCell(x, y)->GetIsFilled())
+            if (letters[At(x, y)])
             {
                 lowest = y;
                 break;
@@ -334,26 +570,37 @@ int CrosswordGrid::FindWidth() const
 {
     for (int x = width - 1; x > 0; --x)
         for (int y = 0; y < height; ++y)
-            if (GetCell(x, y)->GetIsFilled())
+            if (letters[At(x, y)])
                 return x;
     return 0;
 }
 
 void CrosswordGrid::SetGiveHints(bool hints)
 {
-    for (CrosswordCell& cell : cells)
-        if (cell.GetIsFilled())
-            cell.SetGiveHints(hints);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+        {
+            const size_t cell = At(x, y);
+            if (!letters[cell])
+                continue;
+            if (CrosswordCell::RollHint(hints))
+                flags[cell] |= kHint;
+            else
+                flags[cell] &= static_cast<std::uint8_t>(~kHint);
+        }
+    Changed();
 }
 
 void CrosswordGrid::SetCell(int x, int y, char letter, int number)
 {
-    if (!GetCell(x, y))
+    if (x < 0 || x >= width || y < 0 || y >= height)
         return;
-    CrosswordCell cell(x, y, giveHints, letter);
-    cell.SetNumber(number);
-    cells[static_cast<size_t>(x * height + y)] = cell;
+    const size_t cell = At(x, y);
+    letters[cell] = letter;
+    flags[cell] = CrosswordCell::RollHint(giveHints) ? kHint : 0;
+    numbers[cell] = number;
     IndexLetters();
+    Changed();
 }
 
 void CrosswordGrid::Clear(const CWPlacement& placement, int length)
@@ -368,26 +615,31 @@ void CrosswordGrid::ClearAcross(int x, int y, int length)
 {
     for (int i = 0; i < length; ++i)
         ClearCell(x + i, y);
+    IndexLetters();
+    Changed();
 }
 
 void CrosswordGrid::ClearDown(int x, int y, int length)
 {
     for (int i = 0; i < length; ++i)
         ClearCell(x, y + i);
+    IndexLetters();
+    Changed();
 }
 
 void CrosswordGrid::ClearCell(int x, int y)
 {
-    CrosswordCell* cell = GetCell(x, y);
-    if (!cell)
+    if (x < 0 || x >= width || y < 0 || y >= height)
         return;
-    if (cell->GetIsMatched())
+    const size_t cell = At(x, y);
+    if (flags[cell] & kMatched)
     {
-        cell->SetIsMatched(false);
+        flags[cell] &= static_cast<std::uint8_t>(~kMatched);
         return;
     }
-    cell->SetLetter(0);
-    IndexLetters();
+    // Emptied, the cell forgets the words through it but keeps its darkness, number and hint.
+    letters[cell] = 0;
+    flags[cell] &= static_cast<std::uint8_t>(~kWordFlags);
 }
 
 void CrosswordGrid::Draw(wxDC& dc, double scale, int x0, int y0, bool showAnswers)
@@ -401,8 +653,9 @@ bool CrosswordGrid::Save(RecordWriter& file) const
 {
     file.WriteInt32(width);
     file.WriteInt32(height);
-    for (const CrosswordCell& cell : cells)
-        cell.Save(file);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            GetCell(x, y)->Save(file);
     return true;
 }
 
@@ -423,11 +676,21 @@ bool CrosswordGrid::Read(RecordReader& file)
             if (!read.back().Read(file))
                 return false;
         }
-    cells = std::move(read);
-    width = w;
-    height = h;
-    placements.clear();
-    numberedPlacements.clear();
+    Resize(w, h);
+    size_t i = 0;
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+        {
+            const CrosswordCell& cell = read[i++];
+            const size_t at = At(x, y);
+            letters[at] = cell.GetLetter();
+            flags[at] = cell.GetGiveHints() ? kHint : 0;
+            numbers[at] = cell.GetNumber();
+        }
     IndexLetters();
+    // A grid read from a file has no placements; its left-out words stay as they were.
+    placed.clear();
+    numberedPlacements.clear();
+    Changed();
     return true;
 }

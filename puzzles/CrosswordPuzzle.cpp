@@ -30,6 +30,24 @@ bool IsWordLetter(const wxUniChar& c)
 {
     return c >= 'a' && c <= 'z';
 }
+
+// The most a word can add to an attempt wherever it goes. Its crossings stand on letters no two
+// of which are neighbours (a crossing followed by a filled cell would run into another word), and
+// each is worth at most what its letter is worth.
+int MostWorth(const wxString& word, int total, const LetterCounts& counts)
+{
+    // The best sums over the letters so far, with the last one a crossing and without.
+    int crossing = 0;
+    int notCrossing = 0;
+    for (const wxUniChar& c : word)
+    {
+        const int worth = IsWordLetter(c) ? std::max(0, total - counts[static_cast<size_t>(c.GetValue() - 'a')]) : 0;
+        const int crossingHere = notCrossing + worth;
+        notCrossing = std::max(notCrossing, crossing);
+        crossing = crossingHere;
+    }
+    return std::max(crossing, notCrossing);
+}
 }
 
 static_assert(CrosswordPuzzle::kMaxWordLength <= CrosswordPuzzle::kCentringColumns,
@@ -94,16 +112,19 @@ void CrosswordPuzzle::LeaveOutWordsWithoutCrossings()
             ++it;
             continue;
         }
-        impossibleWords.emplace(it->first, kNoLettersReason);
+        impossibleWords.emplace(AsGiven(it->first), kNoLettersReason);
         it = workingWords.erase(it);
     }
 }
 
 bool CrosswordPuzzle::CheckIfWordPossible(const wxString& word) const
 {
-    WorkingWords others(workingWords);
-    others.erase(word);
-    const LetterCounts counts = CountLetters(others);
+    // The letters of the other words: all of them but the word's own, when it is one of them.
+    LetterCounts counts = CountLetters(workingWords);
+    if (workingWords.count(word))
+        for (const wxUniChar& c : word)
+            if (IsWordLetter(c))
+                --counts[static_cast<size_t>(c.GetValue() - 'a')];
     for (const wxUniChar& c : word)
         if (IsWordLetter(c) && counts[static_cast<size_t>(c.GetValue() - 'a')] > 0)
             return true;
@@ -151,45 +172,65 @@ bool CrosswordPuzzle::GenerateCrossword()
 
     const LetterCounts counts = CountLetters(workingWords);
     const int total = std::accumulate(counts.begin(), counts.end(), 0);
+    // The words in the order of the attempt, each with the most it can add to the score; the two
+    // are shuffled together.
     std::vector<wxString> order;
+    std::vector<int> mostWorth;
     for (const auto& entry : workingWords)
+    {
         order.push_back(entry.first);
+        mostWorth.push_back(MostWorth(entry.first, total, counts));
+    }
     const int rows = height / CrosswordCell::kSize;
     int bestScore = 0;
     int step = 1;
+    // One board serves every attempt, emptied in place between them. Made here, it rolls its
+    // hints where a new board for the first attempt would.
+    CrosswordGrid attempt(kColumns, rows, giveHints);
     do
     {
-        CrosswordGrid attempt(kColumns, rows, giveHints);
+        if (attemptsMade > 0)
+            attempt.Reset();
         const wxString& first = order.front();
         const int column = (kCentringColumns - static_cast<int>(first.length())) / 2;
         attempt.FillAcross(first, column, middley);
         attempt.RecordPlacement(column, middley, false, first);
         int sum = 0;
-        bool isVoid = false;
-        // After the first attempt only grids that hold every word may win: once a word is left
-        // out, the rest of the attempt cannot matter (placing draws no random numbers).
-        for (size_t k = 1; k < order.size() && !isVoid; ++k)
+        int stillToCome = std::accumulate(mostWorth.begin() + 1, mostWorth.end(), 0);
+        // After the first attempt only grids that hold every word may win, and only with a score
+        // above the best: once a word is left out, or the words still to come could not lift the
+        // score above the best, the rest of the attempt cannot matter (placing draws no random
+        // numbers).
+        bool mayWin = true;
+        for (size_t k = 1; k < order.size() && mayWin; ++k)
         {
+            if (attemptsMade > 0 && sum + stillToCome <= bestScore)
+            {
+                mayWin = false;
+                break;
+            }
             const int value = attempt.FillOptimal(order[k], total, counts);
+            stillToCome -= mostWorth[k];
             if (value > 0)
                 sum += value;
             if (value == -1 && attemptsMade > 0)
-            {
-                isVoid = true;
-                sum = 0;
-            }
+                mayWin = false;
         }
         // The first attempt is kept whatever it scores, so that a list whose crossings are all
         // worth nothing (every word of one letter) still shows its grid and its left-out words.
-        if (!isVoid && (sum > bestScore || attemptsMade == 0))
+        if (mayWin && (sum > bestScore || attemptsMade == 0))
         {
             bestScore = sum;
-            grid = std::make_unique<CrosswordGrid>(&attempt);
+            grid->CopyFrom(attempt);
         }
         ++attemptsMade;
         SetProgress(step++);
         for (size_t k = 1; k < order.size(); ++k)
-            std::swap(order[k], order[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
+        {
+            const size_t other = static_cast<size_t>(RandomSource::Next()) % (k + 1);
+            std::swap(order[k], order[other]);
+            std::swap(mostWorth[k], mostWorth[other]);
+        }
     } while ((!grid->GetUnplacedWords().empty() && attemptsMade < maxAttempts) || attemptsMade < minAttempts);
 
     // The bar runs up to the end in one move: stepping it there one by one let the toolkit
@@ -201,8 +242,14 @@ bool CrosswordPuzzle::GenerateCrossword()
     progress = nullptr;
 
     for (const wxString& word : grid->GetUnplacedWords())
-        impossibleWords.emplace(word, kNotPlacedReason);
+        impossibleWords.emplace(AsGiven(word), kNotPlacedReason);
     return true;
+}
+
+const wxString& CrosswordPuzzle::AsGiven(const wxString& word) const
+{
+    const auto found = spelledAs.find(word);
+    return found != spelledAs.end() ? found->second : word;
 }
 
 CWPlacementMap& CrosswordPuzzle::GetNumberClueAssociation()
@@ -212,8 +259,7 @@ CWPlacementMap& CrosswordPuzzle::GetNumberClueAssociation()
     CWPlacementMap& numbered = grid->FillNumbers();
     // The document looks the clues up by the words as the list spells them.
     for (auto& entry : numbered)
-        if (auto found = spelledAs.find(entry.second); found != spelledAs.end())
-            entry.second = found->second;
+        entry.second = AsGiven(entry.second);
     return numbered;
 }
 

@@ -90,6 +90,9 @@ private:
     // file), each with the reason, and lower-cases the rest.
     void LeaveOutUnusableWords();
     void LeaveOutWordsWithoutCrossings();
+    // The word as the list spells it, for a word the grid holds lower-cased: every word left out
+    // is named as the teacher typed it.
+    const wxString& AsGiven(const wxString& word) const;
     // Moves the bar, within its range, and only until it has reached the end (the dialog hides
     // itself there); between the first and the last move, at most once an interval.
     void SetProgress(int value, bool last = false);

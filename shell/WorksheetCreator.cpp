@@ -1,8 +1,11 @@
 #include "shell/WorksheetCreator.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/splash.h>
@@ -10,10 +13,14 @@
 
 #include "images/StartPictures.h"
 #include "model/AppInfo.h"
+#include "model/Document.h"
 #include "model/ErrorMessage.h"
+#include "model/Page.h"
 #include "model/RandomSource.h"
 #include "platform/FileDisplayName.h"
 #include "platform/StartupPause.h"
+#include "puzzles/CrosswordCell.h"
+#include "puzzles/CrosswordPuzzle.h"
 #include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
 #include "shell/StartPrompt.h"
@@ -29,6 +36,49 @@ constexpr int kShowTimeoutMs = 2000;
 
 // The process's arguments as the system gave them.
 std::vector<std::string> givenArguments;
+
+// The text system resolves, shapes and rasterises each font the first time it is drawn; the
+// first crossword paid for those of its cell numbers, letters and clue lists, which nothing drew
+// before it. They are drawn once, on a sample the size of a cell, while the splash is up.
+void DrawCrosswordSample()
+{
+    wxBitmap sample(CrosswordCell::kSize, CrosswordCell::kSize);
+    wxMemoryDC dc(sample);
+    CrosswordCell cell(0, 0, false, 'a');
+    cell.SetNumber(1);
+    cell.Draw(dc, 1.0, 0, 0, true);
+    // A puzzle without a grid: only the clue lists' headings are added; a clue uses the letters'
+    // font.
+    Document clues;
+    clues.AddCrossword(new CrosswordPuzzle());
+    for (int i = 1; i <= clues.GetNumPages(); ++i)
+        clues.GetPage(i)->Draw(dc);
+}
+
+// How often the whole window is repainted once the program is first idle.
+constexpr int kWarmUpRepaints = 2;
+
+// The toolkit draws each repaint into shared memory it takes from a pool, and the first whole-
+// window repaints after start-up land on pages the process has never touched: the first
+// crossword's progress dialog, which greys the whole window and so has it repainted twice, paid
+// some 50 ms more processor time for them than every later one. The window is repainted whole
+// while the program is first idle (the start prompt is up, or a document has been shown), so
+// that those pages are touched then; it shows what it showed before.
+void RepaintWholeWindowWhenFirstIdle(MainFrame& frame)
+{
+    auto done = std::make_shared<bool>(false);
+    frame.Bind(wxEVT_IDLE, [&frame, done](wxIdleEvent& event) {
+        event.Skip();
+        if (*done)
+            return;
+        *done = true;
+        for (int i = 0; i < kWarmUpRepaints; ++i)
+        {
+            frame.Refresh();
+            frame.Update();
+        }
+    });
+}
 }
 
 void WorksheetCreator::KeepArguments(int argc, char** argv)
@@ -98,6 +148,7 @@ void WorksheetCreator::ShowMainWindow(MainFrame& frame)
     // The start prompt and any message go above the main window only once it is on the screen:
     // a window manager that maps it later would put it over them.
     FirstPaint::Wait(*frame.GetViewer(), kShowTimeoutMs);
+    RepaintWholeWindowWhenFirstIdle(frame);
 }
 
 MainFrame* WorksheetCreator::BuildBehindSplash(const wxString& path)
@@ -109,6 +160,7 @@ MainFrame* WorksheetCreator::BuildBehindSplash(const wxString& path)
     FirstPaint::Wait(*splash->GetSplashWindow(), kShowTimeoutMs);
     const wxString title = wxString(AppInfo::kProductName) + wxGetTranslation(" ") + AppInfo::kVersion;
     MainFrame* built = new MainFrame(title, kFramePosition, kFrameSize, path);
+    DrawCrosswordSample();
     StartupPause::Current().Wait(kStartupPauseSeconds);
     splash->Destroy();
     return built;

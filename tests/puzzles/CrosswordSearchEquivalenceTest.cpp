@@ -334,13 +334,6 @@ void ExpectSamePuzzle(const WordList& words, std::uint32_t seed, int minimum, in
     ExpectSamePlacements(plain.best->Numbered(), puzzle.GetNumberClueAssociation());
 }
 
-WordList ListOf(std::initializer_list<const char*> words)
-{
-    WordList list;
-    for (const char* word : words)
-        list.emplace(word, "clue");
-    return list;
-}
 }
 
 TEST(CrosswordSearchEquivalenceTest, SamePuzzleAsTheSearchOverEveryPosition)
@@ -355,19 +348,22 @@ TEST(CrosswordSearchEquivalenceTest, SamePuzzleAsTheSearchOverEveryPosition)
         bool hints;
     };
     const Case cases[] = {
-        {"animals", ListOf({"camel", "dolphin", "elephant", "giraffe", "kangaroo", "koala", "lion", "monkey", "otter",
-                            "parrot", "penguin", "rabbit", "tiger", "turtle", "zebra"}),
+        {"animals",
+         SampleWordLists::Of({"camel", "dolphin", "elephant", "giraffe", "kangaroo", "koala", "lion", "monkey",
+                              "otter", "parrot", "penguin", "rabbit", "tiger", "turtle", "zebra"}),
          {1, 7, 42, 2026, 31337}, 5, 30, false},
-        {"animals with hints", ListOf({"camel", "dolphin", "elephant", "giraffe", "koala", "lion", "otter", "zebra"}),
+        {"animals with hints", SampleWordLists::Of({"camel", "dolphin", "elephant", "giraffe", "koala", "lion",
+                                                    "otter", "zebra"}),
          {3, 9}, 4, 20, true},
         // Short words that often find no place: void attempts, and a first attempt that leaves
         // some out.
-        {"short and awkward", ListOf({"ox", "ax", "by", "if", "up", "jazz", "quiz", "fizz", "buzz", "pyx", "gym"}),
+        {"short and awkward", SampleWordLists::Of({"ox", "ax", "by", "if", "up", "jazz", "quiz", "fizz", "buzz",
+                                                   "pyx", "gym"}),
          {5, 6, 8}, 3, 25, false},
         // Words a crossing on their only letter is worth nothing: the first attempt is kept.
-        {"one letter", ListOf({"aa", "aaa", "aaaa"}), {2}, 2, 6, false},
+        {"one letter", SampleWordLists::Of({"aa", "aaa", "aaaa"}), {2}, 2, 6, false},
         // Words without a partner are left out before any attempt.
-        {"no partners", ListOf({"cat", "dog", "tag", "xyz"}), {4}, 2, 8, false},
+        {"no partners", SampleWordLists::Of({"cat", "dog", "tag", "xyz"}), {4}, 2, 8, false},
         {"thirty-one words, the long grid", [] {
              WordList words = SampleWordLists::ScienceUnit();
              while (words.size() > 31)
@@ -383,4 +379,75 @@ TEST(CrosswordSearchEquivalenceTest, SamePuzzleAsTheSearchOverEveryPosition)
         for (std::uint32_t seed : c.seeds)
             ExpectSamePuzzle(c.words, seed, c.minimum, c.maximum, c.hints);
     }
+}
+
+// The search skips whole rows of positions by what the board holds (letters a word cannot cross,
+// letters beside a new letter, letters right before or after the word). On boards filled word by
+// word from several lists and orders, every word goes where scoring every position of the board
+// in reading order puts it, with the same score, and a word that fits nowhere there fits nowhere.
+TEST(CrosswordSearchEquivalenceTest, EveryWordGoesWhereScoringEveryPositionPutsIt)
+{
+    const WordList lists[] = {
+        SampleWordLists::Of({"camel", "dolphin", "elephant", "giraffe", "kangaroo", "koala", "lion", "monkey",
+                             "otter", "parrot",
+                "penguin", "rabbit", "tiger", "turtle", "zebra"}),
+        SampleWordLists::Of({"ox", "ax", "by", "if", "up", "jazz", "quiz", "fizz", "buzz", "pyx", "gym"}),
+        SampleWordLists::ScienceUnit(),
+    };
+    int placed = 0;
+    int leftOut = 0;
+    for (const WordList& list : lists)
+        for (std::uint32_t seed : {3u, 14u, 159u})
+        {
+            SCOPED_TRACE(::testing::Message() << list.size() << " words, seed " << seed);
+            std::vector<wxString> order;
+            for (const auto& entry : list)
+                order.push_back(entry.first);
+            RandomSource::Seed(seed);
+            for (size_t k = 1; k < order.size(); ++k)
+                std::swap(order[k], order[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
+            const LetterCounts counts = CountLetters(order);
+            const int total = std::accumulate(counts.begin(), counts.end(), 0);
+            CrosswordGrid grid(34, list.size() > 30 ? 40 : 22, false);
+            grid.FillAcross(order.front(), 5, 7);
+            grid.RecordPlacement(5, 7, false, order.front());
+            for (size_t k = 1; k < order.size(); ++k)
+            {
+                const wxString& word = order[k];
+                int best = -1;
+                CWPlacement expected;
+                for (int y = 0; y < grid.GetHeight(); ++y)
+                    for (int x = 0; x < grid.GetWidth(); ++x)
+                    {
+                        const int across = grid.ValueAcross(word, x, y, total, counts);
+                        const int down = grid.ValueDown(word, x, y, total, counts);
+                        if (std::max(across, down) > best)
+                        {
+                            best = std::max(across, down);
+                            expected.x = x;
+                            expected.y = y;
+                            expected.isDown = down >= across;
+                        }
+                    }
+                const size_t before = grid.GetPlacements().size();
+                ASSERT_EQ(best, grid.FillOptimal(word, total, counts)) << word;
+                if (best < 0)
+                {
+                    EXPECT_EQ(before, grid.GetPlacements().size()) << word;
+                    EXPECT_EQ(word, grid.GetUnplacedWords().back());
+                    ++leftOut;
+                    continue;
+                }
+                bool found = false;
+                for (const auto& [key, at] : grid.GetPlacements())
+                    found = found || (at == word && key.x == expected.x && key.y == expected.y &&
+                                      key.isDown == expected.isDown);
+                EXPECT_TRUE(found) << word << " expected at " << expected.x << "," << expected.y
+                                   << (expected.isDown ? " down" : " across");
+                ++placed;
+            }
+        }
+    // The boards grew dense enough that words were refused as well as placed.
+    EXPECT_GT(placed, 100);
+    EXPECT_GT(leftOut, 5);
 }

@@ -1,11 +1,13 @@
 // Words a stored puzzle brings back from its file were never checked by an editor. Both puzzles
 // put them through the editors' rule before using them: what breaks it is left out and named with
 // the rule it breaks, and what passes is used once, lower-cased.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include "puzzles/WordListFile.h"
 #include "puzzles/WordSearch.h"
 #include "puzzles/WordSearchGrid.h"
+#include "support/SampleWordLists.h"
 
 namespace
 {
@@ -137,4 +140,114 @@ TEST(WordsFromFilesTest, TheWordSearchHidesWhatTheEditorWouldTakeOnceAndNamesThe
     std::unique_ptr<Question> bank(puzzle.MakeWordBank());
     EXPECT_EQ((std::vector<wxString>{"APPLE", "GRAPE", "PEARPEARPEARPEARPEARP", "PLANET"}),
               dynamic_cast<WordBank&>(*bank).GetWordList());
+}
+
+namespace
+{
+// Every word given is either used or named among the left-out words exactly as given, and only
+// given words are named: of the spellings of one word, the first is used and every other named,
+// or all are named.
+void ExpectEveryWordUsedOrNamed(const WordList& given, const WordList& leftOut,
+                                const std::function<bool(const wxString&)>& used)
+{
+    for (const auto& entry : leftOut)
+        EXPECT_EQ(1u, given.count(entry.first)) << "named \"" << entry.first << "\", which was not given";
+    std::map<wxString, std::vector<wxString>> spellings;
+    for (const auto& entry : given)
+        spellings[WordListFile::LowerLetters(entry.first)].push_back(entry.first);
+    for (const auto& [word, asGiven] : spellings)
+    {
+        SCOPED_TRACE(word);
+        const auto unnamed = std::count_if(asGiven.begin(), asGiven.end(),
+                                           [&](const wxString& spelling) { return leftOut.count(spelling) == 0; });
+        if (used(word))
+        {
+            EXPECT_EQ(1, unnamed);
+            EXPECT_EQ(0u, leftOut.count(asGiven.front())) << "the first spelling is the one used";
+        }
+        else
+        {
+            EXPECT_EQ(0, unnamed) << "a word neither used nor named";
+        }
+    }
+}
+}
+
+TEST(WordsFromFilesTest, LeftOutWordsAreNamedAsGivenAndEveryRepeatIsNamed)
+{
+    const char* noLetters = CrosswordPuzzle::kNoLettersReason;
+    const char* notPlaced = CrosswordPuzzle::kNotPlacedReason;
+    struct Case
+    {
+        const char* what;
+        WordList words;
+        // What the crossword leaves out, as given, with the reason.
+        WordList crossword;
+        // What the word search leaves out (its page holds all these words).
+        WordList wordSearch;
+    };
+    const Case cases[] = {
+        {"a capitalised word with no partner", SampleWordLists::Of({"Qqq", "cat", "act"}), {{"Qqq", noLetters}}, {}},
+        {"two capitalised words sharing no letter", SampleWordLists::Of({"CAT", "Dog"}),
+         {{"CAT", noLetters}, {"Dog", noLetters}},
+         {}},
+        // Byte order keeps "AA" (as aa); its lower-case repeat is named for the repeat, and "AA"
+        // itself, which no attempt can cross (a crossing on the list's only letter is worth
+        // nothing), for not being placed.
+        {"one letter in two cases", SampleWordLists::Of({"AA", "aa", "aaa", "aaaa"}),
+         {{"AA", notPlaced}, {"aa", kListed}, {"aaa", notPlaced}},
+         {{"aa", kListed}}},
+        {"three spellings of a word with no partner", SampleWordLists::Of({"Zzz", "ZZZ", "zzz", "cat", "tac"}),
+         {{"ZZZ", noLetters}, {"Zzz", kListed}, {"zzz", kListed}},
+         {{"Zzz", kListed}, {"zzz", kListed}}},
+        {"repeats of a word that is placed", SampleWordLists::Of({"Planet", "PLANET", "planet", "grape"}),
+         {{"Planet", kListed}, {"planet", kListed}},
+         {{"Planet", kListed}, {"planet", kListed}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        WordList words = c.words;
+        RandomSource::Seed(11);
+        CrosswordPuzzle crossword(words, 10, 60, false);
+        std::multiset<wxString> placed;
+        for (const auto& [key, word] : crossword.GetGrid()->GetPlacements())
+            placed.insert(word);
+        EXPECT_EQ(c.crossword, crossword.GetImpossibleWords());
+        ExpectEveryWordUsedOrNamed(c.words, crossword.GetImpossibleWords(),
+                                   [&](const wxString& word) { return placed.count(word) > 0; });
+
+        RandomSource::Seed(12);
+        WordSearch search(c.words, 30, 20, true, true);
+        std::multiset<wxString> hidden;
+        for (const auto& entry : search.GetGrid()->GetPlacements())
+            hidden.insert(entry.second);
+        EXPECT_EQ(c.wordSearch, search.GetLeftOutWords());
+        ExpectEveryWordUsedOrNamed(c.words, search.GetLeftOutWords(),
+                                   [&](const wxString& word) { return hidden.count(word.Upper()) > 0; });
+    }
+}
+
+// A word search whose page cannot hold every word names those it leaves out as given.
+TEST(WordsFromFilesTest, TheWordSearchNamesTheWordsItCannotHideAsGiven)
+{
+    // Eighty different 25-letter words, capitalised: far more letters than a page holds.
+    WordList words;
+    for (int i = 0; i < 80; ++i)
+    {
+        std::string word = "Qrstuvwxyzabcdefghijklmno";
+        word[1] = static_cast<char>('a' + i % 26);
+        word[2] = static_cast<char>('a' + i / 26);
+        words.emplace(word, "");
+    }
+    RandomSource::Seed(13);
+    WordSearch search(words, 30, 20, true, true);
+    std::multiset<wxString> hidden;
+    for (const auto& entry : search.GetGrid()->GetPlacements())
+        hidden.insert(entry.second);
+    ASSERT_FALSE(search.GetLeftOutWords().empty());
+    for (const auto& [word, reason] : search.GetLeftOutWords())
+        EXPECT_EQ(WordSearch::kNotHiddenReason, reason) << word;
+    ExpectEveryWordUsedOrNamed(words, search.GetLeftOutWords(),
+                               [&](const wxString& word) { return hidden.count(word.Upper()) > 0; });
 }

@@ -2,6 +2,7 @@
 
 // Word lists as teachers make them, shared by the puzzle tests and benchmarks.
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <wx/string.h>
@@ -24,6 +25,15 @@ inline std::map<wxString, wxString> ScienceUnit()
         "circuit",     "current",      "voltage",    "lever",      "pulley",         "wedge"};
     std::map<wxString, wxString> words;
     for (const char* word : kWords)
+        words.emplace(word, "clue");
+    return words;
+}
+
+// The words, each with the clue "clue".
+inline std::map<wxString, wxString> Of(std::initializer_list<const char*> given)
+{
+    std::map<wxString, wxString> words;
+    for (const char* word : given)
         words.emplace(word, "clue");
     return words;
 }
