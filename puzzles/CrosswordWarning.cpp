@@ -38,6 +38,9 @@ CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString
     list = new wxListView(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
     list->AppendColumn(_("Word"), wxLIST_FORMAT_LEFT, 100);
     list->AppendColumn(_("Reason"), wxLIST_FORMAT_LEFT, 300);
+    // The words come from a map, one row each: nothing to look up in the rows. A stored puzzle
+    // may leave out many, so the list is drawn once, when all are in.
+    list->Freeze();
     long row = 0;
     for (const auto& [word, reason] : words)
     {
@@ -46,6 +49,7 @@ CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString
         list->SetItemData(row, row);
         ++row;
     }
+    list->Thaw();
     // Each column as wide as its widest text, never narrower than made: a word or reason cut
     // short with "..." cannot be read anywhere else.
     int columnsWidth = 0;

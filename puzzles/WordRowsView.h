@@ -6,15 +6,22 @@
 #include <vector>
 #include <wx/listctrl.h>
 
-// The Word Database list of the word-list editors. The word database only ever grows, to
-// hundreds of thousands of lines, so the list keeps its rows itself, compactly (their UTF-8
-// bytes in one buffer), and the control asks for the few it shows: a control row per line took
-// seconds to fill.
-class WordDatabaseView : public wxListView
+// A list of words, with or without their clues: the Word List and the Word Database list of the
+// word-list editors. Either may hold a hundred thousand rows (a database that only ever grows, a
+// long list opened from a file), so the list keeps its rows itself, compactly (their UTF-8 bytes
+// in one buffer), and the control asks for the few it shows: a control row of its own costs a
+// measurement of its text by the toolkit, and a long list took seconds to fill.
+//
+// Rows leave the list however it is asked (DeleteItem, DeleteAllItems): the rows kept follow.
+class WordRowsView : public wxListView
 {
 public:
+    // Room beside the text in a column sized to it, as the list control leaves for its own.
+    static constexpr int kTextMargin = 12;
+
     // One column "Word", or "Word" and "Clue", of the given widths.
-    WordDatabaseView(wxWindow* parent, int id, const wxSize& size, bool withClues, int wordWidth, int clueWidth);
+    WordRowsView(wxWindow* parent, int id, const wxSize& size, bool withClues, int wordWidth, int clueWidth);
+    ~WordRowsView() override;
 
     // Appends a row at the end.
     void AddRow(const wxString& word, const wxString& clue);
@@ -26,10 +33,15 @@ public:
     bool FindClue(const wxString& word, wxString& clue) const;
     // The words of the rows whose word, letter case ignored, is one of lowerCaseWords.
     std::vector<wxString> RowsAmong(const std::set<wxString>& lowerCaseWords) const;
+    // The width a column needs for its heading and its widest text.
+    int NeededWidth(int column) const;
     // Sizes each column to the wider of its heading and its widest text.
     void SizeColumnsToText();
     // Widens a column narrower than its heading or its widest text; none gets narrower.
     void WidenColumnsToText();
+    // Widens a column too narrow for the texts of one row: a row added to a list whose columns
+    // already fit the others.
+    void WidenColumnsFor(size_t row);
 
 protected:
     wxString OnGetItemText(long item, long column) const override;
@@ -43,12 +55,12 @@ private:
     };
     wxString Text(size_t row, int column) const;
     int WidestText(int column) const;
-    // The width the column needs for its heading and its widest text.
-    int NeededWidth(int column) const;
+    void OnDeleteItem(wxListEvent& event);
+    void OnDeleteAllItems(wxListEvent& event);
 
     std::string bytes;
     std::vector<Row> rows;
     bool withClues;
 
-    wxDECLARE_CLASS(WordDatabaseView);
+    wxDECLARE_CLASS(WordRowsView);
 };
