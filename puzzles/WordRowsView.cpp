@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 
 #include "model/WidestText.h"
+#include "platform/ScrollBars.h"
 
 wxIMPLEMENT_CLASS(WordRowsView, wxListView);
 
@@ -33,6 +34,8 @@ WordRowsView::WordRowsView(wxWindow* parent, int id, const wxSize& size, bool cl
     AppendColumn(_("Word"), wxLIST_FORMAT_LEFT, wordWidth);
     if (withClues)
         AppendColumn(_("Clue"), wxLIST_FORMAT_LEFT, clueWidth);
+    // A long clue runs past the list's edge: the bar that leads to it must show.
+    ScrollBars::KeepShown(*this);
     Bind(wxEVT_LIST_DELETE_ITEM, &WordRowsView::OnDeleteItem, this);
     Bind(wxEVT_LIST_DELETE_ALL_ITEMS, &WordRowsView::OnDeleteAllItems, this);
 }

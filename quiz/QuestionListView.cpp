@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 
 #include "model/WidestText.h"
+#include "platform/ScrollBars.h"
 
 namespace
 {
@@ -21,6 +22,8 @@ QuestionListView::QuestionListView(wxWindow* parent, int id, const wxSize& size,
     : wxListView(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | style),
       rowText(std::move(text)), rowBytes(std::move(bytes))
 {
+    // A long description runs past the list's edge: the bar that leads to it must show.
+    ScrollBars::KeepShown(*this);
     InsertColumn(0, "Question Description");
     SetColumnWidth(0, 150);
     InsertColumn(1, "Question Type");

@@ -1,0 +1,33 @@
+#include "platform/ScrollBars.h"
+
+#include <dlfcn.h>
+#include <wx/window.h>
+
+namespace
+{
+// GTK's development headers are not among the build's packages, but the toolkit has GTK loaded:
+// the few functions needed are looked up by name, with the types GTK gives them.
+using TypeId = unsigned long;
+
+template <typename Function>
+Function Look(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+}
+
+namespace ScrollBars
+{
+void KeepShown(wxWindow& window)
+{
+    static const auto scrolledWindowType = Look<TypeId (*)()>("gtk_scrolled_window_get_type");
+    static const auto isA = Look<int (*)(void*, TypeId)>("g_type_check_instance_is_a");
+    static const auto setOverlay = Look<void (*)(void*, int)>("gtk_scrolled_window_set_overlay_scrolling");
+    if (!scrolledWindowType || !isA || !setOverlay)
+        return;
+    // A window of the toolkit's with scroll bars is a GtkScrolledWindow around its drawing area.
+    void* widget = window.GetHandle();
+    if (widget && isA(widget, scrolledWindowType()))
+        setOverlay(widget, 0);
+}
+}
