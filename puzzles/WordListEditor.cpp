@@ -73,7 +73,8 @@ void Inform(wxWindow* parent, const wxString& message, const wxString& caption, 
 WordRowsView* MakeList(wxWindow* parent, int id, bool withClues, ColumnWidths widths)
 {
     // A small starting size: the list takes what its column leaves, not what its columns want.
-    auto* list = new WordRowsView(parent, id, parent->FromDIP(kSmallList), withClues, widths.word, widths.clue);
+    auto* list = new WordRowsView(parent, id, parent->FromDIP(kSmallList), withClues ? _("Clue") : wxString(),
+                                  widths.word, widths.clue);
     // Otherwise the columns' widths become the list's least width.
     list->SetMinSize(parent->FromDIP(kSmallList));
     return list;

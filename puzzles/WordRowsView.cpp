@@ -27,13 +27,13 @@ void AppendUtf8(std::string& out, const wxString& text)
 }
 }
 
-WordRowsView::WordRowsView(wxWindow* parent, int id, const wxSize& size, bool clues, int wordWidth, int clueWidth)
-    : wxListView(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VRULES | wxLC_VIRTUAL),
-      withClues(clues)
+WordRowsView::WordRowsView(wxWindow* parent, int id, const wxSize& size, const wxString& secondHeading, int wordWidth,
+                           int secondWidth)
+    : wxListView(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VRULES | wxLC_VIRTUAL)
 {
     AppendColumn(_("Word"), wxLIST_FORMAT_LEFT, wordWidth);
-    if (withClues)
-        AppendColumn(_("Clue"), wxLIST_FORMAT_LEFT, clueWidth);
+    if (!secondHeading.empty())
+        AppendColumn(secondHeading, wxLIST_FORMAT_LEFT, secondWidth);
     // A long clue runs past the list's edge: the bar that leads to it must show.
     ScrollBars::KeepShown(*this);
     Bind(wxEVT_LIST_DELETE_ITEM, &WordRowsView::OnDeleteItem, this);
@@ -151,7 +151,10 @@ int WordRowsView::WidestText(int column) const
 
 int WordRowsView::NeededWidth(int column) const
 {
-    return std::max(GetTextExtent(column == 0 ? _("Word") : _("Clue")).x, WidestText(column)) + kTextMargin;
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    GetColumn(column, heading);
+    return std::max(GetTextExtent(heading.GetText()).x, WidestText(column)) + kTextMargin;
 }
 
 void WordRowsView::SizeColumnsToText()

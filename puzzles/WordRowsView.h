@@ -6,9 +6,10 @@
 #include <vector>
 #include <wx/listctrl.h>
 
-// A list of words, with or without their clues: the Word List and the Word Database list of the
-// word-list editors. Either may hold a hundred thousand rows (a database that only ever grows, a
-// long list opened from a file), so the list keeps its rows itself, compactly (their UTF-8 bytes
+// A list of words, alone or each with a second text: the Word List and the Word Database list of
+// the word-list editors (a clue), the words a new puzzle left out (the reason). Any of them may
+// hold a hundred thousand rows (a database that only ever grows, a long list opened from a file, a
+// stored puzzle's left-out words), so the list keeps its rows itself, compactly (their UTF-8 bytes
 // in one buffer), and the control asks for the few it shows: a control row of its own costs a
 // measurement of its text by the toolkit, and a long list took seconds to fill.
 //
@@ -19,8 +20,10 @@ public:
     // Room beside the text in a column sized to it, as the list control leaves for its own.
     static constexpr int kTextMargin = 12;
 
-    // One column "Word", or "Word" and "Clue", of the given widths.
-    WordRowsView(wxWindow* parent, int id, const wxSize& size, bool withClues, int wordWidth, int clueWidth);
+    // One column "Word", or "Word" and a second column headed secondHeading, of the given widths;
+    // an empty secondHeading makes the list of words alone.
+    WordRowsView(wxWindow* parent, int id, const wxSize& size, const wxString& secondHeading, int wordWidth,
+                 int secondWidth);
     ~WordRowsView() override;
 
     // Appends a row at the end.
@@ -60,7 +63,6 @@ private:
 
     std::string bytes;
     std::vector<Row> rows;
-    bool withClues;
 
     wxDECLARE_CLASS(WordRowsView);
 };

@@ -187,8 +187,8 @@ const ListCase kLists[] = {
          return rows;
      },
      // A puzzle leaves out a few of its words: the editors take 60, a stored puzzle what its file
-     // holds. The toolkit measures each row of this list as it goes in.
-     2000},
+     // holds.
+     20000},
 };
 
 class ListMembershipTest : public ::testing::TestWithParam<ListCase>
