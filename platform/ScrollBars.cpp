@@ -1,23 +1,14 @@
 #include "platform/ScrollBars.h"
 
-#include <dlfcn.h>
 #include <wx/window.h>
 
-namespace
-{
-// GTK's development headers are not among the build's packages, but the toolkit has GTK loaded:
-// the few functions needed are looked up by name, with the types GTK gives them.
-using TypeId = unsigned long;
-
-template <typename Function>
-Function Look(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
-}
+#include "platform/LoadedSymbol.h"
 
 namespace ScrollBars
 {
+using LoadedSymbol::Look;
+using LoadedSymbol::TypeId;
+
 void KeepShown(wxWindow& window)
 {
     static const auto scrolledWindowType = Look<TypeId (*)()>("gtk_scrolled_window_get_type");
