@@ -261,6 +261,18 @@ bool CrosswordLook(const wxString& folder)
         "crossword-word-list-editor");
 }
 
+// Clues as long as the clue field takes: the list scrolls sideways to their ends.
+bool CrosswordLongCluesLook(const wxString& folder)
+{
+    return WordListLook<CrosswordDialog>(
+        folder,
+        "\r\nchloroplast\tWhere photosynthesis happens in the cells of green leaves and stems of plants\r\n",
+        {{"chloroplast", "Where photosynthesis happens in the cells of green leaves and stems of plants"},
+         {"mitochondrion", "The part of a cell that releases energy from food by respiration, day and night"},
+         {"nucleus", "Holds the cell's genetic material"}},
+        "crossword-word-list-editor-long-clues");
+}
+
 bool WordSearchLook(const wxString& folder)
 {
     return WordListLook<WordSearchDialog>(folder, "\r\nplanet\t\r\ncomet\t\r\norbit\tThe path around the sun\r\n",
@@ -304,6 +316,7 @@ std::vector<Picture> DialogPictures()
             {"true-false-dialog", TrueFalseLook},
             {"question-bank", QuestionBankLook},
             {"crossword-word-list-editor", CrosswordLook},
+            {"crossword-word-list-editor-long-clues", CrosswordLongCluesLook},
             {"word-search-word-list-editor", WordSearchLook},
             {"topic-panel-math", TopicPanelLook}};
 }

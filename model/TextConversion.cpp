@@ -79,6 +79,11 @@ wxString FromLineBytes(const char* bytes, size_t length)
     return text;
 }
 
+wxString DecodeEveryByte(const char* bytes, size_t length)
+{
+    return Decode(bytes, length);
+}
+
 wxUniChar FromWindows1252(unsigned char byte)
 {
     if (byte >= 0x80 && byte < 0xA0 && kWindows1252High[byte - 0x80] != 0)

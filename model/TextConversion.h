@@ -23,6 +23,9 @@ inline wxString FromFileBytes(const std::string& bytes)
 // A line of a text file, NUL bytes and all, decoded as above with every 0x01 removed: a line
 // holding a NUL stays recognisable as one that is not text.
 wxString FromLineBytes(const char* bytes, size_t length);
+// The bytes decoded as above with every byte kept, NUL and 0x01 included: for a reader that
+// refuses what a text cannot hold rather than dropping it unseen.
+wxString DecodeEveryByte(const char* bytes, size_t length);
 // Whether the bytes are UTF-8 as the standard defines it: no code point above U+10FFFF, no
 // surrogate halves, no overlong forms, no byte that cannot stand where it does. NUL bytes are
 // taken as characters.

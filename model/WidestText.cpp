@@ -31,6 +31,21 @@ void WidestText::Add(size_t row, const wxString& text)
     AddEstimate(row, estimate);
 }
 
+void WidestText::AddUtf8(size_t row, std::string_view utf8)
+{
+    int estimate = 0;
+    for (char c : utf8)
+    {
+        if (static_cast<unsigned char>(c) >= 0x80)
+        {
+            Add(row, wxString::FromUTF8(utf8.data(), utf8.size()));
+            return;
+        }
+        estimate += CharacterWidth(wxUniChar(c));
+    }
+    AddEstimate(row, estimate);
+}
+
 int WidestText::Widest(const std::function<wxString(size_t row)>& text)
 {
     const size_t whole = std::min(kMeasuredWhole, estimates.size());

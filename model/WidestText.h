@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ public:
     int CharacterWidth(wxUniChar c);
     // Notes the text of a row by its estimated width.
     void Add(size_t row, const wxString& text);
+    // The same for a text in UTF-8: a plain ASCII one (nearly every one) is estimated from its
+    // bytes, without being made into a text.
+    void AddUtf8(size_t row, std::string_view utf8);
     // Notes a row whose estimate the caller made from CharacterWidth.
     void AddEstimate(size_t row, int estimate) { estimates.emplace_back(estimate, row); }
     // The widest of the rows noted, text giving a row's text; 0 when none was noted.

@@ -1,10 +1,14 @@
 #include "platform/FilePrompt.h"
 
+#include <cstring>
+
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
+
+#include "platform/LoadedSymbol.h"
 
 namespace
 {
@@ -12,12 +16,76 @@ const char kDialogName[] = "filedlg";
 const char kDocumentsName[] = "My Documents";
 const char kPicturesName[] = "My Pictures";
 
+using LoadedSymbol::Look;
+using LoadedSymbol::TypeId;
+
+struct ChooserSearch
+{
+    TypeId chooserType;
+    TypeId containerType;
+    int (*isA)(void*, TypeId);
+    void (*forAll)(void*, void (*)(void*, void*), void*);
+    void* found;
+};
+
+void FindChooser(void* widget, void* data)
+{
+    auto* search = static_cast<ChooserSearch*>(data);
+    if (search->found)
+        return;
+    if (search->isA(widget, search->chooserType))
+        search->found = widget;
+    else if (search->isA(widget, search->containerType))
+        search->forAll(widget, FindChooser, search);
+}
+
+// Stands in for a timer's work on a chooser that is gone; the timer stays until GTK removes it.
+int KeepIdle(void*)
+{
+    return 1;
+}
+
+// GTK's file chooser starts a timer of 200 ms whenever the name in it changes (the program's
+// suggested name, a typed one), and removes it only when the chooser is freed, which comes later
+// than the dialog's end. A dialog answered sooner (a quick Enter) left the timer to work on the
+// emptied chooser, and GTK complained of its missing file list. Once the dialog has ended the
+// timer has nothing to do; it is kept, doing nothing, for GTK to remove.
+void QuietChooserTimer(wxFileDialog& dialog)
+{
+    static const auto chooserType = Look<TypeId (*)()>("gtk_file_chooser_widget_get_type");
+    static const auto containerType = Look<TypeId (*)()>("gtk_container_get_type");
+    static const auto isA = Look<int (*)(void*, TypeId)>("g_type_check_instance_is_a");
+    static const auto forAll = Look<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
+    static void* const timeoutFuncs = Look<void*>("g_timeout_funcs");
+    static const auto findSource =
+        Look<void* (*)(void*, void*, void*)>("g_main_context_find_source_by_funcs_user_data");
+    static const auto sourceName = Look<const char* (*)(void*)>("g_source_get_name");
+    static const auto setCallback =
+        Look<void (*)(void*, int (*)(void*), void*, void (*)(void*))>("g_source_set_callback");
+    void* widget = dialog.GetHandle();
+    if (!chooserType || !containerType || !isA || !forAll || !timeoutFuncs || !findSource || !sourceName ||
+        !setCallback || !widget)
+        return;
+    ChooserSearch search{chooserType(), containerType(), isA, forAll, nullptr};
+    FindChooser(widget, &search);
+    if (!search.found)
+        return;
+    while (void* timer = findSource(nullptr, timeoutFuncs, search.found))
+    {
+        const char* name = sourceName(timer);
+        if (!name || std::strcmp(name, "[gtk+] location_changed_timeout_cb") != 0)
+            break;
+        setCallback(timer, KeepIdle, nullptr, nullptr);
+    }
+}
+
 wxString Ask(wxFileDialog& dialog, bool centreOnScreen)
 {
     dialog.Centre(centreOnScreen ? wxBOTH | wxCENTRE_ON_SCREEN : wxBOTH);
-    if (dialog.ShowModal() != wxID_OK)
-        return wxString();
-    return FilePrompt::ChosenPath(dialog);
+    const int answer = dialog.ShowModal();
+    const wxString path = answer == wxID_OK ? FilePrompt::ChosenPath(dialog) : wxString();
+    QuietChooserTimer(dialog);
+    return path;
 }
 }
 

@@ -4,7 +4,6 @@
 
 #include <wx/button.h>
 #include <wx/intl.h>
-#include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -35,27 +34,14 @@ CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString
     auto* box = new wxStaticBoxSizer(wxVERTICAL, content, "Unable to add words");
     explanationText = new wxStaticText(box->GetStaticBox(), wxID_ANY, explanation);
     box->Add(explanationText, wxSizerFlags(0).Expand().Border(wxALL, 3));
-    list = new wxListView(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
-    list->AppendColumn(_("Word"), wxLIST_FORMAT_LEFT, 100);
-    list->AppendColumn(_("Reason"), wxLIST_FORMAT_LEFT, 300);
-    long row = 0;
+    // A stored puzzle's map holds what its file holds: the list keeps the rows and shows the few
+    // in sight, and each column is sized once, to the wider of its width as made and its widest
+    // text (a word or reason cut short with "..." cannot be read anywhere else).
+    list = new WordRowsView(box->GetStaticBox(), wxID_ANY, wxDefaultSize, _("Reason"), 100, 300);
     for (const auto& [word, reason] : words)
-    {
-        list->InsertItem(row, word);
-        list->SetItem(row, 1, reason);
-        list->SetItemData(row, row);
-        ++row;
-    }
-    // Each column as wide as its widest text, never narrower than made: a word or reason cut
-    // short with "..." cannot be read anywhere else.
-    int columnsWidth = 0;
-    for (int column : {0, 1})
-    {
-        const int made = list->GetColumnWidth(column);
-        list->SetColumnWidth(column, wxLIST_AUTOSIZE);
-        list->SetColumnWidth(column, std::max(made, list->GetColumnWidth(column)));
-        columnsWidth += list->GetColumnWidth(column);
-    }
+        list->AddRow(word, reason);
+    list->WidenColumnsToText();
+    const int columnsWidth = list->GetColumnWidth(0) + list->GetColumnWidth(1);
     // Room for both columns whole; at the toolkit's default dialog size the message and the
     // reasons were cut off, and the dialog cannot be resized.
     const wxSize least = FromDIP(wxSize(420, 150));

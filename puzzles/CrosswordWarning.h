@@ -4,8 +4,9 @@
 #include <wx/dialog.h>
 #include <wx/string.h>
 
+#include "puzzles/WordRowsView.h"
+
 class wxButton;
-class wxListView;
 class wxStaticText;
 
 // Tells the user which words a new puzzle left out, and why. It only informs: the puzzle is
@@ -25,11 +26,11 @@ public:
 
     void OnOk(wxCommandEvent& event);
 
-    wxListView* GetList() const { return list; }
+    WordRowsView* GetList() const { return list; }
     wxString GetExplanation() const;
 
 private:
-    wxListView* list = nullptr;
+    WordRowsView* list = nullptr;
     wxButton* okButton = nullptr;
     wxStaticText* explanationText = nullptr;
 

@@ -17,9 +17,10 @@
 
 #include "model/DialogKeys.h"
 #include "model/ErrorMessage.h"
+#include "model/TextConversion.h"
 #include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
-#include "puzzles/WordDatabaseView.h"
+#include "puzzles/WordRowsView.h"
 #include "puzzles/WordListFile.h"
 
 wxIMPLEMENT_CLASS(WordListEditor, wxDialog);
@@ -47,8 +48,10 @@ constexpr int kPanelBorder = 5;
 constexpr int kControlBorder = 3;
 constexpr int kButtonBorder = 5;
 constexpr int kMinClueColumn = 250;
-// Named in a message about skipped lines; the rest are counted.
+// Named in a message about skipped lines, for each reason; the rest are counted.
 constexpr size_t kMaxNamedLines = 10;
+// Named in a message about words already listed; the rest are counted.
+constexpr size_t kMaxNamedWords = 20;
 constexpr size_t kMaxShownWord = 20;
 const char kEmptyDatabaseRow[] = "database file empty";
 const char kInvalidEntry[] = "Error: Invalid Entry";
@@ -68,16 +71,13 @@ void Inform(wxWindow* parent, const wxString& message, const wxString& caption, 
     wxMessageBox(message, caption, wxOK | icon, parent);
 }
 
-wxListView* MakeList(wxWindow* parent, int id, bool withClues, ColumnWidths widths)
+WordRowsView* MakeList(wxWindow* parent, int id, bool withClues, ColumnWidths widths)
 {
     // A small starting size: the list takes what its column leaves, not what its columns want.
-    auto* list = new wxListView(parent, id, wxDefaultPosition, parent->FromDIP(kSmallList),
-                                wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VRULES);
+    auto* list = new WordRowsView(parent, id, parent->FromDIP(kSmallList), withClues ? _("Clue") : wxString(),
+                                  widths.word, widths.clue);
     // Otherwise the columns' widths become the list's least width.
     list->SetMinSize(parent->FromDIP(kSmallList));
-    list->AppendColumn(_("Word"), wxLIST_FORMAT_LEFT, widths.word);
-    if (withClues)
-        list->AppendColumn(_("Clue"), wxLIST_FORMAT_LEFT, widths.clue);
     return list;
 }
 
@@ -106,6 +106,73 @@ wxString NameLine(size_t number, const wxString& line, WordListFile::WordProblem
     if (word.length() > kMaxShownWord)
         word = word.Left(kMaxShownWord) + "...";
     return wxString::Format(_("line %d (\"%s\")"), static_cast<int>(number), word);
+}
+
+// The lines of a file that gave no entry, told in one message. A file pasted together from
+// others may repeat thousands of words: for each reason the first lines are named and the rest
+// counted, so the box stays readable and still says what happened to every line.
+class RefusedLines
+{
+public:
+    void Add(const WordListFile::Line& line, WordListFile::WordProblem problem)
+    {
+        ++count;
+        auto group = std::find_if(groups.begin(), groups.end(), [problem](const Group& g) { return g.problem == problem; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), Group{problem, {}, 0});
+        if (group->named.size() < kMaxNamedLines)
+            group->named.push_back(NameLine(line.number, line.Text(), problem));
+        else
+            ++group->more;
+    }
+    size_t Count() const { return count; }
+    // One line for each line named, and for each reason a line counting the rest.
+    wxString Text(int maxLength) const
+    {
+        wxString text;
+        for (const Group& group : groups)
+        {
+            const wxString reason = WordListFile::Describe(group.problem, maxLength);
+            for (const wxString& named : group.named)
+                text += named + ": " + reason + "\n";
+            if (group.more > 0)
+                text += wxString::Format(_("and %zu more lines: %s\n"), group.more, reason);
+        }
+        return text;
+    }
+
+private:
+    struct Group
+    {
+        WordListFile::WordProblem problem;
+        std::vector<wxString> named;
+        size_t more;
+    };
+    // In the order each reason first met a line.
+    std::vector<Group> groups;
+    size_t count = 0;
+};
+
+// "a, b and c", or the first of many words and how many more.
+wxString NameWords(const std::vector<wxString>& words)
+{
+    const size_t named = std::min(words.size(), kMaxNamedWords);
+    wxString text;
+    for (size_t i = 0; i < named; ++i)
+    {
+        if (i > 0)
+            text += i + 1 == words.size() ? _(" and ") : wxString(", ");
+        text += words[i];
+    }
+    if (words.size() > named)
+        text += wxString::Format(_(" and %zu more words"), words.size() - named);
+    return text;
+}
+
+// Where a word is listed: without its blanks, letter case ignored, as the Word List compares.
+wxString KeyOf(const wxString& word)
+{
+    return WithoutBlanks(word).Lower();
 }
 
 wxString AbsolutePath(const wxString& path)
@@ -163,11 +230,7 @@ void WordListEditor::BuildWindow()
 
     auto* databaseBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, _("Word Database"));
     wxWindow* database = databaseBox->GetStaticBox();
-    const ColumnWidths databaseColumns = withClues ? kDatabaseColumns : kDatabaseColumnAlone;
-    databaseView = new WordDatabaseView(database, ID_DATABASE_LIST, FromDIP(kSmallList), withClues,
-                                        databaseColumns.word, databaseColumns.clue);
-    // Otherwise the columns' widths become the list's least width.
-    databaseView->SetMinSize(FromDIP(kSmallList));
+    databaseView = MakeList(database, ID_DATABASE_LIST, withClues, withClues ? kDatabaseColumns : kDatabaseColumnAlone);
     databaseBox->Add(databaseView, wxSizerFlags(control).Proportion(1).Expand());
     addDatabase = new wxButton(database, ID_ADD_DATABASE, _("Add -->"));
     databaseBox->Add(addDatabase, wxSizerFlags(control).Right());
@@ -224,47 +287,100 @@ void WordListEditor::BuildWindow()
 
 void WordListEditor::SetWordList(WordMap& words)
 {
-    for (auto const& entry : words)
-        AddToWordList(entry.first, entry.second);
+    const std::vector<wxString> redundant = AddAllToWordList(Entries(words.begin(), words.end()));
+    if (!redundant.empty())
+        ShowRedundant(redundant);
 }
 
-bool WordListEditor::IsListed(const wxString& word) const
+bool WordListEditor::IsListed(const wxString& word)
 {
-    for (long row = 0; row < wordListView->GetItemCount(); ++row)
-        if (wordListView->GetItemText(row).CmpNoCase(word) == 0)
-            return true;
-    return false;
+    // GetWordList hands out the list itself: a caller that emptied it (and the rows with it)
+    // starts the keys afresh.
+    if (listedKeys.size() != wordList.size())
+    {
+        listedKeys.clear();
+        for (auto const& entry : wordList)
+            listedKeys.insert(entry.first.Lower());
+    }
+    return listedKeys.count(KeyOf(word)) > 0;
+}
+
+void WordListEditor::AppendToWordList(const wxString& key, const wxString& clue)
+{
+    wordListView->AddRow(key, clue);
+    wordList.emplace(key, clue);
+    listedKeys.insert(key.Lower());
+}
+
+void WordListEditor::ShowRedundant(const std::vector<wxString>& words)
+{
+    ErrorMessage::Show(_("Cannot add ") + NameWords(words) + _(": currently in word list."), _("Redundant Word"),
+                       this);
 }
 
 void WordListEditor::AddToWordList(const wxString& word, const wxString& clue)
 {
-    const wxString key = WithoutBlanks(word);
-    if (IsListed(key))
+    if (IsListed(word))
     {
-        ErrorMessage::Show(_("Cannot add ") + word + _(": currently in word list."), _("Redundant Word"), this);
+        ShowRedundant({word});
         return;
     }
-    const long row = wordListView->InsertItem(wordListView->GetItemCount(), key);
-    if (settings.withClues)
+    AppendToWordList(WithoutBlanks(word), clue);
+    WidenWordListColumns();
+}
+
+std::vector<wxString> WordListEditor::AddAllToWordList(const Entries& entries)
+{
+    std::vector<wxString> redundant;
+    // One redraw for the whole list, not one a row.
+    wordListView->Freeze();
+    for (auto const& entry : entries)
     {
-        wordListView->SetItem(row, 1, clue);
-        wordListView->SetColumnWidth(1, wxLIST_AUTOSIZE);
-        if (wordListView->GetColumnWidth(1) < kMinClueColumn)
-            wordListView->SetColumnWidth(1, kMinClueColumn);
+        if (IsListed(entry.first))
+            redundant.push_back(entry.first);
+        else
+            AppendToWordList(WithoutBlanks(entry.first), entry.second);
     }
-    wordList.emplace(key, clue);
+    SizeWordListColumns();
+    wordListView->Thaw();
+    return redundant;
+}
+
+void WordListEditor::SizeWordListColumns()
+{
+    // Each text whole, however long: a clue cut short with "..." cannot be read anywhere else,
+    // and the list scrolls sideways to it.
+    const ColumnWidths designed = settings.withClues ? kWordListColumns : kWordListColumnAlone;
+    wordListView->SetColumnWidth(0, std::max(designed.word, wordListView->NeededWidth(0)));
+    if (!settings.withClues)
+        return;
+    // The design's narrower clue column stands only until the first word is in.
+    const int least = wordList.empty() ? designed.clue : kMinClueColumn;
+    wordListView->SetColumnWidth(1, std::max(least, wordListView->NeededWidth(1)));
+}
+
+void WordListEditor::WidenWordListColumns()
+{
+    wordListView->WidenColumnsFor(wordListView->GetRowCount() - 1);
+    if (settings.withClues && wordListView->GetColumnWidth(1) < kMinClueColumn)
+        wordListView->SetColumnWidth(1, kMinClueColumn);
 }
 
 void WordListEditor::AddToDatabase(const wxString& word, const wxString& clue)
 {
     databaseView->AddRow(WithoutBlanks(word), clue);
-    SizeDatabaseColumns();
+    // The other rows fit already: measuring them all again for each row would make reading a
+    // long database slow.
+    databaseView->WidenColumnsFor(databaseView->GetRowCount() - 1);
 }
 
 void WordListEditor::SizeDatabaseColumns()
 {
     if (settings.withClues)
         databaseView->SizeColumnsToText();
+    else
+        // A word of 25 wide letters needs more than the designed width.
+        databaseView->WidenColumnsToText();
 }
 
 std::vector<wxString> WordListEditor::KnownWords() const
@@ -299,14 +415,9 @@ void WordListEditor::ReadInWordList(const wxString& path, WordListType type)
                 _("Error"), this);
         return;
     }
-    std::vector<wxString> lines;
-    if (!WordListFile::ReadLines(path, lines, error))
-    {
+    if (!ReadFileIntoWordList(path, error))
         ErrorMessage::Show(wxString::Format(_("Unable to open %s\n%s"), AbsolutePath(path), error), _("Error"),
                            this);
-        return;
-    }
-    ReadFileIntoWordList(path, lines);
 }
 
 bool WordListEditor::ReadDatabase(const wxString& path, wxString& error)
@@ -327,55 +438,61 @@ bool WordListEditor::ReadDatabase(const wxString& path, wxString& error)
     return ok;
 }
 
-void WordListEditor::ReadFileIntoWordList(const wxString& path, const std::vector<wxString>& lines)
+bool WordListEditor::ReadFileIntoWordList(const wxString& path, wxString& error)
 {
-    std::vector<std::pair<wxString, wxString>> entries;
-    std::set<wxString> taken;
-    wxString refused;
-    size_t refusedCount = 0;
-    for (size_t i = 0; i < lines.size(); ++i)
-    {
-        const wxString& line = lines[i];
-        if (line.empty())
-            continue;
-        WordListFile::WordProblem problem = WordListFile::CheckLine(line, settings.maxWordLength);
-        const wxString word = WordListFile::ParseForWord(line);
-        if (problem == WordListFile::WORD_OK && taken.count(word))
-            problem = WordListFile::WORD_LISTED;
-        if (problem != WordListFile::WORD_OK)
+    // The words of a file's accepted lines hold the letters "a" to "z" only: the same word is
+    // the same text, and each is its own key in the Word List.
+    WordMap read;
+    std::vector<WordMap::const_iterator> order;
+    RefusedLines refused;
+    auto take = [&](const WordListFile::Line& line) {
+        WordListFile::WordProblem problem = line.problem;
+        if (problem == WordListFile::WORD_OK)
         {
-            if (++refusedCount <= kMaxNamedLines)
-                refused += NameLine(i + 1, line, problem) + ": " +
-                           WordListFile::Describe(problem, settings.maxWordLength) + "\n";
-            continue;
+            const auto placed = read.emplace(line.word, line.clue);
+            if (placed.second)
+            {
+                order.push_back(placed.first);
+                return;
+            }
+            problem = WordListFile::WORD_LISTED;
         }
-        taken.insert(word);
-        entries.emplace_back(word, WordListFile::ParseForClue(line));
-    }
-    if (refusedCount > kMaxNamedLines)
-        refused += wxString::Format(_("and %d more lines.\n"), static_cast<int>(refusedCount - kMaxNamedLines));
+        refused.Add(line, problem);
+    };
+    if (!WordListFile::ReadEntries(path, settings.maxWordLength, WordListFile::kMaxFileBytes, take, error))
+        return false;
 
-    if (entries.empty())
+    if (order.empty())
     {
         // The list the user had stays: a file without a single word is no word list.
-        ErrorMessage::Show(wxString::Format(_("No words could be read from %s\n"), AbsolutePath(path)) + refused,
+        ErrorMessage::Show(wxString::Format(_("No words could be read from %s\n"), AbsolutePath(path)) +
+                               refused.Text(settings.maxWordLength),
                            _("Word List"), this);
-        return;
+        return true;
     }
+    // In one pass, drawn once: the list is new, so no word needs looking up.
+    wordListView->Freeze();
     wordListView->DeleteAllItems();
-    wordList.clear();
-    for (auto const& entry : entries)
-        AddToWordList(entry.first, entry.second);
+    wordList.swap(read);
+    for (const auto& entry : order)
+        wordListView->AddRow(entry->first, entry->second);
+    // Already in lower case, and in order.
+    listedKeys.clear();
+    for (const auto& entry : wordList)
+        listedKeys.insert(listedKeys.end(), entry.first);
+    SizeWordListColumns();
+    wordListView->Thaw();
 
     wxString message;
-    if (refusedCount > 0)
+    if (refused.Count() > 0)
         message = wxString::Format(_("Some lines of %s were not added to the word list:\n"), AbsolutePath(path)) +
-                  refused;
+                  refused.Text(settings.maxWordLength);
     if (wordList.size() > static_cast<size_t>(kMaxWords))
         message += wxString::Format(_("The list now holds %d words; a puzzle can take at most %d."),
                                     static_cast<int>(wordList.size()), kMaxWords);
     if (!message.empty())
         ErrorMessage::Show(message, _("Word List"), this);
+    return true;
 }
 
 void WordListEditor::OnNewText(wxCommandEvent&)
@@ -405,6 +522,14 @@ void WordListEditor::OnAddCustom(wxCommandEvent&)
                    settings.letterRefusalIcon);
             return;
         }
+    // A worksheet file ends a text at this byte (pasted from elsewhere): the clue could never be
+    // stored as it stands.
+    if (clue.find(wxUniChar(TextConversion::kTerminator)) != wxString::npos)
+    {
+        Inform(this, WordListFile::Reason(WordListFile::CLUE_NOT_STORABLE, settings.maxWordLength), kInvalidEntry,
+               wxICON_ERROR);
+        return;
+    }
     // The field's limit holds only for typing; a word set by other means must keep to it too.
     if (WithoutBlanks(word).length() > static_cast<size_t>(settings.maxWordLength))
     {
@@ -444,9 +569,10 @@ void WordListEditor::OnRemove(wxCommandEvent&)
     const long row = wordListView->GetFirstSelected();
     if (row == -1)
         return;
-    const wxString word = wordListView->GetItemText(row);
+    const wxString word = wordListView->GetWord(static_cast<size_t>(row));
     wordListView->DeleteItem(row);
     wordList.erase(word);
+    listedKeys.erase(word.Lower());
 }
 
 void WordListEditor::OnRightClick(wxListEvent&)

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 #include <wx/dialog.h>
 
-#include "puzzles/WordDatabaseView.h"
+#include "puzzles/WordRowsView.h"
 
 class wxButton;
 class wxCheckBox;
 class wxListEvent;
-class wxListView;
 class wxTextCtrl;
 
 // The ids of the word-list editors' controls; both editors use the same values.
@@ -61,7 +62,8 @@ public:
     static constexpr int kMaxWords = 60;
     static constexpr int kMaxClueLength = 100;
 
-    // Adds every entry in the map's order; a word already listed is refused with its message.
+    // Adds every entry in the map's order; the words already listed are refused, all named in
+    // one message.
     void SetWordList(WordMap& words);
     // Word to clue, in byte order of the words: 1 or 2 to 60 entries after Create Puzzle.
     WordMap& GetWordList() { return wordList; }
@@ -72,8 +74,8 @@ public:
     // named to the user. Type 2: the Word Database list shows the database's entries.
     void ReadInWordList(const wxString& path, WordListType type);
 
-    wxListView* GetWordListView() const { return wordListView; }
-    wxListView* GetDatabaseView() const { return databaseView; }
+    WordRowsView* GetWordListView() const { return wordListView; }
+    WordRowsView* GetDatabaseView() const { return databaseView; }
     wxTextCtrl* GetCustomWordField() const { return customWord; }
     // NULL in the word-search editor.
     wxTextCtrl* GetCustomClueField() const { return customClue; }
@@ -97,8 +99,23 @@ private:
     void OnSaveList(wxCommandEvent& event);
     void OnRemove(wxCommandEvent& event);
 
-    bool IsListed(const wxString& word) const;
-    void ReadFileIntoWordList(const wxString& path, const std::vector<wxString>& lines);
+    using Entries = std::vector<std::pair<wxString, wxString>>;
+
+    bool IsListed(const wxString& word);
+    // Appends the row and the entry of a word that is not listed.
+    void AppendToWordList(const wxString& key, const wxString& clue);
+    // Adds the entries in one pass, the list redrawn and its columns sized once; returns the
+    // words that were already listed, as given.
+    std::vector<wxString> AddAllToWordList(const Entries& entries);
+    // Tells in one message which words were already listed.
+    void ShowRedundant(const std::vector<wxString>& words);
+    // Each column of the Word List as wide as its widest text, never narrower than designed.
+    void SizeWordListColumns();
+    // Widens the columns where the last row's texts would not show whole.
+    void WidenWordListColumns();
+    // Replaces the Word List by a file's entries and names the lines left out; false with the
+    // reason, the list as it was, when the file could not be read.
+    bool ReadFileIntoWordList(const wxString& path, wxString& error);
     // False with the reason when the database could not be read to its end.
     bool ReadDatabase(const wxString& path, wxString& error);
     void SizeDatabaseColumns();
@@ -106,8 +123,8 @@ private:
     std::vector<wxString> KnownWords() const;
 
     Settings settings;
-    wxListView* wordListView = nullptr;
-    WordDatabaseView* databaseView = nullptr;
+    WordRowsView* wordListView = nullptr;
+    WordRowsView* databaseView = nullptr;
     wxButton* createPuzzle = nullptr;
     wxButton* cancel = nullptr;
     wxButton* saveList = nullptr;
@@ -118,6 +135,9 @@ private:
     wxTextCtrl* customWord = nullptr;
     wxTextCtrl* customClue = nullptr;
     WordMap wordList;
+    // The Word List's words as it compares them, letter case ignored (lower case): membership
+    // is a look-up, never a walk through the rows, however long a list was opened.
+    std::set<wxString> listedKeys;
     // The Word Database list's first row says there is no database.
     bool databaseMissing = false;
 

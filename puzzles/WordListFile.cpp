@@ -155,6 +155,23 @@ bool FileSize(const wxString& path, unsigned long long& size, wxString& error)
     return true;
 }
 
+// Whether there is a file at path to read, of at most maxBytes (0: no limit); false with the
+// reason otherwise. A file too large is refused before a byte is read: no list the editors
+// write comes near the limit.
+bool IsReadable(const wxString& path, size_t maxBytes, wxString& error)
+{
+    unsigned long long size = 0;
+    if (!FileSize(path, size, error))
+        return false;
+    if (maxBytes > 0 && size > maxBytes)
+    {
+        error = wxString::Format(_("The file holds %s, more than any word list (at most %s): it is not read."),
+                                 Megabytes(size), Megabytes(maxBytes));
+        return false;
+    }
+    return true;
+}
+
 // Copies the file at path into the writer, a block at a time.
 bool CopyInto(const wxString& path, SafeFileWriter& writer, wxString& error)
 {
@@ -221,20 +238,13 @@ wxString DatabasePath(wxString& refused)
 
 bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& error)
 {
-    unsigned long long size = 0;
-    if (!FileSize(path, size, error))
+    if (!IsReadable(path, kMaxFileBytes, error))
         return false;
-    // Refused before a byte is read: no list the editors write comes near this.
-    if (size > kMaxFileBytes)
-    {
-        error = wxString::Format(_("The file holds %s, more than any word list (at most %s): it is not read."),
-                                 Megabytes(size), Megabytes(kMaxFileBytes));
-        return false;
-    }
     std::vector<wxString> read;
     auto keep = [&read](const char* bytes, size_t length) {
-        // Whole, NULs and all: a line that is not text must be refused as such, not cut short.
-        read.push_back(TextConversion::FromLineBytes(bytes, length));
+        // Whole, NULs and terminators and all: a line that is not text, or a clue no worksheet
+        // can store, must be refused as such, not cut short or changed unseen.
+        read.push_back(TextConversion::DecodeEveryByte(bytes, length));
     };
     if (!ReadEachLine(path, keep, error))
         return false;
@@ -242,43 +252,50 @@ bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& err
     return true;
 }
 
-bool ReadDatabase(const wxString& path, int maxLength, const std::function<void(const wxString&, const wxString&)>& take,
-                  wxString& error)
+wxString Line::Text() const
 {
-    unsigned long long size = 0;
-    if (!FileSize(path, size, error))
+    return TextConversion::DecodeEveryByte(bytes, length);
+}
+
+bool ReadEntries(const wxString& path, int maxLength, size_t maxBytes, const std::function<void(const Line&)>& take,
+                 wxString& error)
+{
+    if (!IsReadable(path, maxBytes, error))
         return false;
-    // A database of a hundred thousand lines is read while the editor opens: the usual line, a
-    // word of plain letters, is taken apart from its bytes, the clue alone converted. Any other
-    // line goes the long way, through the same rules as a word list file's.
+    // A list of a hundred thousand lines is read while the user waits: the usual line, a word
+    // of plain letters, is taken apart from its bytes, the clue alone converted, and judged in
+    // the order CheckLine judges. Any other line goes the long way, through CheckLine itself.
+    // One line's texts are kept at a time, their memory reused from line to line.
+    Line line;
     std::wstring wide;
-    auto entry = [&](const char* bytes, size_t length) {
+    auto judge = [&](const char* bytes, size_t length) {
+        ++line.number;
         if (length == 0)
             return;
+        line.bytes = bytes;
+        line.length = length;
         const char* tab = static_cast<const char*>(std::memchr(bytes, '\t', length));
         const size_t wordLength = tab ? static_cast<size_t>(tab - bytes) : length;
         const bool plain = std::memchr(bytes, '\0', length) == nullptr &&
+                           std::memchr(bytes, TextConversion::kTerminator, length) == nullptr &&
                            std::all_of(bytes, bytes + wordLength, [](char c) {
                                return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
                            });
         if (!plain)
         {
-            const wxString line = TextConversion::FromLineBytes(bytes, length);
-            wxString word;
-            if (CheckLine(line, maxLength, &word) != WORD_OK)
-                return;
-            wxString clue = ParseForClue(line);
-            take(word, clue);
+            const wxString text = TextConversion::DecodeEveryByte(bytes, length);
+            line.word.clear();
+            line.problem = CheckLine(text, maxLength, &line.word);
+            line.clue = ParseForClue(text);
+            take(line);
             return;
         }
-        if (wordLength < 2 || wordLength > static_cast<size_t>(maxLength))
-            return;
         wide.assign(bytes, bytes + wordLength);
         for (wchar_t& c : wide)
             if (c >= 'A' && c <= 'Z')
                 c = static_cast<wchar_t>(c - 'A' + 'a');
-        wxString word(wide.data(), wide.size());
-        wxString clue;
+        line.word.assign(wide.data(), wide.size());
+        line.clue.clear();
         if (tab)
         {
             const char* clueStart = tab + 1;
@@ -286,18 +303,37 @@ bool ReadDatabase(const wxString& path, int maxLength, const std::function<void(
             if (std::all_of(clueStart, clueStart + clueLength, [](char c) { return c > TextConversion::kTerminator; }))
             {
                 wide.assign(clueStart, clueStart + clueLength);
-                clue = wxString(wide.data(), wide.size());
+                line.clue.assign(wide.data(), wide.size());
             }
             else
             {
-                clue = TextConversion::FromFileBytes(clueStart, clueLength);
+                line.clue = TextConversion::DecodeEveryByte(clueStart, clueLength);
             }
         }
-        if (wordLength + (tab ? 1 : 0) + clue.length() > kMaxLineLength)
-            return;
-        take(word, clue);
+        if (wordLength + (tab ? 1 : 0) + line.clue.length() > kMaxLineLength)
+            line.problem = LINE_TOO_LONG;
+        else if (wordLength == 0)
+            line.problem = WORD_EMPTY;
+        else if (wordLength < 2)
+            line.problem = WORD_TOO_SHORT;
+        else if (wordLength > static_cast<size_t>(maxLength))
+            line.problem = WORD_TOO_LONG;
+        else
+            line.problem = WORD_OK;
+        take(line);
     };
-    return ReadEachLine(path, entry, error);
+    return ReadEachLine(path, judge, error);
+}
+
+bool ReadDatabase(const wxString& path, int maxLength, const std::function<void(const wxString&, const wxString&)>& take,
+                  wxString& error)
+{
+    // The database has no size limit: it grows with every puzzle made.
+    auto accepted = [&take](const Line& line) {
+        if (line.problem == WORD_OK)
+            take(line.word, line.clue);
+    };
+    return ReadEntries(path, maxLength, 0, accepted, error);
 }
 
 bool Exists(const wxString& path)
@@ -357,7 +393,11 @@ WordProblem CheckLine(const wxString& line, int maxLength, wxString* word)
     const wxString parsed = ParseForWord(line);
     if (word)
         *word = parsed;
-    return CheckWord(parsed, maxLength);
+    const WordProblem problem = CheckWord(parsed, maxLength);
+    // A worksheet file ends each text at this byte: the clue could never be stored as it reads.
+    if (problem == WORD_OK && line.find(wxUniChar(TextConversion::kTerminator)) != wxString::npos)
+        return CLUE_NOT_STORABLE;
+    return problem;
 }
 
 wxString Describe(WordProblem problem, int maxLength)
@@ -382,6 +422,8 @@ wxString Describe(WordProblem problem, int maxLength)
         return _("the line is not text.");
     case WORD_LISTED:
         return _("the word is already in the list.");
+    case CLUE_NOT_STORABLE:
+        return _("the clue holds the control character 0x01, which a worksheet cannot store.");
     }
     return wxString();
 }

@@ -40,17 +40,41 @@ enum WordProblem
     WORD_TOO_LONG,      // more letters than the editor allows
     LINE_TOO_LONG,
     LINE_NOT_TEXT,      // holds a NUL byte
-    WORD_LISTED         // the same word stands on an earlier line
+    WORD_LISTED,        // the same word stands on an earlier line
+    CLUE_NOT_STORABLE   // the clue holds the byte 0x01, which ends a text in a worksheet file
 };
 
-// Reads the lines of the file as text (UTF-8, or Windows-1252 where a line is not UTF-8); a
-// byte-order mark at the start is dropped. False with the reason when the file is missing,
+// Reads the lines of the file as text (UTF-8, or Windows-1252 where a line is not UTF-8), every
+// byte kept, so that CheckLine can refuse what no entry may hold; a byte-order mark at the start
+// is dropped. False with the reason when the file is missing,
 // unreadable or larger than kMaxFileBytes; lines is then untouched.
 bool ReadLines(const wxString& path, std::vector<wxString>& lines, wxString& error);
-// Reads the word database line by line, as ReadLines reads, and hands the word and the clue of
-// each line that CheckLine accepts (for words of at most maxLength letters) to take. Memory
-// holds one line at a time, whatever the size of the file. False with the reason when the file cannot be read; the entries before the failure have
-// been handed over.
+// A line of a file that is not empty, as the editors judge it.
+struct Line
+{
+    size_t number = 0;   // counted from 1, empty lines included
+    // CheckLine's verdict, for words of at most the editor's length.
+    WordProblem problem = WORD_OK;
+    // The word (lower-cased) and the clue; the word is empty where the line was refused before
+    // its word was looked at.
+    wxString word;
+    wxString clue;
+    // The line's bytes, without its end; valid only while the line is handed over.
+    const char* bytes = nullptr;
+    size_t length = 0;
+    // The whole line as text, every byte kept.
+    wxString Text() const;
+};
+// Reads the file line by line, as ReadLines reads, and hands every line that is not empty, with
+// CheckLine's verdict for words of at most maxLength letters, to take. A file larger than
+// maxBytes (0: no limit) is refused by its size before a byte is read. Memory holds one line at
+// a time, whatever the size of the file. False with the reason when the file cannot be read;
+// the lines before a failure in the middle have been handed over.
+bool ReadEntries(const wxString& path, int maxLength, size_t maxBytes, const std::function<void(const Line&)>& take,
+                 wxString& error);
+// The word and the clue of each line of the word database that CheckLine accepts, in file
+// order, handed to take; the database has no size limit. False with the reason when the file
+// cannot be read; the entries before the failure have been handed over.
 bool ReadDatabase(const wxString& path, int maxLength, const std::function<void(const wxString&, const wxString&)>& take,
                   wxString& error);
 // Whether anything (a file, a folder) stands at path.

@@ -1,8 +1,8 @@
 #include "quiz/DatabaseDialog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
@@ -20,6 +20,7 @@
 #include "model/QuestionPreview.h"
 #include "model/RecordWriter.h"
 #include "platform/FileDisplayName.h"
+#include "quiz/DescriptionKey.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/QuestionListView.h"
 
@@ -52,21 +53,6 @@ wxSizerFlags Item(int proportion = 0)
     return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
 }
 
-// Descriptions are the bank's keys: whole texts compared with letter case ignored, as the
-// toolkit's own comparison ignores it. Most are plain ASCII, lowered here without the toolkit.
-std::string KeyOf(const std::string& utf8)
-{
-    std::string key = utf8;
-    for (char& c : key)
-    {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return wxString::FromUTF8(utf8).Lower().utf8_string();
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return key;
-}
-
 long FindDescription(const std::vector<Question*>& questions, const wxString& description)
 {
     for (size_t i = 0; i < questions.size(); ++i)
@@ -93,11 +79,17 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     searchBox = new wxTextCtrl(selectParent, ID_SEARCH, "");
     searchRow->Add(searchBox, Item(1));
     selectBox->Add(searchRow, Item());
+    // A row's texts are made only when the list shows the row.
     bankList = new QuestionListView(selectParent, ID_BANK_LIST, wxSize(250, 150), wxLC_SINGLE_SEL,
                                     [this](size_t i, long column) {
-                                        const QuestionDatabase::Entry& record = bank[i].record;
-                                        return column == 0 ? wxString::FromUTF8(record.description)
-                                                           : TypeText(record.type);
+                                        if (column != 0)
+                                            return TypeText(bank[i].type);
+                                        const std::string_view description = DescriptionOf(i);
+                                        return wxString::FromUTF8(description.data(), description.size());
+                                    },
+                                    [this](size_t i, long column) {
+                                        return column == 0 ? DescriptionOf(i)
+                                                           : std::string_view(TypeName(bank[i].type));
                                     });
     selectBox->Add(bankList, Item(1));
     auto* bankButtons = new wxBoxSizer(wxHORIZONTAL);
@@ -156,10 +148,15 @@ DatabaseDialog::~DatabaseDialog()
     preview = nullptr;
 }
 
-wxString DatabaseDialog::TypeText(int type)
+const char* DatabaseDialog::TypeName(int type)
 {
     const KindInfo* kind = KindFactory::Find(type);
     return kind && kind->filed && kind->name ? kind->name : "Unknown";
+}
+
+wxString DatabaseDialog::TypeText(int type)
+{
+    return TypeName(type);
 }
 
 bool DatabaseDialog::ReadInDataBase()
@@ -188,28 +185,55 @@ bool DatabaseDialog::ReadInDataBase()
                            _("Question Database"), this);
     }
     // The last record of a description wins and takes the place of that last record; the
-    // earlier ones are never listed. A hash of the descriptions finds the last of each at once.
-    std::vector<std::string> keys;
-    keys.reserve(read.size());
-    for (const QuestionDatabase::Entry& entry : read)
-        keys.push_back(KeyOf(entry.description));
-    std::vector<bool> listed(read.size(), false);
-    {
-        std::unordered_map<std::string_view, size_t> last;
-        last.reserve(read.size());
-        for (size_t i = 0; i < read.size(); ++i)
-            last[keys[i]] = i;
-        for (const auto& found : last)
-            listed[found.second] = true;
-        bank.reserve(last.size());
-    }
+    // earlier ones are never listed. A hash of the descriptions, where they lie, finds the last
+    // of each at once; the entries kept move up in place.
+    const std::vector<bool> listed = LastOfEachDescription(read);
+    size_t kept = 0;
     for (size_t i = 0; i < read.size(); ++i)
-        if (listed[i])
-            bank.push_back(BankEntry{std::move(read[i]), std::move(keys[i]), nullptr});
+    {
+        if (!listed[i])
+            continue;
+        if (kept != i)
+            read[kept] = std::move(read[i]);
+        ++kept;
+    }
+    read.resize(kept);
+    bank.swap(read);
+    bankQuestions.assign(bank.size(), nullptr);
     if (bank.empty())
         ShowPlaceholder();
     bankList->SetQuestionCount(bank.size());
     return true;
+}
+
+std::vector<bool> DatabaseDialog::LastOfEachDescription(const std::vector<QuestionDatabase::Entry>& entries) const
+{
+    // Open addressing in a table at most half full, each slot the index + 1 of the last entry
+    // of its description so far (0 for none): small and flat for a hundred thousand entries.
+    size_t size = 16;
+    while (size < 2 * entries.size())
+        size *= 2;
+    std::vector<std::uint32_t> slots(size, 0);
+    const DescriptionKey::Hash hash;
+    const DescriptionKey::Equal equal;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const std::string_view description = entries[i].Description(fileBytes.data());
+        size_t slot = hash(description) & (size - 1);
+        while (slots[slot] != 0 && !equal(entries[slots[slot] - 1].Description(fileBytes.data()), description))
+            slot = (slot + 1) & (size - 1);
+        slots[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+    std::vector<bool> last(entries.size(), false);
+    for (std::uint32_t slot : slots)
+        if (slot != 0)
+            last[slot - 1] = true;
+    return last;
+}
+
+std::string_view DatabaseDialog::DescriptionOf(size_t i) const
+{
+    return bank[i].Description(fileBytes.data());
 }
 
 void DatabaseDialog::ShowPlaceholder()
@@ -230,48 +254,50 @@ wxListView* DatabaseDialog::GetUseList() const
 
 Question* DatabaseDialog::GetBankQuestion(size_t i)
 {
-    BankEntry& entry = bank[i];
-    if (!entry.question)
+    Question*& question = bankQuestions[i];
+    if (!question)
     {
-        std::unique_ptr<Question> built = QuestionDatabase::QuestionAt(fileBytes, entry.record);
+        std::unique_ptr<Question> built = QuestionDatabase::QuestionAt(fileBytes, bank[i]);
         // The bytes were read whole once and read the same again; should that ever fail, the row
         // stands for an empty question of its kind rather than none.
         if (!built)
-            built.reset(QuestionDatabase::MakeQuestion(entry.record.type));
-        entry.question = built.get();
+            built.reset(QuestionDatabase::MakeQuestion(bank[i].type));
+        question = built.get();
         owned.push_back(std::move(built));
     }
-    return entry.question;
+    return question;
 }
 
 void DatabaseDialog::RemoveFromBank(size_t index)
 {
     // Its question stays alive: it may be among the questions to add.
     bank.erase(bank.begin() + static_cast<long>(index));
+    bankQuestions.erase(bankQuestions.begin() + static_cast<long>(index));
 }
 
 void DatabaseDialog::AddToDatabaseList(Question* question, QuestionType type)
 {
     owned.emplace_back(question);
     // One at a time, so a look through the bank will do; a whole file is read in ReadInDataBase.
-    BankEntry entry;
-    entry.record.type = type;
-    entry.record.description = question->GetDescription().utf8_string();
-    entry.key = KeyOf(entry.record.description);
-    entry.question = question;
-    const auto same = std::find_if(bank.begin(), bank.end(),
-                                   [&entry](const BankEntry& e) { return e.key == entry.key; });
+    QuestionDatabase::Entry entry;
+    entry.type = type;
+    entry.converted = std::make_unique<std::string>(question->GetDescription().utf8_string());
+    const std::string_view description = *entry.converted;
+    const auto same = std::find_if(bank.begin(), bank.end(), [this, description](const QuestionDatabase::Entry& e) {
+        return DescriptionKey::Equal()(e.Description(fileBytes.data()), description);
+    });
     if (same != bank.end())
     {
         // The later record wins and takes the later place.
         const long index = same - bank.begin();
-        Question* earlier = same->question;
+        Question* earlier = bankQuestions[static_cast<size_t>(index)];
         bankList->Select(bankList->RowOf(index), false);
         RemoveFromBank(static_cast<size_t>(index));
         if (earlier && std::find(questionsToAdd.begin(), questionsToAdd.end(), earlier) == questionsToAdd.end())
             Forget(earlier);
     }
     bank.push_back(std::move(entry));
+    bankQuestions.push_back(question);
     bankList->SetQuestionCount(bank.size());
 }
 
@@ -361,10 +387,10 @@ void DatabaseDialog::OnSearch(wxCommandEvent&)
     // An emptied box leaves the selection where it is.
     if (typed.empty())
         return;
-    const std::string prefix = KeyOf(typed.utf8_string());
+    const std::string prefix = DescriptionKey::Folded(typed.utf8_string());
     for (size_t i = 0; i < bank.size(); ++i)
     {
-        if (bank[i].key.compare(0, prefix.size(), prefix) != 0)
+        if (!DescriptionKey::StartsWith(DescriptionOf(i), prefix))
             continue;
         const long row = bankList->RowOf(static_cast<long>(i));
         bankList->Select(row);
@@ -442,12 +468,12 @@ void DatabaseDialog::EndWith(int result)
         // are written out.
         RecordWriter records;
         bool whole = true;
-        for (const BankEntry& entry : bank)
+        for (size_t i = 0; i < bank.size(); ++i)
         {
-            if (entry.record.length > 0)
-                records.WriteBytes(fileBytes.data() + entry.record.offset, entry.record.length);
+            if (bank[i].length > 0)
+                records.WriteBytes(fileBytes.data() + bank[i].offset, bank[i].length);
             else
-                whole = entry.question->Save(records) && whole;
+                whole = bankQuestions[i]->Save(records) && whole;
         }
         if (whole)
             QuestionDatabase().RewriteRecordsOrReport(records, this, &snapshot);

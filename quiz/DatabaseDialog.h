@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <wx/dialog.h>
 
@@ -71,6 +72,7 @@ public:
 
     // The type column's text for a kind id.
     static wxString TypeText(int type);
+    static const char* TypeName(int type);
     // The text of the row shown while the bank is empty.
     static const char* const kPlaceholder;
 
@@ -83,15 +85,10 @@ public:
     Question* GetBankQuestion(size_t i);
 
 private:
-    // A question of the bank: where its record lies in the bytes read, or, for a question taken
-    // in by AddToDatabaseList, the question alone. Its question is built when first needed.
-    struct BankEntry
-    {
-        QuestionDatabase::Entry record;
-        std::string key;   // the description in lower case, in UTF-8
-        Question* question = nullptr;
-    };
-
+    // The description of bank question i, in UTF-8.
+    std::string_view DescriptionOf(size_t i) const;
+    // For each entry, whether it is the last of its description (letter case ignored).
+    std::vector<bool> LastOfEachDescription(const std::vector<QuestionDatabase::Entry>& entries) const;
     // The bank index of the selected bank row; -1 for none or the placeholder row.
     long SelectedBankRow() const;
     // The last selected row of the use list in list order; -1 for none.
@@ -112,7 +109,11 @@ private:
     QuestionListView* useList = nullptr;
     QuestionPreview* preview = nullptr;
     wxTextCtrl* searchBox = nullptr;
-    std::vector<BankEntry> bank;
+    // The bank's questions: where each record and its description lie in the bytes read, or, for
+    // a question taken in by AddToDatabaseList, its description alone. A question is built when
+    // first needed, and kept beside its entry.
+    std::vector<QuestionDatabase::Entry> bank;
+    std::vector<Question*> bankQuestions;
     // The bytes read, which the bank's records lie in.
     std::vector<unsigned char> fileBytes;
     std::vector<Question*> questionsToAdd;

@@ -20,6 +20,7 @@
 #include "model/SafeFileWriter.h"
 #include "platform/FileDisplayName.h"
 #include "platform/UserDataFolder.h"
+#include "quiz/QuestionRecordIndex.h"
 
 namespace
 {
@@ -289,24 +290,17 @@ QuestionDatabase::ReadResult QuestionDatabase::Index(std::vector<unsigned char>&
     return seen.result;
 }
 
+std::string_view QuestionDatabase::Entry::Description(const unsigned char* data) const
+{
+    if (converted)
+        return *converted;
+    return std::string_view(reinterpret_cast<const char*>(data) + descriptionOffset, descriptionLength);
+}
+
 bool QuestionDatabase::IndexRecords(const unsigned char* data, size_t size, std::vector<Entry>& entries)
 {
-    RecordReader file(data, size);
-    while (!file.AtEnd())
-    {
-        Entry entry;
-        entry.offset = file.GetPosition();
-        std::int32_t type = 0;
-        // Read whole, as any reader would, but only its description is kept.
-        const std::unique_ptr<Question> question = ReadRecord(file, type);
-        if (!question)
-            return false;
-        entry.type = type;
-        entry.length = file.GetPosition() - entry.offset;
-        entry.description = question->GetDescription().utf8_string();
-        entries.push_back(std::move(entry));
-    }
-    return true;
+    // Walked whole, as the kinds' readers would read them, but no question is built.
+    return QuestionRecordIndex::IndexRecords(data, size, entries);
 }
 
 std::unique_ptr<Question> QuestionDatabase::QuestionAt(const std::vector<unsigned char>& bytes, const Entry& entry)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <wx/string.h>
 
@@ -45,15 +47,21 @@ public:
         size_t readQuestions = 0;
     };
 
-    // Where a whole record lies in the bytes read, its kind and its description in UTF-8. Kept
-    // small for a hundred thousand of them: a short description needs no memory of its own, and a
-    // standard string moves where a wxString would be copied.
+    // Where a whole record lies in the bytes read, its kind, and its description in UTF-8. Kept
+    // small for a hundred thousand of them: a description that is UTF-8 as it stands (nearly
+    // every one) is only found in the bytes, not copied; any other is kept converted.
     struct Entry
     {
         int type = 0;
-        size_t offset = 0;
-        size_t length = 0;
-        std::string description;
+        // Offsets in the bytes read, which are never larger than kMaxFileBytes.
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+        std::uint32_t descriptionOffset = 0;
+        std::uint32_t descriptionLength = 0;
+        // The description made UTF-8, where it is not as it stands; NULL otherwise.
+        std::unique_ptr<std::string> converted;
+        // The description; data: the bytes the entry was found in.
+        std::string_view Description(const unsigned char* data) const;
     };
 
     static const char* const kFileName;

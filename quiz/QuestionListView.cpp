@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 
 #include "model/WidestText.h"
+#include "platform/ScrollBars.h"
 
 namespace
 {
@@ -16,10 +17,13 @@ constexpr int kHeadingMargins = 10;
 constexpr int kSpareRoom = 4;
 }
 
-QuestionListView::QuestionListView(wxWindow* parent, int id, const wxSize& size, long style, RowText text)
+QuestionListView::QuestionListView(wxWindow* parent, int id, const wxSize& size, long style, RowText text,
+                                   RowBytes bytes)
     : wxListView(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | style),
-      rowText(std::move(text))
+      rowText(std::move(text)), rowBytes(std::move(bytes))
 {
+    // A long description runs past the list's edge: the bar that leads to it must show.
+    ScrollBars::KeepShown(*this);
     InsertColumn(0, "Question Description");
     SetColumnWidth(0, 150);
     InsertColumn(1, "Question Type");
@@ -63,7 +67,13 @@ void QuestionListView::SizeColumnsToTexts(int maxWidth)
         // A bank may hold a hundred thousand questions: their texts are not all measured whole.
         WidestText widest([this](const wxString& text) { return GetTextExtent(text).x; });
         for (long row = 0; row < GetItemCount(); ++row)
-            widest.Add(static_cast<size_t>(row), OnGetItemText(row, column));
+        {
+            const long index = IndexOf(row);
+            if (index >= 0 && rowBytes)
+                widest.AddUtf8(static_cast<size_t>(row), rowBytes(static_cast<size_t>(index), column));
+            else
+                widest.Add(static_cast<size_t>(row), OnGetItemText(row, column));
+        }
         const int rows = widest.Widest([this, column](size_t row) { return OnGetItemText(static_cast<long>(row), column); });
         const int needed = std::max(GetTextExtent(heading.GetText()).x + kHeadingMargins,
                                     rows + kRowMargins);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <wx/listctrl.h>
 
 // A report list of questions, one row each with the description and the type text. The rows
@@ -12,8 +13,12 @@ class QuestionListView : public wxListView
 public:
     // The text of a column (0 description, 1 type) of question i.
     typedef std::function<wxString(size_t i, long column)> RowText;
+    // The same text in UTF-8, where the list measures every row: a hundred thousand rows are
+    // measured from their bytes, without their texts being made.
+    typedef std::function<std::string_view(size_t i, long column)> RowBytes;
 
-    QuestionListView(wxWindow* parent, int id, const wxSize& size, long style, RowText text);
+    QuestionListView(wxWindow* parent, int id, const wxSize& size, long style, RowText text,
+                     RowBytes bytes = nullptr);
 
     // Shows the row of the given text before the questions.
     void SetPlaceholder(const wxString& text);
@@ -39,6 +44,7 @@ private:
     void AskForColumnsWidth(int maxWidth);
 
     RowText rowText;
+    RowBytes rowBytes;
     size_t questions = 0;
     wxString placeholder;
 };

@@ -2,11 +2,16 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/testing.h>
+#include <wx/time.h>
 #include <wx/utils.h>
 
 #include "platform/FilePrompt.h"
+#include "platform/LoadedSymbol.h"
 #include "support/TestSupport.h"
 
 namespace
@@ -17,6 +22,37 @@ void MakeFolder(const wxString& path)
 {
     ASSERT_TRUE(wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) << path;
 }
+
+// What GTK reports as critical while this lives.
+class GtkCriticals
+{
+public:
+    GtkCriticals()
+    {
+        using Handler = void (*)(const char*, int, const char*, void*);
+        static const auto setHandler =
+            LoadedSymbol::Look<unsigned (*)(const char*, int, Handler, void*)>("g_log_set_handler");
+        if (setHandler)
+            id = setHandler("Gtk", kCritical, Record, this);
+    }
+    ~GtkCriticals()
+    {
+        static const auto removeHandler = LoadedSymbol::Look<void (*)(const char*, unsigned)>("g_log_remove_handler");
+        if (id && removeHandler)
+            removeHandler("Gtk", id);
+    }
+    bool Listening() const { return id != 0; }
+    const std::string& Text() const { return text; }
+
+private:
+    static constexpr int kCritical = 1 << 3;
+    static void Record(const char*, int, const char* message, void* self)
+    {
+        static_cast<GtkCriticals*>(self)->text += std::string(message ? message : "") + "\n";
+    }
+    unsigned id = 0;
+    std::string text;
+};
 
 TEST(FilePromptTest, DialogsStartInTheDesktopsDocumentsFolderUnlessUserProfileIsSet)
 {
@@ -56,4 +92,24 @@ TEST(FilePromptTest, DialogsStartInTheDesktopsDocumentsFolderUnlessUserProfileIs
     environment.Set("USERPROFILE", "/profiles/teacher");
     EXPECT_EQ("/profiles/teacher//My Documents//Slatewise Documents", FilePrompt::UserFolder(documents));
 }
+}
+
+// GTK's chooser acts on a changed name 200 ms later; a dialog answered sooner is gone by then.
+TEST(FilePromptTest, ASaveDialogAnsweredAtOnceLeavesGtkNothingToComplainOf)
+{
+    GtkCriticals criticals;
+    ASSERT_TRUE(criticals.Listening());
+    TestSupport::TempDir folder;
+    wxString answer;
+    wxTEST_DIALOG(answer = FilePrompt::Save(wxTheApp->GetTopWindow(), "Save As", folder.Path(), "unit3.swd", "*.swd"),
+                  wxExpectModal<wxFileDialog>(folder.File("unit4.swd")).Describe("Save As"));
+    EXPECT_EQ(folder.File("unit4.swd"), answer);
+    // Well past the chooser's delay, on a loaded machine too.
+    const wxLongLong end = wxGetLocalTimeMillis() + 1500;
+    while (wxGetLocalTimeMillis() < end)
+    {
+        wxYield();
+        wxMilliSleep(20);
+    }
+    EXPECT_EQ("", criticals.Text());
 }

@@ -58,8 +58,8 @@ TEST(CrosswordWarningTest, ListsEveryLeftOutWordWithItsReasonInWordOrder)
     EXPECT_EQ("Word contains no letters to cross with.", list->GetItemText(0, 1));
     EXPECT_EQ("zebra", list->GetItemText(1, 0));
     EXPECT_EQ("Algorithm could not place word given current word list.", list->GetItemText(1, 1));
-    EXPECT_EQ(0, static_cast<long>(list->GetItemData(0)));
-    EXPECT_EQ(1, static_cast<long>(list->GetItemData(1)));
+    // The list asks for the rows it shows: a row's place is the only index it carries.
+    EXPECT_TRUE(list->IsVirtual());
 
     bool foundText = false;
     for (wxWindow* child : dialog->GetChildren())

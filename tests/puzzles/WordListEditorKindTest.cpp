@@ -187,4 +187,45 @@ TEST_P(WordListEditorKindTest, ShowsEveryControlWholeInsideTheDialog)
     EXPECT_GT(editor->GetDatabaseView()->GetSize().y, 100);
 }
 
+// The longest word the editor takes, of the widest letter, and a clue as long as the clue field
+// takes: each column is as wide as its texts, and a list scrolls sideways to what its width
+// cannot show. A clue cut short with "..." could be read nowhere else in the dialog.
+TEST_P(WordListEditorKindTest, LongWordsAndCluesShowWholeAndScrollIntoView)
+{
+    const EditorKind& kind = GetParam();
+    const size_t longest = kind.hasClueField ? 20 : 25;
+    const wxString word('w', longest);
+    const wxString clue = "Where photosynthesis happens: " + wxString('W', WordListEditor::kMaxClueLength - 30);
+    const std::string line = word.ToStdString() + "\t" + clue.ToStdString() + "\r\n";
+    TestSupport::WriteAll(folder.File(WordListFile::kDatabaseName), Bytes("\r\n" + line + "cat\ta pet\r\n"));
+    auto editor = kind.make();
+    // Preloaded, and typed one at a time: both ways size the columns.
+    WordMap words = {{word, clue}, {"cat", "a pet"}};
+    editor->SetWordList(words);
+    Type(*editor, wxString('m', longest - 1), clue.Left(WordListEditor::kMaxClueLength - 1) + "M");
+    Click(*editor, ID_ADD_CUSTOM);
+    ASSERT_EQ(3u, editor->GetWordList().size());
+
+    editor->Show();
+    TestSupport::LetPaint();
+    for (WordRowsView* list : {editor->GetWordListView(), editor->GetDatabaseView()})
+    {
+        SCOPED_TRACE(list == editor->GetWordListView() ? "Word List" : "Word Database");
+        int columns = 0;
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+        {
+            columns += list->GetColumnWidth(column);
+            for (long row = 0; row < list->GetItemCount(); ++row)
+            {
+                const wxString text = list->GetItemText(row, column);
+                EXPECT_GT(list->GetColumnWidth(column), list->GetTextExtent(text).x) << text;
+            }
+        }
+        if (columns > list->GetClientSize().x)
+            EXPECT_GT(list->GetScrollRange(wxHORIZONTAL), list->GetScrollThumb(wxHORIZONTAL))
+                << "the list scrolls sideways to the end of its columns";
+    }
+    editor->Hide();
+}
+
 INSTANTIATE_TEST_SUITE_P(Editors, WordListEditorKindTest, ::testing::ValuesIn(kKinds), KindName);

@@ -1,5 +1,7 @@
+#include <ctime>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -459,6 +461,182 @@ TEST_P(WordListEditorTest, SavingIsRefusedForAnEmptyListAndAFailureIsReported)
                   ExpectMessageBox("Unable to save " + path, "Error", wxICON_ERROR).StartsWith());
     wxYield();
     EXPECT_FALSE(wxFileExists(path));
+}
+
+// A list pasted together from others repeats thousands of words. It opens in one pass, and one
+// message names the repeats (the first of them, and how many more) instead of a box for each;
+// the list used to take minutes, checking every word against every row.
+TEST_P(WordListEditorTest, ATwentyThousandLineListOpensAtOnceAndNamesItsRepeatsInOneMessage)
+{
+    const int lines = 20000;
+    std::string content;
+    std::vector<wxString> rows;
+    for (int i = 0; i < lines; ++i)
+    {
+        // Every tenth line repeats the word of an earlier line, in capitals.
+        const int n = i % 10 == 9 ? i - 5 : i;
+        std::string word = "w";
+        for (int k = n; k > 0 || word.size() == 1; k /= 26)
+            word += static_cast<char>('a' + k % 26);
+        if (n == i)
+            rows.push_back(word);
+        else
+            for (char& c : word)
+                c = static_cast<char>(c - 'a' + 'A');
+        content += word + "\tclue " + std::to_string(i) + "\r\n";
+    }
+    content += "two words\tx\r\n";
+    const wxString path = folder.File("long.swwl");
+    TestSupport::WriteAll(path, Bytes(content));
+    auto editor = Make();
+
+    const std::clock_t start = std::clock();
+    const wxString shown = OpenNamingRefusedLines(*editor, path);
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    // Generous for the checked build on a busy machine; the old path needed minutes of CPU.
+    EXPECT_LT(seconds, 30.0);
+
+    EXPECT_EQ(rows, Words(editor->GetWordListView()));
+    EXPECT_EQ(rows.size(), editor->GetWordList().size());
+    EXPECT_EQ("clue 0", editor->GetWordList()["wa"]);
+    EXPECT_TRUE(shown.Contains("line 10 (\"WE\"): the word is already in the list.\n")) << shown.Left(2000);
+    EXPECT_TRUE(shown.Contains("line 100 (\"WQD\"): the word is already in the list.\n")) << shown.Left(2000);
+    EXPECT_FALSE(shown.Contains("line 110 ")) << "ten repeats are named, the rest counted";
+    EXPECT_TRUE(shown.Contains("and 1990 more lines: the word is already in the list.\n")) << shown.Left(2000);
+    EXPECT_TRUE(shown.Contains("line 20001 (\"two words\"): a word may not hold a blank.\n")) << shown.Left(2000);
+    EXPECT_TRUE(shown.Contains("The list now holds 18000 words; a puzzle can take at most 60.")) << shown.Left(2000);
+    EXPECT_LT(shown.Freq('\n'), 20) << "a box a person can read";
+
+    // The columns were sized once, to the widest texts.
+    wxListView* list = editor->GetWordListView();
+    EXPECT_GE(list->GetColumnWidth(0), list->GetTextExtent(rows.back()).x);
+    if (Crossword())
+        EXPECT_GE(list->GetColumnWidth(1), list->GetTextExtent("clue 19998").x);
+}
+
+// Preloading from a stored puzzle (whose words no editor checked) names every word the list
+// already holds in one message.
+TEST_P(WordListEditorTest, PreloadedRepeatsAreNamedInOneMessage)
+{
+    struct Case
+    {
+        WordMap words;
+        std::vector<wxString> rows;
+        const char* message;   // nullptr: none
+    };
+    WordMap many;
+    for (int i = 0; i < 30; ++i)
+    {
+        const wxString word = wxString::Format("w%c%c", 'a' + i / 26, 'a' + i % 26);
+        many[word] = "x";
+        many[word.Upper()] = "y";
+    }
+    const Case cases[] = {
+        {{{"cat", "a"}, {"dog", "b"}}, {"cat", "dog"}, nullptr},
+        {{{"Cat", "a"}, {"cat", "b"}}, {"Cat"}, "Cannot add cat: currently in word list."},
+        {{{"CAT", "a"}, {"Cat", "b"}, {"cat", "c"}, {"dog", "d"}, {"Dog", "e"}},
+         {"CAT", "Dog"},
+         "Cannot add Cat, cat and dog: currently in word list."},
+        {many, {}, "Cannot add waa, wab, wac, wad, wae, waf, wag, wah, wai, waj, wak, wal, wam, wan, wao, wap, waq, "
+                   "war, was, wat and 10 more words: currently in word list."},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.message ? c.message : "no repeats");
+        auto editor = Make();
+        WordMap words = c.words;
+        if (c.message)
+        {
+            wxTEST_DIALOG(editor->SetWordList(words), ExpectMessageBox(c.message, "Redundant Word", wxICON_ERROR));
+        }
+        else
+        {
+            editor->SetWordList(words);
+        }
+        if (!c.rows.empty())
+            EXPECT_EQ(c.rows, Words(editor->GetWordListView()));
+        else
+            EXPECT_EQ(30, editor->GetWordListView()->GetItemCount());
+    }
+}
+
+// Every control byte a clue in a file may hold: each is kept as it stands, through the list and
+// back into a saved file, or the line is refused and named with the reason. The byte 0x01 ends a
+// text in a worksheet file, so a clue holding it could never be stored: it used to be dropped
+// without a word.
+TEST_P(WordListEditorTest, ControlBytesInCluesAreKeptOrTheLineRefusedWithItsReason)
+{
+    struct Case
+    {
+        char byte;
+        const char* refusal;   // nullptr: kept
+    };
+    std::vector<Case> cases = {
+        {'\0', "the line is not text."},
+        {'\x01', "the clue holds the control character 0x01, which a worksheet cannot store."},
+    };
+    for (int byte = 0x02; byte < 0x20; ++byte)
+        if (byte != '\n' && byte != '\r')   // these end the line
+            cases.push_back({static_cast<char>(byte), nullptr});
+    cases.push_back({'\x7F', nullptr});
+
+    std::string content;
+    std::string saved;
+    WordMap kept;
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        const std::string word = std::string("b") + static_cast<char>('a' + i / 26) + static_cast<char>('a' + i % 26);
+        const std::string clue = std::string("ab") + cases[i].byte + "cd";
+        const std::string line = word + "\t" + clue + "\r\n";
+        content += line;
+        if (!cases[i].refusal)
+        {
+            kept[word] = wxString(clue.data(), wxConvISO8859_1, clue.size());
+            saved += line;
+        }
+    }
+    const wxString path = folder.File("control.swwl");
+    TestSupport::WriteAll(path, Bytes(content));
+    auto editor = Make();
+    const wxString shown = OpenNamingRefusedLines(*editor, path);
+    EXPECT_EQ(kept, editor->GetWordList());
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        SCOPED_TRACE(static_cast<int>(cases[i].byte));
+        const wxString named = wxString::Format("line %zu", i + 1);
+        EXPECT_EQ(cases[i].refusal != nullptr, shown.Contains(named + " ") || shown.Contains(named + ":")) << shown;
+        if (cases[i].refusal)
+            EXPECT_TRUE(shown.Contains(cases[i].refusal)) << shown;
+    }
+
+    // Pasted into the clue field, the byte is refused with the same reason, the fields kept.
+    if (Crossword())
+    {
+        const wxString clue = wxString("ringe") + wxUniChar(0x01) + "d";
+        Type(*editor, "saturn", clue);
+        ASSERT_EQ(clue, editor->GetCustomClueField()->GetValue());
+        wxTEST_DIALOG(Click(*editor, ID_ADD_CUSTOM),
+                      ExpectMessageBox(
+                          "The clue holds the control character 0x01, which a worksheet cannot store.",
+                          "Error: Invalid Entry", wxICON_ERROR));
+        EXPECT_EQ(clue, editor->GetCustomClueField()->GetValue());
+        EXPECT_EQ(kept, editor->GetWordList());
+    }
+
+    // Saved again, every kept clue is the bytes it was read from.
+    const wxString again = folder.File("again.swwl");
+    wxTEST_DIALOG(Click(*editor, ID_SAVE_LIST), wxExpectModal<wxFileDialog>(again));
+    wxYield();
+    EXPECT_EQ(saved, Text(TestSupport::ReadAll(again)));
+
+    // The word database takes the same lines, and passes over the same ones.
+    TestSupport::WriteAll(Database(), Bytes(content));
+    auto reading = Make();
+    std::vector<wxString> databaseWords;
+    for (auto const& entry : kept)
+        databaseWords.push_back(entry.first);
+    EXPECT_EQ(databaseWords, Words(reading->GetDatabaseView()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, WordListEditorTest, ::testing::Values(CROSSWORD, WORD_SEARCH), KindName);

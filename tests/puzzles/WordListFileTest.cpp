@@ -52,8 +52,8 @@ const std::vector<LinesCase> kLineCases = {
     {"UTF-8 clue", "cafe\tcaf\xC3\xA9\r\n", {wxString::FromUTF8("cafe\tcaf\xC3\xA9")}},
     {"ISO-8859-1 clue of an older file", "cafe\tcaf\xE9\r\n", {wxString("cafe\tcaf") + wxUniChar(0xE9)}},
     {"clue with a further TAB", "cat\ta\tb", {"cat\ta\tb"}},
-    // What the writer cannot write is not read either, so a list saves and reads back as itself.
-    {"a terminator byte", "saturn\tringe\x01" "d\r\n", {"saturn\tringed"}},
+    // Kept, so the reader can refuse a clue no worksheet can store instead of changing it unseen.
+    {"a terminator byte", "saturn\tringe\x01" "d\r\n", {wxString("saturn\tringe\x01" "d")}},
     // A line holding a NUL is kept whole, so the reader can refuse it as no text; cut at the NUL
     // it would load as another entry without a word said.
     {"a NUL byte", std::string("mars\tred\0one\r\n", 14), {wxString("mars\tred\0one", 12)}},
@@ -119,6 +119,9 @@ TEST(WordListFileTest, LinesAreCheckedForEachEditorsWordLength)
         {wxString('a', 26), WORD_TOO_LONG, WORD_TOO_LONG},
         {"cat\t" + wxString('x', kMaxLineLength), LINE_TOO_LONG, LINE_TOO_LONG},
         {nul, LINE_NOT_TEXT, LINE_NOT_TEXT},
+        {"saturn\tringe\x01" "d", CLUE_NOT_STORABLE, CLUE_NOT_STORABLE},
+        {"sat\x01" "urn\tringed", WORD_NOT_LETTERS, WORD_NOT_LETTERS},
+        {"saturn\tringed\x02" "b", WORD_OK, WORD_OK},
     };
     for (Case const& c : cases)
     {
@@ -258,8 +261,10 @@ TEST(WordListFileTest, TheDatabaseHasNoSizeLimitAndIsReadALineAtATime)
     ASSERT_TRUE(ReadDatabase(path, 25, [&](const wxString& word, const wxString& clue) { entries.emplace_back(word, clue); },
                              error))
         << error;
+    // The owl's clue holds a text terminator: the line is passed over, as any line a word list
+    // would refuse.
     const std::vector<std::pair<wxString, wxString>> expected = {
-        {"cat", "pet"}, {"dog", "barks"}, {"cafe", wxString("caf") + wxUniChar(0xE9)}, {"owl", "hoots"}};
+        {"cat", "pet"}, {"dog", "barks"}, {"cafe", wxString("caf") + wxUniChar(0xE9)}};
     EXPECT_EQ(expected, entries);
 
     EXPECT_TRUE(AppendToDatabase(path, {{"cat", "x"}, {"emu", "runs"}}, {"cat"}, error)) << error;
@@ -275,7 +280,8 @@ TEST(WordListFileTest, DatabaseLinesAreTakenByTheWordListRules)
     const std::vector<std::string> lines = {
         "cat\ta pet", "DOG", "Ice Cream\tcold", "ice-cream\tx", "a\tone", "\tno word",
         "caf\xC3\xA9\tx", "abcdefghijklmnopqrstu\t21", "ab\t" + std::string(kMaxLineLength, 'c'),
-        "ab\t" + std::string(kMaxLineLength - 3, 'c'), "ok\tcaf\xE9", "ok\ttab\tinside", "x\xFF\tbyte"};
+        "ab\t" + std::string(kMaxLineLength - 3, 'c'), "ok\tcaf\xE9", "ok\ttab\tinside", "x\xFF\tbyte",
+        "ok\tend\x01" "ed", "ok\tcaf\xE9\x01", "ok\tcontrol\x02" "b"};
     std::string content;
     for (const std::string& line : lines)
         content += line + "\r\n";
@@ -294,7 +300,7 @@ TEST(WordListFileTest, DatabaseLinesAreTakenByTheWordListRules)
                 expected.emplace_back(word, ParseForClue(line));
         }
         EXPECT_EQ(expected, read) << maxLength;
-        EXPECT_EQ(maxLength == 20 ? 5u : 6u, read.size());
+        EXPECT_EQ(maxLength == 20 ? 6u : 7u, read.size());
     }
 }
 

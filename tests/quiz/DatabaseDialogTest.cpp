@@ -443,6 +443,69 @@ TEST_F(DatabaseDialogTest, AQuestionDescribedLikeThePlaceholderIsAnOrdinaryQuest
     EXPECT_EQ(1, dialog->GetUseList()->GetItemCount());
 }
 
+// A teacher's collection of years: a hundred thousand records, some descriptions filed again in
+// other letter case. The bank lists one row per description from the records' places alone and
+// builds a question only when it is shown or handed out; the rows, the search and what OK and
+// Cancel write back are those of a small bank.
+TEST_F(DatabaseDialogTest, AHundredThousandQuestionsListSearchAndWriteBackAsAFewDo)
+{
+    const size_t count = 100000;
+    std::vector<wxString> descriptions;
+    for (size_t i = 0; i < count; ++i)
+    {
+        // One record in fifty files again, in capitals, the question of seven records before.
+        descriptions.push_back(i % 50 == 49 ? descriptions[i - 7].Upper()
+                                            : wxString::Format("Question %zu of unit %zu", i, i % 37));
+    }
+    const std::vector<Bytes> records = RecordsDescribed(descriptions);
+    Bytes file;
+    for (const Bytes& record : records)
+        file.insert(file.end(), record.begin(), record.end());
+    // The last record of each description, in its place: all but the records filed again.
+    std::vector<size_t> listed;
+    for (size_t i = 0; i < count; ++i)
+        if (i % 50 != 42)
+            listed.push_back(i);
+
+    for (int way : {DatabaseDialog::ID_OK, DatabaseDialog::ID_CANCEL})
+    {
+        SCOPED_TRACE(way == DatabaseDialog::ID_OK ? "OK" : "Cancel");
+        TestSupport::WriteAll(QuestionDatabase::kFileName, file);
+        const long livingBefore = Question::GetLiveCount();
+        OpenBank();
+        EXPECT_LT(Question::GetLiveCount() - livingBefore, 10) << "no question is built before it is wanted";
+        wxListView* bank = dialog->GetBankList();
+        ASSERT_EQ(static_cast<long>(listed.size()), bank->GetItemCount());
+        ASSERT_EQ(listed.size(), dialog->GetBankSize());
+        for (long row : {0L, 1L, 48L, static_cast<long>(bank->GetItemCount()) - 1})
+        {
+            EXPECT_EQ(descriptions[listed[row]], bank->GetItemText(row, 0)) << row;
+            EXPECT_EQ(listed[row] % 3 == 1 ? "True/False" : "Open-Ended", bank->GetItemText(row, 1)) << row;
+        }
+
+        // A description filed again in capitals is found by the search, in its later place.
+        const size_t again = 99949;
+        ASSERT_EQ(descriptions[99942].Upper(), descriptions[again]);
+        Search("question 99942 ");
+        const long found = bank->GetFirstSelected();
+        ASSERT_GE(found, 0);
+        EXPECT_EQ(again, listed[found]);
+        ASSERT_EQ(1u, dialog->GetPreview()->GetNumPlaced());
+        EXPECT_EQ(descriptions[again], dialog->GetPreview()->GetPlaced(0)->GetDescription());
+
+        // The first row leaves the bank; the file becomes the other rows' records as they were.
+        SelectRow(bank, 0);
+        Click(DatabaseDialog::ID_REMOVE_DATA_LIST);
+        Click(way);
+        Bytes expected;
+        for (size_t k = 1; k < listed.size(); ++k)
+            expected.insert(expected.end(), records[listed[k]].begin(), records[listed[k]].end());
+        EXPECT_TRUE(expected == TestSupport::ReadAll(QuestionDatabase::kFileName));
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
+
 // What the teacher sees with a question chosen and another on its way to the document: the dialog
 // by its title, the filed questions with their types under both headings, the chosen one in the
 // list of questions to add, the selected question previewed with its answer in red, and no control

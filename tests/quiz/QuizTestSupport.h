@@ -55,6 +55,11 @@ inline void ExpectEveryWayOutCancels(wxDialog* dialog, int cancelId)
 // The kind factory refuses the question's record cut to any shorter length.
 void ExpectEveryCutShortRecordRefused(Question& question);
 
+// The database records of many questions with the given descriptions, made from two records
+// with the description spliced in (saving each question would take longer than the test): an
+// open-ended question, and every third a true/false one. One record a description.
+std::vector<std::vector<unsigned char>> RecordsDescribed(const std::vector<wxString>& descriptions);
+
 // The question drawn on white at (x, y) of a bitmap of the size, as a page cell draws it.
 inline wxImage DrawQuestion(Question& question, int width, int height, int x, int y, double scale = 1.0)
 {

@@ -1,0 +1,178 @@
+// Opening a word list file in the crossword and word-search editors. A teacher may open a list
+// of many thousand words (a dictionary export, a year's vocabulary) to pick from; the editor
+// takes it in one pass and names the lines it left out in one message, however long the file.
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include "bench/BenchRun.h"
+#include "bench/BenchWorkingFolder.h"
+#include "puzzles/CrosswordDialog.h"
+#include "puzzles/WordSearchDialog.h"
+
+namespace
+{
+// "w" and the line's number in letters (the editors take letters only), a TAB and a clue; one
+// line in ten repeats the word of an earlier line, as lists pasted together do.
+std::string WordListContent(long lines)
+{
+    std::string content;
+    for (long i = 0; i < lines; ++i)
+    {
+        const long n = i % 10 == 9 ? i - 5 : i;
+        std::string word = "w";
+        for (long k = n; k > 0 || word.size() == 1; k /= 26)
+            word += static_cast<char>('a' + k % 26);
+        content += word + "\tclue " + std::to_string(i) + "\r\n";
+    }
+    return content;
+}
+
+// The file in the bench's folder, written once per size.
+std::string WriteWordList(long lines)
+{
+    const std::string path = "list" + std::to_string(lines) + ".swwl";
+    const std::string content = WordListContent(lines);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(content.data(), 1, content.size(), file);
+    std::fclose(file);
+    return path;
+}
+
+// The editor's one message about the file (the lines left out, the list's length) is answered
+// with OK; any other dialog is left to the program's own hook, which fails the run.
+struct AnswerTheMessage : wxModalDialogHook
+{
+    AnswerTheMessage() { Register(); }
+    ~AnswerTheMessage() override { Unregister(); }
+    int Enter(wxDialog* dialog) override
+    {
+        if (!dynamic_cast<wxMessageDialog*>(dialog))
+            return wxID_NONE;
+        ++messages;
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+    int messages = 0;
+};
+
+enum EditorKind
+{
+    CROSSWORD,
+    WORD_SEARCH
+};
+
+std::unique_ptr<WordListEditor> MakeEditor(EditorKind kind)
+{
+    if (kind == CROSSWORD)
+        return std::make_unique<CrosswordDialog>(nullptr);
+    return std::make_unique<WordSearchDialog>(nullptr);
+}
+
+double CpuMs()
+{
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// The editor is built and shown beforehand; what is measured is what follows the file dialog:
+// the file read into the Word List, the message answered and the list shown.
+void OpenInShownEditor(WordListEditor& editor, const std::string& path)
+{
+    editor.ReadInWordList(path, WORD_LIST_FILE);
+    editor.GetWordListView()->Update();
+    wxTheApp->Yield(true);
+}
+
+std::unique_ptr<WordListEditor> ShownEditor(EditorKind kind)
+{
+    auto editor = MakeEditor(kind);
+    editor->Show();
+    editor->Update();
+    wxTheApp->Yield(true);
+    return editor;
+}
+
+void OpenWordList(benchmark::State& state, EditorKind kind)
+{
+    BenchWorkingFolder folder;
+    const long lines = BenchRun::Size(state.range(0));
+    const std::string path = WriteWordList(lines);
+    AnswerTheMessage answer;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        auto editor = ShownEditor(kind);
+        state.ResumeTiming();
+        OpenInShownEditor(*editor, path);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(editor->GetWordList().size());
+        editor.reset();
+        state.ResumeTiming();
+    }
+    if (answer.messages != static_cast<int>(state.iterations()))
+        state.SkipWithError("the editor did not tell the file's lines in one message");
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
+void BM_OpenWordListInCrosswordEditor(benchmark::State& state)
+{
+    OpenWordList(state, CROSSWORD);
+}
+void BM_OpenWordListInWordSearchEditor(benchmark::State& state)
+{
+    OpenWordList(state, WORD_SEARCH);
+}
+// Target: 100,000 lines in under 1 s of CPU in either editor.
+BENCHMARK(BM_OpenWordListInCrosswordEditor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWordListInWordSearchEditor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The time per line of the largest list against the smallest's, each the least of several
+// opens: 1 when the cost grows with the lines alone.
+void WordListFlatness(benchmark::State& state, EditorKind kind)
+{
+    BenchWorkingFolder folder;
+    const long small = 1000;
+    const long large = BenchRun::Size(100000);
+    const std::string smallPath = WriteWordList(small);
+    const std::string largePath = WriteWordList(large);
+    AnswerTheMessage answer;
+    auto leastPerLine = [kind](const std::string& path, long lines, int repeats) {
+        double least = 1e300;
+        for (int i = 0; i < repeats; ++i)
+        {
+            auto editor = ShownEditor(kind);
+            const double start = CpuMs();
+            OpenInShownEditor(*editor, path);
+            least = std::min(least, CpuMs() - start);
+        }
+        return least / static_cast<double>(lines);
+    };
+    for (auto _ : state)
+    {
+        const double smallPerLine = leastPerLine(smallPath, small, BenchRun::Repeats(15));
+        const double largePerLine = leastPerLine(largePath, large, BenchRun::Repeats(3));
+        state.counters["us_per_line_1k"] = smallPerLine * 1000.0;
+        state.counters["us_per_line_100k"] = largePerLine * 1000.0;
+        state.counters["per_line_ratio"] = largePerLine / smallPerLine;
+    }
+}
+
+void BM_WordListOpenFlatnessCrossword(benchmark::State& state)
+{
+    WordListFlatness(state, CROSSWORD);
+}
+void BM_WordListOpenFlatnessWordSearch(benchmark::State& state)
+{
+    WordListFlatness(state, WORD_SEARCH);
+}
+// Target: a ratio under 1.5.
+BENCHMARK(BM_WordListOpenFlatnessCrossword)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordListOpenFlatnessWordSearch)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
