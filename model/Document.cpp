@@ -214,7 +214,7 @@ int Document::RowHeight() const
     return tallest;
 }
 
-int Document::CalculateNumPages()
+int Document::PlaceAndNumberItems()
 {
     // A stored spacing beyond what a page holds is used clamped (and kept as stored).
     const int spacing = GetVerticalSpacing();
@@ -223,15 +223,13 @@ int Document::CalculateNumPages()
     cursorY = kFirstY;
     row.clear();
     int page = 0;
-    const size_t count = questions.size();
-    for (size_t i = 0; i < count; ++i)
+    for (size_t i = 0; i < questions.size(); ++i)
     {
         Question* item = questions[i];
         // An item larger than a page is placed, and drawn, at the size that fits one.
         const int w = item->GetPlacedWidth();
         const int h = item->GetPlacedHeight();
         const int t = item->GetQuestionType();
-        const int before = i > 0 ? TypeAt(i - 1) : 0;
 
         if (t == QT_HEADING)
         {
@@ -249,46 +247,8 @@ int Document::CalculateNumPages()
 
         if (cursorX + w + kRowEndRoom > kPageWidth)
         {
-            if (i == 0)
-            {
-                cursorY += RowHeight() + spacing;
-            }
-            else
-            {
-                if (t == QT_LABEL && before == QT_CROSSWORD && i + 2 < count)
-                {
-                    const int below = RowHeight() + cursorY + spacing + h;
-                    if (below + HeightAt(i + 2) + kClueRowRoom > kPageHeight ||
-                        (i + 3 < count && below + HeightAt(i + 3) + kClueRowRoom > kPageHeight))
-                        cursorY += kClueHeaderPush;
-                }
-
-                if (t == QT_LABEL && before == QT_LABEL)
-                {
-                    int d = HeightAt(i - 1);
-                    if (projID == PROJECT_CROSSWORD && i >= 2)
-                        d = std::max(HeightAt(i - 2), d);
-                    cursorY += d + kBelowClueRow;
-                }
-                // A row of two clue labels is as tall as the taller one: an item after the row
-                // goes below both.
-                else if (before == QT_LABEL)
-                    cursorY += std::max(HeightAt(i - 1), RowHeight()) + kBelowLabel;
-                else if (before == QT_HEADING)
-                    cursorY += kAfterHeadingRow;
-                else
-                    cursorY += RowHeight() + spacing;
-
-                // Directions stay with the question they introduce.
-                if (t == QT_LABEL && before != QT_HEADING && GetProjID() <= PROJECT_MATH && i + 1 < count &&
-                    h + cursorY + 2 * spacing + HeightAt(i + 1) + kBottomMargin > kDirectionsFitLimit)
-                {
-                    ++page;
-                    cursorY = kFirstY;
-                }
-            }
-            row.clear();
-            cursorX = kLeft;
+            if (StartRow(i, spacing))
+                ++page;
         }
 
         // An item breaking to a new page in the middle of a row keeps its x, and the row goes on.
@@ -311,9 +271,63 @@ int Document::CalculateNumPages()
     return page;
 }
 
+bool Document::StartRow(size_t i, int spacing)
+{
+    bool newPage = false;
+    if (i == 0)
+        cursorY += RowHeight() + spacing;
+    else
+    {
+        cursorY += ClueHeaderPush(i, spacing);
+        cursorY += GapBeforeRow(i, spacing);
+        newPage = DirectionsNeedNewPage(i, spacing);
+        if (newPage)
+            cursorY = kFirstY;
+    }
+    row.clear();
+    cursorX = kLeft;
+    return newPage;
+}
+
+int Document::ClueHeaderPush(size_t i, int spacing) const
+{
+    const size_t count = questions.size();
+    if (TypeAt(i) != QT_LABEL || TypeAt(i - 1) != QT_CROSSWORD || i + 2 >= count)
+        return 0;
+    const int below = RowHeight() + cursorY + spacing + HeightAt(i);
+    const bool cluesSplit = below + HeightAt(i + 2) + kClueRowRoom > kPageHeight ||
+                            (i + 3 < count && below + HeightAt(i + 3) + kClueRowRoom > kPageHeight);
+    return cluesSplit ? kClueHeaderPush : 0;
+}
+
+int Document::GapBeforeRow(size_t i, int spacing) const
+{
+    const int before = TypeAt(i - 1);
+    if (TypeAt(i) == QT_LABEL && before == QT_LABEL)
+    {
+        int d = HeightAt(i - 1);
+        if (projID == PROJECT_CROSSWORD && i >= 2)
+            d = std::max(HeightAt(i - 2), d);
+        return d + kBelowClueRow;
+    }
+    // A row of two clue labels is as tall as the taller one: an item after the row goes below both.
+    if (before == QT_LABEL)
+        return std::max(HeightAt(i - 1), RowHeight()) + kBelowLabel;
+    if (before == QT_HEADING)
+        return kAfterHeadingRow;
+    return RowHeight() + spacing;
+}
+
+bool Document::DirectionsNeedNewPage(size_t i, int spacing) const
+{
+    return TypeAt(i) == QT_LABEL && TypeAt(i - 1) != QT_HEADING && GetProjID() <= PROJECT_MATH &&
+           i + 1 < questions.size() &&
+           HeightAt(i) + cursorY + 2 * spacing + HeightAt(i + 1) + kBottomMargin > kDirectionsFitLimit;
+}
+
 void Document::SetLayout()
 {
-    const int needed = CalculateNumPages();
+    const int needed = PlaceAndNumberItems();
     // Pictures keep the page they were put on: a page that holds only a picture stays, so the
     // picture is never lost and a saved file never names a page it does not have.
     int target = needed;

@@ -31,7 +31,7 @@ public:
     void SetLayout() override;
     // The flow alone: writes every item's position, page and number and returns the number of
     // pages the items need.
-    int CalculateNumPages() override;
+    int PlaceAndNumberItems() override;
 
     Heading* GetHeading() const;
     // The text of the last instructions label, "" when there is none.
@@ -74,6 +74,17 @@ private:
     int RowHeight() const;
     int TypeAt(size_t i) const;
     int HeightAt(size_t i) const;
+    // Opens a new row for the item at i, which the current row has no room for; true when the new
+    // row starts a page.
+    bool StartRow(size_t i, int spacing);
+    // A crossword's clue header goes onto the next page, above its clues, when the first clue rows
+    // would not fit below the puzzle: how far that pushes the first clue row, 0 when they fit.
+    int ClueHeaderPush(size_t i, int spacing) const;
+    // How far below the current row the row opened by the item at i starts.
+    int GapBeforeRow(size_t i, int spacing) const;
+    // Directions stay with the question they introduce: true when the directions opening a row
+    // and the item after them do not both fit on this page, so the directions start a new one.
+    bool DirectionsNeedNewPage(size_t i, int spacing) const;
     // Regenerates what the test chooses; see Regenerate.
     bool RegenerateWhere(const std::function<bool(Question*)>& chosen);
     // The index of the last equation of the hidden-message group whose puzzle stands at index.

@@ -77,7 +77,7 @@ void DocumentBase::SetLayout()
 {
 }
 
-int DocumentBase::CalculateNumPages()
+int DocumentBase::PlaceAndNumberItems()
 {
     return 1;
 }

@@ -35,7 +35,7 @@ public:
     void SetIsSaved(bool isSaved);
     virtual int GetNumQuestions();
     virtual void SetLayout();
-    virtual int CalculateNumPages();
+    virtual int PlaceAndNumberItems();
 
     bool IsSaved() const { return saved; }
     wxString GetName() const { return name; }

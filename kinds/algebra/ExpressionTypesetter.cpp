@@ -195,6 +195,30 @@ MinusSign Minus(wxDC& dc)
     const wxSize plus = Extent(dc, "+");
     return {std::max(plus.x, 4), plus.y / 2};
 }
+
+// A factor that is a sum, a difference or an equation keeps its parentheses.
+bool NeedsParenthesesAsFactor(const Expression& factor)
+{
+    return Expression::NeedsParsingTerms(factor.GetExpression()) && !factor.IsFactor() && !factor.IsSign();
+}
+
+// A number after a factor needs the dot ("2*.5" is not "2.5"), and so does a negative factor
+// ("2 * -3" is not "2 - 3", and x times -1/2 is not x - 1/2).
+bool NeedsProductDot(const Expression& factor)
+{
+    const wxString text = factor.GetExpression();
+    if (text.empty())
+        return false;
+    const wxUniChar first = text[0];
+    return IsDigitChar(first) || first == '(' || first == ')' || first == '.' || factor.StartsWithSign();
+}
+
+// Where an operand's top goes for its signs to stand on the line: one holding a fraction draws its
+// signs on the bar, its operation level below its top.
+int TopForLine(Expression& operand, wxDC& dc, int line)
+{
+    return operand.ContainsFraction() ? line - operand.GetOperationLevel(dc) : line;
+}
 }
 
 ExpressionTypesetter::Measures& ExpressionTypesetter::MeasuresFor(wxDC& dc)
@@ -392,169 +416,181 @@ ExpressionTypesetter::Box ExpressionTypesetter::LayoutSign(wxDC& dc, double scal
     return box;
 }
 
+void ExpressionTypesetter::Row::Add(const Box& part, int top)
+{
+    acc += part.size.x;
+    box.Include(part, top);
+}
+
+void ExpressionTypesetter::Row::Parenthesis(const wxString& paren, int top)
+{
+    if (draw)
+        dc.DrawText(paren, End(), y + top);
+    acc += Extent(dc, paren).x + 1;
+    box.Include(top, top + textHeight);
+}
+
 ExpressionTypesetter::Box ExpressionTypesetter::LayoutOperator(wxDC& dc, double scale, int x, int y, bool closeParen,
                                                               bool draw)
 {
+    Row row{dc, scale, draw, x, y, GetOperationLevel(dc), Extent(dc, "(").y};
+    if (node.Is('^'))
+        LayoutPower(row, closeParen);
+    else if (node.Is('*'))
+        LayoutProduct(row, closeParen);
+    else
+        LayoutTerms(row, closeParen);
+    return row.box;
+}
+
+void ExpressionTypesetter::LayoutPower(Row& row, bool closeParen)
+{
+    wxDC& dc = row.dc;
     const int ps = PointSize(dc);
+    Expression& base = node.Left();
+    Expression& exponent = node.Right();
+    // A fraction base stands between curves as tall as it: a parenthesis is only a line high.
+    const bool curved = base.IsFraction();
+    const int curveMiddle = row.y + row.level + ps / 2;
+
+    // A negative base keeps its parentheses ("(-x)^2" is not minus x squared), and so does a
+    // base of several letters or of letters and digits ("(xy)^2" is not x times y squared).
+    const bool openBase = !curved && (Expression::NeedsParsingTerms(base.expression) ||
+                                      Expression::NeedsParsingFactors(base.expression) || base.StartsWithSign() ||
+                                      SeveralFactors(base.expression));
+    if (openBase)
+        row.Parenthesis("(", row.level);
+    if (curved)
+    {
+        // Room for the whole curve: one bulging left of the power's own x stood outside a bar
+        // dividing it, and outside the power's box.
+        row.acc += kCurveRoom;
+        const int curve = base.GetSize(dc).y;
+        if (row.draw)
+            DrawCurve(dc, row.End() - 2, row.End() - 8, curveMiddle, curve);
+        row.box.Include(row.level + ps / 2 - curve / 2, row.level + ps / 2 + curve / 2);
+    }
+    const Box baseBox = Of(base).Layout(dc, row.scale, row.End(), row.y, openBase, row.draw);
+    row.Add(baseBox, 0);
+    if (curved)
+    {
+        if (row.draw)
+            DrawCurve(dc, row.End() + 2, row.End() + 8, curveMiddle, base.GetSize(dc).y);
+        row.acc += 6;
+    }
+
+    const wxFont outerFont = dc.GetFont();
+    const int exponentSize = std::max(ps - 3, std::min(ps, kSmallestExponent));
+    dc.SetFont(PlainFont(exponentSize));
+    const int exponentHeight = exponent.GetSize(dc).y;
+    const int exponentLine = curved ? row.level + ps / 2 - baseBox.size.y / 2 - exponentHeight + exponentSize
+                                    : row.level - (8 * exponentHeight) / 10 + 6;
+    const int exponentTop = TopForLine(exponent, dc, exponentLine);
+    const Box exponentBox = Of(exponent).Layout(dc, row.scale, row.End(), row.y + exponentTop, false, row.draw);
+    row.Add(exponentBox, exponentTop);
+
+    // The font the power started with comes back before the parenthesis that closes a group
+    // around it: that parenthesis belongs to the base's line, not to the exponent.
+    dc.SetFont(outerFont);
+    // The parent opened a parenthesis before this node; it closes after the exponent, also when
+    // this node opened one of its own (the base closed that one).
+    if (closeParen)
+        row.Parenthesis(")", row.level);
+    row.box.size = wxSize(row.acc, std::max(baseBox.size.y, exponentBox.size.y));
+}
+
+void ExpressionTypesetter::LayoutProduct(Row& row, bool closeParen)
+{
+    wxDC& dc = row.dc;
     Expression& left = node.Left();
     Expression& right = node.Right();
-    const bool power = node.Is('^');
-    const bool product = node.Is('*');
 
-    const int level = GetOperationLevel(dc);
-    const int textHeight = Extent(dc, "(").y;
-    int acc = 0;
-    bool openLeft = false;
-    bool bracketed = false;
-    Box box{wxSize(), 0, 0};
+    const bool openLeft = NeedsParenthesesAsFactor(left);
+    if (openLeft)
+        row.Parenthesis("(", row.level);
+    const Box leftBox = Of(left).Layout(dc, row.scale, row.End(), row.y, openLeft, row.draw);
+    row.Add(leftBox, 0);
 
-    if (product && Expression::NeedsParsingTerms(left.expression) && !left.IsFactor() && !left.IsSign())
+    if (NeedsProductDot(right))
     {
-        if (draw)
-            dc.DrawText("(", x, y + level);
-        openLeft = true;
-        acc = Extent(dc, "(").x + 1;
-        box.Include(level, level + textHeight);
-    }
-    if (power)
-    {
-        // A negative base keeps its parentheses ("(-x)^2" is not minus x squared), and so does a
-        // base of several letters or of letters and digits ("(xy)^2" is not x times y squared).
-        if (!left.IsFraction() && (Expression::NeedsParsingTerms(left.expression) ||
-                                   Expression::NeedsParsingFactors(left.expression) || left.StartsWithSign() ||
-                                   SeveralFactors(left.expression)))
+        if (row.draw)
         {
-            if (draw)
-                dc.DrawText("(", x + acc, y + level);
-            openLeft = true;
-            acc += Extent(dc, "(").x + 1;
-            box.Include(level, level + textHeight);
+            dc.SetBrush(wxBrush(wxColour(0, 0, 0), wxBRUSHSTYLE_SOLID));
+            dc.DrawEllipse(row.End() + 8, row.y + row.level + 8, 4, 4);
+            dc.SetBrush(*wxTRANSPARENT_BRUSH);
         }
-        if (left.IsFraction())
-        {
-            // Room for the whole curve: one bulging left of the power's own x stood outside a bar
-            // dividing it, and outside the power's box.
-            acc += kCurveRoom;
-            const int curve = left.GetSize(dc).y;
-            if (draw)
-                DrawCurve(dc, x + acc - 2, x + acc - 8, y + level + ps / 2, curve);
-            box.Include(level + ps / 2 - curve / 2, level + ps / 2 + curve / 2);
-            bracketed = true;
-        }
+        row.acc += 20;
     }
+    // Room after a fraction, also one behind a sign, so that what follows does not touch the
+    // end of its bar.
+    if (left.EndsWithFraction())
+        row.acc += 5;
+    // The group's parenthesis stands on the line of its signs, where its closing one stands:
+    // raised by half the level of a tall first factor, it read as part of an exponent.
+    const bool openRight = NeedsParenthesesAsFactor(right);
+    if (openRight)
+        row.Parenthesis("(", row.level);
+    LayoutRightOperand(row, leftBox, openRight, false, closeParen);
+}
 
-    const Box leftBox = Of(left).Layout(dc, scale, x + acc, y, openLeft, draw);
-    acc += leftBox.size.x;
-    box.Include(leftBox, 0);
+void ExpressionTypesetter::LayoutTerms(Row& row, bool closeParen)
+{
+    Expression& right = node.Right();
+    const Box leftBox = Of(node.Left()).Layout(row.dc, row.scale, row.End(), row.y, false, row.draw);
+    row.Add(leftBox, 0);
+    LayoutTermSign(row);
 
-    if (node.Is('+') || node.Is('='))
-    {
-        const wxString sign = wxString("   ") + node.GetOperation() + "   ";
-        if (draw)
-            dc.DrawText(sign, x + acc, y + level);
-        acc += Extent(dc, sign).x;
-        box.Include(level, level + textHeight);
-    }
-    else if (node.Is(BinaryMinusMarker))
-    {
-        const int space = Extent(dc, "   ").x;
-        const MinusSign minus = Minus(dc);
-        if (draw)
-        {
-            dc.DrawText("   ", x + acc, y + level);
-            dc.DrawLine(x + acc + space, y + level + minus.rise, x + acc + space + minus.width,
-                        y + level + minus.rise);
-        }
-        acc += space + minus.width;
-        if (draw)
-            dc.DrawText("   ", x + acc, y + level);
-        acc += space;
-        box.Include(level, level + textHeight);
-    }
-
-    int rightTop = level;
-    bool openRight = false;
     // A negative operand after a plus or minus sign gets parentheses of its own ("x - (-3)"), and
     // so does a sum or difference that is subtracted ("3 - (x + 1)"). A negative fraction needs
     // none: its sign stands above the bar.
     const bool negativeRight = right.StartsWithSign() && !right.IsFraction();
-    bool wrapRight = false;
-    const wxFont outerFont = dc.GetFont();
-    if (power)
-    {
-        if (bracketed)
-        {
-            const int curve = left.GetSize(dc).y;
-            if (draw)
-                DrawCurve(dc, x + acc + 2, x + acc + 8, y + level + ps / 2, curve);
-            acc += 6;
-        }
-        const int exponentSize = std::max(ps - 3, std::min(ps, kSmallestExponent));
-        dc.SetFont(PlainFont(exponentSize));
-        const int exponentHeight = right.GetSize(dc).y;
-        rightTop = bracketed ? level + ps / 2 - leftBox.size.y / 2 - exponentHeight + exponentSize
-                             : level - (8 * exponentHeight) / 10 + 6;
-    }
-    if (product)
-    {
-        const wxString rightText = right.expression;
-        // A number after a factor needs the dot ("2*.5" is not "2.5"), and so does a negative
-        // factor ("2 * -3" is not "2 - 3", and x times -1/2 is not x - 1/2).
-        if (!rightText.empty() && (IsDigitChar(rightText[0]) || rightText[0] == '(' || rightText[0] == ')' ||
-                                   rightText[0] == '.' || right.StartsWithSign()))
-        {
-            if (draw)
-            {
-                dc.SetBrush(wxBrush(wxColour(0, 0, 0), wxBRUSHSTYLE_SOLID));
-                dc.DrawEllipse(x + acc + 8, y + rightTop + 8, 4, 4);
-                dc.SetBrush(*wxTRANSPARENT_BRUSH);
-            }
-            acc += 20;
-        }
-        // Room after a fraction, also one behind a sign, so that what follows does not touch the
-        // end of its bar.
-        if (left.EndsWithFraction())
-            acc += 5;
-        // The group's parenthesis stands on the line of its signs, where its closing one stands:
-        // raised by half the level of a tall first factor, it read as part of an exponent.
-        if (Expression::NeedsParsingTerms(rightText) && !right.IsFactor() && !right.IsSign())
-        {
-            if (draw)
-                dc.DrawText("(", x + acc, y + rightTop);
-            openRight = true;
-            acc += Extent(dc, "(").x + 1;
-            box.Include(rightTop, rightTop + textHeight);
-        }
-    }
-    else if (node.Is('+'))
-        wrapRight = negativeRight;
-    else if (node.Is(BinaryMinusMarker))
-        wrapRight = negativeRight || right.IsTerm();
-    if (right.ContainsFraction())
-        rightTop -= right.GetOperationLevel(dc);
+    const bool wrapRight =
+        (node.Is('+') && negativeRight) || (node.Is(BinaryMinusMarker) && (negativeRight || right.IsTerm()));
+    LayoutRightOperand(row, leftBox, false, wrapRight, closeParen);
+}
 
-    const Box rightBox = wrapRight ? LayoutInParentheses(right, dc, scale, x + acc, y + rightTop, draw)
-                                   : Of(right).Layout(dc, scale, x + acc, y + rightTop, openRight, draw);
-    acc += rightBox.size.x;
-    box.Include(rightBox, rightTop);
-    const int height = std::max(leftBox.size.y, rightBox.size.y);
+void ExpressionTypesetter::LayoutTermSign(Row& row)
+{
+    wxDC& dc = row.dc;
+    const int line = row.y + row.level;
+    if (node.Is(BinaryMinusMarker))
+    {
+        const int space = Extent(dc, "   ").x;
+        const MinusSign minus = Minus(dc);
+        if (row.draw)
+        {
+            dc.DrawText("   ", row.End(), line);
+            dc.DrawLine(row.End() + space, line + minus.rise, row.End() + space + minus.width, line + minus.rise);
+        }
+        row.acc += space + minus.width;
+        if (row.draw)
+            dc.DrawText("   ", row.End(), line);
+        row.acc += space;
+    }
+    else
+    {
+        const wxString sign = wxString("   ") + node.GetOperation() + "   ";
+        if (row.draw)
+            dc.DrawText(sign, row.End(), line);
+        row.acc += Extent(dc, sign).x;
+    }
+    row.box.Include(row.level, row.level + row.textHeight);
+}
 
-    // The font the power started with comes back before the parenthesis that closes a group
-    // around it: that parenthesis belongs to the base's line, not to the exponent.
-    if (power)
-        dc.SetFont(outerFont);
+void ExpressionTypesetter::LayoutRightOperand(Row& row, const Box& leftBox, bool openRight, bool wrapRight,
+                                              bool closeParen)
+{
+    wxDC& dc = row.dc;
+    Expression& right = node.Right();
+    const int top = TopForLine(right, dc, row.level);
+    const Box rightBox = wrapRight ? LayoutInParentheses(right, dc, row.scale, row.End(), row.y + top, row.draw)
+                                   : Of(right).Layout(dc, row.scale, row.End(), row.y + top, openRight, row.draw);
+    row.Add(rightBox, top);
     // The parent opened a parenthesis before this node; it closes after the right operand, also
     // when this node opened one of its own (its left operand closed that one).
     if (closeParen)
-    {
-        const int closeTop = power ? level : rightTop + right.GetOperationLevel(dc);
-        if (draw)
-            dc.DrawText(")", x + acc, y + closeTop);
-        acc += Extent(dc, ")").x + 1;
-        box.Include(closeTop, closeTop + textHeight);
-    }
-    box.size = wxSize(acc, height);
-    return box;
+        row.Parenthesis(")", top + right.GetOperationLevel(dc));
+    row.box.size = wxSize(row.acc, std::max(leftBox.size.y, rightBox.size.y));
 }
 
 int ExpressionTypesetter::GetOperationLevel(wxDC& dc)

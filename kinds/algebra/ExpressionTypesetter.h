@@ -2,6 +2,7 @@
 
 #include <vector>
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 class Expression;
 class wxDC;
@@ -61,7 +62,40 @@ private:
     Box LayoutLeaf(wxDC& dc, int x, int y, bool closeParen, bool draw);
     Box LayoutFraction(wxDC& dc, double scale, int x, int y, bool draw);
     Box LayoutSign(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw);
+    // One routine for each family of operators, as each places its operands, signs and
+    // parentheses by rules of its own.
     Box LayoutOperator(wxDC& dc, double scale, int x, int y, bool closeParen, bool draw);
+    // An operator node's row as its family's routine lays it out from left to right: where the
+    // row starts and on which line its signs stand, how far it has reached and what it takes.
+    struct Row
+    {
+        wxDC& dc;
+        double scale;
+        bool draw;
+        int x;
+        int y;
+        int level;        // the line of the node's signs, below y
+        int textHeight;   // a parenthesis's height
+        int acc = 0;
+        Box box{wxSize(), 0, 0};
+
+        int End() const { return x + acc; }
+        // A part laid out at the row's end, its top at top below y.
+        void Add(const Box& part, int top);
+        // A parenthesis at the row's end, its top at top below y.
+        void Parenthesis(const wxString& paren, int top);
+    };
+    // The base in parentheses or between curves where it would read otherwise, the exponent
+    // smaller and raised.
+    void LayoutPower(Row& row, bool closeParen);
+    // The dot where factors would run together, parentheses around a factor of terms.
+    void LayoutProduct(Row& row, bool closeParen);
+    // A sum, a difference or an equation: the sign between the terms, with room either side.
+    void LayoutTerms(Row& row, bool closeParen);
+    void LayoutTermSign(Row& row);
+    // The right operand of a product or of terms, on the row's line of signs and in parentheses of
+    // its own when wrapRight is set; then the parenthesis the parent opened, on the operand's line.
+    void LayoutRightOperand(Row& row, const Box& leftBox, bool openRight, bool wrapRight, bool closeParen);
     // The operand in parentheses of its own, the parentheses at its operator level.
     Box LayoutInParentheses(Expression& operand, wxDC& dc, double scale, int x, int y, bool draw);
     // The box of the tree in a plain sans-serif font of dc's point size, as GetSize lays it out.
