@@ -48,6 +48,8 @@ constexpr int kClueHeaderPoints = 14;
 constexpr int kCluePoints = 12;
 // The equations of a hidden-message puzzle are of this kind.
 constexpr int kEquationType = QT_EQUATION;
+// A puzzle document's puzzle follows its heading.
+constexpr size_t kPuzzleIndex = 1;
 
 void ShuffleGroup(std::vector<Question*>& group)
 {
@@ -95,14 +97,93 @@ void Document::TakeItemsOf(Document* source)
 
 int Document::GetNumQuestions()
 {
-    Question* second = questions.size() >= 2 ? questions[1] : nullptr;
-    if (projID == PROJECT_CROSSWORD)
-        if (CrosswordClueSource* crossword = CrosswordClueSource::From(second))
-            return static_cast<int>(crossword->GetWordsAndClues().size());
-    if (projID == PROJECT_WORDSEARCH)
-        if (WordSearchSource* search = WordSearchSource::From(second))
-            return static_cast<int>(search->GetWords().size());
+    Question* puzzle = Puzzle();
+    if (CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle))
+        return static_cast<int>(crossword->GetWordsAndClues().size());
+    if (WordSearchSource* search = WordSearchSource::From(puzzle))
+        return static_cast<int>(search->GetWords().size());
     return numQuestions;
+}
+
+Question* Document::Puzzle() const
+{
+    Question* second = questions.size() > kPuzzleIndex ? questions[kPuzzleIndex] : nullptr;
+    // Nothing is taken for the puzzle on the strength of its place alone: a damaged or
+    // mislabelled document must not have another item read as one.
+    if (projID == PROJECT_CROSSWORD && CrosswordClueSource::From(second))
+        return second;
+    if (projID == PROJECT_WORDSEARCH && WordSearchSource::From(second))
+        return second;
+    return nullptr;
+}
+
+Question* Document::BankAfter(size_t index) const
+{
+    for (size_t i = index + 1; i < questions.size(); ++i)
+        if (questions[i]->GetQuestionType() == QT_WORDBANK)
+            return questions[i];
+    return nullptr;
+}
+
+Question* Document::WordBank() const
+{
+    return Puzzle() ? BankAfter(kPuzzleIndex) : nullptr;
+}
+
+bool Document::PuzzleInPlace() const
+{
+    if (questions.size() <= kPuzzleIndex)
+        return true;
+    // A build without a kind (a test's) cannot tell whether an item is of it.
+    auto holds = [this](size_t index, int type) {
+        return !KindFactory::IsKnown(type) || TypeAt(index) == type;
+    };
+    const int kind = GetProjID();
+    if (kind == PROJECT_CROSSWORD)
+        return holds(kPuzzleIndex, QT_CROSSWORD);
+    if (kind == PROJECT_WORDSEARCH && KindFactory::IsKnown(QT_WORDSEARCH))
+        return TypeAt(kPuzzleIndex) == QT_WORDSEARCH && holds(kPuzzleIndex + 1, QT_WORDBANK);
+    return true;
+}
+
+void Document::PutPuzzle(Question* fresh, Question* bank)
+{
+    const bool crossword = projID == PROJECT_CROSSWORD && CrosswordClueSource::From(fresh);
+    const bool search = projID == PROJECT_WORDSEARCH && WordSearchSource::From(fresh);
+    if (!crossword && !search)
+    {
+        Question::DeleteIfUnheld(fresh);
+        Question::DeleteIfUnheld(bank);
+        return;
+    }
+    if (crossword)
+    {
+        // Every item but the heading belongs to the old puzzle. The bank may be the old one: it
+        // must outlive its removal with the old clues, and comes back at the end.
+        if (bank)
+            bank->Hold();
+        RemoveAllQuestions();
+        AddCrossword(fresh);
+        if (bank)
+        {
+            Add(bank);
+            Question::LetGo(bank);
+        }
+        return;
+    }
+    // Both found first: putting one in place must not move the other.
+    Question* old = Puzzle();
+    Question* oldBank = WordBank();
+    if (old)
+        ReplaceQuestion(old, fresh);
+    else
+        Add(fresh);
+    if (oldBank && bank)
+        ReplaceQuestion(oldBank, bank);
+    else if (oldBank)
+        RemoveQuestion(oldBank);
+    else if (bank)
+        Add(bank);
 }
 
 Heading* Document::GetHeading() const
@@ -374,30 +455,19 @@ void Document::SetLayout()
 
 bool Document::RegenerateCrossword()
 {
-    if (questions.size() < 2 || !CrosswordClueSource::From(questions[1]))
+    Question* puzzle = Puzzle();
+    if (!puzzle)
         return false;
-    Question* fresh = questions[1]->Regenerate(false);
+    Question* fresh = puzzle->Regenerate(false);
     // Without a new puzzle the old one and its clues stay as they are.
     if (!CrosswordClueSource::From(fresh))
     {
-        if (fresh != questions[1])
+        if (fresh != puzzle)
             Question::DeleteIfUnheld(fresh);
         return false;
     }
-    Question* bank = nullptr;
-    for (size_t i = 2; i < questions.size(); ++i)
-        if (questions[i]->GetQuestionType() == QT_WORDBANK)
-            bank = questions[i];
-    // The word bank must outlive its removal with the old clues: it comes back at the end.
-    if (bank)
-        bank->Hold();
-    RemoveAllQuestions();
-    AddCrossword(fresh);
-    if (bank)
-    {
-        Add(bank);
-        Question::LetGo(bank);
-    }
+    // A crossword's bank lists every word of its list, whatever the grid: it stays.
+    PutPuzzle(fresh, WordBank());
     return true;
 }
 
@@ -446,7 +516,10 @@ bool Document::Regenerate(const std::vector<Question*>& chosen)
 bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen)
 {
     if (projID == PROJECT_CROSSWORD)
-        return questions.size() >= 2 && chosen(questions[1]) && RegenerateCrossword();
+    {
+        Question* puzzle = Puzzle();
+        return puzzle && chosen(puzzle) && RegenerateCrossword();
+    }
     bool replaced = false;
     for (size_t i = 0; i < questions.size(); ++i)
     {
@@ -468,13 +541,21 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen)
         // NULL means "unchanged": the old item stays in place.
         if (!fresh || fresh == item)
             continue;
+        WordSearchSource* search = WordSearchSource::From(fresh);
+        // The new grid may hide other words than the old one did: the bank lists those it hides.
+        if (search && item == Puzzle())
+        {
+            PutPuzzle(fresh, WordBank() ? search->MakeWordBank() : nullptr);
+            replaced = true;
+            continue;
+        }
         // A word search keeps the size of its new grid: its record derives the grid from it.
         if (fresh->GetQuestionType() != QT_WORDSEARCH)
             fresh->SetHeight(item->GetHeight());
         ReplaceQuestion(item, fresh);
         replaced = true;
-        // The new grid may hide other words than the old one did: the bank lists those it hides.
-        if (WordSearchSource* search = WordSearchSource::From(fresh))
+        // A word search out of its place (only in a file written elsewhere) keeps its bank too.
+        if (search)
             ReplaceWordBank(i, *search);
     }
     return replaced;
@@ -482,12 +563,8 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen)
 
 void Document::ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search)
 {
-    for (size_t i = puzzleIndex + 1; i < questions.size(); ++i)
-        if (questions[i]->GetQuestionType() == QT_WORDBANK)
-        {
-            ReplaceQuestion(questions[i], search.MakeWordBank());
-            return;
-        }
+    if (Question* bank = BankAfter(puzzleIndex))
+        ReplaceQuestion(bank, search.MakeWordBank());
 }
 
 void Document::Shuffle()

@@ -45,6 +45,22 @@ public:
     // Anything but a crossword is refused.
     void AddCrossword(Question* puzzle);
 
+    // A crossword or word-search document holds its heading, then its puzzle, then the puzzle's
+    // word bank (a word search's always, a crossword's when the teacher asked for one): right
+    // after a word search, after a crossword's clue columns.
+    // The puzzle: NULL before one was made, and in a document of another kind.
+    Question* Puzzle() const;
+    // The puzzle's word bank: the first one after it; NULL when there is none.
+    Question* WordBank() const;
+    // Whether the items stand as above, as far as the kinds the program makes tell (checked when
+    // a file is read). A puzzle document saved before its puzzle was made holds its heading alone.
+    bool PuzzleInPlace() const;
+    // Makes the puzzle anew: fresh (of the document's puzzle kind) takes the place of the puzzle,
+    // a crossword with its clue columns, or follows the heading when there was none; bank takes
+    // the place of the word bank, or comes last when there was none. A NULL bank leaves the
+    // document without one. Anything but a puzzle of the document's kind is refused.
+    void PutPuzzle(Question* fresh, Question* bank);
+
     // New content for every regenerable item, the heading and labels kept.
     void Regenerate();
     // The same for the chosen items only. Each keeps the room it was given, but a word search,
@@ -92,6 +108,8 @@ private:
     // Regenerates the hidden-message group at index as one; true when it was replaced.
     bool RegenerateGroup(size_t index, size_t last);
     bool RegenerateCrossword();
+    // The first word bank after index; NULL when there is none.
+    Question* BankAfter(size_t index) const;
     // Puts a bank of the word search's hidden words in place of the first bank after it.
     void ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search);
     void AddClueLabel(wxString const& text, int points);

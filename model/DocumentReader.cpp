@@ -44,16 +44,7 @@ bool IsSound(const Document& document)
     for (int i = 2; i <= document.GetNumCells(); ++i)
         if (TypeAt(document, i) == QT_HEADING)
             return false;
-    const int kind = document.GetProjID();
-    // A puzzle project saved before its puzzle was made holds its heading alone.
-    const bool hasItems = document.GetNumCells() > 1;
-    if (hasItems && kind == PROJECT_CROSSWORD && KindFactory::IsKnown(QT_CROSSWORD) && TypeAt(document, 2) != QT_CROSSWORD)
-        return false;
-    if (hasItems && kind == PROJECT_WORDSEARCH && KindFactory::IsKnown(QT_WORDSEARCH) &&
-        (TypeAt(document, 2) != QT_WORDSEARCH ||
-         (KindFactory::IsKnown(QT_WORDBANK) && TypeAt(document, 3) != QT_WORDBANK)))
-        return false;
-    return true;
+    return document.PuzzleInPlace();
 }
 
 constexpr size_t kMagicSize = 16;

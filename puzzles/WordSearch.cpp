@@ -214,10 +214,14 @@ bool WordSearch::Read(RecordReader& file)
     return true;
 }
 
+Question* WordSearch::MadeAnew(int columns, int rows, bool upDown, bool diagonal)
+{
+    return new WordSearch(words, columns, rows, upDown, diagonal);
+}
+
 Question* WordSearch::Regenerate(bool deleteOld)
 {
-    Question* fresh = new WordSearch(words, width / kCell, height / kCell, backwardsUpDown,
-                                     backwardsDiagonal);
+    Question* fresh = MadeAnew(width / kCell, height / kCell, backwardsUpDown, backwardsDiagonal);
     if (deleteOld)
         delete this;
     return fresh;

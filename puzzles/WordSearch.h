@@ -52,6 +52,7 @@ public:
     void SetOptions(bool backwardsUpDown, bool backwardsDiagonal) override;
     // A new grid of the size (each kept within 1 and the page's limits), generated at once.
     void SetSize(int columns, int rows) override;
+    Question* MadeAnew(int columns, int rows, bool backwardsUpDown, bool backwardsDiagonal) override;
     void GenerateWordSearch();
 
     bool GetBackwardsUpDown() const { return backwardsUpDown; }

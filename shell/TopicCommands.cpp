@@ -62,19 +62,34 @@ void TopicCommands::ApplyPreferences(const PreferencesData& preferences)
     Document* const document = list.GetDocument();
     if (!puzzle || !document)
         return;
-    if (CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle))
-        crossword->SetGiveHints(preferences.giveHints);
     if (WordSearchSource* search = WordSearchSource::From(puzzle))
     {
-        search->SetOptions(preferences.backwardsUpDown, preferences.backwardsDiagonal);
-        search->SetSize(preferences.wordSearchWidth, preferences.wordSearchHeight);
-        // The new grid may hide other words: the bank follows it.
-        if (Question* bank = document->GetQuestion(3); bank && bank->GetQuestionType() == QT_WORDBANK)
-            document->ReplaceQuestion(bank, search->MakeWordBank());
+        // A new puzzle rather than the old one changed: the undo history still holds the old one,
+        // so the change is one step to undo. The new grid may hide other words: the bank follows.
+        Question* fresh = search->MadeAnew(preferences.wordSearchWidth, preferences.wordSearchHeight,
+                                           preferences.backwardsUpDown, preferences.backwardsDiagonal);
+        PutPuzzle(fresh, document->WordBank() ? WordSearchSource::From(fresh)->MakeWordBank() : nullptr);
+        return;
     }
+    if (CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle))
+    {
+        crossword->SetGiveHints(preferences.giveHints);
+        document->SetLayout();
+        // The same puzzle with its hints rolled again: a change to save, though not one to undo.
+        document->SetIsSaved(false);
+    }
+}
+
+void TopicCommands::PutPuzzle(Question* puzzle, Question* bank)
+{
+    Document* const document = list.GetDocument();
+    document->PutPuzzle(puzzle, bank);
+    // Laid out and unsaved whoever records the change: the new puzzle has its own size.
     document->SetLayout();
-    // The puzzle was made anew: that is a change to save, though not one to undo.
     document->SetIsSaved(false);
+    // The list shows the words of the puzzle now in the document.
+    list.SetDocument(document);
+    ModifyDocument();
 }
 
 void TopicCommands::ModifyDocument()
@@ -333,7 +348,6 @@ void TopicCommands::HandleWordSearch()
 
 void TopicCommands::CreateCrossword(CrosswordDialog* dialog)
 {
-    Document* const document = list.GetDocument();
     const PreferencesData preferences = list.GetPreferences();
     auto* puzzle = new CrosswordPuzzle(dialog->GetWordList(), preferences.crosswordQuality,
                                        preferences.crosswordQuality + 1000, preferences.giveHints);
@@ -342,22 +356,13 @@ void TopicCommands::CreateCrossword(CrosswordDialog* dialog)
         CrosswordWarning warning(wxGetTopLevelParent(&list), puzzle->GetImpossibleWords());
         warning.ShowModal();
     }
-    // The old puzzle goes with its clue labels and word bank.
-    document->RemoveAllQuestions();
-    document->AddCrossword(puzzle);
-    std::map<wxString, wxString> words = puzzle->GetWordsAndClues();
-    if (dialog->GetIncludeWordBank())
-        document->Add(WordBank::Of(words));
-    list.SetCrosswordList(words);
-    list.SetShownPuzzle(puzzle);
     if (Viewer* viewer = list.GetViewer())
         viewer->Scroll(0, 0);
-    ModifyDocument();
+    PutPuzzle(puzzle, dialog->GetIncludeWordBank() ? WordBank::Of(puzzle->GetWordsAndClues()) : nullptr);
 }
 
 void TopicCommands::CreateWordSearch(WordSearchDialog* dialog)
 {
-    Document* const document = list.GetDocument();
     const PreferencesData preferences = list.GetPreferences();
     auto* search = new WordSearch(dialog->GetWordList(), preferences.wordSearchWidth, preferences.wordSearchHeight,
                                   preferences.backwardsUpDown, preferences.backwardsDiagonal);
@@ -367,19 +372,10 @@ void TopicCommands::CreateWordSearch(WordSearchDialog* dialog)
         CrosswordWarning warning(wxGetTopLevelParent(&list), leftOut, CrosswordWarning::kWordSearchExplanation);
         warning.ShowModal();
     }
-    // Both found first: removing the puzzle moves its word bank into its place.
-    Question* oldPuzzle = document->GetQuestion(2);
-    Question* oldBank = document->GetQuestion(3);
-    document->RemoveQuestion(oldBank);
-    document->RemoveQuestion(oldPuzzle);
-    document->Add(search);
-    // The bank lists the words the grid hides, not those it had to leave out.
-    document->Add(search->MakeWordBank());
-    list.SetWordSearchList(search->GetWords());
-    list.SetShownPuzzle(search);
     if (Viewer* viewer = list.GetViewer())
         viewer->Scroll(0, 0);
-    ModifyDocument();
+    // The bank lists the words the grid hides, not those it had to leave out.
+    PutPuzzle(search, search->MakeWordBank());
 }
 
 void TopicCommands::HandleEquationPuzzle()

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 class ChangeRecorder;
+class Question;
 struct PreferencesData;
 class CrosswordDialog;
 class TopicList;
@@ -47,14 +48,19 @@ public:
     void HandleEquationPuzzle();
     void HandleCustomEquation();
 
-    // Makes the document's puzzle anew under changed preferences: a crossword's hints, a word
-    // search's size and directions (and its word bank with it).
+    // Brings changed preferences to the document's puzzle: a word search is made anew at their
+    // size and directions, with its word bank, and recorded as one change; a crossword rolls its
+    // hints again in place, a change to save but not one to undo.
     void ApplyPreferences(const PreferencesData& preferences);
 
     // Records the change a row just made: an undo copy, the views, the list's info box.
     void ModifyDocument();
 
 private:
+    // Puts a puzzle made anew in the document with its word bank (NULL for none), shows its
+    // words and records the change.
+    void PutPuzzle(Question* puzzle, Question* bank);
+
     TopicList& list;
     ChangeRecorder* recorder;
 };

@@ -239,16 +239,10 @@ void TopicList::Set(int kind)
 
 Question* TopicList::CurrentPuzzle() const
 {
-    if (!document)
+    // The words shown are those of a puzzle of the list's own kind.
+    if (!document || listKind != document->GetProjID())
         return nullptr;
-    // Whatever stands second in the document is taken for the puzzle only when it is one of the
-    // list's kind: a damaged or mislabelled document must not have another item read as a puzzle.
-    Question* second = document->GetQuestion(2);
-    if (listKind == PROJECT_CROSSWORD && CrosswordClueSource::From(second))
-        return second;
-    if (listKind == PROJECT_WORDSEARCH && WordSearchSource::From(second))
-        return second;
-    return nullptr;
+    return document->Puzzle();
 }
 
 void TopicList::ShowWordList()

@@ -54,7 +54,7 @@ public:
     void UpdateInfoPanel();
     // What the rows do: the items they create and add to the document.
     TopicCommands& GetCommands() { return *commands; }
-    // Question 2 of the document when it is the puzzle of the list's kind, else NULL.
+    // The document's puzzle when the document is of the list's kind, else NULL.
     Question* CurrentPuzzle() const;
     // The puzzle whose words the list now shows.
     void SetShownPuzzle(Question* puzzle) { shownPuzzle = puzzle; }

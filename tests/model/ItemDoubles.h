@@ -207,6 +207,14 @@ public:
         height = 25 * rows;
         ++gridsMade;
     }
+    // A new puzzle of that size and those directions, which counts as a grid made.
+    Question* MadeAnew(int columns, int rows, bool upDown, bool diagonal) override
+    {
+        auto* fresh = pool->Make<WordSearch>(*pool, words, freshHeight);
+        fresh->SetOptions(upDown, diagonal);
+        fresh->SetSize(columns, rows);
+        return fresh;
+    }
     // A bank item (kind 5) as high as the count of banks made so far, so a test sees which it is.
     Question* MakeWordBank() override
     {

@@ -303,7 +303,9 @@ TEST_F(WordSearchPreferencesTest, TheBankFollowsTheGridThePreferencesMake)
         return;
     }
     owned.Keep(document->GetQuestion(3));
-    EXPECT_FALSE(puzzle->GetLeftOutWords().empty());
+    owned.Keep(document->GetQuestion(2));
+    EXPECT_NE(puzzle, document->Puzzle()) << "the old puzzle, which the undo history holds, was changed";
+    EXPECT_FALSE(PuzzleOf(*document).GetLeftOutWords().empty());
     ExpectBankOfTheGrid(*document);
     list->SetDocument(nullptr);
 }

@@ -130,7 +130,9 @@ TEST_F(TopicListTest, SecondItemOfAnotherKindIsNotTakenForThePuzzle)
     EXPECT_EQ("Edit/Create Word List", list->GetItemText(0));
 }
 
-TEST_F(TopicListTest, PreferencesRemakeTheOpenPuzzleAsAnUnsavedChangeWithoutAnUndoCopy)
+// A word search is made anew, as one change to undo; a crossword only rolls its hints again, in
+// place, a change to save but not one to undo.
+TEST_F(TopicListTest, PreferencesRemakeTheOpenWordSearchAsOneChangeAndRollACrosswordsHintsInPlace)
 {
     Document* document = NewDocument(PROJECT_WORDSEARCH);
     auto* search = pool.Make<ItemDoubles::WordSearch>(pool, std::map<wxString, wxString>{{"sun", ""}, {"moon", ""}});
@@ -140,14 +142,21 @@ TEST_F(TopicListTest, PreferencesRemakeTheOpenPuzzleAsAnUnsavedChangeWithoutAnUn
     document->SetIsSaved(true);
 
     list->SetPreferences(PreferencesData{false, 100, 12, 15, false, true});
-    EXPECT_EQ(1, search->gridsMade);
-    EXPECT_EQ(12 * 25, search->GetWidth());
-    EXPECT_EQ(15 * 25, search->GetHeight());
-    EXPECT_FALSE(search->backwardsUpDown);
-    EXPECT_TRUE(search->backwardsDiagonal);
+    EXPECT_EQ(0, search->gridsMade) << "the old puzzle, which the undo history holds, was changed";
+    auto* remade = dynamic_cast<ItemDoubles::WordSearch*>(document->Puzzle());
+    ASSERT_NE(nullptr, remade);
+    EXPECT_NE(search, remade);
+    EXPECT_EQ(1, remade->gridsMade);
+    EXPECT_EQ(12 * 25, remade->GetWidth());
+    EXPECT_EQ(15 * 25, remade->GetHeight());
+    EXPECT_FALSE(remade->backwardsUpDown);
+    EXPECT_TRUE(remade->backwardsDiagonal);
+    EXPECT_EQ(search->GetWords(), remade->GetWords());
+    EXPECT_EQ(nullptr, document->WordBank()) << "a puzzle without a bank is given none";
     EXPECT_FALSE(document->IsSaved()) << "closing must ask to save the re-made puzzle";
-    EXPECT_EQ(0, recorder.copies);
+    EXPECT_EQ(1, recorder.copies);
     EXPECT_GE(document->GetNumPages(), 1) << "the document is laid out again";
+    EXPECT_EQ(2, list->GetItemCount()) << "the list shows the words of the new puzzle";
 
     Document* crosswordDocument = NewDocument(PROJECT_CROSSWORD);
     auto* crossword = MakeCrossword(pool, {{1, false, "cat", "pet"}});
@@ -159,8 +168,9 @@ TEST_F(TopicListTest, PreferencesRemakeTheOpenPuzzleAsAnUnsavedChangeWithoutAnUn
     crosswordDocument->SetIsSaved(true);
     list->SetPreferences(PreferencesData{true, 1500, 30, 20, true, true});
     EXPECT_TRUE(crossword->giveHints);
+    EXPECT_EQ(crossword, crosswordDocument->Puzzle());
     EXPECT_FALSE(crosswordDocument->IsSaved());
-    EXPECT_EQ(0, recorder.copies);
+    EXPECT_EQ(1, recorder.copies) << "only the word search's";
     EXPECT_EQ(1500, list->GetPreferences().crosswordQuality);
 }
 
