@@ -40,19 +40,6 @@ namespace
 class DocumentLifecycleTest : public LifecycleFixture
 {
 protected:
-    // A new math worksheet through the New command, named by its kind.
-    void NewWorksheet()
-    {
-        wxTEST_DIALOG(Command(ID_NEW), wxExpectModal<NewWorksheetDialog>(NewProjectAnswer{1, ""}));
-        ASSERT_NE(nullptr, frame->GetDocument());
-    }
-
-    void AddInstructions(const wxString& text)
-    {
-        frame->GetDocument()->Add(new Label(text, *wxNORMAL_FONT, wxSize(770, 20)));
-        frame->RecordChangeAndShow();
-    }
-
     void SaveAs(const wxString& path)
     {
         const wxFileName name(path);

@@ -1,8 +1,12 @@
 #include "shell/LifecycleFixture.h"
 
 #include <wx/button.h>
+#include <wx/font.h>
 #include <wx/listctrl.h>
 
+#include "model/Document.h"
+#include "model/Label.h"
+#include "shell/FrameCommandId.h"
 #include "shell/NewWorksheetDialog.h"
 #include "shell/ProjectOptions.h"
 #include "shell/StartPrompt.h"
@@ -22,4 +26,16 @@ int wxExpectModal<StartPrompt>::OnInvoked(StartPrompt* prompt) const
 {
     TestSupport::ClickButton(prompt, buttonId);
     return prompt->GetReturnCode();
+}
+
+void LifecycleFixture::NewWorksheet()
+{
+    wxTEST_DIALOG(Command(ID_NEW), wxExpectModal<NewWorksheetDialog>(NewProjectAnswer{1, ""}));
+    ASSERT_NE(nullptr, frame->GetDocument());
+}
+
+void LifecycleFixture::AddInstructions(const wxString& text)
+{
+    frame->GetDocument()->Add(new Label(text, *wxNORMAL_FONT, wxSize(770, 20)));
+    frame->RecordChangeAndShow();
 }

@@ -77,6 +77,10 @@ protected:
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
     }
+    // A new math worksheet through the New command, named by its kind.
+    void NewWorksheet();
+    // Instructions added as a change the history records.
+    void AddInstructions(const wxString& text);
     // Whether the window is still there once pending deletions have run.
     bool WindowRemains()
     {

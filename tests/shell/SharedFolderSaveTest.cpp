@@ -37,18 +37,6 @@ protected:
         WriteAll(victim, victimBytes);
     }
 
-    void NewWorksheet()
-    {
-        wxTEST_DIALOG(Command(ID_NEW), wxExpectModal<NewWorksheetDialog>(NewProjectAnswer{1, ""}));
-        ASSERT_NE(nullptr, frame->GetDocument());
-    }
-
-    void AddInstructions(const wxString& text)
-    {
-        frame->GetDocument()->Add(new Label(text, *wxNORMAL_FONT, wxSize(770, 20)));
-        frame->RecordChangeAndShow();
-    }
-
     void SaveAs(const wxString& path)
     {
         wxTEST_DIALOG(Command(ID_SAVE_AS), wxExpectModal<wxFileDialog>(path).Describe("Save As"));
