@@ -143,6 +143,11 @@ bool WorksheetCreator::OnInit()
 
 void WorksheetCreator::ShowMainWindow(MainFrame& frame)
 {
+    // A size of our own asks the toolkit to show the window at once. Otherwise it waits for the
+    // window manager's frame size with the window realized 2 pixels wide, and a layout in that
+    // wait gives the toolbar a negative width (a GTK critical); maximized, the size is the
+    // manager's either way.
+    frame.SetClientSize(frame.GetClientSize());
     frame.Maximize();
     frame.Show();
     // The start prompt and any message go above the main window only once it is on the screen:
