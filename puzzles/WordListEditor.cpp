@@ -15,13 +15,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "model/TextConversion.h"
 #include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
 #include "puzzles/WordRowsView.h"
 #include "puzzles/WordListFile.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
 
 wxIMPLEMENT_CLASS(WordListEditor, wxDialog);
 

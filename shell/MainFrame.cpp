@@ -20,7 +20,6 @@
 #include "model/AppInfo.h"
 #include "model/Document.h"
 #include "model/DocumentReader.h"
-#include "model/ErrorMessage.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/PicturePlacement.h"
@@ -42,6 +41,7 @@
 #include "shell/Viewer.h"
 #include "shell/WindowBackground.h"
 #include "shell/WindowTitle.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {

@@ -30,7 +30,6 @@
 #include "model/PageFont.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
-#include "model/TextInputBox.h"
 #include "model/WordSearchSource.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordPuzzle.h"
@@ -51,6 +50,7 @@
 #include "shell/PreferencesData.h"
 #include "shell/TopicList.h"
 #include "shell/Viewer.h"
+#include "widgets/TextInputBox.h"
 
 TopicCommands::TopicCommands(TopicList& list, ChangeRecorder* recorder) : list(list), recorder(recorder)
 {

@@ -10,7 +10,6 @@
 #include <wx/textctrl.h>
 
 #include "kinds/basic/DialogControls.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
 #include "quiz/MultipleChoiceDialog.h"
 #include "quiz/MultipleChoiceQuestion.h"
@@ -18,6 +17,7 @@
 #include "support/DialogCheck.h"
 #include "support/TestSupport.h"
 #include "quiz/QuizTestSupport.h"
+#include "widgets/TextBox.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "model/ErrorMessage.h"
+#include "widgets/ErrorMessage.h"
 
 #include <wx/msgdlg.h>
 
