@@ -194,7 +194,7 @@ bool MultipleChoiceLook(const wxString& folder)
     std::vector<wxString> choices = {"Mars", "Jupiter", "Venus", "Earth", "Pluto"};
     dialog->SetChoices(choices);
     dialog->SetAnswer(1);
-    dialog->SetIsE(true);
+    dialog->SetEDisabled(true);
     return TestSupport::SaveScreenLook(*dialog, folder + "/multiple-choice-dialog.png");
 }
 

@@ -134,12 +134,12 @@ void MultipleChoiceDialog::SetAnswer(int answer)
         answerButtons[answer]->SetValue(true);
 }
 
-bool MultipleChoiceDialog::GetIsE() const
+bool MultipleChoiceDialog::IsEDisabled() const
 {
     return disableE->GetValue();
 }
 
-void MultipleChoiceDialog::SetIsE(bool disabled)
+void MultipleChoiceDialog::SetEDisabled(bool disabled)
 {
     disableE->SetValue(disabled);
     ApplyDisableE();
@@ -175,7 +175,7 @@ void MultipleChoiceDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), GetIsE(), description);
+    MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), IsEDisabled(), description);
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its choices"))
         return;
     // A failure is reported; the question still goes into the document.

@@ -135,9 +135,8 @@ void TopicCommands::HandleNewMultipleChoiceQuestion()
     MultipleChoiceDialog dialog(wxGetTopLevelParent(&list));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    // The dialog's GetIsE tells whether E is disabled, as the question's constructor takes it.
     document->Add(new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
-                                             dialog.GetIsE(), dialog.GetDescription()));
+                                             dialog.IsEDisabled(), dialog.GetDescription()));
     ModifyDocument();
 }
 

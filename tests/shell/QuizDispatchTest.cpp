@@ -100,7 +100,7 @@ struct AnswerMultipleChoice : wxExpectModalBase<MultipleChoiceDialog, AnswerMult
         std::vector<wxString> choices = {"4", "6", "7", "9", "10"};
         dialog->SetChoices(choices);
         dialog->SetAnswer(2);
-        dialog->SetIsE(true);
+        dialog->SetEDisabled(true);
         TestSupport::ClickButton(dialog, button);
         return dialog->GetReturnCode();
     }
