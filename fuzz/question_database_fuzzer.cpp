@@ -17,12 +17,12 @@
 #include "fuzz/FuzzToolkit.h"
 #include "fuzz/QuarterPageCanvas.h"
 #include "model/Question.h"
-#include "model/QuestionPreview.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/DatabaseDialog.h"
 #include "quiz/QuestionDatabase.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

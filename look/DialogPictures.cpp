@@ -29,10 +29,8 @@
 #include "look/Pictures.h"
 #include "model/Document.h"
 #include "model/Heading.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/WordListFile.h"
@@ -47,6 +45,8 @@
 #include "quiz/TrueFalseQuestion.h"
 #include "shell/TopicChooser.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionPreview.h"
+#include "widgets/TextBox.h"
 
 namespace
 {
@@ -194,7 +194,7 @@ bool MultipleChoiceLook(const wxString& folder)
     std::vector<wxString> choices = {"Mars", "Jupiter", "Venus", "Earth", "Pluto"};
     dialog->SetChoices(choices);
     dialog->SetAnswer(1);
-    dialog->SetIsE(true);
+    dialog->SetEDisabled(true);
     return TestSupport::SaveScreenLook(*dialog, folder + "/multiple-choice-dialog.png");
 }
 

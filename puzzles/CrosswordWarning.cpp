@@ -10,7 +10,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "model/DialogKeys.h"
+#include "widgets/DialogKeys.h"
 
 wxIMPLEMENT_CLASS(CrosswordWarning, wxDialog);
 

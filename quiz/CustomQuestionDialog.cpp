@@ -6,12 +6,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/TextBox.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/TextBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomQuestionDialog, wxDialog);
 

@@ -13,16 +13,16 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "model/KindFactory.h"
 #include "model/Question.h"
-#include "model/QuestionPreview.h"
 #include "model/RecordWriter.h"
 #include "platform/FileDisplayName.h"
 #include "quiz/DescriptionKey.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/QuestionListView.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DatabaseDialog, wxDialog);
 

@@ -11,7 +11,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-#include "model/ErrorMessage.h"
 #include "model/FileLock.h"
 #include "model/KindFactory.h"
 #include "model/Question.h"
@@ -21,6 +20,7 @@
 #include "platform/FileDisplayName.h"
 #include "platform/UserDataFolder.h"
 #include "quiz/QuestionRecordIndex.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {

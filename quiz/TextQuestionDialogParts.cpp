@@ -9,11 +9,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "model/Question.h"
-#include "model/TextBox.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
+#include "widgets/TextBox.h"
 
 namespace
 {

@@ -6,11 +6,11 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/TextBox.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseQuestion.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/TextBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TrueFalseDialog, wxDialog);
 

@@ -30,7 +30,6 @@
 #include "model/PageFont.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
-#include "model/TextInputBox.h"
 #include "model/WordSearchSource.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordPuzzle.h"
@@ -51,6 +50,7 @@
 #include "shell/PreferencesData.h"
 #include "shell/TopicList.h"
 #include "shell/Viewer.h"
+#include "widgets/TextInputBox.h"
 
 TopicCommands::TopicCommands(TopicList& list, ChangeRecorder* recorder) : list(list), recorder(recorder)
 {
@@ -150,9 +150,8 @@ void TopicCommands::HandleNewMultipleChoiceQuestion()
     MultipleChoiceDialog dialog(wxGetTopLevelParent(&list));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    // The dialog's GetIsE tells whether E is disabled, as the question's constructor takes it.
     document->Add(new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
-                                             dialog.GetIsE(), dialog.GetDescription()));
+                                             dialog.IsEDisabled(), dialog.GetDescription()));
     ModifyDocument();
 }
 

@@ -14,7 +14,6 @@
 #include "images/StartPictures.h"
 #include "model/AppInfo.h"
 #include "model/Document.h"
-#include "model/ErrorMessage.h"
 #include "model/Page.h"
 #include "model/RandomSource.h"
 #include "platform/FileDisplayName.h"
@@ -25,6 +24,7 @@
 #include "shell/MainFrame.h"
 #include "shell/StartPrompt.h"
 #include "shell/Viewer.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {

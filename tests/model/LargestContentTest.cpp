@@ -37,9 +37,7 @@
 #include "model/PageFont.h"
 #include "model/QuestionCell.h"
 #include "model/RandomSource.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
-#include "model/TextInputBox.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
@@ -58,6 +56,8 @@
 #include "support/SampleTexts.h"
 #include "support/SampleWordLists.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextInputBox.h"
 
 namespace
 {

@@ -10,13 +10,13 @@
 #include "model/Document.h"
 #include "model/Label.h"
 #include "model/RecordWriter.h"
-#include "model/TextBox.h"
 #include "model/TextMeasure.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/QuizTestSupport.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
 
 using namespace QuizTestSupport;
 

@@ -13,7 +13,6 @@
 #include "kinds/basic/KindRecordTest.h"
 #include "model/Heading.h"
 #include "model/Label.h"
-#include "model/QuestionPreview.h"
 #include "model/RecordWriter.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/DatabaseDialog.h"
@@ -22,6 +21,7 @@
 #include "support/DialogCheck.h"
 #include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionPreview.h"
 
 using namespace QuizTestSupport;
 using Bytes = std::vector<unsigned char>;

@@ -10,7 +10,6 @@
 
 #include "kinds/basic/KindRecordTest.h"
 #include "model/RecordWriter.h"
-#include "model/TextBox.h"
 #include "model/PageFont.h"
 #include "model/TextMeasure.h"
 #include "quiz/QuizTestSupport.h"
@@ -20,6 +19,7 @@
 #include "quiz/TrueFalseQuestion.h"
 #include "support/RecordingDC.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
 
 using namespace QuizTestSupport;
 

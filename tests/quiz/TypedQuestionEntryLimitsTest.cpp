@@ -7,7 +7,6 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include "model/TextBox.h"
 #include "model/TextMeasure.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
@@ -17,6 +16,7 @@
 #include "quiz/TrueFalseDialog.h"
 #include "quiz/TypedQuestionText.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
 
 namespace
 {

@@ -34,7 +34,6 @@
 #include "model/Document.h"
 #include "model/KindFactory.h"
 #include "model/Question.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
 #include "puzzles/CrosswordWarning.h"
 #include "shell/FrameCommandId.h"
@@ -52,6 +51,7 @@
 #include "support/TestSupport.h"
 #include "tests/shell/DesktopFixture.h"
 #include "tests/shell/FrameDriver.h"
+#include "widgets/TextBox.h"
 
 namespace
 {

@@ -11,8 +11,6 @@
 
 #include "model/KindFactory.h"
 #include "model/Label.h"
-#include "model/TextBox.h"
-#include "model/TextInputBox.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/DatabaseDialog.h"
@@ -29,6 +27,8 @@
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextInputBox.h"
 
 namespace
 {
@@ -100,7 +100,7 @@ struct AnswerMultipleChoice : wxExpectModalBase<MultipleChoiceDialog, AnswerMult
         std::vector<wxString> choices = {"4", "6", "7", "9", "10"};
         dialog->SetChoices(choices);
         dialog->SetAnswer(2);
-        dialog->SetIsE(true);
+        dialog->SetEDisabled(true);
         TestSupport::ClickButton(dialog, button);
         return dialog->GetReturnCode();
     }

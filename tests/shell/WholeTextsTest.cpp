@@ -24,7 +24,6 @@
 #include "kinds/basic/StatComputation.h"
 #include "model/Document.h"
 #include "model/Label.h"
-#include "model/QuestionDialog.h"
 #include "model/RandomSource.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordPuzzle.h"
@@ -49,6 +48,7 @@
 #include "support/FixedPrinterList.h"
 #include "support/TestSupport.h"
 #include "tests/shell/FrameDriver.h"
+#include "widgets/QuestionDialog.h"
 
 namespace
 {
