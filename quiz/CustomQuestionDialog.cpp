@@ -88,8 +88,7 @@ void CustomQuestionDialog::OnOk(wxCommandEvent&)
     CustomQuestion filed(GetMainText(), GetAnswer(), description);
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its answer"))
         return;
-    // A failure is reported; the question still goes into the document.
-    QuestionDatabase().AppendOrReport(filed, this);
+    TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);
 }
 

@@ -236,8 +236,7 @@ void MatchingDialog::OnOk(wxCommandEvent&)
     }
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     MatchingQuestion filed(GetMainText(), pairs, description);
-    // A failure is reported; the question still goes into the document.
-    QuestionDatabase().AppendOrReport(filed, this);
+    TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);
 }
 

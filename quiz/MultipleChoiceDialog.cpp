@@ -178,8 +178,7 @@ void MultipleChoiceDialog::OnOk(wxCommandEvent&)
     MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), IsEDisabled(), description);
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its choices"))
         return;
-    // A failure is reported; the question still goes into the document.
-    QuestionDatabase().AppendOrReport(filed, this);
+    TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);
 }
 

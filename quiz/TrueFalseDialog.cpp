@@ -86,8 +86,7 @@ void TrueFalseDialog::OnOk(wxCommandEvent&)
     TrueFalseQuestion filed(GetMainText(), description, GetAnswer());
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question"))
         return;
-    // A failure is reported; the question still goes into the document.
-    QuestionDatabase().AppendOrReport(filed, this);
+    TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);
 }
 

@@ -14,12 +14,14 @@
 #include "model/Heading.h"
 #include "model/Label.h"
 #include "model/RecordWriter.h"
+#include "model/SafeFileWriter.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/DatabaseDialog.h"
 #include "quiz/QuizTestSupport.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "support/DialogCheck.h"
 #include "support/DrawingCheck.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 #include "widgets/QuestionPreview.h"
 
@@ -267,6 +269,36 @@ TEST_F(DatabaseDialogTest, AFileThatCannotBeLoadedIsReportedAndNeverReplaced)
     Click(DatabaseDialog::ID_OK);
     EXPECT_EQ(wxID_OK, dialog->GetReturnCode());
     EXPECT_TRUE(wxFileName::DirExists(QuestionDatabase::kFileName));
+}
+
+// The bank's write-back that fails is told by the bank, under OK and Cancel alike, and the file
+// keeps every question it held.
+TEST_F(DatabaseDialogTest, AWriteBackThatFailsIsToldAndLeavesTheFileAsItWas)
+{
+    for (int id : {int(DatabaseDialog::ID_OK), int(DatabaseDialog::ID_CANCEL)})
+    {
+        SCOPED_TRACE(id == DatabaseDialog::ID_OK ? "OK" : "Cancel");
+        auto a = Open("Alpha");
+        auto b = TrueFalse("Beta");
+        File({a.get(), b.get()});
+        const Bytes before = TestSupport::ReadAll(QuestionDatabase::kFileName);
+        OpenBank();
+        SelectRow(dialog->GetBankList(), 0);
+        Click(DatabaseDialog::ID_REMOVE_DATA_LIST);
+        wxString caption, message;
+        {
+            SafeFileWriter::Faults faults;
+            faults.failRename = true;
+            ScopedWriteFaults active(faults);
+            wxTEST_DIALOG(Click(id), ToldMessage(&caption, &message).Describe("the failed write-back"));
+        }
+        EXPECT_EQ(id == DatabaseDialog::ID_OK ? wxID_OK : wxID_CANCEL, dialog->GetReturnCode());
+        EXPECT_EQ("Error", caption);
+        EXPECT_TRUE(message.StartsWith("Unable to save ")) << message;
+        EXPECT_EQ(before, TestSupport::ReadAll(QuestionDatabase::kFileName));
+        dialog->Destroy();
+        dialog = nullptr;
+    }
 }
 
 TEST_F(DatabaseDialogTest, SearchSelectsTheFirstDescriptionBeginningWithTheTextAndPreviewsIt)

@@ -178,11 +178,13 @@ TEST_F(QuestionDatabaseTest, AnAppendAfterAnUnreadableRecordIsListed)
     EXPECT_FALSE(notice.empty());
     EXPECT_EQ((std::vector<wxString>{"alpha", "x"}), Filed());
 
-    // Through a question dialog's append, the user is told.
+    // Through a question dialog's filing, the user is told.
     WriteAll(database.GetPath(), Join({alpha, Int32(99)}));
     auto told = Item("told");
-    wxTEST_DIALOG(EXPECT_TRUE(database.AppendOrReport(*told, nullptr)),
-                  wxExpectModal<wxMessageDialog>(wxOK).Describe("the rest set aside"));
+    const QuestionDatabase::Report filed = database.File(*told);
+    EXPECT_TRUE(filed.done);
+    EXPECT_EQ("Question Database", filed.caption);
+    EXPECT_TRUE(filed.message.StartsWith("Only the first 1 questions of ")) << filed.message;
     EXPECT_EQ((std::vector<wxString>{"alpha", "told"}), Filed());
 
     // When the copy cannot be made, nothing is cut and nothing appended.
@@ -278,8 +280,11 @@ TEST_F(QuestionDatabaseTest, AFailedAppendReportsAndLeavesTheFileAsItWas)
         EXPECT_FALSE(database.Append(*next, &reason));
         EXPECT_EQ("No space left on device", reason);
         EXPECT_EQ(before, ReadAll(database.GetPath()));
-        wxTEST_DIALOG(EXPECT_FALSE(database.AppendOrReport(*next, nullptr)),
-                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the failed append is reported"));
+        const QuestionDatabase::Report filed = database.File(*next);
+        EXPECT_FALSE(filed.done);
+        EXPECT_EQ("Error", filed.caption);
+        EXPECT_TRUE(filed.message.StartsWith("Unable to save ")) << filed.message;
+        EXPECT_TRUE(filed.message.EndsWith("\nNo space left on device")) << filed.message;
     }
     EXPECT_EQ(before, ReadAll(database.GetPath()));
     EXPECT_EQ(std::vector<wxString>{"question_database.qdb"}, FilesIn(folder.Path())) << "nothing is left behind";
@@ -311,8 +316,12 @@ TEST_F(QuestionDatabaseTest, RewriteReplacesTheFileOrLeavesItWhole)
         SafeFileWriter::Faults faults;
         faults.failRename = true;
         ScopedWriteFaults active(faults);
-        wxTEST_DIALOG(EXPECT_FALSE(database.RewriteOrReport({c.get()}, nullptr)),
-                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the failed rewrite is reported"));
+        // As the bank writes back a question taken in.
+        std::vector<QuestionDatabase::Entry> takenIn(1);
+        const QuestionDatabase::Report written = database.WriteBank({}, takenIn, {c.get()}, nullptr);
+        EXPECT_FALSE(written.done);
+        EXPECT_EQ("Error", written.caption);
+        EXPECT_TRUE(written.message.StartsWith("Unable to save ")) << written.message;
     }
     EXPECT_EQ(before, ReadAll(database.GetPath()));
 
@@ -462,8 +471,9 @@ TEST_F(QuestionDatabaseTest, ReadOnlyLinkedAndPrivateFilesStayWhatTheyWere)
         struct stat st;
         ASSERT_EQ(0, stat(database.GetPath().fn_str(), &st));
         EXPECT_EQ(0444u, st.st_mode & 07777);
-        wxTEST_DIALOG(EXPECT_FALSE(database.AppendOrReport(*b, nullptr)),
-                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the read-only database is reported"));
+        const QuestionDatabase::Report filed = database.File(*b);
+        EXPECT_FALSE(filed.done);
+        EXPECT_TRUE(filed.message.EndsWith("\nThe file is read-only.")) << filed.message;
         ASSERT_EQ(0, chmod(database.GetPath().fn_str(), 0644));
         ASSERT_TRUE(wxRemoveFile(database.GetPath()));
     }

@@ -114,7 +114,9 @@ TEST(TypedQuestionEntryLimitsTest, AnAnswerPastedPastTheLimitIsFiledAndReadBack)
                   wxExpectModal<wxMessageDialog>(wxOK).Describe("too long for a page"));
     EXPECT_TRUE(QuizTestSupport::DatabaseQuestions().empty());
     CustomQuestion held(dialog->GetMainText(), dialog->GetAnswer(), "");
-    ASSERT_TRUE(QuestionDatabase().AppendOrReport(held, nullptr));
+    const QuestionDatabase::Report report = QuestionDatabase().File(held);
+    ASSERT_TRUE(report.done) << report.message;
+    EXPECT_FALSE(report.HasMessage()) << report.message;
     const auto filed = QuizTestSupport::DatabaseQuestions();
     ASSERT_EQ(1u, filed.size());
     const wxString answer = static_cast<CustomQuestion*>(filed[0].get())->GetAnswer();
