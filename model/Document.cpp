@@ -93,7 +93,7 @@ void Document::TakeItemsOf(Document* source)
         Add(picture);
 }
 
-int Document::GetNumQuestions()
+int Document::CountQuestionsOrWords()
 {
     Question* second = questions.size() >= 2 ? questions[1] : nullptr;
     if (projID == PROJECT_CROSSWORD)

@@ -40,14 +40,12 @@ int WordSearch::PageRows()
     return std::min(kMaxCells, (Document::RoomBelowHeading() - 1) / kCell);
 }
 
-WordSearch::WordSearch(const std::map<wxString, wxString>& words, int columns, int rows,
-                       bool backwardsUpDown, bool backwardsDiagonal)
-    : WordSearch()
+WordSearch::WordSearch(const std::map<wxString, wxString>& words, const WordSearchOptions& options) : WordSearch()
 {
     this->words = words;
-    this->backwardsUpDown = backwardsUpDown;
-    this->backwardsDiagonal = backwardsDiagonal;
-    SetCells(columns, rows);
+    backwardsUpDown = options.backwardsUpDown;
+    backwardsDiagonal = options.backwardsDiagonal;
+    SetCells(options.columns, options.rows);
     GenerateWordSearch();
 }
 
@@ -216,8 +214,11 @@ bool WordSearch::Read(RecordReader& file)
 
 Question* WordSearch::Regenerate(bool deleteOld)
 {
-    Question* fresh = new WordSearch(words, width / kCell, height / kCell, backwardsUpDown,
-                                     backwardsDiagonal);
+    Question* fresh = new WordSearch(words, WordSearchOptions()
+                                                .Columns(width / kCell)
+                                                .Rows(height / kCell)
+                                                .BackwardsUpDown(backwardsUpDown)
+                                                .BackwardsDiagonal(backwardsDiagonal));
     if (deleteOld)
         delete this;
     return fresh;

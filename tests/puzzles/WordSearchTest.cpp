@@ -142,13 +142,31 @@ std::string OptionsAfterRead(Question& question)
 }
 
 const KindRecordCase kWordSearchCases[] = {
-    {"Rivers", [] { return new WordSearch(kRivers, 14, 12, true, true); }, &Options, &OptionsAfterRead},
-    {"ForwardOnly", [] { return new WordSearch(Words({"cat", "dog", "emu"}), 10, 10, false, false); }, &Options,
-     &OptionsAfterRead},
-    {"Clues", [] { return new WordSearch(WordList{{"oak", "a tree"}, {"fir", ""}}, 10, 10, true, false); }, &Options,
-     &OptionsAfterRead},
-    {"Grown", [] { return new WordSearch(Words({"abcdefghijklm"}), 10, 10, true, true); }, &Options,
-     &OptionsAfterRead},
+    {"Rivers",
+     [] {
+         return new WordSearch(kRivers,
+                               WordSearchOptions().Columns(14).Rows(12).BackwardsUpDown(true).BackwardsDiagonal(true));
+     },
+     &Options, &OptionsAfterRead},
+    {"ForwardOnly",
+     [] {
+         return new WordSearch(
+             Words({"cat", "dog", "emu"}),
+             WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(false).BackwardsDiagonal(false));
+     },
+     &Options, &OptionsAfterRead},
+    {"Clues",
+     [] {
+         return new WordSearch(WordList{{"oak", "a tree"}, {"fir", ""}},
+                               WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(false));
+     },
+     &Options, &OptionsAfterRead},
+    {"Grown",
+     [] {
+         return new WordSearch(Words({"abcdefghijklm"}),
+                               WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true));
+     },
+     &Options, &OptionsAfterRead},
 };
 INSTANTIATE_TEST_SUITE_P(WordSearches, KindRecordTest, ::testing::ValuesIn(kWordSearchCases), KindRecordTest::CaseName);
 }

@@ -95,7 +95,7 @@ TEST(WordsFromFilesTest, TheCrosswordLeavesOutWhatTheEditorWouldRefuseWithTheRea
 {
     WordList words = AllWords();
     RandomSource::Seed(7);
-    CrosswordPuzzle puzzle(words, 10, 60, false);
+    CrosswordPuzzle puzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(60));
     std::multiset<wxString> placed;
     for (const auto& [key, word] : puzzle.GetGrid()->GetPlacements())
         placed.insert(word);
@@ -209,7 +209,7 @@ TEST(WordsFromFilesTest, LeftOutWordsAreNamedAsGivenAndEveryRepeatIsNamed)
         SCOPED_TRACE(c.what);
         WordList words = c.words;
         RandomSource::Seed(11);
-        CrosswordPuzzle crossword(words, 10, 60, false);
+        CrosswordPuzzle crossword(words, CrosswordOptions().MinAttempts(10).MaxAttempts(60));
         std::multiset<wxString> placed;
         for (const auto& [key, word] : crossword.GetGrid()->GetPlacements())
             placed.insert(word);
