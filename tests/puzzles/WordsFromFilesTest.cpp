@@ -122,7 +122,8 @@ TEST(WordsFromFilesTest, TheCrosswordLeavesOutWhatTheEditorWouldRefuseWithTheRea
 TEST(WordsFromFilesTest, TheWordSearchHidesWhatTheEditorWouldTakeOnceAndNamesTheRest)
 {
     RandomSource::Seed(8);
-    WordSearch puzzle(AllWords(), 30, 20, true, true);
+    WordSearch puzzle(AllWords(),
+                      WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
     std::multiset<wxString> hidden;
     for (const auto& placed : puzzle.GetGrid()->GetPlacements())
         hidden.insert(placed.second);
@@ -218,7 +219,8 @@ TEST(WordsFromFilesTest, LeftOutWordsAreNamedAsGivenAndEveryRepeatIsNamed)
                                    [&](const wxString& word) { return placed.count(word) > 0; });
 
         RandomSource::Seed(12);
-        WordSearch search(c.words, 30, 20, true, true);
+        WordSearch search(c.words,
+                          WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
         std::multiset<wxString> hidden;
         for (const auto& entry : search.GetGrid()->GetPlacements())
             hidden.insert(entry.second);
@@ -241,7 +243,7 @@ TEST(WordsFromFilesTest, TheWordSearchNamesTheWordsItCannotHideAsGiven)
         words.emplace(word, "");
     }
     RandomSource::Seed(13);
-    WordSearch search(words, 30, 20, true, true);
+    WordSearch search(words, WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
     std::multiset<wxString> hidden;
     for (const auto& entry : search.GetGrid()->GetPlacements())
         hidden.insert(entry.second);
