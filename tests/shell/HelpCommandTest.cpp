@@ -163,7 +163,7 @@ protected:
 
     struct NoPrograms : ProgramStarter
     {
-        bool Start(const wxString&, const std::vector<wxString>&, bool) override { return false; }
+        bool Start(const TrustedProgram&, const std::vector<wxString>&, bool) override { return false; }
     } noPrograms;
     WatchedFrame* frame = nullptr;
     const int late = WebBrowser::kStillRunningMilliseconds / 1000 + 1;
