@@ -221,12 +221,16 @@ bool TrueFalseLook(const wxString& folder)
 bool QuestionBankLook(const wxString& folder)
 {
     TestSupport::TempWorkingDir working;
-    CustomQuestion moon(TextFormatCode::Bold("Explain") + " why the moon shows phases.",
-                        "The sunlit half of the moon is seen from changing angles as it orbits the earth.",
-                        "Moon phases");
-    TrueFalseQuestion mars(TextFormatCode::Bold("True or False?") + "  Mars has two moons.", "Mars has two moons.",
+    CustomQuestion moon(TextQuestionFields()
+                            .Text(TextFormatCode::Bold("Explain") + " why the moon shows phases.")
+                            .Description("Moon phases"),
+                        "The sunlit half of the moon is seen from changing angles as it orbits the earth.");
+    TrueFalseQuestion mars(TextQuestionFields()
+                               .Text(TextFormatCode::Bold("True or False?") + "  Mars has two moons.")
+                               .Description("Mars has two moons."),
                            true);
-    CustomQuestion leaves("Question about Photosynthesis", "an answer", "Photosynthesis");
+    CustomQuestion leaves(TextQuestionFields().Text("Question about Photosynthesis").Description("Photosynthesis"),
+                          "an answer");
     RecordWriter records;
     for (Question* q : std::initializer_list<Question*>{&moon, &mars, &leaves})
         q->Save(records);

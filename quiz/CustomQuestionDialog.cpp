@@ -85,7 +85,7 @@ void CustomQuestionDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    CustomQuestion filed(GetMainText(), GetAnswer(), description);
+    CustomQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its answer"))
         return;
     TextQuestionDialogParts::FileInDatabase(this, filed);

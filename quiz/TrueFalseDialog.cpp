@@ -83,7 +83,7 @@ void TrueFalseDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    TrueFalseQuestion filed(GetMainText(), description, GetAnswer());
+    TrueFalseQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question"))
         return;
     TextQuestionDialogParts::FileInDatabase(this, filed);

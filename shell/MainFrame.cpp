@@ -407,7 +407,7 @@ void MainFrame::ShowHistoryStates()
     EnableRedo(states.redo);
     EnableSave(states.save);
     // Whenever the document has questions, whatever brought it there (a change, an undo, a redo).
-    const bool hasQuestions = worksheet->GetNumQuestions() > 0;
+    const bool hasQuestions = worksheet->CountQuestionsOrWords() > 0;
     EnableShuffle(hasQuestions);
     EnableRegen(hasQuestions);
 }
@@ -670,7 +670,7 @@ void MainFrame::MarkAnswersShown(bool shown)
 
 void MainFrame::RegenerateWorksheet(wxCommandEvent&)
 {
-    if (!worksheet || !topicChooser || !MenuItem(ID_REGENERATE)->IsEnabled() || worksheet->GetNumQuestions() <= 0)
+    if (!worksheet || !topicChooser || !MenuItem(ID_REGENERATE)->IsEnabled() || worksheet->CountQuestionsOrWords() <= 0)
         return;
     worksheet->Regenerate();
     RecordChangeAndShow();
@@ -678,7 +678,7 @@ void MainFrame::RegenerateWorksheet(wxCommandEvent&)
 
 void MainFrame::ShuffleWorksheet(wxCommandEvent&)
 {
-    if (!worksheet || !topicChooser || !MenuItem(ID_SHUFFLE)->IsEnabled() || worksheet->GetNumQuestions() <= 0)
+    if (!worksheet || !topicChooser || !MenuItem(ID_SHUFFLE)->IsEnabled() || worksheet->CountQuestionsOrWords() <= 0)
         return;
     worksheet->Shuffle();
     RecordChangeAndShow();

@@ -20,6 +20,7 @@
 #include "platform/StartupPause.h"
 #include "puzzles/CrosswordCell.h"
 #include "puzzles/CrosswordPuzzle.h"
+#include "shell/CrosswordProgress.h"
 #include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
 #include "shell/StartPrompt.h"
@@ -131,6 +132,7 @@ bool WorksheetCreator::OnInit()
             arguments.push_back(std::string(argument.fn_str()));
     const CommandLine line = ReadCommandLine(arguments);
     RandomSource::SeedFromClock();
+    CrosswordProgress::Install();
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
 
     frame = BuildBehindSplash(line.path);

@@ -35,12 +35,14 @@ const wxString EndB = wxString("\x02") + "/b";
 
 std::unique_ptr<Question> Open(const wxString& description, const wxString& answer = "an answer")
 {
-    return std::make_unique<CustomQuestion>("Question about " + description, answer, description);
+    return std::make_unique<CustomQuestion>(
+        TextQuestionFields().Text("Question about " + description).Description(description), answer);
 }
 
 std::unique_ptr<Question> TrueFalse(const wxString& description, bool answer = true)
 {
-    return std::make_unique<TrueFalseQuestion>(B + "True or False?" + EndB + "  " + description, description, answer);
+    return std::make_unique<TrueFalseQuestion>(
+        TextQuestionFields().Text(B + "True or False?" + EndB + "  " + description).Description(description), answer);
 }
 
 class DatabaseDialogTest : public ::testing::Test
@@ -169,7 +171,7 @@ TEST_F(DatabaseDialogTest, OneEntryPerDescriptionLetterCaseIgnoredTheLastRecordW
     EXPECT_EQ("second", static_cast<CustomQuestion*>(dialog->GetBankQuestion(1))->GetAnswer());
 
     // One at a time, as the dialog takes a question into the bank: the same rule.
-    auto third = new CustomQuestion("Question", "third", "fractions");
+    auto third = new CustomQuestion(TextQuestionFields().Text("Question").Description("fractions"), "third");
     dialog->AddToDatabaseList(third, QT_CUSTOM);
     EXPECT_EQ((std::vector<wxString>{"Decimals", "", "fractions"}), Rows(dialog->GetBankList()));
     EXPECT_EQ("third", static_cast<CustomQuestion*>(dialog->GetBankQuestion(2))->GetAnswer());
@@ -544,10 +546,10 @@ TEST_F(DatabaseDialogTest, AHundredThousandQuestionsListSearchAndWriteBackAsAFew
 // covering another.
 TEST_F(DatabaseDialogTest, LooksAsDrawn)
 {
-    auto a = std::make_unique<CustomQuestion>(B + "Explain" + EndB + " why the moon shows phases.",
-                                              "The sunlit half of the moon is seen from changing angles "
-                                              "as it orbits the earth.",
-                                              "Moon phases");
+    auto a = std::make_unique<CustomQuestion>(
+        TextQuestionFields().Text(B + "Explain" + EndB + " why the moon shows phases.").Description("Moon phases"),
+        "The sunlit half of the moon is seen from changing angles "
+        "as it orbits the earth.");
     auto b = TrueFalse("Mars has two moons.");
     auto c = Open("Photosynthesis");
     File({a.get(), b.get(), c.get()});

@@ -35,7 +35,8 @@ using Bytes = std::vector<unsigned char>;
 // Open-ended questions whose description names them.
 std::unique_ptr<Question> Item(const wxString& text)
 {
-    return std::make_unique<CustomQuestion>("What is " + text + "?", "the answer", text);
+    return std::make_unique<CustomQuestion>(TextQuestionFields().Text("What is " + text + "?").Description(text),
+                                            "the answer");
 }
 
 Bytes Record(Question& question)
@@ -536,7 +537,7 @@ TEST_F(QuestionDatabaseTest, QuestionsAtTheEntryLimitsReadBackAndLargerOnesAreRe
     // The tallest answer: a line for every character. Three bytes a character in the file.
     const wxString breaks('\n', limit);
     const wxString euros(wxUniChar(0x20AC), limit);
-    CustomQuestion tallest("Explain.", breaks, euros);
+    CustomQuestion tallest(TextQuestionFields().Text("Explain.").Description(euros), breaks);
     EXPECT_LT(tallest.GetHeight(), Question::kMaxRecordedSize / 2);
     wxString reason;
     ASSERT_TRUE(database.Append(tallest, &reason)) << reason;
@@ -550,9 +551,10 @@ TEST_F(QuestionDatabaseTest, QuestionsAtTheEntryLimitsReadBackAndLargerOnesAreRe
     // Past those limits (an answer of 45,000 lines measures over a million pixels; a pasted
     // description over a million bytes), nothing is filed.
     const Bytes before = ReadAll(database.GetPath());
-    CustomQuestion tall("Tall", "answer", "tall");
+    CustomQuestion tall(TextQuestionFields().Text("Tall").Description("tall"), "answer");
     tall.SetHeight(Question::kMaxRecordedSize + 1);
-    CustomQuestion wordy("Wordy", "answer", wxString('d', RecordReader::kDefaultTextLimit + 1));
+    CustomQuestion wordy(
+        TextQuestionFields().Text("Wordy").Description(wxString('d', RecordReader::kDefaultTextLimit + 1)), "answer");
     for (Question* question : {static_cast<Question*>(&tall), static_cast<Question*>(&wordy)})
     {
         EXPECT_FALSE(database.Append(*question, &reason));

@@ -113,7 +113,7 @@ TEST(TypedQuestionEntryLimitsTest, AnAnswerPastedPastTheLimitIsFiledAndReadBack)
     wxTEST_DIALOG(TestSupport::ClickButton(dialog.get(), TEXT_QUESTION_OK),
                   wxExpectModal<wxMessageDialog>(wxOK).Describe("too long for a page"));
     EXPECT_TRUE(QuizTestSupport::DatabaseQuestions().empty());
-    CustomQuestion held(dialog->GetMainText(), dialog->GetAnswer(), "");
+    CustomQuestion held(TextQuestionFields().Text(dialog->GetMainText()).Description(""), dialog->GetAnswer());
     const QuestionDatabase::Report report = QuestionDatabase().File(held);
     ASSERT_TRUE(report.done) << report.message;
     EXPECT_FALSE(report.HasMessage()) << report.message;

@@ -317,8 +317,8 @@ TEST_F(QuizDispatchTest, TrueFalseRowPresetsItsStatementAndAddsTheConfirmedQuest
 
 TEST_F(QuizDispatchTest, DatabaseRowAddsThePickedQuestionsInTheirOrder)
 {
-    CustomQuestion first("First?", "one", "First");
-    TrueFalseQuestion second("Second.", "Second", false);
+    CustomQuestion first(TextQuestionFields().Text("First?").Description("First"), "one");
+    TrueFalseQuestion second(TextQuestionFields().Text("Second.").Description("Second"), false);
     ASSERT_TRUE(QuestionDatabase().Rewrite({&first, &second}));
 
     {
