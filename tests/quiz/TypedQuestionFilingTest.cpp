@@ -89,7 +89,7 @@ TEST(TypedQuestionFilingTest, EachDialogTellsOfADamagedRestSetAsideAndFilesTheQu
     {
         SCOPED_TRACE(c.name);
         TestSupport::TempWorkingDir folder;
-        CustomQuestion kept("Kept?", "yes", "kept");
+        CustomQuestion kept(TextQuestionFields().Text("Kept?").Description("kept"), "yes");
         Bytes bytes = SaveRecord(kept);
         // A record of a kind the database does not hold ends what reads.
         RecordWriter foreign;
@@ -117,7 +117,7 @@ TEST(TypedQuestionFilingTest, EachDialogTellsOfAFailedWriteAndLeavesTheFileAsItW
     {
         SCOPED_TRACE(c.name);
         TestSupport::TempWorkingDir folder;
-        CustomQuestion kept("Kept?", "yes", "kept");
+        CustomQuestion kept(TextQuestionFields().Text("Kept?").Description("kept"), "yes");
         const Bytes before = SaveRecord(kept);
         TestSupport::WriteAll(QuestionDatabase::kFileName, before);
 
