@@ -14,6 +14,7 @@
 
 #include "bench/BenchRun.h"
 #include "bench/FreshProcess.h"
+#include "shell/CrosswordProgress.h"
 
 namespace
 {
@@ -105,6 +106,8 @@ int main(int argc, char** argv)
         return 2;
     }
     wxInitAllImageHandlers();
+    // The teacher waits for a crossword behind its progress dialog: the measures include it.
+    CrosswordProgress::Install();
     UnexpectedDialogs unexpected;
     unexpected.Register();
     int status = 0;

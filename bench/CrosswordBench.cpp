@@ -70,7 +70,7 @@ void GenerateCrossword(benchmark::State& state)
     long made = 0;
     for (auto _ : state)
     {
-        CrosswordPuzzle puzzle(words, attempts, attempts, false);
+        CrosswordPuzzle puzzle(words, CrosswordOptions().MinAttempts(attempts).MaxAttempts(attempts));
         made += puzzle.GetAttemptsMade();
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
@@ -88,7 +88,7 @@ void GenerateSixtyWordCrosswordExcellent(benchmark::State& state)
     for (auto _ : state)
     {
         RandomSource::Seed(seed++);
-        CrosswordPuzzle puzzle(words, QUALITY_EXCELLENT, QUALITY_EXCELLENT + 1000, false);
+        CrosswordPuzzle puzzle(words, CrosswordOptions().Quality(QUALITY_EXCELLENT));
         made += puzzle.GetAttemptsMade();
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
@@ -105,7 +105,7 @@ void GenerateTenWordCrosswordWithItsProgressDialog(benchmark::State& state)
     long made = 0;
     for (auto _ : state)
     {
-        CrosswordPuzzle puzzle(words, QUALITY_AVERAGE, QUALITY_AVERAGE + 1000, false);
+        CrosswordPuzzle puzzle(words, CrosswordOptions().Quality(QUALITY_AVERAGE));
         made += puzzle.GetAttemptsMade();
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }

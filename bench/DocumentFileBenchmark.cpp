@@ -64,9 +64,9 @@ struct Sample
         {
             const wxString text = QuestionText(130);
             if (i % 3 == 0)
-                Add(new CustomQuestion(text, QuestionText(60), "open"));
+                Add(new CustomQuestion(TextQuestionFields().Text(text).Description("open"), QuestionText(60)));
             else if (i % 3 == 1)
-                Add(new TrueFalseQuestion(text, "true or false", i % 2 == 0));
+                Add(new TrueFalseQuestion(TextQuestionFields().Text(text).Description("true or false"), i % 2 == 0));
             else
             {
                 std::vector<wxString> choices;

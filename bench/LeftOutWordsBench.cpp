@@ -7,7 +7,7 @@
 #include <wx/string.h>
 
 #include "bench/BenchRun.h"
-#include "puzzles/CrosswordWarning.h"
+#include "puzzles/LeftOutWordsDialog.h"
 
 namespace
 {
@@ -19,7 +19,7 @@ void BM_ShowLeftOutWords(benchmark::State& state)
         words[wxString::Format("w%ld", i)] = "No place on the grid crosses a word already placed.";
     for (auto _ : state)
     {
-        CrosswordWarning warning(nullptr, words);
+        LeftOutWordsDialog warning(nullptr, words);
         benchmark::DoNotOptimize(warning.GetList()->GetItemCount());
     }
     state.counters["words"] = static_cast<double>(count);

@@ -26,9 +26,11 @@ namespace
 std::vector<std::unique_ptr<Question>> Samples()
 {
     std::vector<std::unique_ptr<Question>> samples;
-    samples.push_back(std::make_unique<CustomQuestion>("Explain why the moon shows phases as it orbits the earth.",
-                                                       "The sunlit half is seen from changing angles.", ""));
-    samples.push_back(std::make_unique<TrueFalseQuestion>("Mars has two moons.", "", true));
+    samples.push_back(std::make_unique<CustomQuestion>(
+        TextQuestionFields().Text("Explain why the moon shows phases as it orbits the earth.").Description(""),
+        "The sunlit half is seen from changing angles."));
+    samples.push_back(
+        std::make_unique<TrueFalseQuestion>(TextQuestionFields().Text("Mars has two moons.").Description(""), true));
     std::vector<wxString> choices = {"Paris", "Lyon", "Marseille", "Nice", "Lille"};
     samples.push_back(std::make_unique<MultipleChoiceQuestion>("What is the capital of France?", choices, 0, false, ""));
     MatchingQuestion::Pairs pairs = {{"cat", "kitten"}, {"dog", "puppy"}, {"cow", "calf"}, {"horse", "foal"}};

@@ -34,7 +34,8 @@ static void BM_WordSearchSixtyShortWords(benchmark::State& state)
     RandomSource::Seed(1);
     for (auto _ : state)
     {
-        WordSearch puzzle(words, 30, 20, true, true);
+        WordSearch puzzle(words,
+                          WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
 }
@@ -48,7 +49,8 @@ static void BM_WordSearchSixtyLongestWordsFromTheSmallestGrid(benchmark::State& 
     RandomSource::Seed(1);
     for (auto _ : state)
     {
-        WordSearch puzzle(words, 10, 10, true, true);
+        WordSearch puzzle(words,
+                          WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true));
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
 }

@@ -17,12 +17,12 @@
 #include "fuzz/FuzzToolkit.h"
 #include "fuzz/QuarterPageCanvas.h"
 #include "model/Question.h"
-#include "model/QuestionPreview.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/DatabaseDialog.h"
 #include "quiz/QuestionDatabase.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {
@@ -69,7 +69,7 @@ std::vector<unsigned char> ReadFile(const wxString& path)
 void AppendedQuestionIsListed(const uint8_t* data, size_t size)
 {
     const QuestionDatabase database;
-    CustomQuestion question("Appended?", "Yes.", "appended by the fuzz target");
+    CustomQuestion question(TextQuestionFields().Text("Appended?").Description("appended by the fuzz target"), "Yes.");
     wxString error;
     wxString notice;
     if (!database.Append(question, &error, &notice))

@@ -77,7 +77,8 @@ void Crossword(WordListEditor::WordMap& words)
     Document document("fuzz.swd", 1);
     document.SetProjID(PROJECT_CROSSWORD);
     document.AddHeading("Crossword", "Fuzz", "", 1, true, true);
-    auto* puzzle = new CrosswordPuzzle(words, kCrosswordAttempts, kCrosswordAttempts, true);
+    auto* puzzle = new CrosswordPuzzle(
+        words, CrosswordOptions().MinAttempts(kCrosswordAttempts).MaxAttempts(kCrosswordAttempts).GiveHints(true));
     document.AddCrossword(puzzle);
     document.Add(WordBank::Of(puzzle->GetWordsAndClues()));
     DrawEveryPage(document);
@@ -88,7 +89,8 @@ void WordSearchOf(WordListEditor::WordMap& words)
     Document document("fuzz.swd", 1);
     document.SetProjID(PROJECT_WORDSEARCH);
     document.AddHeading("Word Search", "Fuzz", "", 1, true, true);
-    auto* search = new WordSearch(words, 30, 20, true, true);
+    auto* search =
+        new WordSearch(words, WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
     document.Add(search);
     document.Add(WordBank::Of(search->GetWords()));
     DrawEveryPage(document);

@@ -29,10 +29,8 @@
 #include "look/Pictures.h"
 #include "model/Document.h"
 #include "model/Heading.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/WordListFile.h"
@@ -47,6 +45,8 @@
 #include "quiz/TrueFalseQuestion.h"
 #include "shell/TopicChooser.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionPreview.h"
+#include "widgets/TextBox.h"
 
 namespace
 {
@@ -194,7 +194,7 @@ bool MultipleChoiceLook(const wxString& folder)
     std::vector<wxString> choices = {"Mars", "Jupiter", "Venus", "Earth", "Pluto"};
     dialog->SetChoices(choices);
     dialog->SetAnswer(1);
-    dialog->SetIsE(true);
+    dialog->SetEDisabled(true);
     return TestSupport::SaveScreenLook(*dialog, folder + "/multiple-choice-dialog.png");
 }
 
@@ -221,12 +221,16 @@ bool TrueFalseLook(const wxString& folder)
 bool QuestionBankLook(const wxString& folder)
 {
     TestSupport::TempWorkingDir working;
-    CustomQuestion moon(TextFormatCode::Bold("Explain") + " why the moon shows phases.",
-                        "The sunlit half of the moon is seen from changing angles as it orbits the earth.",
-                        "Moon phases");
-    TrueFalseQuestion mars(TextFormatCode::Bold("True or False?") + "  Mars has two moons.", "Mars has two moons.",
+    CustomQuestion moon(TextQuestionFields()
+                            .Text(TextFormatCode::Bold("Explain") + " why the moon shows phases.")
+                            .Description("Moon phases"),
+                        "The sunlit half of the moon is seen from changing angles as it orbits the earth.");
+    TrueFalseQuestion mars(TextQuestionFields()
+                               .Text(TextFormatCode::Bold("True or False?") + "  Mars has two moons.")
+                               .Description("Mars has two moons."),
                            true);
-    CustomQuestion leaves("Question about Photosynthesis", "an answer", "Photosynthesis");
+    CustomQuestion leaves(TextQuestionFields().Text("Question about Photosynthesis").Description("Photosynthesis"),
+                          "an answer");
     RecordWriter records;
     for (Question* q : std::initializer_list<Question*>{&moon, &mars, &leaves})
         q->Save(records);

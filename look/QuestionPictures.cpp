@@ -172,7 +172,8 @@ bool ExpressionsPicture(const wxString& folder)
 bool TrueFalseAndChoicePicture(const wxString& folder)
 {
     std::vector<std::unique_ptr<Question>> questions;
-    questions.push_back(std::make_unique<TrueFalseQuestion>("Water boils at 100 degrees Celsius at sea level.", "", true));
+    questions.push_back(std::make_unique<TrueFalseQuestion>(
+        TextQuestionFields().Text("Water boils at 100 degrees Celsius at sea level.").Description(""), true));
     std::vector<wxString> choices = {"Mercury", "Venus", "Earth", "Mars", "Jupiter"};
     questions.push_back(
         std::make_unique<MultipleChoiceQuestion>("Which planet is closest to the sun?", choices, 0, false, ""));

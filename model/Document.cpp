@@ -95,7 +95,7 @@ void Document::TakeItemsOf(Document* source)
         Add(picture);
 }
 
-int Document::GetNumQuestions()
+int Document::CountQuestionsOrWords()
 {
     Question* puzzle = Puzzle();
     if (CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle))

@@ -25,7 +25,7 @@ public:
     // of its own, no pages until it is laid out.
     explicit Document(Document* source);
 
-    int GetNumQuestions() override;
+    int CountQuestionsOrWords() override;
     // Flows the items onto pages and rebuilds the pages' cells. Cells and pages dropped by the
     // previous layout are deleted.
     void SetLayout() override;

@@ -68,7 +68,7 @@ void DocumentBase::SetIsSaved(bool isSaved)
         savedListener(saved);
 }
 
-int DocumentBase::GetNumQuestions()
+int DocumentBase::CountQuestionsOrWords()
 {
     return numQuestions;
 }

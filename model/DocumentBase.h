@@ -33,7 +33,8 @@ public:
 
     // Tells the listener (SetSavedListener) the new state.
     void SetIsSaved(bool isSaved);
-    virtual int GetNumQuestions();
+    // What the info box counts: the numbered questions, or a puzzle project's words.
+    virtual int CountQuestionsOrWords();
     virtual void SetLayout();
     virtual int PlaceAndNumberItems();
 

@@ -9,7 +9,6 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/TextFormatCode.h"
-#include "model/TextInputBox.h"
 #include "model/TextMeasure.h"
 #include "model/WordWidths.h"
 
@@ -574,20 +573,4 @@ wxString Label::RefusalOf(wxString const& text)
     if (typed->FitsPage())
         return wxString();
     return "These instructions would not fit on one page. Shorten them, or split them over several instructions.";
-}
-
-Question* Label::ShowEditDialog(wxWindow* parent)
-{
-    TextInputBox dialog(parent, "Edit Instructions", "Enter instructions text here.");
-    dialog.SetText(text);
-    dialog.SetCheck(&Label::RefusalOf);
-    if (dialog.ShowModal() == wxID_OK)
-    {
-        const wxString edited = dialog.GetText();
-        wxString trimmed = edited;
-        trimmed.Trim(true).Trim(false);
-        if (!trimmed.empty())
-            return Instructions(edited, PageFont::Sans(12));
-    }
-    return this;
 }

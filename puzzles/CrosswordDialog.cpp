@@ -1,7 +1,6 @@
 #include "puzzles/CrosswordDialog.h"
 
 #include <wx/checkbox.h>
-#include <wx/msgdlg.h>
 
 #include "puzzles/CrosswordPuzzle.h"
 
@@ -17,7 +16,7 @@ const WordListEditor::Settings kCrossword{
     2,
     "Cannot create and empty crossword. Press cancel to exit word list editor.",
     "Cannot create a crossword with only one word. Press cancel to exit word list editor.",
-    wxICON_ERROR,
+    true,
 };
 }
 

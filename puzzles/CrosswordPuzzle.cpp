@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
-#include <wx/progdlg.h>
+#include <utility>
 
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
@@ -23,8 +23,14 @@ constexpr int kShortHeight = CrosswordPuzzle::kShortRows * CrosswordCell::kSize;
 constexpr int kLongHeight = CrosswordPuzzle::kLongRows * CrosswordCell::kSize;
 constexpr int kShortMiddleRow = 7;
 constexpr int kLongMiddleRow = 12;
-// The bar is run up to here after the last attempt, whatever the range.
+// The progress is run up to here after the last attempt, whatever the range.
 constexpr int kProgressEnd = 1000;
+
+CrosswordPuzzle::ProgressMaker& MakerOfProgress()
+{
+    static CrosswordPuzzle::ProgressMaker maker;
+    return maker;
+}
 
 bool IsWordLetter(const wxUniChar& c)
 {
@@ -53,8 +59,12 @@ int MostWorth(const wxString& word, int total, const LetterCounts& counts)
 static_assert(CrosswordPuzzle::kMaxWordLength <= CrosswordPuzzle::kCentringColumns,
               "the first attempt centres its first word on the first columns");
 
-CrosswordPuzzle::CrosswordPuzzle(WordList& words, int minimum, int maximum, bool hints)
-    : maxAttempts(maximum), minAttempts(minimum), giveHints(hints)
+CrosswordPuzzle::ProgressMaker CrosswordPuzzle::ReportProgressTo(ProgressMaker maker)
+{
+    return std::exchange(MakerOfProgress(), std::move(maker));
+}
+
+CrosswordPuzzle::CrosswordPuzzle(const WordList& words, const CrosswordOptions& given) : options(given)
 {
     SetBaseFields();
     for (const auto& [word, clue] : words)
@@ -65,7 +75,7 @@ CrosswordPuzzle::CrosswordPuzzle(WordList& words, int minimum, int maximum, bool
     const bool isLong = words.size() > kShortListLimit;
     height = isLong ? kLongHeight : kShortHeight;
     middley = isLong ? kLongMiddleRow : kShortMiddleRow;
-    grid = std::make_unique<CrosswordGrid>(kColumns, height / CrosswordCell::kSize, giveHints);
+    grid = std::make_unique<CrosswordGrid>(kColumns, height / CrosswordCell::kSize, options.giveHints);
     GenerateCrossword();
 }
 
@@ -141,18 +151,18 @@ LetterCounts CrosswordPuzzle::CountLetters(const WorkingWords& words)
     return counts;
 }
 
-void CrosswordPuzzle::SetProgress(int value, bool last)
+void CrosswordPuzzle::ReportProgress(int value, bool last)
 {
-    if (!progress || !progress->IsShown())
+    if (!progress)
         return;
-    // Every update lets the toolkit repaint, which costs far more than an attempt: the bar moves
-    // at most every kProgressInterval, often enough to look alive.
+    // A report may let the toolkit repaint a progress bar, which costs far more than an attempt:
+    // at most one every kProgressInterval, often enough for a bar to look alive.
     const auto now = std::chrono::steady_clock::now();
-    if (!last && updated && now - lastUpdate < kProgressInterval)
+    if (!last && reported && now - lastReport < kProgressInterval)
         return;
-    updated = true;
-    lastUpdate = now;
-    progress->Update(std::min(value, progressRange));
+    reported = true;
+    lastReport = now;
+    progress(std::min(value, progressRange), progressRange);
 }
 
 bool CrosswordPuzzle::GenerateCrossword()
@@ -163,12 +173,11 @@ bool CrosswordPuzzle::GenerateCrossword()
     if (workingWords.empty())
         return true;
 
-    progressRange = std::max(1, maxAttempts);
-    wxProgressDialog dialog("Progress...", "Generating Puzzle...", progressRange, nullptr,
-                            wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-    progress = &dialog;
-    updated = false;
-    SetProgress(0);
+    progressRange = std::max(1, options.maxAttempts);
+    const ProgressMaker& maker = MakerOfProgress();
+    progress = maker ? maker() : Progress();
+    reported = false;
+    ReportProgress(0);
 
     const LetterCounts counts = CountLetters(workingWords);
     const int total = std::accumulate(counts.begin(), counts.end(), 0);
@@ -186,7 +195,7 @@ bool CrosswordPuzzle::GenerateCrossword()
     int step = 1;
     // One board serves every attempt, emptied in place between them. Made here, it rolls its
     // hints where a new board for the first attempt would.
-    CrosswordGrid attempt(kColumns, rows, giveHints);
+    CrosswordGrid attempt(kColumns, rows, options.giveHints);
     do
     {
         if (attemptsMade > 0)
@@ -224,20 +233,21 @@ bool CrosswordPuzzle::GenerateCrossword()
             grid->CopyFrom(attempt);
         }
         ++attemptsMade;
-        SetProgress(step++);
+        ReportProgress(step++);
         for (size_t k = 1; k < order.size(); ++k)
         {
             const size_t other = static_cast<size_t>(RandomSource::Next()) % (k + 1);
             std::swap(order[k], order[other]);
             std::swap(mostWorth[k], mostWorth[other]);
         }
-    } while ((!grid->GetUnplacedWords().empty() && attemptsMade < maxAttempts) || attemptsMade < minAttempts);
+    } while ((!grid->GetUnplacedWords().empty() && attemptsMade < options.maxAttempts) ||
+             attemptsMade < options.minAttempts);
 
-    // The bar runs up to the end in one move: stepping it there one by one let the toolkit
-    // repaint at every step, which cost more than a short generation itself.
+    // The progress runs up to the end in one report: a bar stepped there one by one repainted at
+    // every step, which cost more than a short generation itself.
     step = std::max(step, kProgressEnd);
     grid->FillHoles();
-    SetProgress(step, true);
+    ReportProgress(step, true);
     height = CrosswordCell::kSize * grid->FindHeight();
     progress = nullptr;
 
@@ -265,7 +275,7 @@ CWPlacementMap& CrosswordPuzzle::GetNumberClueAssociation()
 
 void CrosswordPuzzle::SetGiveHints(bool hints)
 {
-    giveHints = hints;
+    options.giveHints = hints;
     if (grid)
         grid->SetGiveHints(hints);
 }
@@ -290,7 +300,7 @@ bool CrosswordPuzzle::Save(RecordWriter& file)
 {
     SaveBase(file);
     file.WriteInt32(static_cast<std::int32_t>(wordsAndClues.size()));
-    file.WriteBool(giveHints);
+    file.WriteBool(options.giveHints);
     for (const auto& [word, clue] : wordsAndClues)
     {
         file.WriteText(word);
@@ -323,7 +333,7 @@ bool CrosswordPuzzle::Read(RecordReader& file)
     if (!board->Read(file))
         return false;
     board->FillHoles();
-    giveHints = hints;
+    options.giveHints = hints;
     wordsAndClues = std::move(words);
     grid = std::move(board);
     return true;
@@ -331,7 +341,7 @@ bool CrosswordPuzzle::Read(RecordReader& file)
 
 Question* CrosswordPuzzle::Regenerate(bool deleteOld)
 {
-    Question* fresh = new CrosswordPuzzle(wordsAndClues, minAttempts, maxAttempts, giveHints);
+    Question* fresh = new CrosswordPuzzle(wordsAndClues, options);
     if (deleteOld)
         delete this;
     return fresh;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -9,9 +10,9 @@
 #include "model/CrosswordClueSource.h"
 #include "model/Question.h"
 #include "puzzles/CrosswordCell.h"
+#include "puzzles/CrosswordOptions.h"
 
 class CrosswordGrid;
-class wxProgressDialog;
 
 // Longer words first; words of one length in byte order. The generator lays the words in this
 // order in its first attempt, so the longest word anchors the puzzle.
@@ -34,9 +35,6 @@ public:
     using WordList = std::map<wxString, wxString>;
     using WorkingWords = std::map<wxString, wxString, ltstr>;
 
-    // What a puzzle read from a file regenerates with: the attempts are not stored.
-    static constexpr int kDefaultMinAttempts = 10;
-    static constexpr int kDefaultMaxAttempts = 1000;
     static constexpr int kColumns = 34;
     static constexpr int kShortRows = 22;
     static constexpr int kLongRows = 40;
@@ -46,14 +44,25 @@ public:
     static constexpr int kMaxWordLength = 20;
     // The first word is centred on the first 30 columns, not on all 34.
     static constexpr int kCentringColumns = 30;
-    // The progress dialog's bar moves at most this often.
+    // A generation reports its progress at most this often.
     static constexpr std::chrono::milliseconds kProgressInterval{50};
 
     static const char* const kNoLettersReason;
     static const char* const kNotPlacedReason;
 
-    // Generates at once, showing an application-modal progress dialog while it works.
-    CrosswordPuzzle(WordList& words, int minAttempts, int maxAttempts, bool giveHints);
+    // Hears how far a generation has come: (0, total) before the first attempt, then the attempts
+    // made (never above total, at most once every kProgressInterval), and a last report once the
+    // grid is done. A list left with no usable word makes no report at all.
+    using Progress = std::function<void(int done, int total)>;
+    // Makes the progress one generation reports to; it is let go as the generation ends.
+    using ProgressMaker = std::function<Progress()>;
+    // Every generation from now on reports to what the maker makes (an empty maker: to nothing);
+    // returns the maker it replaces. The program shows its progress dialog through this,
+    // whichever command makes the puzzle.
+    static ProgressMaker ReportProgressTo(ProgressMaker maker);
+
+    // Generates at once, reporting its progress as ReportProgressTo asked.
+    CrosswordPuzzle(const WordList& words, const CrosswordOptions& options);
     // An empty puzzle for reading.
     CrosswordPuzzle();
     ~CrosswordPuzzle() override;
@@ -67,9 +76,9 @@ public:
     WordList& GetImpossibleWords() { return impossibleWords; }
     CWPlacementMap& GetNumberClueAssociation() override;
     void SetGiveHints(bool hints) override;
-    bool GetGiveHints() const { return giveHints; }
-    int GetMinAttempts() const { return minAttempts; }
-    int GetMaxAttempts() const { return maxAttempts; }
+    bool GetGiveHints() const { return options.giveHints; }
+    int GetMinAttempts() const { return options.minAttempts; }
+    int GetMaxAttempts() const { return options.maxAttempts; }
     // The attempts the last generation made.
     int GetAttemptsMade() const { return attemptsMade; }
     // The first word's row in every attempt.
@@ -93,21 +102,20 @@ private:
     // The word as the list spells it, for a word the grid holds lower-cased: every word left out
     // is named as the teacher typed it.
     const wxString& AsGiven(const wxString& word) const;
-    // Moves the bar, within its range, and only until it has reached the end (the dialog hides
-    // itself there); between the first and the last move, at most once an interval.
-    void SetProgress(int value, bool last = false);
+    // Tells the progress the value, within its range; between the first and the last report, at
+    // most once an interval.
+    void ReportProgress(int value, bool last = false);
 
-    int maxAttempts = kDefaultMaxAttempts;
-    int minAttempts = kDefaultMinAttempts;
-    bool giveHints = false;
+    CrosswordOptions options;
     WorkingWords workingWords;
     WordList wordsAndClues;
     WordList impossibleWords;
     std::unique_ptr<CrosswordGrid> grid;
-    wxProgressDialog* progress = nullptr;
+    // The progress of the generation under way, if any.
+    Progress progress;
     int progressRange = 1;
-    bool updated = false;
-    std::chrono::steady_clock::time_point lastUpdate;
+    bool reported = false;
+    std::chrono::steady_clock::time_point lastReport;
     int middley = 7;
     int attemptsMade = 0;
     // Handed out for a puzzle that has no grid yet.

@@ -8,20 +8,19 @@
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "model/TextConversion.h"
 #include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
 #include "puzzles/WordRowsView.h"
 #include "puzzles/WordListFile.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
 
 wxIMPLEMENT_CLASS(WordListEditor, wxDialog);
 
@@ -65,11 +64,6 @@ const ColumnWidths kWordListColumns{130, 200};
 const ColumnWidths kDatabaseColumns{115, 200};
 const ColumnWidths kWordListColumnAlone{260, 0};
 const ColumnWidths kDatabaseColumnAlone{250, 0};
-
-void Inform(wxWindow* parent, const wxString& message, const wxString& caption, long icon = wxICON_INFORMATION)
-{
-    wxMessageBox(message, caption, wxOK | icon, parent);
-}
 
 WordRowsView* MakeList(wxWindow* parent, int id, bool withClues, ColumnWidths widths)
 {
@@ -511,30 +505,33 @@ void WordListEditor::OnAddCustom(wxCommandEvent&)
     const wxString clue = customClue ? TrimmedBoth(customClue->GetValue()) : wxString();
     if (word.length() < 2)
     {
-        Inform(this, _("Words must be atleast 2 characters"), kInvalidEntry);
+        ErrorMessage::Inform(_("Words must be atleast 2 characters"), kInvalidEntry, this);
         return;
     }
     word = WordListFile::LowerLetters(word);
     for (wxUniChar c : word)
         if (c != ' ' && !(c >= 'a' && c <= 'z'))
         {
-            Inform(this, _("Words must only contain alphabetical characters."), kInvalidEntry,
-                   settings.letterRefusalIcon);
+            const wxString refusal = _("Words must only contain alphabetical characters.");
+            if (settings.lettersRefusedAsError)
+                ErrorMessage::Show(refusal, kInvalidEntry, this);
+            else
+                ErrorMessage::Inform(refusal, kInvalidEntry, this);
             return;
         }
     // A worksheet file ends a text at this byte (pasted from elsewhere): the clue could never be
     // stored as it stands.
     if (clue.find(wxUniChar(TextConversion::kTerminator)) != wxString::npos)
     {
-        Inform(this, WordListFile::Reason(WordListFile::CLUE_NOT_STORABLE, settings.maxWordLength), kInvalidEntry,
-               wxICON_ERROR);
+        ErrorMessage::Show(WordListFile::Reason(WordListFile::CLUE_NOT_STORABLE, settings.maxWordLength),
+                           kInvalidEntry, this);
         return;
     }
     // The field's limit holds only for typing; a word set by other means must keep to it too.
     if (WithoutBlanks(word).length() > static_cast<size_t>(settings.maxWordLength))
     {
-        Inform(this, wxString::Format(_("Words can have at most %d letters."), settings.maxWordLength),
-               kInvalidEntry);
+        ErrorMessage::Inform(wxString::Format(_("Words can have at most %d letters."), settings.maxWordLength),
+                             kInvalidEntry, this);
         return;
     }
     AddToWordList(word, clue);
@@ -587,18 +584,18 @@ void WordListEditor::OnOk(wxCommandEvent&)
     const size_t count = wordList.size();
     if (count > static_cast<size_t>(kMaxWords))
     {
-        Inform(this, _("Due to space requirements, word lists cannot exceed 60 words."),
-               _("Error: Word List Too Long"));
+        ErrorMessage::Inform(_("Due to space requirements, word lists cannot exceed 60 words."),
+                             _("Error: Word List Too Long"), this);
         return;
     }
     if (count == 0)
     {
-        Inform(this, settings.emptyListMessage, _("Error: Empty Word List"));
+        ErrorMessage::Inform(settings.emptyListMessage, _("Error: Empty Word List"), this);
         return;
     }
     if (count < static_cast<size_t>(settings.minWords))
     {
-        Inform(this, settings.tooFewMessage, _("Error: Invalid Word List"));
+        ErrorMessage::Inform(settings.tooFewMessage, _("Error: Invalid Word List"), this);
         return;
     }
     wxString error;

@@ -56,7 +56,9 @@ public:
         const char* emptyListMessage;
         // Refusal of a list below minWords but not empty; unused when minWords is 1.
         const char* tooFewMessage;
-        long letterRefusalIcon;
+        // A word with other characters than letters: refused with the error icon, or with the
+        // information icon as the other refusals of a typed word.
+        bool lettersRefusedAsError;
     };
 
     static constexpr int kMaxWords = 60;

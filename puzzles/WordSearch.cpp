@@ -40,14 +40,12 @@ int WordSearch::PageRows()
     return std::min(kMaxCells, (Document::RoomBelowHeading() - 1) / kCell);
 }
 
-WordSearch::WordSearch(const std::map<wxString, wxString>& words, int columns, int rows,
-                       bool backwardsUpDown, bool backwardsDiagonal)
-    : WordSearch()
+WordSearch::WordSearch(const std::map<wxString, wxString>& words, const WordSearchOptions& options) : WordSearch()
 {
     this->words = words;
-    this->backwardsUpDown = backwardsUpDown;
-    this->backwardsDiagonal = backwardsDiagonal;
-    SetCells(columns, rows);
+    backwardsUpDown = options.backwardsUpDown;
+    backwardsDiagonal = options.backwardsDiagonal;
+    SetCells(options.columns, options.rows);
     GenerateWordSearch();
 }
 
@@ -216,7 +214,8 @@ bool WordSearch::Read(RecordReader& file)
 
 Question* WordSearch::MadeAnew(int columns, int rows, bool upDown, bool diagonal)
 {
-    return new WordSearch(words, columns, rows, upDown, diagonal);
+    return new WordSearch(
+        words, WordSearchOptions().Columns(columns).Rows(rows).BackwardsUpDown(upDown).BackwardsDiagonal(diagonal));
 }
 
 Question* WordSearch::Regenerate(bool deleteOld)

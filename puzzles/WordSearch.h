@@ -6,6 +6,7 @@
 
 #include "model/Question.h"
 #include "model/WordSearchSource.h"
+#include "puzzles/WordSearchOptions.h"
 
 class WordSearchGrid;
 
@@ -34,10 +35,9 @@ public:
     // Attempts made at the largest grid before the best of them is kept with some words left out.
     static constexpr int kAttemptsAtLimit = 5;
 
-    // Generates a puzzle of the words on a grid of columns by rows (each kept within 1 and the
-    // page's limits), or a larger one when they do not fit.
-    WordSearch(const std::map<wxString, wxString>& words, int columns, int rows, bool backwardsUpDown,
-               bool backwardsDiagonal);
+    // Generates a puzzle of the words on the grid the options ask for (each side kept within 1
+    // and the page's limits), or a larger one when they do not fit.
+    WordSearch(const std::map<wxString, wxString>& words, const WordSearchOptions& options);
     // The object the document reader reads into: 30 by 20 cells, no words, no grid.
     WordSearch();
     ~WordSearch() override;

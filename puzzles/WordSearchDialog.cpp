@@ -1,7 +1,5 @@
 #include "puzzles/WordSearchDialog.h"
 
-#include <wx/msgdlg.h>
-
 #include "puzzles/WordSearch.h"
 
 wxIMPLEMENT_CLASS(WordSearchDialog, WordListEditor);
@@ -16,7 +14,7 @@ const WordListEditor::Settings kWordSearch{
     1,
     "Cannot create and empty word search. Press cancel to exit word list editor.",
     "",
-    wxICON_INFORMATION,
+    false,
 };
 }
 

@@ -20,14 +20,13 @@ CustomQuestion::CustomQuestion()
     wrapPending = true;
 }
 
-CustomQuestion::CustomQuestion(wxString const& newQuestion, wxString const& newAnswer,
-                               wxString const& newDescription)
+CustomQuestion::CustomQuestion(const TextQuestionFields& fields, wxString const& newAnswer)
 {
-    description = newDescription;
+    description = fields.description;
     description.Trim(true);
     questionType = QT_CUSTOM;
     width = kWidth;
-    SetQuestion(newQuestion);
+    SetQuestion(fields.text);
     SetAnswer(newAnswer);
     height = CalculateHeight();
     canRegenerate = false;
@@ -149,5 +148,6 @@ Question* CustomQuestion::ShowEditDialog(wxWindow* parent)
     dialog.SetDescription(description);
     if (dialog.ShowModal() != wxID_OK)
         return this;
-    return new CustomQuestion(dialog.GetMainText(), dialog.GetAnswer(), dialog.GetDescription());
+    return new CustomQuestion(TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()),
+                              dialog.GetAnswer());
 }

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include "model/Question.h"
+#include "quiz/TextQuestionFields.h"
 #include "quiz/TypedQuestionText.h"
 
 // An open-ended test question: a question text that may hold bold runs, and a free answer drawn
@@ -15,7 +16,7 @@ public:
     CustomQuestion();
     // A question from its dialog; trailing white space leaves the description, and the height is
     // measured with the answer included, shown or not.
-    CustomQuestion(wxString const& question, wxString const& answer, wxString const& description);
+    CustomQuestion(const TextQuestionFields& fields, wxString const& answer);
 
     void SetQuestion(wxString const& text);
     void SetAnswer(wxString const& text);

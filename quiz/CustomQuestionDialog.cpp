@@ -6,12 +6,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/TextBox.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/TextBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomQuestionDialog, wxDialog);
 
@@ -85,11 +85,10 @@ void CustomQuestionDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    CustomQuestion filed(GetMainText(), GetAnswer(), description);
+    CustomQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its answer"))
         return;
-    // A failure is reported; the question still goes into the document.
-    QuestionDatabase().AppendOrReport(filed, this);
+    TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);
 }
 

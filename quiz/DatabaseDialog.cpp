@@ -1,7 +1,6 @@
 #include "quiz/DatabaseDialog.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <string_view>
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -13,16 +12,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "model/KindFactory.h"
 #include "model/Question.h"
-#include "model/QuestionPreview.h"
-#include "model/RecordWriter.h"
-#include "platform/FileDisplayName.h"
 #include "quiz/DescriptionKey.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/QuestionListView.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DatabaseDialog, wxDialog);
 
@@ -161,43 +158,11 @@ wxString DatabaseDialog::TypeText(int type)
 
 bool DatabaseDialog::ReadInDataBase()
 {
-    const QuestionDatabase database;
     std::vector<QuestionDatabase::Entry> read;
-    wxString reason;
-    const QuestionDatabase::ReadResult result = database.Index(fileBytes, read, &reason, &snapshot);
-    if (result == QuestionDatabase::READ_NO_FILE)
+    Tell(QuestionDatabase().ReadBank(fileBytes, read, snapshot));
+    if (snapshot.result == QuestionDatabase::READ_NO_FILE)
         return false;
-    if (result == QuestionDatabase::READ_FAILED)
-    {
-        mayRewrite = false;
-        ErrorMessage::Show(wxString::Format(_("Unable to read %s\n%s"), FileDisplayName::Of(database.GetPath()), reason),
-                           _("Error"),
-                           this);
-    }
-    else if (result == QuestionDatabase::READ_DAMAGED_TAIL)
-    {
-        // Once, before anything is written: the rewrite drops what could not be read.
-        ErrorMessage::Show(wxString::Format(_("Only the first %zu questions of %s could be read: the rest of the "
-                                              "file is damaged or holds records of another kind.\n"
-                                              "When the bank is closed with OK or Cancel, the file as it is now is "
-                                              "first copied to %s, then written anew with the questions listed."),
-                                            snapshot.readQuestions, database.GetPath(), database.BackupPath()),
-                           _("Question Database"), this);
-    }
-    // The last record of a description wins and takes the place of that last record; the
-    // earlier ones are never listed. A hash of the descriptions, where they lie, finds the last
-    // of each at once; the entries kept move up in place.
-    const std::vector<bool> listed = LastOfEachDescription(read);
-    size_t kept = 0;
-    for (size_t i = 0; i < read.size(); ++i)
-    {
-        if (!listed[i])
-            continue;
-        if (kept != i)
-            read[kept] = std::move(read[i]);
-        ++kept;
-    }
-    read.resize(kept);
+    QuestionDatabase::KeepLastOfEachDescription(fileBytes.data(), read);
     bank.swap(read);
     bankQuestions.assign(bank.size(), nullptr);
     if (bank.empty())
@@ -206,29 +171,10 @@ bool DatabaseDialog::ReadInDataBase()
     return true;
 }
 
-std::vector<bool> DatabaseDialog::LastOfEachDescription(const std::vector<QuestionDatabase::Entry>& entries) const
+void DatabaseDialog::Tell(const QuestionDatabase::Report& report)
 {
-    // Open addressing in a table at most half full, each slot the index + 1 of the last entry
-    // of its description so far (0 for none): small and flat for a hundred thousand entries.
-    size_t size = 16;
-    while (size < 2 * entries.size())
-        size *= 2;
-    std::vector<std::uint32_t> slots(size, 0);
-    const DescriptionKey::Hash hash;
-    const DescriptionKey::Equal equal;
-    for (size_t i = 0; i < entries.size(); ++i)
-    {
-        const std::string_view description = entries[i].Description(fileBytes.data());
-        size_t slot = hash(description) & (size - 1);
-        while (slots[slot] != 0 && !equal(entries[slots[slot] - 1].Description(fileBytes.data()), description))
-            slot = (slot + 1) & (size - 1);
-        slots[slot] = static_cast<std::uint32_t>(i + 1);
-    }
-    std::vector<bool> last(entries.size(), false);
-    for (std::uint32_t slot : slots)
-        if (slot != 0)
-            last[slot - 1] = true;
-    return last;
+    if (report.HasMessage())
+        ErrorMessage::Show(report.message, report.caption, this);
 }
 
 std::string_view DatabaseDialog::DescriptionOf(size_t i) const
@@ -278,18 +224,13 @@ void DatabaseDialog::RemoveFromBank(size_t index)
 void DatabaseDialog::AddToDatabaseList(Question* question, QuestionType type)
 {
     owned.emplace_back(question);
-    // One at a time, so a look through the bank will do; a whole file is read in ReadInDataBase.
     QuestionDatabase::Entry entry;
     entry.type = type;
     entry.converted = std::make_unique<std::string>(question->GetDescription().utf8_string());
-    const std::string_view description = *entry.converted;
-    const auto same = std::find_if(bank.begin(), bank.end(), [this, description](const QuestionDatabase::Entry& e) {
-        return DescriptionKey::Equal()(e.Description(fileBytes.data()), description);
-    });
-    if (same != bank.end())
+    const long index = QuestionDatabase::FindDescription(fileBytes.data(), bank, *entry.converted);
+    if (index >= 0)
     {
         // The later record wins and takes the later place.
-        const long index = same - bank.begin();
         Question* earlier = bankQuestions[static_cast<size_t>(index)];
         bankList->Select(bankList->RowOf(index), false);
         RemoveFromBank(static_cast<size_t>(index));
@@ -462,26 +403,7 @@ void DatabaseDialog::OnRemove(wxCommandEvent&)
 
 void DatabaseDialog::EndWith(int result)
 {
-    if (mayRewrite)
-    {
-        // Records go back as they were read, byte for byte; only questions taken in otherwise
-        // are written out.
-        RecordWriter records;
-        bool whole = true;
-        for (size_t i = 0; i < bank.size(); ++i)
-        {
-            if (bank[i].length > 0)
-                records.WriteBytes(fileBytes.data() + bank[i].offset, bank[i].length);
-            else
-                whole = bankQuestions[i]->Save(records) && whole;
-        }
-        if (whole)
-            QuestionDatabase().RewriteRecordsOrReport(records, this, &snapshot);
-        else
-            ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(QuestionDatabase().GetPath()),
-                                                _("A question could not be stored.")),
-                               _("Error"), this);
-    }
+    Tell(QuestionDatabase().WriteBank(fileBytes, bank, bankQuestions, &snapshot));
     DialogKeys::End(*this, result);
 }
 

@@ -87,8 +87,8 @@ public:
 private:
     // The description of bank question i, in UTF-8.
     std::string_view DescriptionOf(size_t i) const;
-    // For each entry, whether it is the last of its description (letter case ignored).
-    std::vector<bool> LastOfEachDescription(const std::vector<QuestionDatabase::Entry>& entries) const;
+    // Shows what the database has to tell, if anything.
+    void Tell(const QuestionDatabase::Report& report);
     // The bank index of the selected bank row; -1 for none or the placeholder row.
     long SelectedBankRow() const;
     // The last selected row of the use list in list order; -1 for none.
@@ -119,11 +119,9 @@ private:
     std::vector<Question*> questionsToAdd;
     // Every question built or taken in, until it is handed out.
     std::vector<std::unique_ptr<Question>> owned;
-    // What the read saw, so the rewrite keeps what other windows appended meanwhile.
+    // What the read saw, so the rewrite keeps what other windows appended meanwhile, and leaves
+    // alone a file that could not be loaded.
     QuestionDatabase::Snapshot snapshot;
-    // False when the file is there but could not be loaded: writing the bank would replace
-    // questions it never held.
-    bool mayRewrite = true;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(DatabaseDialog);
     wxDECLARE_EVENT_TABLE();

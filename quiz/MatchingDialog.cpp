@@ -9,14 +9,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/ErrorMessage.h"
-#include "model/DialogKeys.h"
 #include "model/Page.h"
-#include "model/TextBox.h"
 #include "quiz/MatchingQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
+#include "widgets/TextBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MatchingDialog, wxDialog);
 
@@ -236,8 +236,7 @@ void MatchingDialog::OnOk(wxCommandEvent&)
     }
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     MatchingQuestion filed(GetMainText(), pairs, description);
-    // A failure is reported; the question still goes into the document.
-    QuestionDatabase().AppendOrReport(filed, this);
+    TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);
 }
 

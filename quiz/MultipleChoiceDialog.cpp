@@ -9,12 +9,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/TextBox.h"
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/TextBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MultipleChoiceDialog, wxDialog);
 
@@ -134,12 +134,12 @@ void MultipleChoiceDialog::SetAnswer(int answer)
         answerButtons[answer]->SetValue(true);
 }
 
-bool MultipleChoiceDialog::GetIsE() const
+bool MultipleChoiceDialog::IsEDisabled() const
 {
     return disableE->GetValue();
 }
 
-void MultipleChoiceDialog::SetIsE(bool disabled)
+void MultipleChoiceDialog::SetEDisabled(bool disabled)
 {
     disableE->SetValue(disabled);
     ApplyDisableE();
@@ -175,11 +175,10 @@ void MultipleChoiceDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), GetIsE(), description);
+    MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), IsEDisabled(), description);
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its choices"))
         return;
-    // A failure is reported; the question still goes into the document.
-    QuestionDatabase().AppendOrReport(filed, this);
+    TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);
 }
 

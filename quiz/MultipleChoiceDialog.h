@@ -36,10 +36,10 @@ public:
     int GetAnswer() const;
     // Selects the button of 0 to 4; any other value changes nothing.
     void SetAnswer(int answer);
-    // True while "Disable answer choice 'E'" is ticked: the opposite of the question's GetIsE.
-    bool GetIsE() const;
+    // True while "Disable answer choice 'E'" is ticked, as the question's constructor takes it.
+    bool IsEDisabled() const;
     // Ticks or clears the box and applies it as a click would.
-    void SetIsE(bool disabled);
+    void SetEDisabled(bool disabled);
     wxString GetDescription() const;
     void SetDescription(wxString const& text);
 

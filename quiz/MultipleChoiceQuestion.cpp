@@ -194,10 +194,10 @@ Question* MultipleChoiceQuestion::ShowEditDialog(wxWindow* parent)
     dialog.SetChoices(answerText);
     // The answer before the E setting, so that disabling E sees the loaded answer.
     dialog.SetAnswer(answer);
-    dialog.SetIsE(!isE);
+    dialog.SetEDisabled(!isE);
     dialog.SetDescription(description);
     if (dialog.ShowModal() != wxID_OK)
         return this;
-    return new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(), dialog.GetIsE(),
-                                      dialog.GetDescription());
+    return new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
+                                      dialog.IsEDisabled(), dialog.GetDescription());
 }

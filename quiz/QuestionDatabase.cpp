@@ -11,7 +11,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
-#include "model/ErrorMessage.h"
 #include "model/FileLock.h"
 #include "model/KindFactory.h"
 #include "model/Question.h"
@@ -20,16 +19,12 @@
 #include "model/SafeFileWriter.h"
 #include "platform/FileDisplayName.h"
 #include "platform/UserDataFolder.h"
+#include "quiz/DescriptionKey.h"
 #include "quiz/QuestionRecordIndex.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {
-void Report(const wxString& path, const wxString& reason, wxWindow* parent)
-{
-    ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(path), reason), _("Error"),
-                       parent);
-}
-
 size_t HashOf(const unsigned char* data, size_t size)
 {
     return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -191,18 +186,20 @@ bool QuestionDatabase::Append(Question& question, wxString* error, wxString* not
                                         setAsideUnreadable, SafeFileWriter::NEW_FILE_PRIVATE);
 }
 
-bool QuestionDatabase::AppendOrReport(Question& question, wxWindow* parent) const
+QuestionDatabase::Report QuestionDatabase::SaveFailure(const wxString& reason) const
+{
+    return Report{false, wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(path), reason), _("Error")};
+}
+
+QuestionDatabase::Report QuestionDatabase::File(Question& question) const
 {
     wxString reason;
     wxString notice;
     if (!Append(question, &reason, &notice))
-    {
-        Report(path, reason, parent);
-        return false;
-    }
+        return SaveFailure(reason);
     if (!notice.empty())
-        ErrorMessage::Show(notice, _("Question Database"), parent);
-    return true;
+        return Report{true, notice, _("Question Database")};
+    return Report();
 }
 
 namespace
@@ -371,21 +368,97 @@ bool QuestionDatabase::RewriteRecords(RecordWriter& file, wxString* error, const
                                      SafeFileWriter::NEW_FILE_PRIVATE);
 }
 
-bool QuestionDatabase::RewriteOrReport(const std::vector<Question*>& questions, wxWindow* parent,
-                                       const Snapshot* since) const
+QuestionDatabase::Report QuestionDatabase::ReadBank(std::vector<unsigned char>& bytes, std::vector<Entry>& entries,
+                                                    Snapshot& snapshot) const
 {
     wxString reason;
-    if (Rewrite(questions, &reason, since))
-        return true;
-    Report(path, reason, parent);
-    return false;
+    const ReadResult result = Index(bytes, entries, &reason, &snapshot);
+    if (result == READ_FAILED)
+        return Report{false, wxString::Format(_("Unable to read %s\n%s"), FileDisplayName::Of(path), reason),
+                      _("Error")};
+    if (result == READ_DAMAGED_TAIL)
+    {
+        // Told before anything is written: the rewrite drops what could not be read.
+        return Report{true,
+                      wxString::Format(_("Only the first %zu questions of %s could be read: the rest of the "
+                                         "file is damaged or holds records of another kind.\n"
+                                         "When the bank is closed with OK or Cancel, the file as it is now is "
+                                         "first copied to %s, then written anew with the questions listed."),
+                                       snapshot.readQuestions, path, BackupPath()),
+                      _("Question Database")};
+    }
+    return Report();
 }
 
-bool QuestionDatabase::RewriteRecordsOrReport(RecordWriter& records, wxWindow* parent, const Snapshot* since) const
+void QuestionDatabase::KeepLastOfEachDescription(const unsigned char* data, std::vector<Entry>& entries)
 {
+    // Open addressing in a table at most half full, each slot the index + 1 of the last entry
+    // of its description so far (0 for none): small and flat for a hundred thousand entries.
+    size_t size = 16;
+    while (size < 2 * entries.size())
+        size *= 2;
+    std::vector<std::uint32_t> slots(size, 0);
+    const DescriptionKey::Hash hash;
+    const DescriptionKey::Equal equal;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        const std::string_view description = entries[i].Description(data);
+        size_t slot = hash(description) & (size - 1);
+        while (slots[slot] != 0 && !equal(entries[slots[slot] - 1].Description(data), description))
+            slot = (slot + 1) & (size - 1);
+        slots[slot] = static_cast<std::uint32_t>(i + 1);
+    }
+    std::vector<bool> last(entries.size(), false);
+    for (std::uint32_t slot : slots)
+        if (slot != 0)
+            last[slot - 1] = true;
+    // The last record of a description takes the place of that last record; the entries kept
+    // move up in place.
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        if (!last[i])
+            continue;
+        if (kept != i)
+            entries[kept] = std::move(entries[i]);
+        ++kept;
+    }
+    entries.resize(kept);
+}
+
+long QuestionDatabase::FindDescription(const unsigned char* data, const std::vector<Entry>& entries,
+                                       std::string_view description)
+{
+    // One question at a time is taken in, so a look through the bank will do.
+    const auto same = std::find_if(entries.begin(), entries.end(), [data, description](const Entry& e) {
+        return DescriptionKey::Equal()(e.Description(data), description);
+    });
+    return same == entries.end() ? -1 : static_cast<long>(same - entries.begin());
+}
+
+QuestionDatabase::Report QuestionDatabase::WriteBank(const std::vector<unsigned char>& bytes,
+                                                     const std::vector<Entry>& entries,
+                                                     const std::vector<Question*>& questions,
+                                                     const Snapshot* since) const
+{
+    if (since && since->result == READ_FAILED)
+        return Report{false, wxString(), wxString()};
+    // Records go back as they were read, byte for byte; only questions taken in otherwise are
+    // written out.
+    RecordWriter records;
+    bool whole = true;
+    for (size_t i = 0; i < entries.size(); ++i)
+    {
+        if (entries[i].length > 0)
+            records.WriteBytes(bytes.data() + entries[i].offset, entries[i].length);
+        else
+            whole = questions[i]->Save(records) && whole;
+    }
+    // A record that could not be written whole would hide every record after it.
+    if (!whole)
+        return SaveFailure(_("A question could not be stored."));
     wxString reason;
-    if (RewriteRecords(records, &reason, since))
-        return true;
-    Report(path, reason, parent);
-    return false;
+    if (!RewriteRecords(records, &reason, since))
+        return SaveFailure(reason);
+    return Report();
 }

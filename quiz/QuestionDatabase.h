@@ -11,7 +11,6 @@
 class Question;
 class RecordReader;
 class RecordWriter;
-class wxWindow;
 
 // The store of typed test questions kept from one run to the next: question records back to back,
 // with no header and no count, in "question_database.qdb" in the user's data folder
@@ -64,6 +63,18 @@ public:
         std::string_view Description(const unsigned char* data) const;
     };
 
+    // What the user is to be told after the file was used: a failure or a notice, under its
+    // caption; no message when there is nothing to tell. The database opens no window: the
+    // dialog that used it shows the message.
+    struct Report
+    {
+        bool done = true;
+        wxString message;
+        wxString caption;
+
+        bool HasMessage() const { return !message.empty(); }
+    };
+
     static const char* const kFileName;
     // No database is larger: an append or rewrite past it is refused, and so is a larger file.
     static constexpr size_t kMaxFileBytes = size_t(256) << 20;
@@ -90,8 +101,9 @@ public:
     // unreadable rest cut off, which *notice then tells. False, with the reason, when the record
     // could not be added; the file is then unchanged.
     bool Append(Question& question, wxString* error = nullptr, wxString* notice = nullptr) const;
-    // The same, telling the user when it failed or when the rest of the file was set aside.
-    bool AppendOrReport(Question& question, wxWindow* parent) const;
+    // Files a question confirmed in its dialog: appends it, and tells when that failed (the
+    // question still goes into the document) or when the rest of the file was set aside.
+    Report File(Question& question) const;
 
     // Reads the questions of every whole record, in file order, into questions (the caller owns
     // them). On READ_FAILED the reason goes to error.
@@ -109,6 +121,23 @@ public:
     // The question of a record found by Index; NULL if the bytes are not those it was found in.
     static std::unique_ptr<Question> QuestionAt(const std::vector<unsigned char>& bytes, const Entry& entry);
 
+    // The bank's read: Index, and what to tell of a file that could not be loaded or read whole.
+    Report ReadBank(std::vector<unsigned char>& bytes, std::vector<Entry>& entries, Snapshot& snapshot) const;
+    // Of the records of one description (letter case ignored) the last is listed, in its own
+    // place: the earlier ones are taken out of entries. data: the bytes the entries were found in.
+    static void KeepLastOfEachDescription(const unsigned char* data, std::vector<Entry>& entries);
+    // The entry of that description (letter case ignored), which a question of the same
+    // description replaces; -1 for none.
+    static long FindDescription(const unsigned char* data, const std::vector<Entry>& entries,
+                                std::string_view description);
+    // What the bank's OK and Cancel write back: the entries in order, each read record as it was
+    // read, byte for byte, and each question taken in since (an entry of length 0) written out
+    // from questions, which runs beside entries. Records other windows appended since the read
+    // follow. A file that could not be loaded is left alone: the bank would replace questions it
+    // never held.
+    Report WriteBank(const std::vector<unsigned char>& bytes, const std::vector<Entry>& entries,
+                     const std::vector<Question*>& questions, const Snapshot* since) const;
+
     // Replaces the file by the records of the questions, in order. Given the snapshot of the read
     // the questions came from, the records appended since follow them; a file replaced since is
     // left alone; and a file whose read stopped early is first copied, byte for byte, to
@@ -117,9 +146,6 @@ public:
                  const Snapshot* since = nullptr) const;
     // The same with the records already written out (whole records, back to back).
     bool RewriteRecords(RecordWriter& records, wxString* error = nullptr, const Snapshot* since = nullptr) const;
-    bool RewriteOrReport(const std::vector<Question*>& questions, wxWindow* parent,
-                         const Snapshot* since = nullptr) const;
-    bool RewriteRecordsOrReport(RecordWriter& records, wxWindow* parent, const Snapshot* since = nullptr) const;
 
     // Where a copy of a file that did not read whole is kept: the file's name with ".bak", or
     // with a number before it when that name is taken.
@@ -128,6 +154,8 @@ public:
 private:
     // True, with the reason, when the data folder may not be used.
     bool Refused(wxString* error) const;
+    // The message of a write that failed for that reason.
+    Report SaveFailure(const wxString& reason) const;
 
     wxString path;
     wxString refusal;

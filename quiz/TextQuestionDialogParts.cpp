@@ -9,11 +9,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "model/Question.h"
-#include "model/TextBox.h"
+#include "quiz/QuestionDatabase.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
+#include "widgets/TextBox.h"
 
 namespace
 {
@@ -90,6 +91,13 @@ bool FitsPage(wxDialog* dialog, const Question& question, const wxString& whatTo
     ErrorMessage::Show("This question would not fit on one page. Shorten " + whatToShorten + ".", "Question Too Long",
                        dialog);
     return false;
+}
+
+void FileInDatabase(wxDialog* dialog, Question& question)
+{
+    const QuestionDatabase::Report report = QuestionDatabase().File(question);
+    if (report.HasMessage())
+        ErrorMessage::Show(report.message, report.caption, dialog);
 }
 
 void AddButtons(wxDialog* dialog, wxSizer* top, int okId, int cancelId)

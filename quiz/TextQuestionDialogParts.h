@@ -38,6 +38,9 @@ void LimitLength(wxTextCtrl* field, int maxLength);
 // Whether the question fits inside a page's margins. If not, tells the user so, naming what to
 // shorten; the dialog then stays open with everything typed.
 bool FitsPage(wxDialog* dialog, const Question& question, const wxString& whatToShorten);
+// Files the question the dialog confirmed in the question database, and tells the user when that
+// failed or set part of the file aside; the question goes into the document either way.
+void FileInDatabase(wxDialog* dialog, Question& question);
 // The right-aligned "OK" and "Cancel" row. Escape and the close box end the dialog with Cancel
 // without running the Cancel button's handler.
 void AddButtons(wxDialog* dialog, wxSizer* top, int okId = TEXT_QUESTION_OK, int cancelId = TEXT_QUESTION_CANCEL);

@@ -6,11 +6,11 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/TextBox.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseQuestion.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/TextBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TrueFalseDialog, wxDialog);
 
@@ -83,11 +83,10 @@ void TrueFalseDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    TrueFalseQuestion filed(GetMainText(), description, GetAnswer());
+    TrueFalseQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question"))
         return;
-    // A failure is reported; the question still goes into the document.
-    QuestionDatabase().AppendOrReport(filed, this);
+    TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);
 }
 

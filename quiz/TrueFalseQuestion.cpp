@@ -19,14 +19,13 @@ TrueFalseQuestion::TrueFalseQuestion()
     wrapPending = true;
 }
 
-TrueFalseQuestion::TrueFalseQuestion(wxString const& text, wxString const& newDescription, bool newAnswer)
-    : answer(newAnswer)
+TrueFalseQuestion::TrueFalseQuestion(const TextQuestionFields& fields, bool newAnswer) : answer(newAnswer)
 {
-    description = newDescription;
+    description = fields.description;
     canRegenerate = false;
     width = kWidth;
     questionType = QT_TRUEFALSE;
-    SetMainText(text);
+    SetMainText(fields.text);
     height = CalculateHeight();
 }
 
@@ -113,7 +112,7 @@ bool TrueFalseQuestion::Read(RecordReader& file)
 
 Question* TrueFalseQuestion::Regenerate(bool deleteOld)
 {
-    Question* fresh = new TrueFalseQuestion(mainText, description, answer);
+    Question* fresh = new TrueFalseQuestion(TextQuestionFields().Text(mainText).Description(description), answer);
     if (deleteOld)
         delete this;
     return fresh;
@@ -127,5 +126,6 @@ Question* TrueFalseQuestion::ShowEditDialog(wxWindow* parent)
     dialog.SetDescription(description);
     if (dialog.ShowModal() != wxID_OK)
         return this;
-    return new TrueFalseQuestion(dialog.GetMainText(), dialog.GetDescription(), dialog.GetAnswer());
+    return new TrueFalseQuestion(TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()),
+                                 dialog.GetAnswer());
 }

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include "model/Question.h"
+#include "quiz/TextQuestionFields.h"
 #include "quiz/TypedQuestionText.h"
 
 // A true/false test question: a statement that may hold bold runs, followed by the choices
@@ -13,8 +14,8 @@ class TrueFalseQuestion : public Question
 public:
     // The empty question the kind factory reads a record into.
     TrueFalseQuestion();
-    // Note the order: the description before the answer. The description is kept as given.
-    TrueFalseQuestion(wxString const& text, wxString const& description, bool answer);
+    // The description is kept as given.
+    TrueFalseQuestion(const TextQuestionFields& fields, bool answer);
 
     void SetMainText(wxString const& text);
     wxString GetMainText() const { return mainText; }

@@ -11,11 +11,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
 #include "model/NumberParser.h"
 #include "shell/ControlSize.h"
 #include "shell/DueDateText.h"
 #include "shell/HeadingPreview.h"
+#include "widgets/DialogKeys.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HeadingDialog, wxDialog);
 

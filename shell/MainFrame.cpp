@@ -20,7 +20,6 @@
 #include "model/AppInfo.h"
 #include "model/Document.h"
 #include "model/DocumentReader.h"
-#include "model/ErrorMessage.h"
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/PicturePlacement.h"
@@ -42,6 +41,7 @@
 #include "shell/Viewer.h"
 #include "shell/WindowBackground.h"
 #include "shell/WindowTitle.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {
@@ -407,7 +407,7 @@ void MainFrame::ShowHistoryStates()
     EnableRedo(states.redo);
     EnableSave(states.save);
     // Whenever the document has questions, whatever brought it there (a change, an undo, a redo).
-    const bool hasQuestions = worksheet->GetNumQuestions() > 0;
+    const bool hasQuestions = worksheet->CountQuestionsOrWords() > 0;
     EnableShuffle(hasQuestions);
     EnableRegen(hasQuestions);
 }
@@ -478,12 +478,12 @@ bool MainFrame::OpenFile(const wxString& path)
     // A file made elsewhere may hold items larger than a page: they are drawn smaller to fit
     // theirs, which the teacher should know before printing.
     if (const int shrunk = worksheet->CountShrunkItems())
-        wxMessageBox(wxString::Format(shrunk == 1 ? _("%d item of this document is larger than a page; it is drawn "
-                                                      "smaller to fit its page.")
-                                                  : _("%d items of this document are larger than a page; they are "
-                                                      "drawn smaller to fit their pages."),
-                                      shrunk),
-                     _("Open"), wxOK | wxICON_INFORMATION, this);
+        ErrorMessage::Inform(wxString::Format(shrunk == 1 ? _("%d item of this document is larger than a page; it is "
+                                                              "drawn smaller to fit its page.")
+                                                          : _("%d items of this document are larger than a page; they "
+                                                              "are drawn smaller to fit their pages."),
+                                              shrunk),
+                             _("Open"), this);
     return true;
 }
 
@@ -670,7 +670,7 @@ void MainFrame::MarkAnswersShown(bool shown)
 
 void MainFrame::RegenerateWorksheet(wxCommandEvent&)
 {
-    if (!worksheet || !topicChooser || !MenuItem(ID_REGENERATE)->IsEnabled() || worksheet->GetNumQuestions() <= 0)
+    if (!worksheet || !topicChooser || !MenuItem(ID_REGENERATE)->IsEnabled() || worksheet->CountQuestionsOrWords() <= 0)
         return;
     worksheet->Regenerate();
     RecordChangeAndShow();
@@ -678,7 +678,7 @@ void MainFrame::RegenerateWorksheet(wxCommandEvent&)
 
 void MainFrame::ShuffleWorksheet(wxCommandEvent&)
 {
-    if (!worksheet || !topicChooser || !MenuItem(ID_SHUFFLE)->IsEnabled() || worksheet->GetNumQuestions() <= 0)
+    if (!worksheet || !topicChooser || !MenuItem(ID_SHUFFLE)->IsEnabled() || worksheet->CountQuestionsOrWords() <= 0)
         return;
     worksheet->Shuffle();
     RecordChangeAndShow();

@@ -6,7 +6,6 @@
 #include "model/DocumentPrintout.h"
 #include "model/MultipleDocumentPrintout.h"
 #include "model/PdfDocument.h"
-#include "platform/PrinterList.h"
 #include "shell/ExportProgress.h"
 #include "shell/PrintJobRunner.h"
 #include "shell/PrintRequestReport.h"
@@ -91,9 +90,8 @@ bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, c
                                      const wxString& title, const Choices& choices)
 {
     PrintRequestReport report(printer);
-    // The printer was listed when the options were chosen; it may have gone since, and the
-    // toolkit would then print on another one.
-    if (!PrinterList::Current().Has(printer))
+    // Asked before any version is drawn: a printer gone gets none of the jobs.
+    if (PrintJobRunner::IsGone(printer))
     {
         report.Add(title, PrintJobRunner::Outcome::kNoPrinter);
         if (choices.answerSheets)

@@ -11,11 +11,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "shell/ControlSize.h"
 #include "shell/DueDateText.h"
 #include "shell/ProjectOptions.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {

@@ -10,9 +10,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "model/NumberParser.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
 
 wxBEGIN_EVENT_TABLE(PreferencesDialog, wxDialog)
     EVT_BUTTON(PreferencesDialog::ID_OK, PreferencesDialog::OnOk)

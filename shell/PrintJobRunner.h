@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include "platform/PrinterList.h"
+
 class wxPrintDialogData;
 class wxPrintout;
 class wxWindow;
@@ -25,6 +27,11 @@ public:
     };
 
     virtual ~PrintJobRunner() = default;
+
+    // Whether the printer a job is asked for by name has gone since it was listed (removed or
+    // renamed): the toolkit would send the job to the default printer instead, so no job is
+    // sent and the outcome is kNoPrinter.
+    static bool IsGone(const wxString& printer) { return !PrinterList::Current().Has(printer); }
 
     // Prints with these settings; prompt shows the toolkit's print dialog first.
     virtual Outcome Print(wxWindow* parent, wxPrintout& printout, const wxPrintDialogData& settings,

@@ -1,6 +1,6 @@
 #include "shell/PrintRequestReport.h"
 
-#include "model/ErrorMessage.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {

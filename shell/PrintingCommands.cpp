@@ -7,7 +7,6 @@
 #include "model/CairoPdfDocument.h"
 #include "model/Document.h"
 #include "model/DocumentPrintout.h"
-#include "model/ErrorMessage.h"
 #include "model/Heading.h"
 #include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
@@ -18,6 +17,7 @@
 #include "shell/PrintingOptionsDialog.h"
 #include "shell/QueuedJobsWatch.h"
 #include "shell/ToolkitPrintJobRunner.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {

@@ -14,11 +14,11 @@
 #include <wx/stattext.h>
 
 #include "images/SlatewiseArtProvider.h"
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "platform/PrinterList.h"
 #include "shell/ControlSize.h"
 #include "shell/MultiVersionPrinting.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {

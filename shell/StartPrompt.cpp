@@ -10,7 +10,7 @@
 #include "images/Pictures.h"
 #include "images/StartPictures.h"
 #include "model/AppInfo.h"
-#include "model/DialogKeys.h"
+#include "widgets/DialogKeys.h"
 
 wxIMPLEMENT_CLASS(StartPrompt, wxDialog);
 

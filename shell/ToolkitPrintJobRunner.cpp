@@ -4,7 +4,6 @@
 #include <wx/print.h>
 
 #include "platform/CupsJobWatch.h"
-#include "platform/PrinterList.h"
 #include "platform/TitledPrintFactory.h"
 #include "platform/TitledPrintNativeData.h"
 
@@ -18,9 +17,7 @@ PrintJobRunner::Outcome ToolkitPrintJobRunner::Print(wxWindow* parent, wxPrintou
                                                      const wxPrintDialogData& settings, bool prompt)
 {
     wxPrintDialogData data(settings);
-    // Asked for by name, the printer must still be there: the toolkit sends the job to the
-    // default printer when it finds none of that name.
-    if (!prompt && !PrinterList::Current().Has(data.GetPrintData().GetPrinterName()))
+    if (!prompt && IsGone(data.GetPrintData().GetPrinterName()))
         return Outcome::kNoPrinter;
     TitledPrintNativeData::SetJobName(data.GetPrintData(), printout.GetTitle());
     wxPrinter printer(&data);

@@ -76,7 +76,8 @@ void TopicChooser::SetDocument(Document* newDocument)
     topicList->SetDocument(document);
     if (document)
     {
-        Update(document->GetProjID(), document->GetNumQuestions(), document->GetNumPages(), document->GetVersion());
+        Update(document->GetProjID(), document->CountQuestionsOrWords(), document->GetNumPages(),
+               document->GetVersion());
         if (!previous)
             SetList(document->GetProjID());
     }

@@ -30,11 +30,10 @@
 #include "model/PageFont.h"
 #include "model/Question.h"
 #include "model/QuestionType.h"
-#include "model/TextInputBox.h"
 #include "model/WordSearchSource.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordPuzzle.h"
-#include "puzzles/CrosswordWarning.h"
+#include "puzzles/LeftOutWordsDialog.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
 #include "puzzles/WordSearchDialog.h"
@@ -51,6 +50,7 @@
 #include "shell/PreferencesData.h"
 #include "shell/TopicList.h"
 #include "shell/Viewer.h"
+#include "widgets/TextInputBox.h"
 
 TopicCommands::TopicCommands(TopicList& list, ChangeRecorder* recorder) : list(list), recorder(recorder)
 {
@@ -125,7 +125,8 @@ void TopicCommands::HandleNewCustomQuestion()
     if (dialog.ShowModal() != wxID_OK)
         return;
     // The description as typed: only the database's copy falls back to the question text.
-    document->Add(new CustomQuestion(dialog.GetMainText(), dialog.GetAnswer(), dialog.GetDescription()));
+    document->Add(new CustomQuestion(
+        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()), dialog.GetAnswer()));
     ModifyDocument();
 }
 
@@ -138,7 +139,8 @@ void TopicCommands::HandleNewTFQuestion(wxString const& mainText)
     dialog.SetMainText(mainText);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    document->Add(new TrueFalseQuestion(dialog.GetMainText(), dialog.GetDescription(), dialog.GetAnswer()));
+    document->Add(new TrueFalseQuestion(
+        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()), dialog.GetAnswer()));
     ModifyDocument();
 }
 
@@ -150,9 +152,8 @@ void TopicCommands::HandleNewMultipleChoiceQuestion()
     MultipleChoiceDialog dialog(wxGetTopLevelParent(&list));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    // The dialog's GetIsE tells whether E is disabled, as the question's constructor takes it.
     document->Add(new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
-                                             dialog.GetIsE(), dialog.GetDescription()));
+                                             dialog.IsEDisabled(), dialog.GetDescription()));
     ModifyDocument();
 }
 
@@ -349,11 +350,12 @@ void TopicCommands::HandleWordSearch()
 void TopicCommands::CreateCrossword(CrosswordDialog* dialog)
 {
     const PreferencesData preferences = list.GetPreferences();
-    auto* puzzle = new CrosswordPuzzle(dialog->GetWordList(), preferences.crosswordQuality,
-                                       preferences.crosswordQuality + 1000, preferences.giveHints);
+    auto* puzzle =
+        new CrosswordPuzzle(dialog->GetWordList(),
+                            CrosswordOptions().Quality(preferences.crosswordQuality).GiveHints(preferences.giveHints));
     if (!puzzle->GetImpossibleWords().empty())
     {
-        CrosswordWarning warning(wxGetTopLevelParent(&list), puzzle->GetImpossibleWords());
+        LeftOutWordsDialog warning(wxGetTopLevelParent(&list), puzzle->GetImpossibleWords());
         warning.ShowModal();
     }
     if (Viewer* viewer = list.GetViewer())
@@ -364,12 +366,15 @@ void TopicCommands::CreateCrossword(CrosswordDialog* dialog)
 void TopicCommands::CreateWordSearch(WordSearchDialog* dialog)
 {
     const PreferencesData preferences = list.GetPreferences();
-    auto* search = new WordSearch(dialog->GetWordList(), preferences.wordSearchWidth, preferences.wordSearchHeight,
-                                  preferences.backwardsUpDown, preferences.backwardsDiagonal);
+    auto* search = new WordSearch(dialog->GetWordList(), WordSearchOptions()
+                                                             .Columns(preferences.wordSearchWidth)
+                                                             .Rows(preferences.wordSearchHeight)
+                                                             .BackwardsUpDown(preferences.backwardsUpDown)
+                                                             .BackwardsDiagonal(preferences.backwardsDiagonal));
     if (!search->GetLeftOutWords().empty())
     {
         std::map<wxString, wxString> leftOut = search->GetLeftOutWords();
-        CrosswordWarning warning(wxGetTopLevelParent(&list), leftOut, CrosswordWarning::kWordSearchExplanation);
+        LeftOutWordsDialog warning(wxGetTopLevelParent(&list), leftOut, LeftOutWordsDialog::kWordSearchExplanation);
         warning.ShowModal();
     }
     if (Viewer* viewer = list.GetViewer())
@@ -402,7 +407,7 @@ void TopicCommands::HandleCustomEquation()
     if (!document)
         return;
     // The preview numbers the equation as it will stand: after every question already there.
-    EquationEditDialog dialog(&list, document->GetNumQuestions() + 1);
+    EquationEditDialog dialog(&list, document->CountQuestionsOrWords() + 1);
     dialog.DrawEquation();
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -290,7 +290,7 @@ void TopicList::UpdateInfoPanel()
 {
     if (!document || !infoPanel)
         return;
-    infoPanel->SetNumQuestions(document->GetNumQuestions());
+    infoPanel->SetNumQuestions(document->CountQuestionsOrWords());
     infoPanel->SetNumPages(document->GetNumPages());
     infoPanel->SetVersionNumber(document->GetVersion());
     infoPanel->Refresh();

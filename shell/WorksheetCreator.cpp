@@ -14,17 +14,18 @@
 #include "images/StartPictures.h"
 #include "model/AppInfo.h"
 #include "model/Document.h"
-#include "model/ErrorMessage.h"
 #include "model/Page.h"
 #include "model/RandomSource.h"
 #include "platform/FileDisplayName.h"
 #include "platform/StartupPause.h"
 #include "puzzles/CrosswordCell.h"
 #include "puzzles/CrosswordPuzzle.h"
+#include "shell/CrosswordProgress.h"
 #include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
 #include "shell/StartPrompt.h"
 #include "shell/Viewer.h"
+#include "widgets/ErrorMessage.h"
 
 namespace
 {
@@ -131,6 +132,7 @@ bool WorksheetCreator::OnInit()
             arguments.push_back(std::string(argument.fn_str()));
     const CommandLine line = ReadCommandLine(arguments);
     RandomSource::SeedFromClock();
+    CrosswordProgress::Install();
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
 
     frame = BuildBehindSplash(line.path);

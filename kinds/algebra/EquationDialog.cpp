@@ -8,7 +8,7 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/basic/SizeChoice.h"
-#include "model/QuestionPreview.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(EquationDialog, QuestionDialog);
 

@@ -9,9 +9,9 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/Expression.h"
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
-#include "model/QuestionPreview.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(EquationEditDialog, wxDialog);
 

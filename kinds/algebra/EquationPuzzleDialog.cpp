@@ -13,9 +13,9 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/algebra/EquationType.h"
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
-#include "model/QuestionPreview.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EquationPuzzleDialog, wxDialog);
 

@@ -9,9 +9,9 @@
 #include <wx/textctrl.h>
 
 #include "kinds/algebra/LinearEquationForm.h"
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "model/NumberParser.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(GraphLineEditDialog, wxDialog);
 

@@ -9,7 +9,7 @@
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/LinearEquationForm.h"
 #include "kinds/basic/SizeChoice.h"
-#include "model/QuestionPreview.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(GraphingLinesDialog, QuestionDialog);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kinds/algebra/GraphingLinesOptions.h"
-#include "model/QuestionDialog.h"
+#include "widgets/QuestionDialog.h"
 
 class wxCheckBox;
 class wxRadioButton;

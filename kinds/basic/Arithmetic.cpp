@@ -49,8 +49,7 @@ Arithmetic::Arithmetic() : OperationQuestion(QT_ARITHMETIC, kFactoryWidth, OPERA
 
 Arithmetic::Arithmetic(Arithmetic* other)
     : OperationQuestion(QT_ARITHMETIC, kFactoryWidth, other->operation, other->max, other->min),
-      firstNum(other->firstNum), secondNum(other->secondNum), remainder(other->remainder),
-      isRemainder(other->isRemainder)
+      firstNum(other->firstNum), secondNum(other->secondNum), isRemainder(other->isRemainder)
 {
     questionNumber = other->questionNumber;
 }
@@ -136,7 +135,7 @@ void Arithmetic::GenerateNumbers()
     case OPERATION_DIVISION:
         if (isRemainder)
         {
-            remainder = Roll(10) + 1;
+            const int remainder = Roll(10) + 1;
             secondNum = Roll(max) + 1;
             firstNum = secondNum * answer + remainder;
         }

@@ -33,9 +33,6 @@ public:
 
     int GetFirstNum() const { return firstNum; }
     int GetSecondNum() const { return secondNum; }
-    // The remainder the generator chose when it made the division (the shown one is
-    // ComputeRemainder()).
-    int GetRemainder() const { return remainder; }
     bool GetIsRemainder() const { return isRemainder; }
     bool GetIsNegative() const { return isNegative; }
     ArithmeticOptions GetOptions() const;
@@ -45,8 +42,8 @@ public:
     bool operator<(Arithmetic const& other) const { return firstNum < other.firstNum; }
     bool operator==(Arithmetic const& other) const
     {
-        return firstNum == other.firstNum && secondNum == other.secondNum &&
-               remainder == other.remainder && operation == other.operation;
+        // The remainder follows from the operands.
+        return firstNum == other.firstNum && secondNum == other.secondNum && operation == other.operation;
     }
 
 protected:
@@ -66,7 +63,6 @@ private:
 
     int firstNum = 0;
     int secondNum = 0;
-    int remainder = 0;
     bool isRemainder = false;
     bool isNegative = false;
 

@@ -8,7 +8,7 @@
 
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/SizeChoice.h"
-#include "model/QuestionPreview.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(DecimalDialog, OperationDialog);
 

@@ -9,9 +9,9 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
 #include "model/NumberParser.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
 
 namespace EditDialogParts
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kinds/basic/FactoringIntegersOptions.h"
-#include "model/QuestionDialog.h"
+#include "widgets/QuestionDialog.h"
 
 class wxCheckBox;
 class wxRadioButton;

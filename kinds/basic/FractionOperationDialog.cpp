@@ -9,7 +9,7 @@
 
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/SizeChoice.h"
-#include "model/QuestionPreview.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(FractionOperationDialog, OperationDialog);
 

@@ -7,7 +7,7 @@
 
 #include "kinds/basic/MixedNumbers.h"
 #include "kinds/basic/SizeChoice.h"
-#include "model/QuestionPreview.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_CLASS(MixedNumbersDialog, QuestionDialog);
 

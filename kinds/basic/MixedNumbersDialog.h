@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kinds/basic/MixedNumbersOptions.h"
-#include "model/QuestionDialog.h"
+#include "widgets/QuestionDialog.h"
 
 class wxRadioButton;
 

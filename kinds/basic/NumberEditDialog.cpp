@@ -4,8 +4,8 @@
 #include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(NumberEditDialog, wxDialog);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kinds/basic/OperationChoice.h"
-#include "model/QuestionDialog.h"
+#include "widgets/QuestionDialog.h"
 
 class wxCommandEvent;
 class wxPanel;

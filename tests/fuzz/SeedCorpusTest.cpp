@@ -42,8 +42,8 @@ const wxString kFixtureDir = wxString(SLATEWISE_SOURCE_DIR) + "/tests/fixtures/r
 void AllTypedKinds(std::vector<std::unique_ptr<Question>>& questions)
 {
     RandomSource::Seed(3);
-    questions.emplace_back(new CustomQuestion("Name a prime.", "7", "Primes"));
-    questions.emplace_back(new TrueFalseQuestion("Zero is even.", "Zero", true));
+    questions.emplace_back(new CustomQuestion(TextQuestionFields().Text("Name a prime.").Description("Primes"), "7"));
+    questions.emplace_back(new TrueFalseQuestion(TextQuestionFields().Text("Zero is even.").Description("Zero"), true));
     std::vector<wxString> choices = {"3", "4", "5", "6", ""};
     questions.emplace_back(new MultipleChoiceQuestion("2 + 2 = ?", choices, 1, false, "Sums"));
     std::map<wxString, wxString> pairs = {{"H", "hydrogen"}, {"O", "oxygen"}};
@@ -53,8 +53,9 @@ void AllTypedKinds(std::vector<std::unique_ptr<Question>>& questions)
 // Two records of the same description (the later one is listed) after one from another system.
 void RepeatedDescriptions(std::vector<std::unique_ptr<Question>>& questions)
 {
-    questions.emplace_back(new CustomQuestion(wxString::FromUTF8("Caf\xC3\xA9?"), "yes", "Same"));
-    questions.emplace_back(new TrueFalseQuestion("Later.", "same", false));
+    questions.emplace_back(
+        new CustomQuestion(TextQuestionFields().Text(wxString::FromUTF8("Caf\xC3\xA9?")).Description("Same"), "yes"));
+    questions.emplace_back(new TrueFalseQuestion(TextQuestionFields().Text("Later.").Description("same"), false));
 }
 
 const std::vector<std::pair<const char*, std::function<void(std::vector<std::unique_ptr<Question>>&)>>>&

@@ -75,7 +75,7 @@ protected:
 TEST_F(DrawingTest, ThreePagesAtFullAndHalfSize)
 {
     ASSERT_EQ(3, document.GetNumPages());
-    EXPECT_EQ(120, document.GetNumQuestions());
+    EXPECT_EQ(120, document.CountQuestionsOrWords());
     // Nothing reaches into the bottom margin, where the page number stands.
     for (int i = 1; i <= document.GetNumCells(); ++i)
     {

@@ -104,7 +104,7 @@ TEST_F(DocumentLabelsTest, ClueColumnsPairDownAndAcrossByNumber)
         EXPECT_EQ(wxFONTWEIGHT_NORMAL, label->GetFont().GetWeight());
     }
     // A crossword document counts the words of its list.
-    EXPECT_EQ(6, document.GetNumQuestions());
+    EXPECT_EQ(6, document.CountQuestionsOrWords());
 }
 
 TEST_F(DocumentLabelsTest, OnlyACrosswordGetsClueColumns)

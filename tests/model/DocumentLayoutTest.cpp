@@ -190,7 +190,7 @@ TEST_P(LayoutScenario, PlacesEveryItem)
         EXPECT_EQ(want.number, item->GetQuestionNumber());
     }
     EXPECT_EQ(s.pages, document.GetNumPages());
-    EXPECT_EQ(s.numbered, document.GetNumQuestions());
+    EXPECT_EQ(s.numbered, document.CountQuestionsOrWords());
 
     // Every item has exactly one cell, on its page, at its position.
     int cells = 0;

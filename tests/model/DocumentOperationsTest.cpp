@@ -133,28 +133,28 @@ TEST_F(DocumentTest, PuzzleDocumentsCountWordsOnlyOfARealPuzzle)
     std::map<wxString, wxString> words{{"cat", ""}, {"dog", ""}, {"emu", ""}};
     document.SetProjID(PROJECT_WORDSEARCH);
     document.SetLayout();
-    EXPECT_EQ(0, document.GetNumQuestions());
+    EXPECT_EQ(0, document.CountQuestionsOrWords());
     // Something else in the puzzle's place is not taken for a puzzle.
     Add(QT_WORDSEARCH, 750, 500);
     Add(QT_ARITHMETIC);
     document.SetLayout();
-    EXPECT_EQ(1, document.GetNumQuestions());
+    EXPECT_EQ(1, document.CountQuestionsOrWords());
 
     Document search("words.swd", 1);
     search.SetProjID(PROJECT_WORDSEARCH);
     search.AddHeading("", "", "", 1, true, true);
     search.Add(pool.Make<ItemDoubles::WordSearch>(pool, words));
-    EXPECT_EQ(3, search.GetNumQuestions());
+    EXPECT_EQ(3, search.CountQuestionsOrWords());
 
     Document crossword("cross.swd", 1);
     crossword.SetProjID(PROJECT_CROSSWORD);
     crossword.AddHeading("", "", "", 1, true, true);
     crossword.Add(pool.Make<ItemDoubles::Crossword>(
         pool, std::vector<ItemDoubles::Crossword::Word>{{1, true, "cat", "a pet"}, {2, false, "dog", "barks"}}));
-    EXPECT_EQ(2, crossword.GetNumQuestions());
+    EXPECT_EQ(2, crossword.CountQuestionsOrWords());
     // A word search is not a crossword, whatever the document's kind says.
     crossword.SetProjID(PROJECT_WORDSEARCH);
-    EXPECT_EQ(0, crossword.GetNumQuestions());
+    EXPECT_EQ(0, crossword.CountQuestionsOrWords());
 }
 
 TEST_F(DocumentTest, CopySharesItemsButNotTheHeading)

@@ -204,8 +204,13 @@ void MakeWordPuzzles(Items& items, int)
     for (int count : {2, 10, 24})
     {
         CrosswordPuzzle::WordList words = Words(count);
-        items.push_back(new CrosswordPuzzle(words, 10, 60, count == 10));
-        items.push_back(new WordSearch(words, count == 24 ? 30 : 12, count == 24 ? 20 : 12, true, true));
+        items.push_back(
+            new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(60).GiveHints(count == 10)));
+        items.push_back(new WordSearch(words, WordSearchOptions()
+                                                  .Columns(count == 24 ? 30 : 12)
+                                                  .Rows(count == 24 ? 20 : 12)
+                                                  .BackwardsUpDown(true)
+                                                  .BackwardsDiagonal(true)));
         items.push_back(WordBank::Of(words));
     }
 }
@@ -224,8 +229,10 @@ void MakeTypedQuestions(Items& items, int)
         for (bool widest : {false, true})
         {
             const wxString text = TextFormatCode::Bold("Question: ") + Text(length, widest);
-            items.push_back(new CustomQuestion(text, Text(length, widest, 3), "open"));
-            items.push_back(new TrueFalseQuestion(text, "true or false", widest));
+            items.push_back(
+                new CustomQuestion(TextQuestionFields().Text(text).Description("open"), Text(length, widest, 3)));
+            items.push_back(
+                new TrueFalseQuestion(TextQuestionFields().Text(text).Description("true or false"), widest));
             std::vector<wxString> choices;
             for (int k = 0; k < 5; ++k)
                 choices.push_back(Text(length == 250 ? 100 : length, widest, k));
@@ -395,7 +402,7 @@ TEST(ItemBoundsTest, EveryKindDrawsInsideItsBoxAndLaysOutWithoutOverlaps)
         document.SetProjID(PROJECT_CROSSWORD);
         document.AddHeading("Words", "Math 7", "Friday, March 6, 2026", 1, true, true);
         CrosswordPuzzle::WordList words = Words(count);
-        document.AddCrossword(new CrosswordPuzzle(words, 10, 60, false));
+        document.AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(60)));
         document.Add(WordBank::Of(words));
         ExpectPagesSound(document);
     }
@@ -405,7 +412,8 @@ TEST(ItemBoundsTest, EveryKindDrawsInsideItsBoxAndLaysOutWithoutOverlaps)
         document.SetProjID(PROJECT_WORDSEARCH);
         document.AddHeading("Words", "Math 7", "Friday, March 6, 2026", 1, true, true);
         CrosswordPuzzle::WordList words = Words(24);
-        auto* search = new WordSearch(words, 30, 20, true, true);
+        auto* search = new WordSearch(
+            words, WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
         document.Add(search);
         document.Add(WordBank::Of(search->GetWords()));
         ExpectPagesSound(document);

@@ -144,7 +144,7 @@ TEST(ItemOwnershipTest, CrosswordRebuildKeepsItsWordBankAndFreesTheOldClues)
         document.SetProjID(PROJECT_CROSSWORD);
         document.AddHeading("Trees", "Science", "", 1, true, true);
         std::map<wxString, wxString> words = {{"oak", "acorns"}, {"elm", "tall"}, {"ash", "grey"}, {"fir", "evergreen"}};
-        document.AddCrossword(new CrosswordPuzzle(words, 2, 10, false));
+        document.AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(10)));
         document.Add(WordBank::Of(words));
         for (int i = 0; i < 3; ++i)
         {

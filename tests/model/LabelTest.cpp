@@ -17,11 +17,11 @@
 #include "model/PageFont.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
-#include "model/TextInputBox.h"
 #include "model/TextMeasure.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextInputBox.h"
 
 namespace
 {

@@ -37,9 +37,7 @@
 #include "model/PageFont.h"
 #include "model/QuestionCell.h"
 #include "model/RandomSource.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
-#include "model/TextInputBox.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
@@ -58,6 +56,8 @@
 #include "support/SampleTexts.h"
 #include "support/SampleWordLists.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextInputBox.h"
 
 namespace
 {
@@ -277,7 +277,10 @@ int LongestTypedQuestion(const std::function<Question*(int)>& make, const std::f
 
 void TypedQuestions(Sheet& sheet)
 {
-    auto custom = [](int n) -> Question* { return new CustomQuestion(Words(n, false, 1), Words(n, false, 2), "open"); };
+    auto custom = [](int n) -> Question* {
+        return new CustomQuestion(TextQuestionFields().Text(Words(n, false, 1)).Description("open"),
+                                  Words(n, false, 2));
+    };
     const int open = LongestTypedQuestion<CustomQuestionDialog>(
         custom,
         [](CustomQuestionDialog* dialog, int n) {
@@ -289,7 +292,9 @@ void TypedQuestions(Sheet& sheet)
     sheet.texts.push_back(Words(open, false, 1));
     sheet.texts.push_back(Words(open, false, 2));
 
-    auto trueFalse = [](int n) -> Question* { return new TrueFalseQuestion(Words(n, true, 3), "true or false", true); };
+    auto trueFalse = [](int n) -> Question* {
+        return new TrueFalseQuestion(TextQuestionFields().Text(Words(n, true, 3)).Description("true or false"), true);
+    };
     const int tf = LongestTypedQuestion<TrueFalseDialog>(
         trueFalse, [](TrueFalseDialog* dialog, int n) { dialog->SetMainText(Words(n, true, 3)); }, TEXT_QUESTION_OK);
     sheet.items.push_back(trueFalse(tf));
@@ -503,7 +508,9 @@ TEST(LargestPuzzleTest, SixtyWordPuzzlesAtEveryGridSizeStandWholeOnTheirPages)
                 Document document("search.swd", 1);
                 document.SetProjID(PROJECT_WORDSEARCH);
                 document.AddHeading("Words", "Grade 7", "Friday, March 6, 2026", 1, true, true);
-                auto* search = new WordSearch(words, columns, rows, true, true);
+                auto* search = new WordSearch(
+                    words,
+                    WordSearchOptions().Columns(columns).Rows(rows).BackwardsUpDown(true).BackwardsDiagonal(true));
                 document.Add(search);
                 Question* bank = search->MakeWordBank();
                 document.Add(bank);
@@ -519,7 +526,7 @@ TEST(LargestPuzzleTest, SixtyWordPuzzlesAtEveryGridSizeStandWholeOnTheirPages)
     document.SetProjID(PROJECT_CROSSWORD);
     document.AddHeading("Words", "Grade 7", "Friday, March 6, 2026", 1, true, true);
     std::map<wxString, wxString> words = SampleWordLists::ScienceUnit();
-    document.AddCrossword(new CrosswordPuzzle(words, 10, 60, false));
+    document.AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(60)));
     document.Add(WordBank::Of(words));
     ExpectInsideMargins(document);
     std::vector<wxString> texts;

@@ -144,7 +144,7 @@ TEST(CellSelectionTest, TheFrameCrossesNothingTheQuestionDraws)
 {
     // Typed questions draw their number in the corner of their box; the frame must leave it
     // whole, as every other part of the question.
-    TrueFalseQuestion question("The sun is a star.", "", true);
+    TrueFalseQuestion question(TextQuestionFields().Text("The sun is a star.").Description(""), true);
     question.SetQuestionNumber(1);
     question.SetPosition(25, 125);
     QuestionCell cell(&question, 1);

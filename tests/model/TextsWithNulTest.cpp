@@ -67,7 +67,9 @@ const Case kCases[] = {
     {"open-ended",
      [](Owned& owned) {
          owned.Add(new Heading());
-         owned.Add(new CustomQuestion(Nul("What is", "a cell?"), Nul("The unit", "of life"), Nul("Cells", "1")));
+         owned.Add(
+             new CustomQuestion(TextQuestionFields().Text(Nul("What is", "a cell?")).Description(Nul("Cells", "1")),
+                                Nul("The unit", "of life")));
      },
      [](Document& d) {
          CustomQuestion& q = Item<CustomQuestion>(d, 2);
@@ -76,7 +78,8 @@ const Case kCases[] = {
     {"true/false",
      [](Owned& owned) {
          owned.Add(new Heading());
-         owned.Add(new TrueFalseQuestion(Nul("The sun", "is a star."), Nul("Sun", "2"), true));
+         owned.Add(new TrueFalseQuestion(
+             TextQuestionFields().Text(Nul("The sun", "is a star.")).Description(Nul("Sun", "2")), true));
      },
      [](Document& d) {
          TrueFalseQuestion& q = Item<TrueFalseQuestion>(d, 2);

@@ -86,7 +86,9 @@ const ListCase kLists[] = {
      [](wxDialog* dialog) -> wxListView* { return static_cast<CrosswordDialog*>(dialog)->GetDatabaseView(); }},
     {"QuestionBank",
      [] {
-         CustomQuestion question("Question", "Answer", kLongClue + ", and why leaves are green in summer");
+         CustomQuestion question(
+             TextQuestionFields().Text("Question").Description(kLongClue + ", and why leaves are green in summer"),
+             "Answer");
          RecordWriter record;
          question.Save(record);
          TestSupport::WriteAll(QuestionDatabase::kFileName, record.GetBytes());

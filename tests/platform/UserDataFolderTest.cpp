@@ -45,7 +45,7 @@ private:
 std::vector<unsigned char> RecordOf(const wxString& description)
 {
     const QuestionDatabase scratch(wxFileName::CreateTempFileName("record"));
-    CustomQuestion question("What?", "This.", description);
+    CustomQuestion question(TextQuestionFields().Text("What?").Description(description), "This.");
     EXPECT_TRUE(scratch.Append(question));
     const std::vector<unsigned char> bytes = ReadAll(scratch.GetPath());
     wxRemoveFile(scratch.GetPath());
@@ -92,7 +92,7 @@ TEST(UserDataFolderTest, TheDatabasesLiveInTheUsersDataFolderWhereverTheProgramS
     ASSERT_EQ(0, ::stat(folder.fn_str(), &st));
     EXPECT_EQ(0700u, st.st_mode & 07777) << "the user's alone";
 
-    CustomQuestion question("What?", "This.", "kept");
+    CustomQuestion question(TextQuestionFields().Text("What?").Description("kept"), "This.");
     ASSERT_TRUE(QuestionDatabase().Append(question));
     wxString error;
     ASSERT_TRUE(WordListFile::AppendToDatabase(DatabasePath(), {{"cat", "a pet"}}, {}, error)) << error;
@@ -133,7 +133,7 @@ TEST(UserDataFolderTest, AnOldDatabaseInTheWorkingDirectoryIsTakenOverWhileTheFo
     const QuestionDatabase database;
     EXPECT_EQ(place.File("data/slatewise/question_database.qdb"), database.GetPath());
     EXPECT_EQ(std::vector<wxString>{"from before"}, Descriptions(database));
-    CustomQuestion question("What?", "This.", "added now");
+    CustomQuestion question(TextQuestionFields().Text("What?").Description("added now"), "This.");
     ASSERT_TRUE(database.Append(question));
     EXPECT_EQ((std::vector<wxString>{"from before", "added now"}), Descriptions(QuestionDatabase()));
     EXPECT_EQ(old, ReadAll(place.File("started-here/question_database.qdb"))) << "the old file stays as it was";
@@ -167,7 +167,7 @@ TEST(UserDataFolderTest, TheFolderAndEveryDatabaseInItAreTheTeachersAlone)
     Place place;
     const mode_t previous = ::umask(022);
     const wxString folder = place.File("data/slatewise");
-    CustomQuestion question("What?", "This.", "kept");
+    CustomQuestion question(TextQuestionFields().Text("What?").Description("kept"), "This.");
     const QuestionDatabase database;
     EXPECT_TRUE(database.Append(question));
     wxString error;
@@ -250,7 +250,7 @@ TEST(UserDataFolderTest, ADataFolderOfAnotherUserIsRefusedWithTheReason)
         reason.Replace("%d", folder);
 
         const QuestionDatabase database;
-        CustomQuestion question("What?", "This.", "the answer key");
+        CustomQuestion question(TextQuestionFields().Text("What?").Description("the answer key"), "This.");
         wxString error;
         EXPECT_FALSE(database.Append(question, &error));
         EXPECT_EQ(reason, error);
@@ -295,7 +295,7 @@ TEST(UserDataFolderTest, ADeletedDatabaseStaysDeleted)
         {
             wxSetWorkingDirectory(place.File("home"));
         }
-        CustomQuestion question("What?", "This.", "added now");
+        CustomQuestion question(TextQuestionFields().Text("What?").Description("added now"), "This.");
         ASSERT_TRUE(QuestionDatabase().Append(question));
         wxString error;
         ASSERT_TRUE(WordListFile::AppendToDatabase(DatabasePath(), {{"cat", "a pet"}}, {}, error)) << error;

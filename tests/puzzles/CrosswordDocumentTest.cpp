@@ -53,7 +53,7 @@ void BuildCrossword(Owned& owned, std::uint32_t seed)
     document.AddHeading("The Solar System", "Science 5", "Friday, May 8, 2026", 1, true, true);
     RandomSource::Seed(seed);
     CrosswordPuzzle::WordList words = Planets();
-    document.AddCrossword(new CrosswordPuzzle(words, 10, 300, false));
+    document.AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(300)));
     for (int i = 1; i <= document.GetNumCells(); ++i)
         owned.Keep(document.GetQuestion(i));
     document.SetLayout();
@@ -127,7 +127,7 @@ TEST(CrosswordDocumentTest, CluesFollowThePuzzlesNumbers)
     EXPECT_EQ(ExpectedClues(*puzzle), DocumentClues(document));
     const auto [down, across] = DocumentClues(document);
     EXPECT_EQ(puzzle->GetGrid()->GetPlacements().size(), down.size() + across.size());
-    EXPECT_EQ(15, document.GetNumQuestions());
+    EXPECT_EQ(15, document.CountQuestionsOrWords());
 }
 
 TEST(CrosswordDocumentTest, DocumentFileReadsBackWithThePuzzleAndItsClues)

@@ -1,5 +1,6 @@
 // The crossword generator: every word it places is readable in the grid and touches no other
 // word, words it cannot use are listed with their reason, and a generation always ends.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -51,7 +53,8 @@ std::unique_ptr<CrosswordPuzzle> Generate(WordList words, std::uint32_t seed, in
                                           bool hints = false)
 {
     RandomSource::Seed(seed);
-    return std::make_unique<CrosswordPuzzle>(words, minimum, maximum, hints);
+    return std::make_unique<CrosswordPuzzle>(
+        words, CrosswordOptions().MinAttempts(minimum).MaxAttempts(maximum).GiveHints(hints));
 }
 
 wxString ReadAt(const CrosswordGrid& grid, const CWPlacement& key, size_t length)
@@ -260,30 +263,93 @@ TEST(CrosswordPuzzleTest, AttemptsStayBetweenTheMinimumAndTheMaximum)
     EXPECT_EQ(30, odd->GetAttemptsMade());
 }
 
-TEST(CrosswordPuzzleTest, ProgressDialogShowsApplicationModallyWhileGenerating)
+// Stands in for the program's progress dialog while it lives: keeps every report of every
+// generation, and whether a window came up meanwhile.
+class RecordedProgress
 {
-    bool sawDialog = false;
-    bool othersDisabled = true;
-    std::uint32_t state = 17;
-    RandomSource::SetScript([&] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* top = dynamic_cast<wxTopLevelWindow*>(window); top && top->GetTitle() == "Progress...")
-                sawDialog = sawDialog || top->IsShown();
-        if (wxWindow* host = wxTheApp->GetTopWindow())
-            othersDisabled = othersDisabled && !host->IsEnabled();
-        state = state * 214013u + 2531011u;
-        return static_cast<int>((state >> 16) & 0x7FFF);
-    });
-    WordList words = Animals();
-    CrosswordPuzzle puzzle(words, 10, 100, false);
-    RandomSource::SetScript({});
-    EXPECT_TRUE(sawDialog);
-    EXPECT_TRUE(othersDisabled);
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
-            EXPECT_NE("Progress...", top->GetTitle()) << "the progress dialog outlived the generation";
-    if (wxWindow* host = wxTheApp->GetTopWindow())
-        EXPECT_TRUE(host->IsEnabled());
+public:
+    struct Report
+    {
+        int done;
+        int total;
+    };
+
+    RecordedProgress()
+        : replaced(CrosswordPuzzle::ReportProgressTo([this] {
+            generations.emplace_back();
+            auto reporter = std::make_shared<int>(0);
+            lastReporter = reporter;
+            return [this, reporter](int done, int total) {
+                generations.back().push_back({done, total});
+                windowsMeanwhile = std::max(windowsMeanwhile, wxTopLevelWindows.GetCount());
+            };
+        }))
+    {
+    }
+    ~RecordedProgress() { CrosswordPuzzle::ReportProgressTo(replaced); }
+
+    std::vector<std::vector<Report>> generations;
+    // Alive only while the generation that was handed it holds it.
+    std::weak_ptr<int> lastReporter;
+    size_t windowsMeanwhile = 0;
+
+private:
+    CrosswordPuzzle::ProgressMaker replaced;
+};
+
+// A generation reports to its callback, in order and within the range, from (0, total) to the
+// end it runs up to, and lets the callback go when it is done; it opens no window of its own.
+TEST(CrosswordPuzzleTest, ReportsItsProgressToItsCallbackWithoutAnyWindow)
+{
+    struct Case
+    {
+        const char* name;
+        int minimum;
+        int maximum;
+        int total;
+    };
+    // The range is the most attempts, at least one; after the last attempt the progress runs to
+    // the thousandth attempt's mark, or the end of a shorter range.
+    for (const Case& c :
+         {Case{"short range", 10, 100, 100}, Case{"long range", 5, 2000, 2000}, Case{"no attempts allowed", 1, 0, 1}})
+    {
+        SCOPED_TRACE(c.name);
+        const size_t windowsBefore = wxTopLevelWindows.GetCount();
+        RecordedProgress progress;
+        RandomSource::Seed(5);
+        CrosswordPuzzle puzzle(Animals(), CrosswordOptions().MinAttempts(c.minimum).MaxAttempts(c.maximum));
+        ASSERT_EQ(1u, progress.generations.size());
+        const auto& reports = progress.generations.front();
+        ASSERT_GE(reports.size(), 2u);
+        EXPECT_EQ(0, reports.front().done);
+        int previous = 0;
+        for (const RecordedProgress::Report& report : reports)
+        {
+            EXPECT_EQ(c.total, report.total);
+            EXPECT_GE(report.done, previous);
+            EXPECT_LE(report.done, report.total);
+            previous = report.done;
+        }
+        EXPECT_EQ(std::min(std::max(puzzle.GetAttemptsMade() + 1, 1000), c.total), reports.back().done);
+        EXPECT_TRUE(progress.lastReporter.expired()) << "the callback outlived the generation";
+        EXPECT_EQ(windowsBefore, progress.windowsMeanwhile);
+    }
+}
+
+// Making the puzzle anew reports as making it did; a list left with no usable word is made
+// without a report.
+TEST(CrosswordPuzzleTest, RegeneratingReportsAndAListWithoutCrossingsDoesNot)
+{
+    RecordedProgress progress;
+    RandomSource::Seed(6);
+    auto puzzle = std::make_unique<CrosswordPuzzle>(Animals(), CrosswordOptions().MinAttempts(3).MaxAttempts(20));
+    std::unique_ptr<Question> fresh(puzzle->Regenerate(false));
+    ASSERT_EQ(2u, progress.generations.size());
+    EXPECT_EQ(20, progress.generations.back().back().total);
+
+    CrosswordPuzzle lonely(WordList{{"cat", ""}, {"dog", ""}}, CrosswordOptions());
+    EXPECT_EQ(2u, lonely.GetImpossibleWords().size());
+    EXPECT_EQ(2u, progress.generations.size());
 }
 
 TEST(CrosswordPuzzleTest, HintsShowAboutOneFilledCellInTen)
@@ -332,7 +398,7 @@ TEST(CrosswordPuzzleTest, RegenerateUsesTheWholeListAgain)
     ExpectSoundPuzzle(*again);
 
     // Regenerate(true) gives up the old puzzle once the new one is built.
-    auto* old = new CrosswordPuzzle(words, 1, 2, false);
+    auto* old = new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(1).MaxAttempts(2));
     std::unique_ptr<Question> replaced(old->Regenerate(true));
     EXPECT_NE(nullptr, dynamic_cast<CrosswordPuzzle*>(replaced.get()));
 }
@@ -399,12 +465,16 @@ std::string OptionsAfterRead(Question& question)
 }
 
 const KindRecordCase kCrosswordCases[] = {
-    {"Animals", [] { WordList words = Animals(); return new CrosswordPuzzle(words, 2, 30, false); }, &Options,
-     &OptionsAfterRead},
+    {"Animals",
+     [] {
+         WordList words = Animals();
+         return new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(30));
+     },
+     &Options, &OptionsAfterRead},
     {"WithHintsAndLeftOutWords",
      [] {
          WordList words = {{"cat", "meows"}, {"tag", "you're it"}, {"dog", "barks"}, {"xyz", "no partner"}};
-         return new CrosswordPuzzle(words, 2, 30, true);
+         return new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(30).GiveHints(true));
      },
      &Options, &OptionsAfterRead},
 };

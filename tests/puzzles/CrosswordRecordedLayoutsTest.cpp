@@ -139,7 +139,8 @@ TEST(CrosswordRecordedLayoutsTest, EveryListAndSeedMakesTheRecordedPuzzle)
     {
         WordList words = Lists().at(r.list);
         RandomSource::Seed(r.seed);
-        CrosswordPuzzle puzzle(words, r.minimum, r.maximum, r.hints);
+        CrosswordPuzzle puzzle(words,
+                               CrosswordOptions().MinAttempts(r.minimum).MaxAttempts(r.maximum).GiveHints(r.hints));
         const long draws = RandomSource::DrawCount();
         const std::uint64_t fingerprint = Fingerprint(Outcome(puzzle));
         // What to write into the table, should a deliberate change of the layouts ever need it.

@@ -310,7 +310,7 @@ void ExpectSamePuzzle(const WordList& words, std::uint32_t seed, int minimum, in
 
     RandomSource::Seed(seed);
     WordList given(words);
-    CrosswordPuzzle puzzle(given, minimum, maximum, hints);
+    CrosswordPuzzle puzzle(given, CrosswordOptions().MinAttempts(minimum).MaxAttempts(maximum).GiveHints(hints));
     EXPECT_EQ(plain.draws, RandomSource::DrawCount()) << "random numbers drawn";
     EXPECT_EQ(plain.attempts, puzzle.GetAttemptsMade());
     EXPECT_EQ(plain.leftOut, puzzle.GetImpossibleWords());

@@ -43,7 +43,8 @@ void FillWordSearch(SampleDocuments::Owned& owned, int columns, int rows, bool u
     Heading* heading = owned.Add(new Heading());
     heading->SetCourse("Science 5");
     heading->SetTitle("The Solar System");
-    WordSearch* puzzle = owned.Add(new WordSearch(kPlanets, columns, rows, upDown, diagonal));
+    WordSearch* puzzle = owned.Add(new WordSearch(
+        kPlanets, WordSearchOptions().Columns(columns).Rows(rows).BackwardsUpDown(upDown).BackwardsDiagonal(diagonal)));
     owned.Add(WordBank::Of(puzzle->GetWords()));
 }
 
@@ -114,7 +115,7 @@ TEST(WordSearchDocumentTest, SavedProjectReadsBackAsTheSamePuzzle)
     ASSERT_EQ(kPlanets.size(), bank->GetWordList().size());
     EXPECT_EQ("ASTEROID", bank->GetWordList().front());
     // A word-search document counts the puzzle's words as its questions.
-    EXPECT_EQ(static_cast<int>(kPlanets.size()), document.GetNumQuestions());
+    EXPECT_EQ(static_cast<int>(kPlanets.size()), document.CountQuestionsOrWords());
     EXPECT_EQ(bytes, SampleDocuments::FileBytes(document));
 
     // The same letters in the same places.
@@ -238,7 +239,8 @@ TEST(WordSearchDocumentTest, TheLargestGeneratedGridEndsOnThePageOfItsHeading)
     Document& document = *owned.document;
     document.SetProjID(PROJECT_WORDSEARCH);
     owned.Add(new Heading());
-    WordSearch* puzzle = owned.Add(new WordSearch(LongWords(), 30, 20, true, true));
+    WordSearch* puzzle = owned.Add(new WordSearch(
+        LongWords(), WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true)));
     owned.Add(puzzle->MakeWordBank());
     ASSERT_FALSE(puzzle->GetLeftOutWords().empty());
     ASSERT_EQ(WordSearch::PageRows(), puzzle->GetGrid()->GetHeight());
@@ -263,7 +265,8 @@ TEST(WordSearchDocumentTest, RegeneratingRemakesTheBankFromTheNewGrid)
     document.SetProjID(PROJECT_WORDSEARCH);
     owned.Add(new Heading());
     RandomSource::Seed(37);
-    WordSearch* puzzle = owned.Add(new WordSearch(LongWords(), 30, 20, true, true));
+    WordSearch* puzzle = owned.Add(new WordSearch(
+        LongWords(), WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true)));
     owned.Add(puzzle->MakeWordBank());
     for (int round = 0; round < 2; ++round)
     {
@@ -287,7 +290,8 @@ TEST_F(WordSearchPreferencesTest, TheBankFollowsTheGridThePreferencesMake)
     document->SetProjID(PROJECT_WORDSEARCH);
     owned.Add(new Heading());
     RandomSource::Seed(38);
-    WordSearch* puzzle = owned.Add(new WordSearch(kPlanets, 30, 20, true, true));
+    WordSearch* puzzle = owned.Add(new WordSearch(
+        kPlanets, WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true)));
     owned.Add(puzzle->MakeWordBank());
     puzzle->GetWords() = LongWords();
     recorder.document = document;

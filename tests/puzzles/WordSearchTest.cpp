@@ -142,13 +142,31 @@ std::string OptionsAfterRead(Question& question)
 }
 
 const KindRecordCase kWordSearchCases[] = {
-    {"Rivers", [] { return new WordSearch(kRivers, 14, 12, true, true); }, &Options, &OptionsAfterRead},
-    {"ForwardOnly", [] { return new WordSearch(Words({"cat", "dog", "emu"}), 10, 10, false, false); }, &Options,
-     &OptionsAfterRead},
-    {"Clues", [] { return new WordSearch(WordList{{"oak", "a tree"}, {"fir", ""}}, 10, 10, true, false); }, &Options,
-     &OptionsAfterRead},
-    {"Grown", [] { return new WordSearch(Words({"abcdefghijklm"}), 10, 10, true, true); }, &Options,
-     &OptionsAfterRead},
+    {"Rivers",
+     [] {
+         return new WordSearch(kRivers,
+                               WordSearchOptions().Columns(14).Rows(12).BackwardsUpDown(true).BackwardsDiagonal(true));
+     },
+     &Options, &OptionsAfterRead},
+    {"ForwardOnly",
+     [] {
+         return new WordSearch(
+             Words({"cat", "dog", "emu"}),
+             WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(false).BackwardsDiagonal(false));
+     },
+     &Options, &OptionsAfterRead},
+    {"Clues",
+     [] {
+         return new WordSearch(WordList{{"oak", "a tree"}, {"fir", ""}},
+                               WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(false));
+     },
+     &Options, &OptionsAfterRead},
+    {"Grown",
+     [] {
+         return new WordSearch(Words({"abcdefghijklm"}),
+                               WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true));
+     },
+     &Options, &OptionsAfterRead},
 };
 INSTANTIATE_TEST_SUITE_P(WordSearches, KindRecordTest, ::testing::ValuesIn(kWordSearchCases), KindRecordTest::CaseName);
 }
@@ -165,7 +183,11 @@ TEST(WordSearchTest, GeneratedPuzzlesHideEveryWordInAnAllowedDirection)
         {
             SCOPED_TRACE(testing::Message() << "seed " << seed << " options " << options.upDown << options.diagonal);
             RandomSource::Seed(seed);
-            WordSearch puzzle(kRivers, 10, 10, options.upDown, options.diagonal);
+            WordSearch puzzle(kRivers, WordSearchOptions()
+                                           .Columns(10)
+                                           .Rows(10)
+                                           .BackwardsUpDown(options.upDown)
+                                           .BackwardsDiagonal(options.diagonal));
             ExpectSolvable(puzzle, options.upDown, options.diagonal);
         }
 }
@@ -176,7 +198,8 @@ TEST(WordSearchTest, BothBackwardsOptionsOnUseAllSixDirections)
     for (std::uint32_t seed = 1; seed <= 10; ++seed)
     {
         RandomSource::Seed(seed);
-        WordSearch puzzle(kRivers, 20, 20, true, true);
+        WordSearch puzzle(kRivers,
+                          WordSearchOptions().Columns(20).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
         for (const auto& placed : puzzle.GetGrid()->GetPlacements())
         {
             const WSPlacement& key = placed.first;
@@ -189,7 +212,8 @@ TEST(WordSearchTest, BothBackwardsOptionsOnUseAllSixDirections)
 TEST(WordSearchTest, ListThatFitsKeepsTheSizeAskedFor)
 {
     RandomSource::Seed(5);
-    WordSearch puzzle(Words({"cat", "dog"}), 17, 13, true, true);
+    WordSearch puzzle(Words({"cat", "dog"}),
+                      WordSearchOptions().Columns(17).Rows(13).BackwardsUpDown(true).BackwardsDiagonal(true));
     EXPECT_EQ(QT_WORDSEARCH, puzzle.GetQuestionType());
     EXPECT_EQ(17 * 25, puzzle.GetWidth());
     EXPECT_EQ(13 * 25, puzzle.GetHeight());
@@ -201,7 +225,7 @@ TEST(WordSearchTest, EmptyListGivesAGridOfRandomLettersOnly)
 {
     RandomSource::Seed(8);
     WordList none;
-    WordSearch puzzle(none, 12, 10, true, true);
+    WordSearch puzzle(none, WordSearchOptions().Columns(12).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true));
     EXPECT_EQ(12 * 25, puzzle.GetWidth());
     EXPECT_EQ(10 * 25, puzzle.GetHeight());
     // No shuffle, no tries: one draw per cell.
@@ -233,8 +257,9 @@ TEST(WordSearchTest, GrowsARowAndAColumnWhileAWordDoesNotFit)
         {
             SCOPED_TRACE(testing::Message() << c.why << ", seed " << seed);
             RandomSource::Seed(seed);
-            WordSearch puzzle(Words({std::string(static_cast<size_t>(c.letters), 'q').c_str()}), c.columns, c.rows,
-                              true, true);
+            WordSearch puzzle(
+                Words({std::string(static_cast<size_t>(c.letters), 'q').c_str()}),
+                WordSearchOptions().Columns(c.columns).Rows(c.rows).BackwardsUpDown(true).BackwardsDiagonal(true));
             EXPECT_EQ(c.endColumns * 25, puzzle.GetWidth());
             EXPECT_EQ(c.endRows * 25, puzzle.GetHeight());
             ExpectSolvable(puzzle, true, true);
@@ -252,7 +277,7 @@ TEST(WordSearchTest, GrowthStopsAtTheLargestGridThatFitsThePage)
     const WordList words = SampleWordLists::LongWords(14, 1);
     ASSERT_EQ(60u, words.size());
     RandomSource::Seed(4);
-    WordSearch puzzle(words, 30, 20, true, true);
+    WordSearch puzzle(words, WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
     EXPECT_EQ(30 * 25, puzzle.GetWidth());
     EXPECT_EQ(36 * 25, puzzle.GetHeight());
     ASSERT_EQ(36, puzzle.GetGrid()->GetHeight());
@@ -283,7 +308,7 @@ TEST(WordSearchTest, GrowthStopsAtTheLargestGridThatFitsThePage)
 
     // Columns are added up to 30 only; rows go on to the page's end.
     RandomSource::Seed(5);
-    WordSearch narrow(words, 28, 10, true, true);
+    WordSearch narrow(words, WordSearchOptions().Columns(28).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true));
     EXPECT_EQ(30 * 25, narrow.GetWidth());
     EXPECT_EQ(36 * 25, narrow.GetHeight());
 }
@@ -303,7 +328,9 @@ TEST(WordSearchTest, GrowthGoesOnInTheDirectionThatStillHasRoom)
             {
                 SCOPED_TRACE(testing::Message() << list.list << ", " << columns << " by " << rows << ", seed " << seed);
                 RandomSource::Seed(seed);
-                WordSearch puzzle(list.words, columns, rows, true, true);
+                WordSearch puzzle(
+                    list.words,
+                    WordSearchOptions().Columns(columns).Rows(rows).BackwardsUpDown(true).BackwardsDiagonal(true));
                 EXPECT_TRUE(puzzle.GetLeftOutWords().empty()) << puzzle.GetLeftOutWords().size() << " left out";
                 EXPECT_LE(puzzle.GetWidth(), WordSearch::PageColumns() * 25);
                 EXPECT_LE(puzzle.GetHeight(), WordSearch::PageRows() * 25);
@@ -323,7 +350,7 @@ TEST(WordSearchTest, TooManyWordsStayWithinABoundedNumberOfTries)
     }
     RandomSource::Seed(6);
     const auto start = std::chrono::steady_clock::now();
-    WordSearch puzzle(words, 10, 10, true, true);
+    WordSearch puzzle(words, WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     // Three draws a try, one shuffle per attempt and one letter per cell bound the draws.
     const long cells = 30L * 36;
@@ -339,7 +366,8 @@ TEST(WordSearchTest, TooManyWordsStayWithinABoundedNumberOfTries)
 TEST(WordSearchTest, SizesAreKeptWithinThePage)
 {
     RandomSource::Seed(2);
-    WordSearch puzzle(Words({"ox"}), 0, 80, true, true);
+    WordSearch puzzle(Words({"ox"}),
+                      WordSearchOptions().Columns(0).Rows(80).BackwardsUpDown(true).BackwardsDiagonal(true));
     EXPECT_EQ(25, puzzle.GetWidth());
     EXPECT_EQ(36 * 25, puzzle.GetHeight());
     puzzle.SetSize(51, -3);
@@ -350,7 +378,7 @@ TEST(WordSearchTest, SizesAreKeptWithinThePage)
 TEST(WordSearchTest, SetOptionsAloneMovesNothingAndSetSizeGeneratesAnew)
 {
     RandomSource::Seed(12);
-    WordSearch puzzle(kRivers, 15, 15, true, true);
+    WordSearch puzzle(kRivers, WordSearchOptions().Columns(15).Rows(15).BackwardsUpDown(true).BackwardsDiagonal(true));
     const std::string before = Record(puzzle);
     puzzle.SetOptions(false, false);
     EXPECT_EQ(before, Record(puzzle));
@@ -372,7 +400,8 @@ TEST(WordSearchTest, SetOptionsAloneMovesNothingAndSetSizeGeneratesAnew)
 TEST(WordSearchTest, RecordHoldsTheWordsCluesAndGrid)
 {
     RandomSource::Seed(9);
-    WordSearch puzzle(WordList{{"oak", "a tree"}, {"elm", ""}}, 10, 10, true, true);
+    WordSearch puzzle(WordList{{"oak", "a tree"}, {"elm", ""}},
+                      WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true));
     const std::vector<unsigned char> bytes = SaveRecord(puzzle);
     std::unique_ptr<Question> read = ReadRecord(bytes);
     ASSERT_NE(nullptr, read);
@@ -406,7 +435,8 @@ TEST(WordSearchTest, RecordHoldsTheWordsCluesAndGrid)
 TEST(WordSearchTest, RecordWithAGridBeyondTheLimitsIsRefused)
 {
     RandomSource::Seed(1);
-    WordSearch puzzle(Words({"sun"}), 10, 10, true, true);
+    WordSearch puzzle(Words({"sun"}),
+                      WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true));
     const std::vector<unsigned char> bytes = SaveRecord(puzzle);
     // The head: kind id, height, width, little-endian.
     auto patched = [&bytes](int height, int width) {
@@ -472,7 +502,7 @@ TEST(WordSearchTest, PuzzleWithoutAGridDrawsNothingAndStillWritesARecordThatRead
 TEST(WordSearchTest, AnswersAreOutlinedOnlyWhileShown)
 {
     RandomSource::Seed(21);
-    WordSearch puzzle(kRivers, 16, 14, true, true);
+    WordSearch puzzle(kRivers, WordSearchOptions().Columns(16).Rows(14).BackwardsUpDown(true).BackwardsDiagonal(true));
     std::unique_ptr<Question> copy = ReadRecord(SaveRecord(puzzle));
     ASSERT_NE(nullptr, copy);
     auto draw = [](Question& q, bool answers) {

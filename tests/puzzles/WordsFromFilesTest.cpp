@@ -95,7 +95,7 @@ TEST(WordsFromFilesTest, TheCrosswordLeavesOutWhatTheEditorWouldRefuseWithTheRea
 {
     WordList words = AllWords();
     RandomSource::Seed(7);
-    CrosswordPuzzle puzzle(words, 10, 60, false);
+    CrosswordPuzzle puzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(60));
     std::multiset<wxString> placed;
     for (const auto& [key, word] : puzzle.GetGrid()->GetPlacements())
         placed.insert(word);
@@ -122,7 +122,8 @@ TEST(WordsFromFilesTest, TheCrosswordLeavesOutWhatTheEditorWouldRefuseWithTheRea
 TEST(WordsFromFilesTest, TheWordSearchHidesWhatTheEditorWouldTakeOnceAndNamesTheRest)
 {
     RandomSource::Seed(8);
-    WordSearch puzzle(AllWords(), 30, 20, true, true);
+    WordSearch puzzle(AllWords(),
+                      WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
     std::multiset<wxString> hidden;
     for (const auto& placed : puzzle.GetGrid()->GetPlacements())
         hidden.insert(placed.second);
@@ -209,7 +210,7 @@ TEST(WordsFromFilesTest, LeftOutWordsAreNamedAsGivenAndEveryRepeatIsNamed)
         SCOPED_TRACE(c.what);
         WordList words = c.words;
         RandomSource::Seed(11);
-        CrosswordPuzzle crossword(words, 10, 60, false);
+        CrosswordPuzzle crossword(words, CrosswordOptions().MinAttempts(10).MaxAttempts(60));
         std::multiset<wxString> placed;
         for (const auto& [key, word] : crossword.GetGrid()->GetPlacements())
             placed.insert(word);
@@ -218,7 +219,8 @@ TEST(WordsFromFilesTest, LeftOutWordsAreNamedAsGivenAndEveryRepeatIsNamed)
                                    [&](const wxString& word) { return placed.count(word) > 0; });
 
         RandomSource::Seed(12);
-        WordSearch search(c.words, 30, 20, true, true);
+        WordSearch search(c.words,
+                          WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
         std::multiset<wxString> hidden;
         for (const auto& entry : search.GetGrid()->GetPlacements())
             hidden.insert(entry.second);
@@ -241,7 +243,7 @@ TEST(WordsFromFilesTest, TheWordSearchNamesTheWordsItCannotHideAsGiven)
         words.emplace(word, "");
     }
     RandomSource::Seed(13);
-    WordSearch search(words, 30, 20, true, true);
+    WordSearch search(words, WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
     std::multiset<wxString> hidden;
     for (const auto& entry : search.GetGrid()->GetPlacements())
         hidden.insert(entry.second);

@@ -81,7 +81,7 @@ TEST(AppendDuringRewriteTest, AnAppendWhileAnotherProcessRewritesTheBankKeepsAll
 {
     TestSupport::TempDir dir;
     const QuestionDatabase database(dir.File("question_database.qdb"));
-    CustomQuestion question("What?", "This.", "there before");
+    CustomQuestion question(TextQuestionFields().Text("What?").Description("there before"), "This.");
     ASSERT_TRUE(database.Append(question));
     std::vector<wxString> expected{"there before"};
 

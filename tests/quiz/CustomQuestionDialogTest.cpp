@@ -9,7 +9,6 @@
 
 #include "kinds/basic/KindRecordTest.h"
 #include "model/SafeFileWriter.h"
-#include "model/TextBox.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/QuizTestSupport.h"
@@ -17,6 +16,7 @@
 #include "support/ScopedWriteFaults.h"
 #include "support/DialogCheck.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
 
 using namespace QuizTestSupport;
 

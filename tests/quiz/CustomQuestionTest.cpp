@@ -10,13 +10,13 @@
 #include "model/Document.h"
 #include "model/Label.h"
 #include "model/RecordWriter.h"
-#include "model/TextBox.h"
 #include "model/TextMeasure.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/QuizTestSupport.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
 
 using namespace QuizTestSupport;
 
@@ -59,7 +59,7 @@ TEST(CustomQuestion, BuiltFromTheDialogsTexts)
     wxString longText;
     for (int i = 0; i < 20; ++i)
         longText += "abcd ";
-    CustomQuestion question(longText, "one\ntwo", "  Fractions \t\n");
+    CustomQuestion question(TextQuestionFields().Text(longText).Description("  Fractions \t\n"), "one\ntwo");
     EXPECT_EQ(QT_CUSTOM, question.GetQuestionType());
     EXPECT_EQ(750, question.GetWidth());
     EXPECT_FALSE(question.CanRegenerate());
@@ -72,7 +72,7 @@ TEST(CustomQuestion, BuiltFromTheDialogsTexts)
     EXPECT_EQ(question.GetHeight(), question.CalculateHeight());
     EXPECT_EQ(nullptr, question.Regenerate(false)) << "an open-ended question is never regenerated";
 
-    CustomQuestion empty("", "", "   ");
+    CustomQuestion empty(TextQuestionFields().Text("").Description("   "), "");
     EXPECT_EQ("", empty.GetDescription());
     EXPECT_EQ(1u, empty.GetQuestionLines().size());
     EXPECT_EQ(1u, empty.GetAnswerLines().size());
@@ -102,7 +102,7 @@ TEST(CustomQuestion, RecordsReadBackThroughTheKindFactoryAsTheyWereWritten)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CustomQuestion original(c.question, c.answer, c.description);
+        CustomQuestion original(TextQuestionFields().Text(c.question).Description(c.description), c.answer);
         original.SetQuestionNumber(7);
         const std::vector<unsigned char> bytes = SaveRecord(original);
         std::unique_ptr<Question> read = ReadRecord(bytes);
@@ -123,7 +123,9 @@ TEST(CustomQuestion, RecordsReadBackThroughTheKindFactoryAsTheyWereWritten)
 TEST(CustomQuestion, ARecordKeepsItsStoredHeightAndWrapsAtItsStoredWidth)
 {
     TextMeasure::FixedMetrics fixed(10, 16);
-    CustomQuestion original("one two three four five six seven eight", "an answer", "  kept blanks  ");
+    CustomQuestion original(
+        TextQuestionFields().Text("one two three four five six seven eight").Description("  kept blanks  "),
+        "an answer");
     original.SetHeight(999);
     original.SetWidth(235);   // 200 pixels for the question, 165 for the answer
     std::unique_ptr<Question> read = ReadRecord(SaveRecord(original));
@@ -139,16 +141,19 @@ TEST(CustomQuestion, ARecordKeepsItsStoredHeightAndWrapsAtItsStoredWidth)
 
 TEST(CustomQuestion, EveryCutShortRecordIsRefused)
 {
-    CustomQuestion original(B + "Why?" + EndB, "Because.", "Reasons");
+    CustomQuestion original(TextQuestionFields().Text(B + "Why?" + EndB).Description("Reasons"), "Because.");
     ExpectEveryCutShortRecordRefused(original);
 }
 
 TEST(CustomQuestion, TheAnswerIsDrawnRedBelowTheQuestionOnlyWhileShown)
 {
-    CustomQuestion question(B + "Name" + EndB + " the three states of water and give an example of each one "
-                                                "that you can find in your kitchen at home.",
-                            "Solid: ice cubes in the freezer.\nLiquid: water from the tap.\nGas: steam from the kettle.",
-                            "States of water");
+    CustomQuestion question(
+        TextQuestionFields()
+            .Text(B + "Name" + EndB +
+                  " the three states of water and give an example of each one "
+                  "that you can find in your kitchen at home.")
+            .Description("States of water"),
+        "Solid: ice cubes in the freezer.\nLiquid: water from the tap.\nGas: steam from the kettle.");
     question.SetQuestionNumber(3);
     const int x = 20, y = 15;
     const wxImage hidden = DrawQuestion(question, 800, question.GetHeight() + 40, x, y);
@@ -172,7 +177,8 @@ TEST(CustomQuestion, TheAnswerIsDrawnRedBelowTheQuestionOnlyWhileShown)
 TEST(CustomQuestion, EditingGivesANewQuestionAndFilesItOnlyOnOk)
 {
     TestSupport::TempWorkingDir folder;
-    CustomQuestion original(B + "Half" + EndB + " of 8?", "4\nfour", "Fractions");
+    CustomQuestion original(TextQuestionFields().Text(B + "Half" + EndB + " of 8?").Description("Fractions"),
+                            "4\nfour");
 
     Question* same = nullptr;
     {

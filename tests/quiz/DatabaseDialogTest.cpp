@@ -13,15 +13,17 @@
 #include "kinds/basic/KindRecordTest.h"
 #include "model/Heading.h"
 #include "model/Label.h"
-#include "model/QuestionPreview.h"
 #include "model/RecordWriter.h"
+#include "model/SafeFileWriter.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/DatabaseDialog.h"
 #include "quiz/QuizTestSupport.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "support/DialogCheck.h"
 #include "support/DrawingCheck.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionPreview.h"
 
 using namespace QuizTestSupport;
 using Bytes = std::vector<unsigned char>;
@@ -33,12 +35,14 @@ const wxString EndB = wxString("\x02") + "/b";
 
 std::unique_ptr<Question> Open(const wxString& description, const wxString& answer = "an answer")
 {
-    return std::make_unique<CustomQuestion>("Question about " + description, answer, description);
+    return std::make_unique<CustomQuestion>(
+        TextQuestionFields().Text("Question about " + description).Description(description), answer);
 }
 
 std::unique_ptr<Question> TrueFalse(const wxString& description, bool answer = true)
 {
-    return std::make_unique<TrueFalseQuestion>(B + "True or False?" + EndB + "  " + description, description, answer);
+    return std::make_unique<TrueFalseQuestion>(
+        TextQuestionFields().Text(B + "True or False?" + EndB + "  " + description).Description(description), answer);
 }
 
 class DatabaseDialogTest : public ::testing::Test
@@ -167,7 +171,7 @@ TEST_F(DatabaseDialogTest, OneEntryPerDescriptionLetterCaseIgnoredTheLastRecordW
     EXPECT_EQ("second", static_cast<CustomQuestion*>(dialog->GetBankQuestion(1))->GetAnswer());
 
     // One at a time, as the dialog takes a question into the bank: the same rule.
-    auto third = new CustomQuestion("Question", "third", "fractions");
+    auto third = new CustomQuestion(TextQuestionFields().Text("Question").Description("fractions"), "third");
     dialog->AddToDatabaseList(third, QT_CUSTOM);
     EXPECT_EQ((std::vector<wxString>{"Decimals", "", "fractions"}), Rows(dialog->GetBankList()));
     EXPECT_EQ("third", static_cast<CustomQuestion*>(dialog->GetBankQuestion(2))->GetAnswer());
@@ -267,6 +271,36 @@ TEST_F(DatabaseDialogTest, AFileThatCannotBeLoadedIsReportedAndNeverReplaced)
     Click(DatabaseDialog::ID_OK);
     EXPECT_EQ(wxID_OK, dialog->GetReturnCode());
     EXPECT_TRUE(wxFileName::DirExists(QuestionDatabase::kFileName));
+}
+
+// The bank's write-back that fails is told by the bank, under OK and Cancel alike, and the file
+// keeps every question it held.
+TEST_F(DatabaseDialogTest, AWriteBackThatFailsIsToldAndLeavesTheFileAsItWas)
+{
+    for (int id : {int(DatabaseDialog::ID_OK), int(DatabaseDialog::ID_CANCEL)})
+    {
+        SCOPED_TRACE(id == DatabaseDialog::ID_OK ? "OK" : "Cancel");
+        auto a = Open("Alpha");
+        auto b = TrueFalse("Beta");
+        File({a.get(), b.get()});
+        const Bytes before = TestSupport::ReadAll(QuestionDatabase::kFileName);
+        OpenBank();
+        SelectRow(dialog->GetBankList(), 0);
+        Click(DatabaseDialog::ID_REMOVE_DATA_LIST);
+        wxString caption, message;
+        {
+            SafeFileWriter::Faults faults;
+            faults.failRename = true;
+            ScopedWriteFaults active(faults);
+            wxTEST_DIALOG(Click(id), ToldMessage(&caption, &message).Describe("the failed write-back"));
+        }
+        EXPECT_EQ(id == DatabaseDialog::ID_OK ? wxID_OK : wxID_CANCEL, dialog->GetReturnCode());
+        EXPECT_EQ("Error", caption);
+        EXPECT_TRUE(message.StartsWith("Unable to save ")) << message;
+        EXPECT_EQ(before, TestSupport::ReadAll(QuestionDatabase::kFileName));
+        dialog->Destroy();
+        dialog = nullptr;
+    }
 }
 
 TEST_F(DatabaseDialogTest, SearchSelectsTheFirstDescriptionBeginningWithTheTextAndPreviewsIt)
@@ -512,10 +546,10 @@ TEST_F(DatabaseDialogTest, AHundredThousandQuestionsListSearchAndWriteBackAsAFew
 // covering another.
 TEST_F(DatabaseDialogTest, LooksAsDrawn)
 {
-    auto a = std::make_unique<CustomQuestion>(B + "Explain" + EndB + " why the moon shows phases.",
-                                              "The sunlit half of the moon is seen from changing angles "
-                                              "as it orbits the earth.",
-                                              "Moon phases");
+    auto a = std::make_unique<CustomQuestion>(
+        TextQuestionFields().Text(B + "Explain" + EndB + " why the moon shows phases.").Description("Moon phases"),
+        "The sunlit half of the moon is seen from changing angles "
+        "as it orbits the earth.");
     auto b = TrueFalse("Mars has two moons.");
     auto c = Open("Photosynthesis");
     File({a.get(), b.get(), c.get()});

@@ -12,7 +12,6 @@
 
 #include "model/Page.h"
 #include "model/RandomSource.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
 #include "quiz/MatchingDialog.h"
 #include "quiz/MatchingQuestion.h"
@@ -20,6 +19,7 @@
 #include "support/DialogCheck.h"
 #include "support/TestSupport.h"
 #include "quiz/QuizTestSupport.h"
+#include "widgets/TextBox.h"
 
 namespace
 {

@@ -10,7 +10,6 @@
 #include <wx/textctrl.h>
 
 #include "kinds/basic/DialogControls.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
 #include "quiz/MultipleChoiceDialog.h"
 #include "quiz/MultipleChoiceQuestion.h"
@@ -18,6 +17,7 @@
 #include "support/DialogCheck.h"
 #include "support/TestSupport.h"
 #include "quiz/QuizTestSupport.h"
+#include "widgets/TextBox.h"
 
 namespace
 {
@@ -58,7 +58,7 @@ struct AnswerEdit : wxExpectModalBase<MultipleChoiceDialog, AnswerEdit>
     int OnInvoked(MultipleChoiceDialog* dialog) const override
     {
         EXPECT_EQ("Multiple Choice Question", dialog->GetTitle());
-        EXPECT_TRUE(dialog->GetIsE()) << "E is disabled in the question, so the box is ticked";
+        EXPECT_TRUE(dialog->IsEDisabled()) << "E is disabled in the question, so the box is ticked";
         EXPECT_FALSE(dialog->GetChoiceBox(4)->IsEnabled());
         EXPECT_EQ(3, dialog->GetAnswer()) << "an answer E turns into D when E is disabled";
         EXPECT_EQ("ghost", (*dialog->GetChoices())[4]);
@@ -86,7 +86,7 @@ TEST_F(MultipleChoiceDialogTest, StartsEmptyWithAChosenAndEEnabled)
     EXPECT_EQ("E)", dialog->GetELabel()->GetLabel());
     EXPECT_NE(nullptr, DialogControls::Find<wxCheckBox>(dialog, "Disable answer choice 'E'"));
     EXPECT_EQ(0, dialog->GetAnswer());
-    EXPECT_FALSE(dialog->GetIsE());
+    EXPECT_FALSE(dialog->IsEDisabled());
     EXPECT_TRUE(EControlsEnabled());
 }
 
@@ -122,11 +122,11 @@ TEST_F(MultipleChoiceDialogTest, SettersLoadAQuestion)
     dialog->SetAnswer(-1);
     EXPECT_EQ(0, dialog->GetAnswer()) << "a value outside 0..4 changes nothing";
     dialog->SetAnswer(4);
-    dialog->SetIsE(true);
+    dialog->SetEDisabled(true);
     EXPECT_EQ(3, dialog->GetAnswer());
     EXPECT_TRUE(dialog->GetDisableEBox()->GetValue());
     EXPECT_FALSE(EControlsEnabled());
-    dialog->SetIsE(false);
+    dialog->SetEDisabled(false);
     EXPECT_TRUE(EControlsEnabled());
     dialog->SetDescription("  blanks kept  ");
     EXPECT_EQ("  blanks kept  ", dialog->GetDescription());

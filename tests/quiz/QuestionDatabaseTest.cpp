@@ -35,7 +35,8 @@ using Bytes = std::vector<unsigned char>;
 // Open-ended questions whose description names them.
 std::unique_ptr<Question> Item(const wxString& text)
 {
-    return std::make_unique<CustomQuestion>("What is " + text + "?", "the answer", text);
+    return std::make_unique<CustomQuestion>(TextQuestionFields().Text("What is " + text + "?").Description(text),
+                                            "the answer");
 }
 
 Bytes Record(Question& question)
@@ -178,11 +179,13 @@ TEST_F(QuestionDatabaseTest, AnAppendAfterAnUnreadableRecordIsListed)
     EXPECT_FALSE(notice.empty());
     EXPECT_EQ((std::vector<wxString>{"alpha", "x"}), Filed());
 
-    // Through a question dialog's append, the user is told.
+    // Through a question dialog's filing, the user is told.
     WriteAll(database.GetPath(), Join({alpha, Int32(99)}));
     auto told = Item("told");
-    wxTEST_DIALOG(EXPECT_TRUE(database.AppendOrReport(*told, nullptr)),
-                  wxExpectModal<wxMessageDialog>(wxOK).Describe("the rest set aside"));
+    const QuestionDatabase::Report filed = database.File(*told);
+    EXPECT_TRUE(filed.done);
+    EXPECT_EQ("Question Database", filed.caption);
+    EXPECT_TRUE(filed.message.StartsWith("Only the first 1 questions of ")) << filed.message;
     EXPECT_EQ((std::vector<wxString>{"alpha", "told"}), Filed());
 
     // When the copy cannot be made, nothing is cut and nothing appended.
@@ -278,8 +281,11 @@ TEST_F(QuestionDatabaseTest, AFailedAppendReportsAndLeavesTheFileAsItWas)
         EXPECT_FALSE(database.Append(*next, &reason));
         EXPECT_EQ("No space left on device", reason);
         EXPECT_EQ(before, ReadAll(database.GetPath()));
-        wxTEST_DIALOG(EXPECT_FALSE(database.AppendOrReport(*next, nullptr)),
-                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the failed append is reported"));
+        const QuestionDatabase::Report filed = database.File(*next);
+        EXPECT_FALSE(filed.done);
+        EXPECT_EQ("Error", filed.caption);
+        EXPECT_TRUE(filed.message.StartsWith("Unable to save ")) << filed.message;
+        EXPECT_TRUE(filed.message.EndsWith("\nNo space left on device")) << filed.message;
     }
     EXPECT_EQ(before, ReadAll(database.GetPath()));
     EXPECT_EQ(std::vector<wxString>{"question_database.qdb"}, FilesIn(folder.Path())) << "nothing is left behind";
@@ -311,8 +317,12 @@ TEST_F(QuestionDatabaseTest, RewriteReplacesTheFileOrLeavesItWhole)
         SafeFileWriter::Faults faults;
         faults.failRename = true;
         ScopedWriteFaults active(faults);
-        wxTEST_DIALOG(EXPECT_FALSE(database.RewriteOrReport({c.get()}, nullptr)),
-                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the failed rewrite is reported"));
+        // As the bank writes back a question taken in.
+        std::vector<QuestionDatabase::Entry> takenIn(1);
+        const QuestionDatabase::Report written = database.WriteBank({}, takenIn, {c.get()}, nullptr);
+        EXPECT_FALSE(written.done);
+        EXPECT_EQ("Error", written.caption);
+        EXPECT_TRUE(written.message.StartsWith("Unable to save ")) << written.message;
     }
     EXPECT_EQ(before, ReadAll(database.GetPath()));
 
@@ -462,8 +472,9 @@ TEST_F(QuestionDatabaseTest, ReadOnlyLinkedAndPrivateFilesStayWhatTheyWere)
         struct stat st;
         ASSERT_EQ(0, stat(database.GetPath().fn_str(), &st));
         EXPECT_EQ(0444u, st.st_mode & 07777);
-        wxTEST_DIALOG(EXPECT_FALSE(database.AppendOrReport(*b, nullptr)),
-                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the read-only database is reported"));
+        const QuestionDatabase::Report filed = database.File(*b);
+        EXPECT_FALSE(filed.done);
+        EXPECT_TRUE(filed.message.EndsWith("\nThe file is read-only.")) << filed.message;
         ASSERT_EQ(0, chmod(database.GetPath().fn_str(), 0644));
         ASSERT_TRUE(wxRemoveFile(database.GetPath()));
     }
@@ -526,7 +537,7 @@ TEST_F(QuestionDatabaseTest, QuestionsAtTheEntryLimitsReadBackAndLargerOnesAreRe
     // The tallest answer: a line for every character. Three bytes a character in the file.
     const wxString breaks('\n', limit);
     const wxString euros(wxUniChar(0x20AC), limit);
-    CustomQuestion tallest("Explain.", breaks, euros);
+    CustomQuestion tallest(TextQuestionFields().Text("Explain.").Description(euros), breaks);
     EXPECT_LT(tallest.GetHeight(), Question::kMaxRecordedSize / 2);
     wxString reason;
     ASSERT_TRUE(database.Append(tallest, &reason)) << reason;
@@ -540,9 +551,10 @@ TEST_F(QuestionDatabaseTest, QuestionsAtTheEntryLimitsReadBackAndLargerOnesAreRe
     // Past those limits (an answer of 45,000 lines measures over a million pixels; a pasted
     // description over a million bytes), nothing is filed.
     const Bytes before = ReadAll(database.GetPath());
-    CustomQuestion tall("Tall", "answer", "tall");
+    CustomQuestion tall(TextQuestionFields().Text("Tall").Description("tall"), "answer");
     tall.SetHeight(Question::kMaxRecordedSize + 1);
-    CustomQuestion wordy("Wordy", "answer", wxString('d', RecordReader::kDefaultTextLimit + 1));
+    CustomQuestion wordy(
+        TextQuestionFields().Text("Wordy").Description(wxString('d', RecordReader::kDefaultTextLimit + 1)), "answer");
     for (Question* question : {static_cast<Question*>(&tall), static_cast<Question*>(&wordy)})
     {
         EXPECT_FALSE(database.Append(*question, &reason));

@@ -120,9 +120,11 @@ std::vector<std::pair<std::string, Bytes>> Samples()
     std::vector<wxString> choices = {"Paris", "Lyon", "Marseille", "Nice", "Lille"};
     MatchingQuestion::Pairs pairs = {{"cat", "kitten"}, {"dog", "puppy"}, {"cow", "calf"}};
     MatchingQuestion::Pairs none;
-    CustomQuestion open("Explain the phases of the moon.", "The sunlit half, seen from changing angles.",
-                        wxString::FromUTF8("Moon phases \xE2\x80\x94 why"));
-    TrueFalseQuestion trueFalse("Mars has two moons.", "Mars", false);
+    CustomQuestion open(TextQuestionFields()
+                            .Text("Explain the phases of the moon.")
+                            .Description(wxString::FromUTF8("Moon phases \xE2\x80\x94 why")),
+                        "The sunlit half, seen from changing angles.");
+    TrueFalseQuestion trueFalse(TextQuestionFields().Text("Mars has two moons.").Description("Mars"), false);
     MultipleChoiceQuestion choice("What is the capital of France?", choices, 0, false, "Capitals");
     MatchingQuestion matching("Match each animal with its young.", pairs, "Young animals");
     MatchingQuestion empty("Nothing to match.", none, "");

@@ -21,8 +21,8 @@ std::vector<std::vector<unsigned char>> RecordsDescribed(const std::vector<wxStr
     using Bytes = std::vector<unsigned char>;
     // An open-ended question's description ends its record; a true/false question's is followed
     // by its answer.
-    CustomQuestion open("Question", "an answer", "");
-    TrueFalseQuestion trueFalse("A statement.", "", true);
+    CustomQuestion open(TextQuestionFields().Text("Question").Description(""), "an answer");
+    TrueFalseQuestion trueFalse(TextQuestionFields().Text("A statement.").Description(""), true);
     const Bytes openRecord = SaveRecord(open);
     const Bytes trueFalseRecord = SaveRecord(trueFalse);
     const Bytes openHead(openRecord.begin(), openRecord.end() - 1);

@@ -8,6 +8,8 @@
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 
 #include "support/TestSupport.h"
 
@@ -25,6 +27,20 @@ inline std::vector<std::unique_ptr<Question>> DatabaseQuestions()
     EXPECT_TRUE(result == QuestionDatabase::READ_COMPLETE || result == QuestionDatabase::READ_NO_FILE);
     return questions;
 }
+
+// Answers a message box with OK and keeps its caption and text.
+struct ToldMessage : wxExpectModalBase<wxMessageDialog, ToldMessage>
+{
+    ToldMessage(wxString* caption, wxString* message) : caption(caption), message(message) {}
+    int OnInvoked(wxMessageDialog* box) const override
+    {
+        *caption = box->GetTitle();
+        *message = box->GetMessage();
+        return wxID_OK;
+    }
+    wxString* caption;
+    wxString* message;
+};
 
 // The close box of a dialog, as the toolkit sends it.
 inline void PressCloseBox(wxDialog* dialog)

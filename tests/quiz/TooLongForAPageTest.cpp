@@ -12,14 +12,14 @@
 #include <wx/textctrl.h>
 
 #include "model/Label.h"
-#include "model/TextBox.h"
-#include "model/TextInputBox.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/MultipleChoiceDialog.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseDialog.h"
 #include "quiz/TypedQuestionText.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextInputBox.h"
 
 namespace
 {

@@ -10,7 +10,6 @@
 
 #include "kinds/basic/KindRecordTest.h"
 #include "model/RecordWriter.h"
-#include "model/TextBox.h"
 #include "model/PageFont.h"
 #include "model/TextMeasure.h"
 #include "quiz/QuizTestSupport.h"
@@ -20,6 +19,7 @@
 #include "quiz/TrueFalseQuestion.h"
 #include "support/RecordingDC.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
 
 using namespace QuizTestSupport;
 
@@ -57,8 +57,10 @@ struct EditAnswer : wxExpectModalBase<TrueFalseDialog, EditAnswer>
 TEST(TrueFalseQuestion, BuiltFromTheDialogsValues)
 {
     TextMeasure::FixedMetrics fixed(10, 16);
-    TrueFalseQuestion question(B + "True or False?" + EndB + "  Water boils at 100 degrees at sea level.",
-                               "  Boiling  ", false);
+    TrueFalseQuestion question(TextQuestionFields()
+                                   .Text(B + "True or False?" + EndB + "  Water boils at 100 degrees at sea level.")
+                                   .Description("  Boiling  "),
+                               false);
     EXPECT_EQ(QT_TRUEFALSE, question.GetQuestionType());
     EXPECT_EQ(760, question.GetWidth());
     EXPECT_FALSE(question.CanRegenerate());
@@ -72,7 +74,7 @@ TEST(TrueFalseQuestion, BuiltFromTheDialogsValues)
     wxString longText;
     for (int i = 0; i < 18; ++i)
         longText += "abcd ";
-    TrueFalseQuestion wrapped(longText, "", true);
+    TrueFalseQuestion wrapped(TextQuestionFields().Text(longText).Description(""), true);
     EXPECT_EQ(2u, wrapped.GetMainLines().size());
     EXPECT_EQ(16 + 21 + 60, wrapped.GetHeight());
 
@@ -87,7 +89,9 @@ TEST(TrueFalseQuestion, RecordsReadBackAsWrittenAndAnyStoredNonZeroAnswerIsTrue)
 {
     for (bool answer : {true, false})
     {
-        TrueFalseQuestion original(B + "Bold" + EndB + wxString::FromUTF8(" — claim"), "  Claims ", answer);
+        TrueFalseQuestion original(
+            TextQuestionFields().Text(B + "Bold" + EndB + wxString::FromUTF8(" — claim")).Description("  Claims "),
+            answer);
         original.SetHeight(333);
         const std::vector<unsigned char> bytes = SaveRecord(original);
         std::unique_ptr<Question> read = ReadRecord(bytes);
@@ -99,7 +103,7 @@ TEST(TrueFalseQuestion, RecordsReadBackAsWrittenAndAnyStoredNonZeroAnswerIsTrue)
         EXPECT_EQ(bytes, SaveRecord(*read));
     }
 
-    TrueFalseQuestion original("Claim", "d", true);
+    TrueFalseQuestion original(TextQuestionFields().Text("Claim").Description("d"), true);
     std::vector<unsigned char> bytes = SaveRecord(original);
     for (std::int32_t stored : {0, 1, 5, -1})
     {
@@ -118,7 +122,7 @@ TEST(TrueFalseQuestion, RecordsReadBackAsWrittenAndAnyStoredNonZeroAnswerIsTrue)
 
 TEST(TrueFalseQuestion, EveryCutShortRecordIsRefused)
 {
-    TrueFalseQuestion original(B + "Claim" + EndB, "Claims", false);
+    TrueFalseQuestion original(TextQuestionFields().Text(B + "Claim" + EndB).Description("Claims"), false);
     ExpectEveryCutShortRecordRefused(original);
 }
 
@@ -128,7 +132,9 @@ TEST(TrueFalseQuestion, OnlyTheRightChoiceTurnsRedWhileAnswersAreShown)
     for (bool answer : {true, false})
     {
         SCOPED_TRACE(answer);
-        TrueFalseQuestion question(B + "True or False?" + EndB + "  The moon orbits the earth.", "", answer);
+        TrueFalseQuestion question(
+            TextQuestionFields().Text(B + "True or False?" + EndB + "  The moon orbits the earth.").Description(""),
+            answer);
         question.SetQuestionNumber(4);
         const wxImage hidden = DrawQuestion(question, 800, 120, x, y);
         EXPECT_EQ(-1, RowsWith(hidden, IsRed).first) << "both choices black while answers are hidden";
@@ -154,7 +160,8 @@ TEST(TrueFalseQuestion, OnlyTheRightChoiceTurnsRedWhileAnswersAreShown)
 
 TEST(TrueFalseQuestion, RegenerateBuildsTheSameQuestionBeforeDeletingTheOld)
 {
-    auto* original = new TrueFalseQuestion(B + "Claim" + EndB + " about facts", " desc ", false);
+    auto* original = new TrueFalseQuestion(
+        TextQuestionFields().Text(B + "Claim" + EndB + " about facts").Description(" desc "), false);
     const std::vector<unsigned char> before = SaveRecord(*original);
     std::unique_ptr<Question> kept(original->Regenerate(false));
     ASSERT_NE(nullptr, kept);
@@ -169,7 +176,8 @@ TEST(TrueFalseQuestion, RegenerateBuildsTheSameQuestionBeforeDeletingTheOld)
 TEST(TrueFalseQuestion, EditingGivesANewQuestionAndFilesItOnlyOnOk)
 {
     TestSupport::TempWorkingDir folder;
-    TrueFalseQuestion original(B + "The sun" + EndB + " is a star.", " Astronomy ", true);
+    TrueFalseQuestion original(
+        TextQuestionFields().Text(B + "The sun" + EndB + " is a star.").Description(" Astronomy "), true);
     Question* same = nullptr;
     for (int button : {int(TEXT_QUESTION_CANCEL), int(wxID_CLOSE)})
     {
@@ -268,7 +276,7 @@ std::map<wxString, int> Lefts(Question& question)
 
 TEST(TrueFalseQuestion, ItsChoicesStandWhereAMultipleChoiceQuestionsDo)
 {
-    TrueFalseQuestion trueFalse("The sun is a star.", "", true);
+    TrueFalseQuestion trueFalse(TextQuestionFields().Text("The sun is a star.").Description(""), true);
     std::vector<wxString> texts = {"Mercury", "Venus", "Earth", "Mars", "Jupiter"};
     MultipleChoiceQuestion choice("Which planet is closest to the sun?", texts, 0, false, "");
     for (bool answers : {false, true})

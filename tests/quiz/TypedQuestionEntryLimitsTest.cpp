@@ -7,7 +7,6 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include "model/TextBox.h"
 #include "model/TextMeasure.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
@@ -17,6 +16,7 @@
 #include "quiz/TrueFalseDialog.h"
 #include "quiz/TypedQuestionText.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
 
 namespace
 {
@@ -113,8 +113,10 @@ TEST(TypedQuestionEntryLimitsTest, AnAnswerPastedPastTheLimitIsFiledAndReadBack)
     wxTEST_DIALOG(TestSupport::ClickButton(dialog.get(), TEXT_QUESTION_OK),
                   wxExpectModal<wxMessageDialog>(wxOK).Describe("too long for a page"));
     EXPECT_TRUE(QuizTestSupport::DatabaseQuestions().empty());
-    CustomQuestion held(dialog->GetMainText(), dialog->GetAnswer(), "");
-    ASSERT_TRUE(QuestionDatabase().AppendOrReport(held, nullptr));
+    CustomQuestion held(TextQuestionFields().Text(dialog->GetMainText()).Description(""), dialog->GetAnswer());
+    const QuestionDatabase::Report report = QuestionDatabase().File(held);
+    ASSERT_TRUE(report.done) << report.message;
+    EXPECT_FALSE(report.HasMessage()) << report.message;
     const auto filed = QuizTestSupport::DatabaseQuestions();
     ASSERT_EQ(1u, filed.size());
     const wxString answer = static_cast<CustomQuestion*>(filed[0].get())->GetAnswer();

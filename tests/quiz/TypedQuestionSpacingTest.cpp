@@ -40,7 +40,8 @@ wxRect Box(const std::vector<RecordingDC::Mark>& marks, const wxString& text)
 
 std::unique_ptr<Question> TrueFalse()
 {
-    return std::make_unique<TrueFalseQuestion>("Water boils at 100 degrees.", "", true);
+    return std::make_unique<TrueFalseQuestion>(TextQuestionFields().Text("Water boils at 100 degrees.").Description(""),
+                                               true);
 }
 
 std::unique_ptr<Question> Choice()
@@ -57,7 +58,8 @@ std::unique_ptr<Question> Matching()
 
 std::unique_ptr<Question> OpenEnded()
 {
-    return std::make_unique<CustomQuestion>("Water boils at 100 degrees.", "Yes", "");
+    return std::make_unique<CustomQuestion>(TextQuestionFields().Text("Water boils at 100 degrees.").Description(""),
+                                            "Yes");
 }
 }
 

@@ -27,8 +27,6 @@
 
 #include "model/Document.h"
 #include "model/Label.h"
-#include "model/TextBox.h"
-#include "model/TextInputBox.h"
 #include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
 #include "shell/HeadingDialog.h"
@@ -46,6 +44,8 @@
 #include "support/TestSupport.h"
 #include "tests/shell/DesktopFixture.h"
 #include "tests/shell/FrameDriver.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextInputBox.h"
 
 namespace
 {

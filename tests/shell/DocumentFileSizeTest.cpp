@@ -37,7 +37,7 @@ TEST(DocumentFileSizeTest, ADocumentHoldingQuestionsAtTheEntryLimitsOpensAgain)
     const wxString euros(wxUniChar(0x20AC), TypedQuestionText::kMaxTextLength);
     Owned owned;
     SampleDocuments::FillSample(owned);
-    owned.Add(new CustomQuestion("Explain.", "Because.", euros));
+    owned.Add(new CustomQuestion(TextQuestionFields().Text("Explain.").Description(euros), "Because."));
     TestSupport::TempDir dir;
     const wxString path = dir.File("long.swd");
     wxString error;
@@ -48,7 +48,8 @@ TEST(DocumentFileSizeTest, ADocumentHoldingQuestionsAtTheEntryLimitsOpensAgain)
 
     Owned tall;
     SampleDocuments::FillSample(tall);
-    tall.Add(new CustomQuestion("Tall", "answer", "tall"))->SetHeight(Question::kMaxRecordedSize + 1);
+    tall.Add(new CustomQuestion(TextQuestionFields().Text("Tall").Description("tall"), "answer"))
+        ->SetHeight(Question::kMaxRecordedSize + 1);
     TestSupport::WriteAll(path, {'o', 'l', 'd'});
     EXPECT_FALSE(tall.document->Save(path, &error));
     EXPECT_EQ((std::vector<unsigned char>{'o', 'l', 'd'}), TestSupport::ReadAll(path));

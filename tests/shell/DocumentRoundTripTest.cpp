@@ -243,10 +243,11 @@ void Algebra(Owned& owned)
 void Quiz(Owned& owned)
 {
     const wxString longText = kBold + " " + kAccents + wxString(' ', 1) + wxString('w', 2000);
-    owned.Add(new CustomQuestion(longText, kAccents, "Open " + kAccents));
-    owned.Add(new CustomQuestion("", "", ""));
+    owned.Add(new CustomQuestion(TextQuestionFields().Text(longText).Description("Open " + kAccents), kAccents));
+    owned.Add(new CustomQuestion(TextQuestionFields().Text("").Description(""), ""));
     for (bool answer : {false, true})
-        owned.Add(new TrueFalseQuestion(kBold + " The sun is a star.", kAccents, answer));
+        owned.Add(new TrueFalseQuestion(TextQuestionFields().Text(kBold + " The sun is a star.").Description(kAccents),
+                                        answer));
     for (int correct = 0; correct < 5; ++correct)
         for (bool disableE : {false, true})
         {
@@ -301,13 +302,15 @@ const Project kProjects[] = {
     {"word search", PROJECT_WORDSEARCH,
      [](Owned& owned) {
          const std::map<wxString, wxString> words = {{"oak", ""}, {"elm", "a tree"}, {"maple", kAccents}};
-         auto* puzzle = owned.Add(new WordSearch(words, 10, 12, false, true));
+         auto* puzzle = owned.Add(new WordSearch(
+             words, WordSearchOptions().Columns(10).Rows(12).BackwardsUpDown(false).BackwardsDiagonal(true)));
          owned.Add(WordBank::Of(puzzle->GetWords()));
      }},
     {"crossword", PROJECT_CROSSWORD,
      [](Owned& owned) {
          CrosswordPuzzle::WordList words = {{"oak", "a tree"}, {"elm", ""}, {"ash", kAccents}, {"fir", "x"}};
-         owned.document->AddCrossword(new CrosswordPuzzle(words, 2, 50, true));
+         owned.document->AddCrossword(
+             new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(50).GiveHints(true)));
          for (int i = 2; i <= owned.document->GetNumCells(); ++i)
              owned.Keep(owned.document->GetQuestion(i));
          owned.Add(WordBank::Of(words));

@@ -2,18 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/progdlg.h>
-#include <wx/toplevel.h>
 
-namespace
-{
-wxProgressDialog* ShownProgress()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxProgressDialog*>(window))
-            return dialog;
-    return nullptr;
-}
-}
+#include "support/ShownProgress.h"
 
 // The dialog comes with the page count, even a document of no pages (a dialog refuses a maximum
 // of 0), follows each page and goes with the progress.

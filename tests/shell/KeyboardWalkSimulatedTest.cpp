@@ -34,9 +34,8 @@
 #include "model/Document.h"
 #include "model/KindFactory.h"
 #include "model/Question.h"
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
-#include "puzzles/CrosswordWarning.h"
+#include "puzzles/LeftOutWordsDialog.h"
 #include "shell/FrameCommandId.h"
 #include "shell/FrameCommandTable.h"
 #include "shell/MainFrame.h"
@@ -52,6 +51,7 @@
 #include "support/TestSupport.h"
 #include "tests/shell/DesktopFixture.h"
 #include "tests/shell/FrameDriver.h"
+#include "widgets/TextBox.h"
 
 namespace
 {
@@ -557,7 +557,7 @@ TEST_F(KeyboardWalkSimulatedTest, EveryDialogTakesEachWordTypedAtItsTextsInTabOr
     }
     {
         std::map<wxString, wxString> leftOut = {{"Quartz", "no crossing"}, {"Mica", "no crossing"}};
-        CrosswordWarning warning(frame, leftOut);
+        LeftOutWordsDialog warning(frame, leftOut);
         warning.ShowModal();
     }
     // Every dialog class of the program showed (a base class through one of its kinds): a dialog

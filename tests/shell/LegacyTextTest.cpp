@@ -90,7 +90,7 @@ void WriteLabel(RecordWriter& out, const std::string& text)
 std::vector<unsigned char> TypedQuestionRecord(const std::string& description)
 {
     const std::string standIn(description.size(), '#');
-    CustomQuestion question("Question", "Answer", wxString::FromUTF8(standIn));
+    CustomQuestion question(TextQuestionFields().Text("Question").Description(wxString::FromUTF8(standIn)), "Answer");
     RecordWriter out;
     EXPECT_TRUE(question.Save(out));
     std::vector<unsigned char> bytes = out.GetBytes();

@@ -17,7 +17,7 @@
 #include <wx/testing.h>
 
 #include "puzzles/CrosswordDialog.h"
-#include "puzzles/CrosswordWarning.h"
+#include "puzzles/LeftOutWordsDialog.h"
 #include "puzzles/WordListFile.h"
 #include "puzzles/WordSearchDialog.h"
 #include "quiz/DatabaseDialog.h"
@@ -177,7 +177,7 @@ const ListCase kLists[] = {
     {"LeftOutWords",
      [](const Entries& entries) {
          std::map<wxString, wxString> words(entries.begin(), entries.end());
-         CrosswordWarning warning(wxTheApp->GetTopWindow(), words);
+         LeftOutWordsDialog warning(wxTheApp->GetTopWindow(), words);
          return FirstColumn(warning.GetList());
      },
      [](const Entries& entries) {

@@ -5,10 +5,10 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationDialog.h"
 #include "model/Label.h"
-#include "model/QuestionDialog.h"
 #include "model/TextFormatCode.h"
 #include "shell/TopicTable.h"
 #include "tests/shell/TopicListFixture.h"
+#include "widgets/QuestionDialog.h"
 
 namespace
 {

@@ -212,8 +212,9 @@ std::vector<Sheet> Worksheets()
         auto owned = std::make_unique<Owned>();
         Heading(*owned, PROJECT_TEST, "Quiz");
         Directions(*owned, kBold + " Answer every question.");
-        owned->Add(new TrueFalseQuestion("The sun is a star.", "", true));
-        owned->Add(new TrueFalseQuestion("Water boils at 50 degrees at sea level.", "", false));
+        owned->Add(new TrueFalseQuestion(TextQuestionFields().Text("The sun is a star.").Description(""), true));
+        owned->Add(new TrueFalseQuestion(
+            TextQuestionFields().Text("Water boils at 50 degrees at sea level.").Description(""), false));
         std::vector<wxString> choices;
         const wxString line = "a choice long enough to wrap over several lines of the question, ";
         for (int i = 0; i < 5; ++i)
@@ -227,18 +228,22 @@ std::vector<Sheet> Worksheets()
         wxString tall = "Explain in your own words why the seasons change over the year. ";
         for (int i = 0; i < 4; ++i)
             tall += tall;
-        owned->Add(new CustomQuestion(tall, "Because the earth is tilted.", ""));
+        owned->Add(new CustomQuestion(TextQuestionFields().Text(tall).Description(""), "Because the earth is tilted."));
         // No installed font holds these: each is drawn as a box, as wide everywhere.
-        owned->Add(new CustomQuestion(wxString::FromUTF8("\xE6\x98\xA5\xE5\xA4\x8F\xE7\xA7\x8B\xE5\x86\xAC "
-                                                         "\xE6\x98\xA5\xE5\xA4\x8F\xE7\xA7\x8B\xE5\x86\xAC seasons"),
-                                      "", ""));
+        owned->Add(
+            new CustomQuestion(TextQuestionFields()
+                                   .Text(wxString::FromUTF8("\xE6\x98\xA5\xE5\xA4\x8F\xE7\xA7\x8B\xE5\x86\xAC "
+                                                            "\xE6\x98\xA5\xE5\xA4\x8F\xE7\xA7\x8B\xE5\x86\xAC seasons"))
+                                   .Description(""),
+                               ""));
         sheets.push_back({"test", std::move(owned)});
     }
     {
         auto owned = std::make_unique<Owned>();
         Heading(*owned, PROJECT_WORDSEARCH, "Trees");
         const std::map<wxString, wxString> words = {{"oak", ""}, {"elm", ""}, {"maple", ""}, {"birch", ""}};
-        auto* puzzle = owned->Add(new WordSearch(words, 12, 12, false, true));
+        auto* puzzle = owned->Add(new WordSearch(
+            words, WordSearchOptions().Columns(12).Rows(12).BackwardsUpDown(false).BackwardsDiagonal(true)));
         owned->Add(WordBank::Of(puzzle->GetWords()));
         sheets.push_back({"word search", std::move(owned)});
     }
@@ -247,7 +252,8 @@ std::vector<Sheet> Worksheets()
         Heading(*owned, PROJECT_CROSSWORD, "Trees");
         CrosswordPuzzle::WordList words = {{"oak", "a tree with acorns"}, {"elm", "a tall shade tree"},
                                            {"ash", "a tree, and what a fire leaves"}, {"fir", "an evergreen"}};
-        owned->document->AddCrossword(new CrosswordPuzzle(words, 2, 50, true));
+        owned->document->AddCrossword(
+            new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(50).GiveHints(true)));
         for (int i = 2; i <= owned->document->GetNumCells(); ++i)
             owned->Keep(owned->document->GetQuestion(i));
         sheets.push_back({"crossword", std::move(owned)});

@@ -25,7 +25,6 @@
 #include "model/Page.h"
 #include "model/Question.h"
 #include "model/QuestionCell.h"
-#include "model/QuestionPreview.h"
 #include "shell/HeadingPreview.h"
 #include "shell/MainFrame.h"
 #include "shell/PageViewGeometry.h"
@@ -37,6 +36,7 @@
 #include "support/PdfInspection.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

@@ -108,7 +108,7 @@ TEST_F(PreferencesUndoTest, ARemadeWordSearchIsOneUndoStepWithItsBank)
         made.document->SetProjID(PROJECT_WORDSEARCH);
         made.document->AddHeading("Rivers", "Geography 6", "Monday, March 2, 2026", 1, true, true);
         auto* search = made.Add(new WordSearch({{"nile", ""}, {"rhine", ""}, {"danube", ""}, {"volga", ""}},
-                                               30, 20, true, true));
+                                               WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true)));
         made.Add(search->MakeWordBank());
         made.document->SetLayout();
         TestSupport::WriteAll(folder.File("rivers.swd"), SampleDocuments::FileBytes(*made.document));

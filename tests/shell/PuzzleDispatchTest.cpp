@@ -6,7 +6,7 @@
 #include "model/Page.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordPuzzle.h"
-#include "puzzles/CrosswordWarning.h"
+#include "puzzles/LeftOutWordsDialog.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordListFile.h"
 #include "puzzles/WordSearch.h"
@@ -52,10 +52,10 @@ struct AnswerEditor : wxExpectModalBase<Editor, AnswerEditor<Editor>>
 };
 
 // Closes the list of left-out words with OK, after noting how many rows it shows.
-struct AnswerWarning : wxExpectModalBase<CrosswordWarning, AnswerWarning>
+struct AnswerWarning : wxExpectModalBase<LeftOutWordsDialog, AnswerWarning>
 {
     explicit AnswerWarning(int* rows) : rows(rows) {}
-    int OnInvoked(CrosswordWarning* warning) const override
+    int OnInvoked(LeftOutWordsDialog* warning) const override
     {
         *rows = warning->GetList()->GetItemCount();
         return wxID_OK;
@@ -205,10 +205,10 @@ TEST_F(PuzzleDispatchTest, WordsTheWordSearchCannotHideAreNamedAndLeftOutOfTheBa
     const WordMap words = SampleWordLists::LongWords(20, 3);
     int warningRows = 0;
     wxString advice;
-    struct AnswerWordSearchWarning : wxExpectModalBase<CrosswordWarning, AnswerWordSearchWarning>
+    struct AnswerWordSearchWarning : wxExpectModalBase<LeftOutWordsDialog, AnswerWordSearchWarning>
     {
         AnswerWordSearchWarning(int* rows, wxString* advice) : rows(rows), advice(advice) {}
-        int OnInvoked(CrosswordWarning* warning) const override
+        int OnInvoked(LeftOutWordsDialog* warning) const override
         {
             *rows = warning->GetList()->GetItemCount();
             for (int row = 0; row < *rows; ++row)
@@ -221,7 +221,7 @@ TEST_F(PuzzleDispatchTest, WordsTheWordSearchCannotHideAreNamedAndLeftOutOfTheBa
     };
     wxTEST_DIALOG(Activate(0), AnswerEditor<WordSearchDialog>(nullptr, words, true),
                   AnswerWordSearchWarning(&warningRows, &advice).Describe("words left out"));
-    EXPECT_EQ(CrosswordWarning::kWordSearchExplanation, advice);
+    EXPECT_EQ(LeftOutWordsDialog::kWordSearchExplanation, advice);
     auto* search = dynamic_cast<WordSearch*>(document->GetQuestion(2));
     ASSERT_NE(nullptr, search);
     EXPECT_EQ(words, search->GetWords()) << "the list keeps every word, for editing and regenerating";

@@ -11,8 +11,6 @@
 
 #include "model/KindFactory.h"
 #include "model/Label.h"
-#include "model/TextBox.h"
-#include "model/TextInputBox.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/CustomQuestionDialog.h"
 #include "quiz/DatabaseDialog.h"
@@ -29,6 +27,8 @@
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 #include "tests/shell/TopicListFixture.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextInputBox.h"
 
 namespace
 {
@@ -100,7 +100,7 @@ struct AnswerMultipleChoice : wxExpectModalBase<MultipleChoiceDialog, AnswerMult
         std::vector<wxString> choices = {"4", "6", "7", "9", "10"};
         dialog->SetChoices(choices);
         dialog->SetAnswer(2);
-        dialog->SetIsE(true);
+        dialog->SetEDisabled(true);
         TestSupport::ClickButton(dialog, button);
         return dialog->GetReturnCode();
     }
@@ -317,8 +317,8 @@ TEST_F(QuizDispatchTest, TrueFalseRowPresetsItsStatementAndAddsTheConfirmedQuest
 
 TEST_F(QuizDispatchTest, DatabaseRowAddsThePickedQuestionsInTheirOrder)
 {
-    CustomQuestion first("First?", "one", "First");
-    TrueFalseQuestion second("Second.", "Second", false);
+    CustomQuestion first(TextQuestionFields().Text("First?").Description("First"), "one");
+    TrueFalseQuestion second(TextQuestionFields().Text("Second.").Description("Second"), false);
     ASSERT_TRUE(QuestionDatabase().Rewrite({&first, &second}));
 
     {

@@ -206,7 +206,8 @@ TEST_F(TopicChooserTest, EveryValueShowsWholeOnceTheWindowIsUp)
     for (int i = 0; i < 60; ++i)
         words[wxString::Format("word%c%c", 'a' + i / 26, 'a' + i % 26)] = "";
     RandomSource::Seed(1);
-    document.Add(new WordSearch(words, 30, 20, true, true));
+    document.Add(
+        new WordSearch(words, WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true)));
     for (int i = 0; i < 12; ++i)
         document.AddPage();
     panel->SetDocument(&document);

@@ -3,7 +3,7 @@
 #include <wx/testing.h>
 
 #include "model/Label.h"
-#include "model/TextInputBox.h"
+#include "widgets/TextInputBox.h"
 
 
 #include "model/QuestionType.h"

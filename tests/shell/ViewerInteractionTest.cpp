@@ -21,14 +21,14 @@
 #include "model/QuestionCell.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
-#include "model/TextBox.h"
-#include "model/TextInputBox.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/DueDateText.h"
 #include "shell/HeadingDialog.h"
 #include "shell/HeadingPreview.h"
 #include "shell/Viewer.h"
 #include "shell/ViewerCommandId.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextInputBox.h"
 
 namespace
 {

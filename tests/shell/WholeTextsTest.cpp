@@ -24,11 +24,10 @@
 #include "kinds/basic/StatComputation.h"
 #include "model/Document.h"
 #include "model/Label.h"
-#include "model/QuestionDialog.h"
 #include "model/RandomSource.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordPuzzle.h"
-#include "puzzles/CrosswordWarning.h"
+#include "puzzles/LeftOutWordsDialog.h"
 #include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
 #include "puzzles/WordSearchDialog.h"
@@ -49,6 +48,7 @@
 #include "support/FixedPrinterList.h"
 #include "support/TestSupport.h"
 #include "tests/shell/FrameDriver.h"
+#include "widgets/QuestionDialog.h"
 
 namespace
 {
@@ -122,11 +122,13 @@ protected:
         if (kind == PROJECT_CROSSWORD)
         {
             CrosswordPuzzle::WordList list(words.begin(), words.end());
-            document->AddCrossword(new CrosswordPuzzle(list, 2, 50, true));
+            document->AddCrossword(
+                new CrosswordPuzzle(list, CrosswordOptions().MinAttempts(2).MaxAttempts(50).GiveHints(true)));
         }
         else if (kind == PROJECT_WORDSEARCH)
         {
-            auto* puzzle = new WordSearch(words, 20, 15, true, true);
+            auto* puzzle = new WordSearch(
+                words, WordSearchOptions().Columns(20).Rows(15).BackwardsUpDown(true).BackwardsDiagonal(true));
             document->Add(puzzle);
             document->Add(WordBank::Of(puzzle->GetWords()));
         }
@@ -216,8 +218,10 @@ TEST_F(WholeTextsTest, EveryDialogOfEveryTopicShowsEveryTextWhole)
     std::vector<wxString> choices = {"2", "3", "4", "6", "9"};
     MatchingQuestion::Pairs pairs = {{"France", "Paris"}, {"Chile", "Santiago"}};
     std::vector<std::unique_ptr<Question>> filed;
-    filed.emplace_back(new CustomQuestion("Explain how a seed becomes a plant.", "", "Seeds and plants"));
-    filed.emplace_back(new TrueFalseQuestion("The sun is a star.", "The sun", true));
+    filed.emplace_back(new CustomQuestion(
+        TextQuestionFields().Text("Explain how a seed becomes a plant.").Description("Seeds and plants"), ""));
+    filed.emplace_back(
+        new TrueFalseQuestion(TextQuestionFields().Text("The sun is a star.").Description("The sun"), true));
     filed.emplace_back(new MultipleChoiceQuestion("Which is a prime number?", choices, 1, false, "Primes"));
     filed.emplace_back(new MatchingQuestion("Match each country with its capital.", pairs, "Capitals"));
     for (auto& question : filed)
@@ -265,8 +269,9 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
             StatComputationOptions().Count(5).Min(1).Max(35).Mean(true).Median(true).Mode(true).Range(true)),
         new Equation(EquationOptions().Type(3).Min(1).Max(12).Fractions(true).Negative(true)),
         new GraphingLines(GraphingLinesOptions().Form(2).Min(1).Max(10).Fractions(true)),
-        new CustomQuestion("Explain how a seed becomes a plant.", "It grows.", "Seeds"),
-        new TrueFalseQuestion("The sun is a star.", "The sun", true),
+        new CustomQuestion(TextQuestionFields().Text("Explain how a seed becomes a plant.").Description("Seeds"),
+                           "It grows."),
+        new TrueFalseQuestion(TextQuestionFields().Text("The sun is a star.").Description("The sun"), true),
         new MultipleChoiceQuestion("Which planet is closest to the sun?", choices, 0, false, "Planets"),
         new MatchingQuestion("Match each country with its capital.", pairs, "Capitals"),
     };
@@ -298,9 +303,9 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
         std::map<wxString, wxString> words;
         for (const auto& word : kWords)
             words[word.first] = word.second;
-        CrosswordWarning warning(frame, words);
+        LeftOutWordsDialog warning(frame, words);
         const std::string found = DialogCheck::CutOffTexts(warning);
-        dialogs.cuts += found.empty() ? "" : "CrosswordWarning:\n" + found;
+        dialogs.cuts += found.empty() ? "" : "LeftOutWordsDialog:\n" + found;
     }
     EXPECT_GE(dialogs.seen.size(), 20u);
     EXPECT_EQ("", dialogs.cuts);

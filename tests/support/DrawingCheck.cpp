@@ -9,7 +9,7 @@
 #include "model/FixedMetricsDC.h"
 #include "model/PageFont.h"
 #include "model/Question.h"
-#include "model/QuestionPreview.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

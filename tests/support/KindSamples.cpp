@@ -110,7 +110,8 @@ void WordSearchProject(Owned& owned)
     owned.document->SetProjID(PROJECT_WORDSEARCH);
     owned.Add(new Heading());
     const std::map<wxString, wxString> words = {{"oak", ""}, {"elm", "a tree"}, {"fir", ""}, {"yew", ""}};
-    WordSearch* puzzle = owned.Add(new WordSearch(words, 10, 10, true, true));
+    WordSearch* puzzle = owned.Add(
+        new WordSearch(words, WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true)));
     owned.Add(WordBank::Of(puzzle->GetWords()));
 }
 
@@ -122,7 +123,8 @@ void CrosswordProject(Owned& owned)
     owned.document->SetProjID(PROJECT_CROSSWORD);
     owned.Add(new Heading());
     std::map<wxString, wxString> words = {{"oak", "a tree"}, {"elm", ""}, {"ash", "grey wood"}, {"fir", ""}, {"yew", ""}};
-    owned.document->AddCrossword(new CrosswordPuzzle(words, 2, 10, true));
+    owned.document->AddCrossword(
+        new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(10).GiveHints(true)));
     for (int i = 2; i <= owned.document->GetNumCells(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
     owned.document->SetLayout();
@@ -186,8 +188,12 @@ void TypedQuestions(Owned& owned)
 {
     owned.document->SetProjID(PROJECT_TEST);
     owned.Add(new Heading());
-    owned.Add(new CustomQuestion("\x02" "bExplain.\x02" "/b  Why do leaves fall?", "Less light in autumn.", "Leaves"));
-    owned.Add(new TrueFalseQuestion(wxString::FromUTF8("Paris is in France \xE2\x80\x94 true?"), "Paris", true));
+    owned.Add(new CustomQuestion(
+        TextQuestionFields().Text("\x02" "bExplain.\x02" "/b  Why do leaves fall?").Description("Leaves"),
+        "Less light in autumn."));
+    owned.Add(new TrueFalseQuestion(
+        TextQuestionFields().Text(wxString::FromUTF8("Paris is in France \xE2\x80\x94 true?")).Description("Paris"),
+        true));
 }
 
 // One document for each kind of item: its records made with the kind's options, and (where a file
@@ -219,7 +225,7 @@ void KindCrossword(Owned& owned)
     owned.document->SetProjID(PROJECT_CROSSWORD);
     owned.Add(new Heading());
     std::map<wxString, wxString> words = {{"cat", "a pet"}, {"act", "to do"}, {"tack", ""}, {"coat", "worn"}};
-    owned.document->AddCrossword(new CrosswordPuzzle(words, 2, 10, false));
+    owned.document->AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(10)));
     for (int i = 2; i <= owned.document->GetNumCells(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
     owned.Add(WordBank::Of(words));
@@ -233,7 +239,8 @@ void KindWordSearch(Owned& owned)
     owned.document->SetProjID(PROJECT_WORDSEARCH);
     owned.Add(new Heading());
     const std::map<wxString, wxString> words = {{"river", ""}, {"lake", "still water"}, {"sea", ""}};
-    WordSearch* puzzle = owned.Add(new WordSearch(words, 12, 11, false, false));
+    WordSearch* puzzle = owned.Add(new WordSearch(
+        words, WordSearchOptions().Columns(12).Rows(11).BackwardsUpDown(false).BackwardsDiagonal(false)));
     owned.Add(WordBank::Of(puzzle->GetWords()));
 }
 
@@ -404,15 +411,16 @@ void KindCustom(Owned& owned)
 {
     owned.document->SetProjID(PROJECT_TEST);
     owned.Add(new Heading());
-    owned.Add(new CustomQuestion("\x02" "bExplain\x02" "/b why the sky is blue.", "Scattering.", "Sky"));
+    owned.Add(new CustomQuestion(
+        TextQuestionFields().Text("\x02" "bExplain\x02" "/b why the sky is blue.").Description("Sky"), "Scattering."));
 }
 
 void KindTrueFalse(Owned& owned)
 {
     owned.document->SetProjID(PROJECT_TEST);
     owned.Add(new Heading());
-    owned.Add(new TrueFalseQuestion("The sun is a star.", "Sun", true));
-    owned.Add(new TrueFalseQuestion("Bats are birds.", "Bats", false));
+    owned.Add(new TrueFalseQuestion(TextQuestionFields().Text("The sun is a star.").Description("Sun"), true));
+    owned.Add(new TrueFalseQuestion(TextQuestionFields().Text("Bats are birds.").Description("Bats"), false));
 }
 
 void KindMultipleChoice(Owned& owned)

@@ -12,10 +12,10 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationDialog.h"
 #include "kinds/basic/OptionEvents.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "support/DialogCheck.h"
 #include "support/DrawingCheck.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

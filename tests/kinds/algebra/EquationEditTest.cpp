@@ -16,10 +16,10 @@
 #include "kinds/algebra/EquationEditDialog.h"
 #include "kinds/algebra/Expression.h"
 #include "model/FixedMetricsDC.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

@@ -12,9 +12,9 @@
 #include "kinds/algebra/EquationPuzzleDialog.h"
 #include "kinds/algebra/EquationType.h"
 #include "kinds/basic/OptionEvents.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "support/RecordingDC.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

@@ -10,12 +10,12 @@
 #include "kinds/algebra/LinearEquationForm.h"
 #include "kinds/basic/DialogControls.h"
 #include "kinds/basic/OptionEvents.h"
-#include "model/QuestionDialog.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "support/DialogCheck.h"
 #include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

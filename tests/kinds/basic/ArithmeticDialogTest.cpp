@@ -12,10 +12,10 @@
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/ArithmeticDialog.h"
 #include "kinds/basic/OptionEvents.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "support/DialogCheck.h"
 #include "support/DrawingCheck.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

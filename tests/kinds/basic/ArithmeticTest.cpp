@@ -126,15 +126,17 @@ void CheckGenerated(Arithmetic& q, int operation, int min, int max, bool remaind
     case 3:
         if (remainders)
         {
-            const long long drawn = q.GetRemainder();
-            ASSERT_TRUE(drawn >= 1 && drawn <= 10);
             ASSERT_TRUE(b >= 1 && b <= max);
-            ASSERT_EQ(0, (a - drawn) % b);
-            ASSERT_TRUE(AnswerInRange((a - drawn) / b, min, max));
+            // The question keeps its operands only: some remainder the generator may draw (1 to
+            // 10) over a quotient in range gives the dividend.
+            bool drawnFits = false;
+            for (long long drawn = 1; drawn <= 10 && !drawnFits; ++drawn)
+                drawnFits = (a - drawn) % b == 0 && AnswerInRange((a - drawn) / b, min, max);
+            ASSERT_TRUE(drawnFits) << a << " / " << b;
         }
         else
         {
-            ASSERT_EQ(0, q.GetRemainder());
+            ASSERT_EQ(0, q.ComputeRemainder());
             ASSERT_TRUE(b >= 2 && b <= (min + max) / 2 + 1) << b;
             ASSERT_EQ(0, a % b) << a << " / " << b;
             ASSERT_TRUE(AnswerInRange(a / b, min, max)) << a << " / " << b;
@@ -245,7 +247,8 @@ TEST(ArithmeticGeneration, DrawsInTheirOrderWithSpentDraws)
         EXPECT_EQ(c.draws.size(), script.Used());
         EXPECT_EQ(c.first, q.GetFirstNum());
         EXPECT_EQ(c.second, q.GetSecondNum());
-        EXPECT_EQ(c.remainder, q.GetRemainder());
+        // The remainder shown is the operands' own, whatever the generator drew.
+        EXPECT_EQ(c.operation == 3 ? c.first % c.second : 0, q.ComputeRemainder());
     }
 }
 

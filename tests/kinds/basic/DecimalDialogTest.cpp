@@ -12,10 +12,10 @@
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/OptionEvents.h"
 #include "model/NumberParser.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "support/DialogCheck.h"
 #include "support/DrawingCheck.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

@@ -9,11 +9,11 @@
 #include "kinds/basic/DialogControls.h"
 #include "kinds/basic/FactoringIntegers.h"
 #include "kinds/basic/FactorizationDialog.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "support/DialogCheck.h"
 #include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

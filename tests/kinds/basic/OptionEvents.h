@@ -9,8 +9,8 @@
 #include <wx/dialog.h>
 #include <wx/utils.h>
 
-#include "model/QuestionDialog.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionDialog.h"
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 

@@ -13,11 +13,11 @@
 #include "kinds/basic/DialogControls.h"
 #include "kinds/basic/StatComputation.h"
 #include "kinds/basic/StatComputationDialog.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "support/DialogCheck.h"
 #include "support/DrawingCheck.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

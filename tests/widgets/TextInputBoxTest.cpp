@@ -5,10 +5,10 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
-#include "model/TextInputBox.h"
 #include "support/TestSupport.h"
+#include "widgets/TextBox.h"
+#include "widgets/TextInputBox.h"
 
 namespace
 {

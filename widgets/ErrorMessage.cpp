@@ -1,4 +1,4 @@
-#include "model/ErrorMessage.h"
+#include "widgets/ErrorMessage.h"
 
 #include <wx/msgdlg.h>
 
@@ -7,5 +7,10 @@ namespace ErrorMessage
 void Show(const wxString& message, const wxString& caption, wxWindow* parent)
 {
     wxMessageBox(message, caption, wxOK | wxICON_ERROR, parent);
+}
+
+void Inform(const wxString& message, const wxString& caption, wxWindow* parent)
+{
+    wxMessageBox(message, caption, wxOK | wxICON_INFORMATION, parent);
 }
 }

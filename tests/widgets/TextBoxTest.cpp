@@ -8,8 +8,8 @@
 #include <wx/dataobj.h>
 #include <wx/textctrl.h>
 
-#include "model/TextBox.h"
 #include "model/TextFormatCode.h"
+#include "widgets/TextBox.h"
 
 namespace
 {

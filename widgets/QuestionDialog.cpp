@@ -1,4 +1,4 @@
-#include "model/QuestionDialog.h"
+#include "widgets/QuestionDialog.h"
 
 #include <algorithm>
 #include <wx/button.h>
@@ -9,9 +9,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
 #include "model/Question.h"
-#include "model/QuestionPreview.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/QuestionPreview.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuestionDialog, wxDialog);
 

@@ -13,10 +13,10 @@
 #include <wx/textctrl.h>
 
 #include "model/Question.h"
-#include "model/QuestionDialog.h"
-#include "model/QuestionPreview.h"
 #include "model/RandomSource.h"
 #include "support/TestSupport.h"
+#include "widgets/QuestionDialog.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include <wx/app.h>
 
 #include "model/Question.h"
-#include "model/QuestionPreview.h"
+#include "widgets/QuestionPreview.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "puzzles/CrosswordWarning.h"
+#include "puzzles/LeftOutWordsDialog.h"
 
 #include <algorithm>
 
@@ -10,23 +10,23 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "model/DialogKeys.h"
+#include "widgets/DialogKeys.h"
 
-wxIMPLEMENT_CLASS(CrosswordWarning, wxDialog);
+wxIMPLEMENT_CLASS(LeftOutWordsDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(CrosswordWarning, wxDialog)
-    EVT_BUTTON(CrosswordWarning::ID_OK, CrosswordWarning::OnOk)
+wxBEGIN_EVENT_TABLE(LeftOutWordsDialog, wxDialog)
+    EVT_BUTTON(LeftOutWordsDialog::ID_OK, LeftOutWordsDialog::OnOk)
 wxEND_EVENT_TABLE()
 
-const char* const CrosswordWarning::kCrosswordExplanation =
+const char* const LeftOutWordsDialog::kCrosswordExplanation =
     "The following words could not be included in the puzzle.\n"
     "Increasing the size of the word list may allow them to be included.";
 // A word search has no crossings to add: only shorter or fewer words fit on the page.
-const char* const CrosswordWarning::kWordSearchExplanation =
+const char* const LeftOutWordsDialog::kWordSearchExplanation =
     "The following words could not be included in the puzzle.\n"
     "They are not in the word bank. Shorter or fewer words fit on the page.";
 
-CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString>& words,
+LeftOutWordsDialog::LeftOutWordsDialog(wxWindow* parent, std::map<wxString, wxString>& words,
                                    const wxString& explanation)
     : wxDialog(parent, wxID_ANY, "Unable to add words")
 {
@@ -62,12 +62,12 @@ CrosswordWarning::CrosswordWarning(wxWindow* parent, std::map<wxString, wxString
     DialogKeys::CancelWith(*this, wxID_NONE);
 }
 
-wxString CrosswordWarning::GetExplanation() const
+wxString LeftOutWordsDialog::GetExplanation() const
 {
     return explanationText->GetLabel();
 }
 
-void CrosswordWarning::OnOk(wxCommandEvent&)
+void LeftOutWordsDialog::OnOk(wxCommandEvent&)
 {
     DialogKeys::End(*this, wxID_OK);
 }

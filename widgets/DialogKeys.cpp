@@ -1,4 +1,4 @@
-#include "model/DialogKeys.h"
+#include "widgets/DialogKeys.h"
 
 #include <algorithm>
 #include <vector>

@@ -9,10 +9,10 @@
 class wxButton;
 class wxStaticText;
 
-// Tells the user which words a new puzzle left out, and why. It only informs: the puzzle is
-// added to the document whichever way the dialog ends. The word search uses it too, with its
-// own advice.
-class CrosswordWarning : public wxDialog
+// Tells the user which words a new crossword or word search left out, and why, with the advice
+// that fits the puzzle. It only informs: the puzzle is added to the document whichever way the
+// dialog ends.
+class LeftOutWordsDialog : public wxDialog
 {
 public:
     static constexpr int ID_OK = 8998;
@@ -21,7 +21,7 @@ public:
 
     // words: left-out word -> reason, as the puzzle lists them; explanation: the text above the
     // list.
-    CrosswordWarning(wxWindow* parent, std::map<wxString, wxString>& words,
+    LeftOutWordsDialog(wxWindow* parent, std::map<wxString, wxString>& words,
                      const wxString& explanation = kCrosswordExplanation);
 
     void OnOk(wxCommandEvent& event);
@@ -34,6 +34,6 @@ private:
     wxButton* okButton = nullptr;
     wxStaticText* explanationText = nullptr;
 
-    wxDECLARE_CLASS(CrosswordWarning);
+    wxDECLARE_CLASS(LeftOutWordsDialog);
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,4 +1,4 @@
-#include "model/TextInputBox.h"
+#include "widgets/TextInputBox.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -6,9 +6,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/DialogKeys.h"
-#include "model/ErrorMessage.h"
-#include "model/TextBox.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ErrorMessage.h"
+#include "widgets/TextBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextInputBox, wxDialog);
 

@@ -11,7 +11,7 @@
 #include <wx/stattext.h>
 
 #include "puzzles/CrosswordPuzzle.h"
-#include "puzzles/CrosswordWarning.h"
+#include "puzzles/LeftOutWordsDialog.h"
 #include "puzzles/WordListFile.h"
 #include "puzzles/WordSearch.h"
 #include "support/TestSupport.h"
@@ -25,15 +25,15 @@ std::map<wxString, wxString> LeftOut()
 
 struct DialogCloser
 {
-    CrosswordWarning* dialog;
+    LeftOutWordsDialog* dialog;
     ~DialogCloser() { dialog->Destroy(); }
 };
 }
 
-TEST(CrosswordWarningTest, ListsEveryLeftOutWordWithItsReasonInWordOrder)
+TEST(LeftOutWordsDialogTest, ListsEveryLeftOutWordWithItsReasonInWordOrder)
 {
     std::map<wxString, wxString> words = LeftOut();
-    auto* dialog = new CrosswordWarning(wxTheApp->GetTopWindow(), words);
+    auto* dialog = new LeftOutWordsDialog(wxTheApp->GetTopWindow(), words);
     DialogCloser closer{dialog};
     EXPECT_EQ("Unable to add words", dialog->GetTitle());
     EXPECT_FALSE(dialog->HasFlag(wxRESIZE_BORDER));
@@ -74,11 +74,11 @@ TEST(CrosswordWarningTest, ListsEveryLeftOutWordWithItsReasonInWordOrder)
     EXPECT_EQ(LeftOut(), words);
 }
 
-TEST(CrosswordWarningTest, TheWordSearchGivesItsOwnAdviceAndItsReasonFitsItsColumn)
+TEST(LeftOutWordsDialogTest, TheWordSearchGivesItsOwnAdviceAndItsReasonFitsItsColumn)
 {
     std::map<wxString, wxString> words = {{"pneumonoultramicroscopic", WordSearch::kNotHiddenReason},
                                           {"c4t", WordListFile::Reason(WordListFile::WORD_NOT_LETTERS, 25)}};
-    auto* dialog = new CrosswordWarning(wxTheApp->GetTopWindow(), words, CrosswordWarning::kWordSearchExplanation);
+    auto* dialog = new LeftOutWordsDialog(wxTheApp->GetTopWindow(), words, LeftOutWordsDialog::kWordSearchExplanation);
     DialogCloser closer{dialog};
     EXPECT_EQ("The following words could not be included in the puzzle.\n"
               "They are not in the word bank. Shorter or fewer words fit on the page.",
@@ -92,11 +92,11 @@ TEST(CrosswordWarningTest, TheWordSearchGivesItsOwnAdviceAndItsReasonFitsItsColu
         EXPECT_LT(list->GetTextExtent(list->GetItemText(row, 1)).x, 290) << list->GetItemText(row, 1);
 }
 
-TEST(CrosswordWarningTest, OkEndsWithOkAndEscapeWithCancel)
+TEST(LeftOutWordsDialogTest, OkEndsWithOkAndEscapeWithCancel)
 {
     std::map<wxString, wxString> words = {{"dog", CrosswordPuzzle::kNoLettersReason}};
     {
-        auto* dialog = new CrosswordWarning(nullptr, words);
+        auto* dialog = new LeftOutWordsDialog(nullptr, words);
         DialogCloser closer{dialog};
         EXPECT_EQ(1, dialog->GetList()->GetItemCount());
         auto* ok = wxDynamicCast(dialog->FindWindow(8998), wxButton);
@@ -107,13 +107,13 @@ TEST(CrosswordWarningTest, OkEndsWithOkAndEscapeWithCancel)
         EXPECT_EQ(5100, dialog->GetReturnCode());
     }
     {
-        auto* dialog = new CrosswordWarning(nullptr, words);
+        auto* dialog = new LeftOutWordsDialog(nullptr, words);
         DialogCloser closer{dialog};
         TestSupport::PressEscape(dialog);
         EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
     }
     {
-        auto* dialog = new CrosswordWarning(nullptr, words);
+        auto* dialog = new LeftOutWordsDialog(nullptr, words);
         DialogCloser closer{dialog};
         dialog->Close();
         EXPECT_EQ(wxID_CANCEL, dialog->GetReturnCode());
@@ -121,10 +121,10 @@ TEST(CrosswordWarningTest, OkEndsWithOkAndEscapeWithCancel)
 }
 
 // The dialog as the user sees it, to build-test/look/ for a person to look at.
-TEST(CrosswordWarningTest, LooksAsTheUserSeesIt)
+TEST(LeftOutWordsDialogTest, LooksAsTheUserSeesIt)
 {
     std::map<wxString, wxString> words = LeftOut();
-    auto* dialog = new CrosswordWarning(wxTheApp->GetTopWindow(), words);
+    auto* dialog = new LeftOutWordsDialog(wxTheApp->GetTopWindow(), words);
     DialogCloser closer{dialog};
     dialog->Move(0, 0);
     dialog->Show();

@@ -4,8 +4,8 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 
-#include "model/DialogKeys.h"
 #include "support/TestSupport.h"
+#include "widgets/DialogKeys.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "model/TextBox.h"
+#include "widgets/TextBox.h"
 
 #include <algorithm>
 #include <vector>
@@ -7,9 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "images/bold.xpm"
-#include "model/DialogKeys.h"
 #include "model/TextFormatCode.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/bold.xpm"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextBox, wxPanel);
 

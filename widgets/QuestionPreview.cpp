@@ -1,4 +1,4 @@
-#include "model/QuestionPreview.h"
+#include "widgets/QuestionPreview.h"
 
 #include <wx/brush.h>
 #include <wx/dc.h>
