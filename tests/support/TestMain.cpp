@@ -16,6 +16,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
+#include "platform/LoadedSymbol.h"
 #include "support/HostApp.h"
 #include "support/TestSupport.h"
 
@@ -48,6 +49,34 @@ protected:
     }
     void Exit(wxDialog*) override {}
 };
+
+// GTK's criticals and warnings are its assertions: each fails the test that caused it. Outside a
+// test (set-up of the whole run, the exit) one fails the run.
+bool complainedOutsideATest = false;
+
+void ToolkitComplained(const char* domain, int, const char* message, void*)
+{
+    const std::string text = std::string(domain ? domain : "") + ": " + (message ? message : "");
+    if (::testing::UnitTest::GetInstance()->current_test_info())
+    {
+        ADD_FAILURE() << "The toolkit complained: " << text;
+        return;
+    }
+    fprintf(stderr, "The toolkit complained outside a test: %s\n", text.c_str());
+    complainedOutsideATest = true;
+}
+
+void FailOnToolkitComplaints()
+{
+    using Handler = void (*)(const char*, int, const char*, void*);
+    const auto setHandler = LoadedSymbol::Look<unsigned (*)(const char*, int, Handler, void*)>("g_log_set_handler");
+    if (!setHandler)
+        return;
+    constexpr int kCritical = 1 << 3;
+    constexpr int kWarning = 1 << 4;
+    for (const char* domain : {"Gtk", "Gdk", "GLib-GObject", "GLib", "Pango"})
+        setHandler(domain, kCritical | kWarning, ToolkitComplained, nullptr);
+}
 
 // Under a loaded Xvfb a connection is now and then refused for a moment. The toolkit cannot be
 // started twice in one process, so the test program starts itself again, a few times at most.
@@ -89,6 +118,7 @@ int main(int argc, char** argv)
     delete wxLog::SetActiveTarget(new wxLogStderr);
     if (!wxTheApp->CallOnInit())
         return 2;
+    FailOnToolkitComplaints();
     FallbackModalHook fallback;
     fallback.Register();
 
@@ -97,5 +127,5 @@ int main(int argc, char** argv)
     fallback.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    return result;
+    return complainedOutsideATest ? 1 : result;
 }
