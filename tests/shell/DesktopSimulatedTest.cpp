@@ -38,6 +38,7 @@
 #include "shell/TopicTable.h"
 #include "shell/WorksheetCreator.h"
 #include "support/DesktopDriver.h"
+#include "support/DialogWithKeyboard.h"
 #include "support/FakeOpener.h"
 #include "support/ModalDeadline.h"
 #include "support/PrivatePrintServer.h"
@@ -371,7 +372,7 @@ namespace
 {
 // Shows every dialog the program opens for real and notes where the keyboard is once the
 // dialog has it, then closes the dialog.
-class FirstFocus : public wxModalDialogHook
+class FirstFocus : public DialogWithKeyboard
 {
 public:
     struct Seen
@@ -384,27 +385,30 @@ public:
         std::string focusParentClass;
     };
 
-    FirstFocus()
-    {
-        Register();
-        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Look(); });
-    }
-    ~FirstFocus() override { Unregister(); }
+    FirstFocus() : DialogWithKeyboard(30) {}
     std::vector<Seen> seen;
     // Checks run while the dialog is still there.
     std::function<void(const Seen&)> check;
 
 protected:
-    int Enter(wxDialog* dialog) override
+    int Admit(wxDialog* dialog) override
     {
-        if (dialog->IsKindOf(wxCLASSINFO(wxMessageDialog)))
-            return wxID_CANCEL;
-        current = dialog;
-        looks = 0;
-        timer.Start(100);
-        return wxID_NONE;
+        return dialog->IsKindOf(wxCLASSINFO(wxMessageDialog)) ? wxID_CANCEL : wxID_NONE;
     }
-    void Exit(wxDialog*) override {}
+    void Look(wxDialog* dialog, wxWindow* focus) override
+    {
+        Seen s{wxString(dialog->GetClassInfo()->GetClassName()).ToStdString() + " \"" +
+                   dialog->GetTitle().ToStdString() + "\"",
+               dialog,
+               focus,
+               HasText(dialog),
+               focus ? wxString(focus->GetClassInfo()->GetClassName()).ToStdString() : "nothing",
+               focus && focus->GetParent() ? wxString(focus->GetParent()->GetClassInfo()->GetClassName()).ToStdString()
+                                           : ""};
+        if (check)
+            check(s);
+        seen.push_back(s);
+    }
 
 private:
     static bool HasText(wxWindow* window)
@@ -417,30 +421,6 @@ private:
         }
         return false;
     }
-    void Look()
-    {
-        wxWindow* focus = wxWindow::FindFocus();
-        const bool inside = focus && wxGetTopLevelParent(focus) == current;
-        if (!inside && ++looks < 30)
-            return;
-        timer.Stop();
-        Seen s{wxString(current->GetClassInfo()->GetClassName()).ToStdString() + " \"" +
-                   current->GetTitle().ToStdString() + "\"",
-               current,
-               inside ? focus : nullptr,
-               HasText(current),
-               inside ? wxString(focus->GetClassInfo()->GetClassName()).ToStdString() : "nothing",
-               inside && focus->GetParent() ? wxString(focus->GetParent()->GetClassInfo()->GetClassName()).ToStdString()
-                                            : ""};
-        if (check)
-            check(s);
-        seen.push_back(s);
-        current->EndModal(wxID_CANCEL);
-    }
-
-    wxTimer timer;
-    wxDialog* current = nullptr;
-    int looks = 0;
 };
 }
 

@@ -45,6 +45,7 @@
 #include "shell/TopicCommands.h"
 #include "shell/TopicList.h"
 #include "shell/TopicTable.h"
+#include "support/DialogWithKeyboard.h"
 #include "support/KindSamples.h"
 #include "support/ModalDeadline.h"
 #include "support/SampleDocuments.h"
@@ -373,15 +374,10 @@ private:
 
 // Lets every dialog of the program show for real and walks each kind once (by class, title and
 // number of texts); a native dialog (a file chooser, a message) is answered with Cancel.
-class DialogWalker : public wxModalDialogHook
+class DialogWalker : public DialogWithKeyboard
 {
 public:
-    DialogWalker()
-    {
-        Register();
-        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Look(); });
-    }
-    ~DialogWalker() override { Unregister(); }
+    DialogWalker() : DialogWithKeyboard(200) {}
 
     std::map<std::string, std::vector<std::string>> faults;
     std::vector<std::string> walked;
@@ -391,7 +387,7 @@ public:
     int opened = 0;
 
 protected:
-    int Enter(wxDialog* dialog) override
+    int Admit(wxDialog* dialog) override
     {
         const wxString className = dialog->GetClassInfo()->GetClassName();
         if (dialog->IsKindOf(wxCLASSINFO(wxMessageDialog)) || dialog->IsKindOf(wxCLASSINFO(wxFileDialog)) ||
@@ -407,23 +403,12 @@ protected:
         if (std::find(walked.begin(), walked.end(), key) != walked.end())
             return wxID_CANCEL;
         walked.push_back(key);
-        current = dialog;
         currentKey = key;
-        looks = 0;
-        timer.Start(100);
         return wxID_NONE;
     }
-    void Exit(wxDialog*) override {}
-
-private:
-    void Look()
+    void Look(wxDialog* current, wxWindow* focus) override
     {
-        wxWindow* focus = wxWindow::FindFocus();
-        const bool inside = focus && wxGetTopLevelParent(focus) == current;
-        if (!inside && ++looks < 200)
-            return;
-        timer.Stop();
-        if (!inside)
+        if (!focus)
             faults[currentKey].push_back("the dialog never had the keyboard");
         else
         {
@@ -453,13 +438,10 @@ private:
                 }
             }
         }
-        current->EndModal(wxID_CANCEL);
     }
 
-    wxTimer timer;
-    wxDialog* current = nullptr;
+private:
     std::string currentKey;
-    int looks = 0;
 };
 
 // Every dialog class the program registers may show for real.
