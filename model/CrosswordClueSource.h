@@ -20,8 +20,10 @@ public:
     virtual CWPlacementMap& GetNumberClueAssociation() = 0;
     // The whole word list the puzzle was built from (left-out words included), word to clue.
     virtual std::map<wxString, wxString>& GetWordsAndClues() = 0;
-    // Sets the hints option of the puzzle and its grid.
-    virtual void SetGiveHints(bool giveHints) = 0;
+    // A new puzzle (to hand to a document) the same as this one but for the hints option, with
+    // the hints of its filled cells rolled again. This one is left as it is: the undo history may
+    // hold it.
+    virtual Question* WithHintsRolled(bool giveHints) = 0;
 
     // The item as a crossword, or NULL when it is of another kind: nothing is ever treated as
     // a puzzle on the strength of its position in a document alone.

@@ -483,7 +483,7 @@ size_t Document::GroupEnd(size_t index) const
     return last;
 }
 
-bool Document::RegenerateGroup(size_t index, size_t last)
+bool Document::RegenerateHiddenMessageGroup(size_t index, size_t last)
 {
     Question* puzzle = questions[index];
     Question* fresh = puzzle->CanRegenerate() ? puzzle->Regenerate(false) : nullptr;
@@ -531,7 +531,7 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen)
             for (size_t j = i; j <= last; ++j)
                 any = any || chosen(questions[j]);
             if (any)
-                replaced = RegenerateGroup(i, last) || replaced;
+                replaced = RegenerateHiddenMessageGroup(i, last) || replaced;
             i = last;
             continue;
         }

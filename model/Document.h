@@ -106,7 +106,7 @@ private:
     // The index of the last equation of the hidden-message group whose puzzle stands at index.
     size_t GroupEnd(size_t index) const;
     // Regenerates the hidden-message group at index as one; true when it was replaced.
-    bool RegenerateGroup(size_t index, size_t last);
+    bool RegenerateHiddenMessageGroup(size_t index, size_t last);
     bool RegenerateCrossword();
     // The first word bank after index; NULL when there is none.
     Question* BankAfter(size_t index) const;

@@ -58,6 +58,11 @@ CrosswordGrid::CrosswordGrid(CrosswordGrid* other)
 
 CrosswordGrid::~CrosswordGrid() = default;
 
+std::unique_ptr<CrosswordGrid> CrosswordGrid::Duplicate() const
+{
+    return std::unique_ptr<CrosswordGrid>(new CrosswordGrid(*this));
+}
+
 void CrosswordGrid::Resize(int newWidth, int newHeight)
 {
     width = newWidth;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 #include <wx/object.h>
 #include <wx/string.h>
@@ -31,8 +32,10 @@ public:
     // numbers start cleared, and the hints are rolled anew.
     explicit CrosswordGrid(CrosswordGrid* other);
     ~CrosswordGrid() override;
-    CrosswordGrid(const CrosswordGrid&) = delete;
     CrosswordGrid& operator=(const CrosswordGrid&) = delete;
+    // The board exactly as it stands, hints, numbers and dark cells included: nothing is rolled
+    // again.
+    std::unique_ptr<CrosswordGrid> Duplicate() const;
 
     // Empties the board as a new board of its size would be: no letters, placements or
     // left-out words, and with hints on every cell's hint rolled again.
@@ -86,6 +89,10 @@ public:
     bool Read(RecordReader& file);
 
 private:
+    // Every field is a value: the default copy is exact. Private, as a copy that rolls no hints
+    // is easily mistaken for the one from a pointer above.
+    CrosswordGrid(const CrosswordGrid&) = default;
+
     // Bit x for column x.
     using RowMasks = std::array<std::uint64_t, kMaxSize>;
     using BorderedRowMasks = std::array<std::uint64_t, kMaxSize + 2>;

@@ -85,6 +85,20 @@ CrosswordPuzzle::CrosswordPuzzle()
     height = kShortHeight;
 }
 
+CrosswordPuzzle::CrosswordPuzzle(const CrosswordPuzzle& other)
+    : Question(other),
+      CrosswordClueSource(other),
+      options(other.options),
+      workingWords(other.workingWords),
+      wordsAndClues(other.wordsAndClues),
+      impossibleWords(other.impossibleWords),
+      grid(other.grid ? other.grid->Duplicate() : nullptr),
+      middley(other.middley),
+      attemptsMade(other.attemptsMade),
+      spelledAs(other.spelledAs)
+{
+}
+
 CrosswordPuzzle::~CrosswordPuzzle() = default;
 
 void CrosswordPuzzle::SetBaseFields()
@@ -278,6 +292,13 @@ void CrosswordPuzzle::SetGiveHints(bool hints)
     options.giveHints = hints;
     if (grid)
         grid->SetGiveHints(hints);
+}
+
+Question* CrosswordPuzzle::WithHintsRolled(bool hints)
+{
+    auto* copy = new CrosswordPuzzle(*this);
+    copy->SetGiveHints(hints);
+    return copy;
 }
 
 void CrosswordPuzzle::AddWord(const wxString& word, const wxString& clue)

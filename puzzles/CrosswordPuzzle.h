@@ -75,7 +75,9 @@ public:
     WordList& GetWordsAndClues() override { return wordsAndClues; }
     WordList& GetImpossibleWords() { return impossibleWords; }
     CWPlacementMap& GetNumberClueAssociation() override;
-    void SetGiveHints(bool hints) override;
+    // Sets the hints option of the puzzle and lets its grid roll the hints again.
+    void SetGiveHints(bool hints);
+    Question* WithHintsRolled(bool hints) override;
     bool GetGiveHints() const { return options.giveHints; }
     int GetMinAttempts() const { return options.minAttempts; }
     int GetMaxAttempts() const { return options.maxAttempts; }
@@ -94,6 +96,10 @@ public:
     Question* Regenerate(bool deleteOld) override;
 
 private:
+    // Everything the puzzle holds, its grid exactly; no generation is under way in the copy.
+    CrosswordPuzzle(const CrosswordPuzzle& other);
+    CrosswordPuzzle& operator=(const CrosswordPuzzle&) = delete;
+
     void SetBaseFields();
     // Takes out the words the editor would not have taken (from a damaged, hand-made or foreign
     // file), each with the reason, and lower-cases the rest.

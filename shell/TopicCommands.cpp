@@ -73,17 +73,23 @@ void TopicCommands::ApplyPreferences(const PreferencesData& preferences)
     }
     if (CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle))
     {
-        crossword->SetGiveHints(preferences.giveHints);
-        document->SetLayout();
-        // The same puzzle with its hints rolled again: a change to save, though not one to undo.
-        document->SetIsSaved(false);
+        // A copy with its hints rolled again, for the same reason. Its words and their numbers
+        // are the old ones, so the clue columns and the bank stay as they are: a puzzle read
+        // from a file could not make its clues again.
+        document->ReplaceQuestion(puzzle, crossword->WithHintsRolled(preferences.giveHints));
+        PuzzleChanged();
     }
 }
 
 void TopicCommands::PutPuzzle(Question* puzzle, Question* bank)
 {
+    list.GetDocument()->PutPuzzle(puzzle, bank);
+    PuzzleChanged();
+}
+
+void TopicCommands::PuzzleChanged()
+{
     Document* const document = list.GetDocument();
-    document->PutPuzzle(puzzle, bank);
     // Laid out and unsaved whoever records the change: the new puzzle has its own size.
     document->SetLayout();
     document->SetIsSaved(false);

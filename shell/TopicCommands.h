@@ -49,8 +49,8 @@ public:
     void HandleCustomEquation();
 
     // Brings changed preferences to the document's puzzle: a word search is made anew at their
-    // size and directions, with its word bank, and recorded as one change; a crossword rolls its
-    // hints again in place, a change to save but not one to undo.
+    // size and directions, with its word bank, and a crossword is copied with its hints rolled
+    // again. Either is one change to undo.
     void ApplyPreferences(const PreferencesData& preferences);
 
     // Records the change a row just made: an undo copy, the views, the list's info box.
@@ -60,6 +60,9 @@ private:
     // Puts a puzzle made anew in the document with its word bank (NULL for none), shows its
     // words and records the change.
     void PutPuzzle(Question* puzzle, Question* bank);
+    // After a new puzzle took the old one's place: lays the document out, marks it unsaved,
+    // shows the new puzzle's words and records the change.
+    void PuzzleChanged();
 
     TopicList& list;
     ChangeRecorder* recorder;

@@ -79,10 +79,10 @@ Viewer::Viewer(wxWindow* parent, ChangeRecorder* recorder)
     Bind(wxEVT_LEFT_UP, &Viewer::OnLeftUp, this);
     Bind(wxEVT_LEFT_DCLICK, &Viewer::OnLeftDoubleClick, this);
     Bind(wxEVT_MOTION, &Viewer::MouseMotion, this);
-    Bind(wxEVT_MENU, &Viewer::RegenerateGroup, this, ID_VIEWER_REGENERATE_GROUP);
+    Bind(wxEVT_MENU, &Viewer::RegenerateSelected, this, ID_VIEWER_REGENERATE_GROUP);
     Bind(wxEVT_MENU, &Viewer::DeleteGroup, this, ID_VIEWER_REMOVE_GROUP);
     Bind(wxEVT_MENU, &Viewer::EditQuestion, this, ID_VIEWER_EDIT);
-    Bind(wxEVT_MENU, &Viewer::RegenerateGroup, this, ID_VIEWER_REGENERATE);
+    Bind(wxEVT_MENU, &Viewer::RegenerateSelected, this, ID_VIEWER_REGENERATE);
     Bind(wxEVT_MENU, &Viewer::DeleteGroup, this, ID_VIEWER_REMOVE);
     Bind(wxEVT_MENU, &Viewer::OnMoveImage, this, ID_VIEWER_MOVE_IMAGE);
     Bind(wxEVT_MENU, &Viewer::OnResizeImage, this, ID_VIEWER_RESIZE_IMAGE);
@@ -611,7 +611,7 @@ void Viewer::EditQuestion(wxCommandEvent&)
     Refresh();
 }
 
-void Viewer::RegenerateGroup(wxCommandEvent&)
+void Viewer::RegenerateSelected(wxCommandEvent&)
 {
     if (!document)
         return;

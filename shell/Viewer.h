@@ -50,7 +50,9 @@ public:
 
     // Command handlers (popup menus and keys).
     void EditQuestion(wxCommandEvent& event);
-    void RegenerateGroup(wxCommandEvent& event);
+    // Regenerates the selected questions: one (the question menu, the r key) or many (the group
+    // menu).
+    void RegenerateSelected(wxCommandEvent& event);
     void DeleteGroup(wxCommandEvent& event);
     void OnMoveImage(wxCommandEvent& event);
     void OnResizeImage(wxCommandEvent& event);

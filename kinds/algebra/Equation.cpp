@@ -186,7 +186,7 @@ wxString Equation::AnswerText() const
     return unknownSym + "=" + Num(answerTop) + "/" + Num(answerBottom);
 }
 
-wxString Equation::ReducedAnswerText()
+wxString Equation::ReduceStoredAnswer()
 {
     // Worked in 64 bits: a stored answer may be any pair of 32-bit values, the smallest included,
     // whose size or negation has no 32-bit value of its own.
@@ -251,7 +251,7 @@ void Equation::Draw(wxDC& dc, double scale, int x, int y)
     }
     else
     {
-        answer = answerBottom == 0 ? wxString("?") : ReducedAnswerText();
+        answer = answerBottom == 0 ? wxString("?") : ReduceStoredAnswer();
     }
     const wxString checked = Expression::CheckSyntax(answer);
     if (checked.empty() && !answer.empty())

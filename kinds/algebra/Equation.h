@@ -80,9 +80,9 @@ public:
     wxString AnswerText() const;
 
 private:
-    // The answer line of a generated equation as drawn: the answer in lowest terms with its
-    // sign on the numerator, which is also kept when it fits.
-    wxString ReducedAnswerText();
+    // Reduces the stored answer of a generated equation to lowest terms with its sign on the
+    // numerator (kept only where it still fits), and returns the answer line as drawn.
+    wxString ReduceStoredAnswer();
     // Grows the size to hold the answer as well, leaving the answer as it is.
     void GrowToAnswer();
     // The maximum the generators draw from.

@@ -167,7 +167,12 @@ public:
         return placements;
     }
     std::map<wxString, wxString>& GetWordsAndClues() override { return clues; }
-    void SetGiveHints(bool value) override { giveHints = value; }
+    Question* WithHintsRolled(bool value) override
+    {
+        auto* copy = pool->Make<Crossword>(*pool, words, generation);
+        copy->giveHints = value;
+        return copy;
+    }
 
     int generation;
     int numberings = 0;

@@ -382,6 +382,74 @@ TEST(CrosswordPuzzleTest, HintsShowAboutOneFilledCellInTen)
     EXPECT_EQ(0, hinted().first);
 }
 
+namespace
+{
+// The grid as the puzzle and the document see it: placements, left-out words and every cell with
+// its letter, hint, number, crossing, word ends and darkness.
+std::string Described(const CrosswordPuzzle& puzzle)
+{
+    std::ostringstream out;
+    const CrosswordGrid& grid = *puzzle.GetGrid();
+    for (const auto& [key, word] : grid.GetPlacements())
+        out << key.number << ' ' << key.x << ',' << key.y << (key.isDown ? " down " : " across ") << word << '\n';
+    for (const wxString& word : grid.GetUnplacedWords())
+        out << "unplaced " << word << '\n';
+    for (int y = 0; y < grid.GetHeight(); ++y)
+    {
+        for (int x = 0; x < grid.GetWidth(); ++x)
+        {
+            const CrosswordCell& cell = *grid.GetCell(x, y);
+            out << (cell.GetLetter() ? cell.GetLetter() : '.') << (cell.GetGiveHints() ? '!' : ' ')
+                << cell.GetNumber() << (cell.GetIsDark() ? '#' : ' ') << (cell.GetIsMatched() ? '+' : ' ')
+                << cell.GetIsFirstDown() << cell.GetIsLastDown() << cell.GetIsFirstAcross() << cell.GetIsLastAcross()
+                << ' ';
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+}
+
+// The copy the preferences put in place of an open puzzle: the puzzle keeps its hints (the undo
+// history holds it), and the copy differs from it in its hints alone, rolled as the puzzle itself
+// would roll them.
+TEST(CrosswordPuzzleTest, AHintsCopyDiffersInItsHintsAloneAndLeavesThePuzzleAsItWas)
+{
+    WordList words = Animals();
+    words.emplace("qwx", "no letter to cross");
+    auto puzzle = Generate(words, 4, 10, 200, true);
+    ASSERT_FALSE(puzzle->GetImpossibleWords().empty());
+    // Numbered as a document numbers it for its clues.
+    puzzle->GetNumberClueAssociation();
+    const std::string before = Described(*puzzle);
+    for (const bool hints : {true, false})
+    {
+        SCOPED_TRACE(hints ? "hints on" : "hints off");
+        RandomSource::Seed(8);
+        std::unique_ptr<Question> made(puzzle->WithHintsRolled(hints));
+        auto* copy = dynamic_cast<CrosswordPuzzle*>(made.get());
+        ASSERT_NE(nullptr, copy);
+        ASSERT_NE(puzzle->GetGrid(), copy->GetGrid());
+        EXPECT_EQ(before, Described(*puzzle)) << "the puzzle itself rolled its hints";
+        const std::string copied = Described(*copy);
+        EXPECT_NE(before, copied);
+        EXPECT_EQ(hints, copy->GetGiveHints());
+        EXPECT_EQ(puzzle->GetWordsAndClues(), copy->GetWordsAndClues());
+        EXPECT_EQ(puzzle->GetImpossibleWords(), copy->GetImpossibleWords());
+        EXPECT_EQ(puzzle->GetWidth(), copy->GetWidth());
+        EXPECT_EQ(puzzle->GetHeight(), copy->GetHeight());
+        // A copy regenerated later tries as hard as the puzzle would.
+        EXPECT_EQ(10, copy->GetMinAttempts());
+        EXPECT_EQ(200, copy->GetMaxAttempts());
+
+        auto same = Generate(words, 4, 10, 200, true);
+        same->GetNumberClueAssociation();
+        RandomSource::Seed(8);
+        same->SetGiveHints(hints);
+        EXPECT_EQ(Described(*same), copied);
+    }
+}
+
 TEST(CrosswordPuzzleTest, RegenerateUsesTheWholeListAgain)
 {
     WordList words = {{"cat", ""}, {"tag", ""}, {"dog", ""}, {"xyz", "no partner"}};

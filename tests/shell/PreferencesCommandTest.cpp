@@ -1,4 +1,7 @@
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
@@ -10,6 +13,8 @@
 #include "model/Document.h"
 #include "model/Heading.h"
 #include "model/RandomSource.h"
+#include "puzzles/CrosswordPuzzle.h"
+#include "puzzles/WordBank.h"
 #include "puzzles/WordSearch.h"
 #include "shell/FrameCommandId.h"
 #include "shell/MainFrame.h"
@@ -19,7 +24,9 @@
 #include "tests/model/ItemDoubles.h"
 #include "tests/shell/LifecycleFixture.h"
 #include "tests/support/DocumentState.h"
+#include "tests/support/RecordingDC.h"
 #include "tests/support/SampleDocuments.h"
+#include "tests/support/SampleWordLists.h"
 #include "tests/support/TestSupport.h"
 
 namespace
@@ -153,3 +160,114 @@ TEST_F(PreferencesUndoTest, ARemadeWordSearchIsOneUndoStepWithItsBank)
     EXPECT_EQ(4, frame->GetTopicPanel()->GetTopicList()->GetItemCount());
     wxTEST_DIALOG(Command(ID_CLOSE), wxExpectModal<wxMessageDialog>(wxNO).Describe("save question"));
 }
+
+namespace
+{
+// Confirms the preferences with the crossword hints on or off.
+struct CrosswordHints : wxExpectModalBase<PreferencesDialog, CrosswordHints>
+{
+    explicit CrosswordHints(bool on) : on(on) {}
+    int OnInvoked(PreferencesDialog* dialog) const override
+    {
+        wxStaticCast(wxWindow::FindWindowByLabel("Provide Hints in Crossword", dialog), wxCheckBox)->SetValue(on);
+        return wxID_OK;
+    }
+    bool on;
+};
+
+// The letters the puzzle draws with its answers hidden (red, as hints are), each with its place.
+std::vector<std::pair<wxString, wxPoint>> HintsDrawn(Question& puzzle)
+{
+    RecordingDC dc;
+    puzzle.Draw(dc, 1.0, 0, 0);
+    std::vector<std::pair<wxString, wxPoint>> hints;
+    for (const RecordingDC::Mark& mark : dc.GetMarks())
+        if (mark.kind == RecordingDC::Mark::TEXT && mark.colour == wxColour(255, 0, 0))
+            hints.emplace_back(mark.text, mark.box.GetTopLeft());
+    return hints;
+}
+
+struct HintsCase
+{
+    const char* name;
+    // The hints option the crossword was made and saved with.
+    bool madeWith;
+    // The one the preferences are confirmed with.
+    bool confirmed;
+};
+
+class CrosswordHintsUndoTest : public PreferencesUndoTest, public ::testing::WithParamInterface<HintsCase>
+{
+};
+}
+
+// The open crossword given other hints by the preferences is one step back and one step forward:
+// undo gives back the hints the teacher saw before, redo the rolled ones, and the clue columns and
+// the bank stay through both.
+TEST_P(CrosswordHintsUndoTest, RolledHintsAreOneUndoStep)
+{
+    const HintsCase& given = GetParam();
+    RandomSource::Seed(43);
+    {
+        SampleDocuments::Owned made;
+        made.document->SetProjID(PROJECT_CROSSWORD);
+        made.document->AddHeading("Science", "Science 7", "Monday, March 2, 2026", 1, true, true);
+        const auto words = SampleWordLists::Of({"atom", "cell", "gravity", "energy", "molecule", "nucleus", "orbit",
+                                                "planet", "galaxy", "comet", "fossil", "oxygen"});
+        made.document->AddCrossword(
+            new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(50).GiveHints(given.madeWith)));
+        for (int i = 2; i <= made.document->GetNumCells(); ++i)
+            made.Keep(made.document->GetQuestion(i));
+        made.Add(WordBank::Of(words));
+        made.document->SetLayout();
+        TestSupport::WriteAll(folder.File("science.swd"), SampleDocuments::FileBytes(*made.document));
+    }
+    ASSERT_TRUE(frame->OpenFile(folder.File("science.swd")));
+    Document* document = frame->GetDocument();
+    ASSERT_FALSE(document->IsShowingAnswers());
+    Question* oldPuzzle = document->Puzzle();
+    ASSERT_NE(nullptr, oldPuzzle);
+    Question* bank = document->WordBank();
+    ASSERT_NE(nullptr, bank);
+    const int cells = document->GetNumCells();
+    const auto openedHints = HintsDrawn(*oldPuzzle);
+    EXPECT_EQ(given.madeWith, !openedHints.empty());
+    const DocumentState opened = DocumentState::Of(*document);
+    const size_t steps = frame->GetHistory().Size();
+
+    wxCommandEvent command(wxEVT_MENU, ID_PREFERENCES);
+    command.SetEventObject(frame);
+    wxTEST_DIALOG(frame->ProcessWindowEvent(command), CrosswordHints(given.confirmed));
+    Question* rolled = document->Puzzle();
+    ASSERT_NE(nullptr, rolled);
+    EXPECT_NE(oldPuzzle, rolled);
+    EXPECT_EQ(openedHints, HintsDrawn(*oldPuzzle)) << "the old puzzle, which the undo history holds, was changed";
+    const auto rolledHints = HintsDrawn(*rolled);
+    EXPECT_EQ(given.confirmed, !rolledHints.empty());
+    ASSERT_NE(openedHints, rolledHints) << "the preferences left the hints as they were";
+    EXPECT_EQ(cells, document->GetNumCells()) << "the clue columns were lost";
+    EXPECT_EQ(bank, document->WordBank());
+    EXPECT_EQ(steps + 1, frame->GetHistory().Size());
+    EXPECT_FALSE(document->IsSaved());
+    const DocumentState changed = DocumentState::Of(*document);
+
+    Command(ID_UNDO);
+    EXPECT_TRUE(SameState(opened, DocumentState::Of(*document)));
+    EXPECT_EQ(oldPuzzle, document->Puzzle());
+    EXPECT_EQ(openedHints, HintsDrawn(*document->Puzzle()));
+    EXPECT_FALSE(Enabled(ID_UNDO)) << "one undo reaches the document as opened";
+    EXPECT_FALSE(Enabled(ID_SAVE));
+
+    Command(ID_REDO);
+    EXPECT_TRUE(SameState(changed, DocumentState::Of(*document)));
+    EXPECT_EQ(rolled, document->Puzzle());
+    EXPECT_EQ(rolledHints, HintsDrawn(*document->Puzzle()));
+    EXPECT_FALSE(Enabled(ID_REDO));
+    EXPECT_TRUE(Enabled(ID_SAVE));
+    wxTEST_DIALOG(Command(ID_CLOSE), wxExpectModal<wxMessageDialog>(wxNO).Describe("save question"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, CrosswordHintsUndoTest,
+                         ::testing::Values(HintsCase{"RolledAgain", true, true}, HintsCase{"TurnedOff", true, false},
+                                           HintsCase{"TurnedOn", false, true}),
+                         [](const ::testing::TestParamInfo<HintsCase>& info) { return std::string(info.param.name); });

@@ -130,9 +130,9 @@ TEST_F(TopicListTest, SecondItemOfAnotherKindIsNotTakenForThePuzzle)
     EXPECT_EQ("Edit/Create Word List", list->GetItemText(0));
 }
 
-// A word search is made anew, as one change to undo; a crossword only rolls its hints again, in
-// place, a change to save but not one to undo.
-TEST_F(TopicListTest, PreferencesRemakeTheOpenWordSearchAsOneChangeAndRollACrosswordsHintsInPlace)
+// A word search is made anew and a crossword copied with its hints rolled again, each one change
+// to undo: the old puzzle, which the undo history holds, stays as it was.
+TEST_F(TopicListTest, PreferencesRemakeTheOpenWordSearchAndRollACrosswordsHintsAsOneChangeEach)
 {
     Document* document = NewDocument(PROJECT_WORDSEARCH);
     auto* search = pool.Make<ItemDoubles::WordSearch>(pool, std::map<wxString, wxString>{{"sun", ""}, {"moon", ""}});
@@ -167,10 +167,13 @@ TEST_F(TopicListTest, PreferencesRemakeTheOpenWordSearchAsOneChangeAndRollACross
     list->Set(PROJECT_CROSSWORD);
     crosswordDocument->SetIsSaved(true);
     list->SetPreferences(PreferencesData{true, 1500, 30, 20, true, true});
-    EXPECT_TRUE(crossword->giveHints);
-    EXPECT_EQ(crossword, crosswordDocument->Puzzle());
+    EXPECT_FALSE(crossword->giveHints) << "the old puzzle, which the undo history holds, was changed";
+    auto* rolled = dynamic_cast<ItemDoubles::Crossword*>(crosswordDocument->Puzzle());
+    ASSERT_NE(nullptr, rolled);
+    EXPECT_NE(crossword, rolled);
+    EXPECT_TRUE(rolled->giveHints);
     EXPECT_FALSE(crosswordDocument->IsSaved());
-    EXPECT_EQ(1, recorder.copies) << "only the word search's";
+    EXPECT_EQ(2, recorder.copies) << "the word search's and the crossword's";
     EXPECT_EQ(1500, list->GetPreferences().crosswordQuality);
 }
 
