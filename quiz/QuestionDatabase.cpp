@@ -21,7 +21,6 @@
 #include "platform/UserDataFolder.h"
 #include "quiz/DescriptionKey.h"
 #include "quiz/QuestionRecordIndex.h"
-#include "widgets/ErrorMessage.h"
 
 namespace
 {

@@ -14,19 +14,17 @@ void CrosswordProgress::Install()
 {
     CrosswordPuzzle::ReportProgressTo([] {
         auto shown = std::make_shared<CrosswordProgress>();
-        return [shown, report = shown->Report()](int done, int total) { report(done, total); };
+        return [shown](int done, int total) { shown->Report(done, total); };
     });
 }
 
-std::function<void(int done, int total)> CrosswordProgress::Report()
+void CrosswordProgress::Report(int done, int total)
 {
-    return [this](int done, int total) {
-        // The dialog comes with the first report, which gives the range it keeps.
-        if (!dialog)
-            dialog = std::make_unique<wxProgressDialog>("Progress...", "Generating Puzzle...", std::max(total, 1),
-                                                        nullptr, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
-        // Once the bar has reached the end the dialog hides itself, and stays hidden.
-        if (dialog->IsShown())
-            dialog->Update(std::min(done, dialog->GetRange()));
-    };
+    // The dialog comes with the first report, which gives the range it keeps.
+    if (!dialog)
+        dialog = std::make_unique<wxProgressDialog>("Progress...", "Generating Puzzle...", std::max(total, 1), nullptr,
+                                                    wxPD_APP_MODAL | wxPD_AUTO_HIDE);
+    // Once the bar has reached the end the dialog hides itself, and stays hidden.
+    if (dialog->IsShown())
+        dialog->Update(std::min(done, dialog->GetRange()));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 class wxProgressDialog;
@@ -19,7 +18,8 @@ public:
     // Every crossword generated from now on shows a dialog of its own.
     static void Install();
 
-    std::function<void(int done, int total)> Report();
+    // One report of the generation: the attempts done of total.
+    void Report(int done, int total);
 
 private:
     std::unique_ptr<wxProgressDialog> dialog;

@@ -50,7 +50,7 @@ TEST(CrosswordProgressTest, TheBarFollowsTheReportsUntilItHidesAtTheEnd)
         SCOPED_TRACE(total);
         {
             CrosswordProgress progress;
-            const auto report = progress.Report();
+            const auto report = [&progress](int done, int all) { progress.Report(done, all); };
             EXPECT_EQ(nullptr, ShownProgress());
             report(0, total);
             wxProgressDialog* dialog = ShownProgress();
