@@ -7,6 +7,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
+#include <wx/intl.h>
 
 #include "model/PageFont.h"
 #include "model/PageText.h"

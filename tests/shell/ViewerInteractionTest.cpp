@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
