@@ -16,6 +16,7 @@
 #include "shell/DueDateText.h"
 #include "shell/HeadingPreview.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/StoredText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HeadingDialog, wxDialog);
 
@@ -35,6 +36,16 @@ constexpr int kVersionLabelBorder = 8;
 wxString Translated(const char* text)
 {
     return wxGetTranslation(wxString::FromUTF8(text));
+}
+
+// The heading's text from a field: the stored one while the field shows it unchanged, else what
+// was typed without blanks at its end.
+wxString HeadingText(const wxTextCtrl& field)
+{
+    if (!StoredText::IsChanged(field))
+        return StoredText::Get(field);
+    wxString typed = field.GetValue();
+    return typed.Trim(true);
 }
 
 // The date a heading's text names, when the text is exactly what DueDateText writes for it.
@@ -168,7 +179,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
 
 wxString HeadingDialog::GetTitle() const
 {
-    return titleField ? titleField->GetValue() : wxDialog::GetTitle();
+    return titleField ? HeadingText(*titleField) : wxDialog::GetTitle();
 }
 
 void HeadingDialog::SetTitle(wxString const& title)
@@ -179,26 +190,34 @@ void HeadingDialog::SetTitle(wxString const& title)
         wxDialog::SetTitle(title);
         return;
     }
-    titleField->SetValue(title);
+    StoredText::Put(*titleField, title, kFieldLength);
+    UpdatePreview();
 }
 
 wxString HeadingDialog::GetCourse() const
 {
-    return courseField->GetValue();
+    return HeadingText(*courseField);
 }
 
 void HeadingDialog::SetCourse(wxString const& course)
 {
-    courseField->SetValue(course);
+    StoredText::Put(*courseField, course, kFieldLength);
+    UpdatePreview();
 }
 
 wxString HeadingDialog::GetDateDue() const
 {
+    // A date text the calendar cannot show (another wording, an older file's) is the heading's
+    // until the user picks a day.
+    if (storedDate && !datePicked)
+        return *storedDate;
     return DueDateText(calendar->GetDate());
 }
 
 void HeadingDialog::SetDateDue(wxString const& text)
 {
+    storedDate = text;
+    datePicked = false;
     wxDateTime date;
     if (ReadDueDate(text, date))
         calendar->SetDate(date);
@@ -255,6 +274,13 @@ void HeadingDialog::UpdatePreview()
 
 void HeadingDialog::OnOk(wxCommandEvent&)
 {
+    wxArrayString losing;
+    if (StoredText::LosesUnshown(*courseField))
+        losing.push_back("heading label");
+    if (StoredText::LosesUnshown(*titleField))
+        losing.push_back("project name");
+    if (!StoredText::KeepEditWithout(this, losing))
+        return;
     DialogKeys::End(*this, wxID_OK);
 }
 
@@ -270,5 +296,6 @@ void HeadingDialog::OnHeadingChange(wxCommandEvent&)
 
 void HeadingDialog::OnDateChange(wxCalendarEvent&)
 {
+    datePicked = true;
     UpdatePreview();
 }

@@ -721,12 +721,10 @@ void Viewer::ModifyHeading()
     dialog.UpdatePreview();
     if (dialog.ShowModal() != wxID_OK)
         return;
-    wxString title = dialog.GetTitle();
-    title.Trim(true);
-    wxString course = dialog.GetCourse();
-    course.Trim(true);
-    wxString date = dialog.GetDateDue();
-    date.Trim(true);
+    // The dialog gives back the texts it was given, byte for byte, unless they were edited.
+    const wxString title = dialog.GetTitle();
+    const wxString course = dialog.GetCourse();
+    const wxString date = dialog.GetDateDue();
     const int version = dialog.GetVersionNumber();
     const bool changed = title != heading->GetTitle() || course != heading->GetCourse() ||
                          dialog.ShowDate() != heading->GetShowDate() ||

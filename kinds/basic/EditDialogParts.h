@@ -29,7 +29,8 @@ void BuildOperandDialog(wxDialog* dialog, unsigned limit, wxTextCtrl*& first, wx
 // The right-aligned "OK" and "Cancel" row; Escape and the close box answer Cancel.
 void AddButtons(wxDialog* dialog, wxSizer* top);
 // Puts a value into a field without a text event, then limits typing to the longer of the
-// limit and the value: on GTK a field whose limit is shorter than its value loses the value.
+// limit and the value: on GTK a field whose limit is shorter than its value loses the value. The
+// field then tells whether the user changed it (StoredText).
 void SetLimitedValue(wxTextCtrl* field, const wxString& value, unsigned limit);
 // Typed numbers may start with blanks.
 wxString WithoutLeadingBlanks(const wxString& text);
@@ -48,7 +49,8 @@ wxString ReadFraction(const wxString& text, const wxString& name, int most, Frac
 
 // Asks with the one-line text prompt until the answer is taken: a refused answer is told with its
 // message and offered again as typed. False when the user cancels or leaves the answer empty; on
-// true, answer holds the text taken. offered is the text the first prompt shows.
+// true, answer holds the text taken. offered is the text the first prompt shows: confirmed as it
+// stands, it is taken without refusalOf, as the question's own (the caller keeps the question).
 bool AskUntilTaken(const wxString& message, const wxString& caption, const wxString& offered,
                    const std::function<wxString(const wxString&)>& refusalOf, wxString& answer);
 }

@@ -366,14 +366,17 @@ Question* FactoringIntegers::EditFactoredNumber()
 {
     int value = 0;
     wxString answer;
+    const wxString offered = wxString::Format("%d", firstNum);
     if (!EditDialogParts::AskUntilTaken(
-            "Enter a new number: ", "Edit Number", wxString::Format("%d", firstNum),
+            "Enter a new number: ", "Edit Number", offered,
             [&](const wxString& text) {
                 const wxString refusal = EditDialogParts::ReadWholeNumber(text, "number", INT_MIN, INT_MAX, value);
                 return refusal.empty() && value < 2 ? wxString(kFactorTreeRule) : refusal;
             },
             answer))
         return this;
+    if (answer == offered)
+        return ConfirmedUnchanged();
     auto* edited = new FactoringIntegers(GetOptions());
     edited->SetFirstNum(value);
     return edited;
@@ -402,6 +405,8 @@ Question* FactoringIntegers::EditNumbers(wxWindow* parent)
     });
     if (!dialog.Confirmed())
         return this;
+    if (!dialog.IsChanged())
+        return ConfirmedUnchanged();
     auto* edited = new FactoringIntegers(GetOptions());
     edited->SetFirstNum(first);
     edited->SetSecondNum(second);

@@ -384,8 +384,11 @@ Question* StatComputation::ShowEditDialog(wxWindow*)
     // An answer of blanks only is no answer, as an empty one is: it reads as no values.
     if (!EditDialogParts::AskUntilTaken("When editing the data points, sepearate each data point with a comma (,).\n"
                                         "Enter a maximum of 30 data points.",
-                                        "Edit Numbers", shown, refusalOf, answer) ||
-        values.empty())
+                                        "Edit Numbers", shown, refusalOf, answer))
+        return this;
+    if (answer == shown)
+        return ConfirmedUnchanged();
+    if (values.empty())
         return this;
     return new StatComputation(GetOptions(), values);
 }
