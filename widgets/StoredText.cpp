@@ -53,8 +53,6 @@ wxString Showable(const wxString& text)
 void Put(wxTextCtrl& field, const wxString& text, unsigned typingLimit)
 {
     const wxString shown = Showable(text);
-    // Kept before the text goes in, so a limit enforced as text arrives already knows it.
-    field.SetClientObject(new Kept(text, shown));
     wxEventBlocker quiet(&field, wxEVT_TEXT);
     if (field.IsMultiLine())
     {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -402,22 +403,36 @@ protected:
         const Bytes before = SampleDocuments::FileBytes(document);
 
         std::string opened;
-        if (item)
+        const int reported = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        try
         {
-            Click(document, item);
-            EXPECT_EQ(item, viewer->Interaction().selectedItem) << "the page view did not select the item";
-            wxCommandEvent edit(wxEVT_MENU, ID_VIEWER_EDIT);
-            wxTEST_DIALOG(viewer->ProcessWindowEvent(edit), PressOk(&opened));
+            if (item)
+            {
+                Click(document, item);
+                EXPECT_EQ(item, viewer->Interaction().selectedItem) << "the page view did not select the item";
+                wxCommandEvent edit(wxEVT_MENU, ID_VIEWER_EDIT);
+                wxTEST_DIALOG(viewer->ProcessWindowEvent(edit), PressOk(&opened));
+            }
+            else
+            {
+                wxTEST_DIALOG(viewer->ModifyHeading(), PressOk(&opened));
+            }
         }
-        else
+        catch (const std::exception& error)
         {
-            wxTEST_DIALOG(viewer->ModifyHeading(), PressOk(&opened));
+            // A refusal or an unexpected message ends this case, not the table.
+            failures.push_back(what + " (" + opened + "): " + error.what());
+            viewer->SetDocument(nullptr);
+            viewer->SetChangeRecorder(nullptr);
+            return;
         }
         const Bytes after = SampleDocuments::FileBytes(document);
         viewer->SetDocument(nullptr);
         viewer->SetChangeRecorder(nullptr);
         if (before != after)
             failures.push_back(what + " (" + opened + "): " + FirstDifference(before, after));
+        else if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > reported)
+            failures.push_back(what + " (" + opened + "): reported above");
     }
 
     // A click on the item where the page view shows it.
