@@ -192,12 +192,17 @@ BENCHMARK(BM_WordListOpenFlatnessWordSearch)->Iterations(1)->Unit(benchmark::kMi
 // the press to the list painted. What the first costs beyond the next is what the program or the
 // toolkit does only once, and the teacher meets it every time she starts the program. Target:
 // the first under 1 s of processor time (the median of the processes).
+//
+// The file dialog is the toolkit's: its first is slow to build and to free. Other processes read
+// the file alone (the editor's part, without the dialog), reported as "read_alone_...".
 const char kFirstWordList[] = "first-word-list";
 constexpr int kFirstWordListProcesses = 7;
 const char* const kEditorNames[] = {"crossword", "word-search"};
+const char kThroughTheButton[] = "button";
+const char kReadAlone[] = "read_alone";
 
 // Answers the file dialog with the file and the editor's message with OK, noting the processor
-// time at each: how long the dialog took to build, and the file to be read.
+// time when the dialog was built.
 struct OpenAnswers : wxModalDialogHook
 {
     int Enter(wxDialog* dialog) override
@@ -211,7 +216,6 @@ struct OpenAnswers : wxModalDialogHook
         if (dynamic_cast<wxMessageDialog*>(dialog))
         {
             ++messages;
-            cpuAtMessage = FreshProgram::ProcessCpuMs();
             return wxID_OK;
         }
         std::fprintf(stderr, "Unexpected dialog \"%s\"\n", static_cast<const char*>(dialog->GetTitle().utf8_str()));
@@ -222,16 +226,16 @@ struct OpenAnswers : wxModalDialogHook
 
     wxString path;
     double cpuAtFileDialog = 0;
-    double cpuAtMessage = 0;
     int messages = 0;
     bool unexpected = false;
 };
 
 FreshProcess::Figures FirstAndNextWordList(const std::vector<std::string>& arguments)
 {
-    if (arguments.size() != 2)
+    if (arguments.size() != 3)
         return {};
     const EditorKind kind = arguments[0] == kEditorNames[CROSSWORD] ? CROSSWORD : WORD_SEARCH;
+    const bool throughTheButton = arguments[2] == kThroughTheButton;
     MainFrame* frame = FreshProgram::StartMainWindow();
     OpenAnswers answers;
     answers.path = wxString::FromUTF8(arguments[1]);
@@ -247,13 +251,16 @@ FreshProcess::Figures FirstAndNextWordList(const std::vector<std::string>& argum
         const int messagesBefore = answers.messages;
         const double cpu = FreshProgram::ProcessCpuMs();
         const double real = FreshProgram::RealMs();
-        FreshProgram::PressButton(*editor, ID_OPEN_LIST);
+        if (throughTheButton)
+            FreshProgram::PressButton(*editor, ID_OPEN_LIST);
+        else
+            editor->ReadInWordList(answers.path, WORD_LIST_FILE);
         editor->GetWordListView()->Update();
         wxTheApp->Yield(true);
         figures[which + "_cpu_ms"] = FreshProgram::ProcessCpuMs() - cpu;
         figures[which + "_real_ms"] = FreshProgram::RealMs() - real;
-        figures[which + "_file_dialog_cpu_ms"] = answers.cpuAtFileDialog - cpu;
-        figures[which + "_read_cpu_ms"] = answers.cpuAtMessage - answers.cpuAtFileDialog;
+        if (throughTheButton)
+            figures[which + "_file_dialog_built_cpu_ms"] = answers.cpuAtFileDialog - cpu;
         if (answers.messages != messagesBefore + 1 || editor->GetWordList().empty())
             answers.unexpected = true;
         editor->Destroy();
@@ -282,15 +289,20 @@ void FirstWordListInNewProcess(benchmark::State& state, EditorKind kind)
     {
         for (int i = 0; i < BenchRun::Repeats(kFirstWordListProcesses); ++i)
         {
-            std::string why;
-            const FreshProcess::Figures figures = FreshProcess::Run(kFirstWordList, {kEditorNames[kind], absolute}, why);
-            if (figures.empty())
+            for (const std::string mode : {kThroughTheButton, kReadAlone})
             {
-                state.SkipWithError(why.c_str());
-                return;
+                std::string why;
+                const FreshProcess::Figures figures =
+                    FreshProcess::Run(kFirstWordList, {kEditorNames[kind], absolute, mode}, why);
+                if (figures.empty())
+                {
+                    state.SkipWithError(why.c_str());
+                    return;
+                }
+                const std::string prefix = mode == kReadAlone ? mode + "_" : std::string();
+                for (const auto& [name, value] : figures)
+                    values[prefix + name].push_back(value);
             }
-            for (const auto& [name, value] : figures)
-                values[name].push_back(value);
         }
     }
     for (const auto& [name, list] : values)
