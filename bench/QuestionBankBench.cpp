@@ -46,20 +46,28 @@ std::vector<std::unique_ptr<Question>> Samples()
     return samples;
 }
 
+// Whether a later record repeats a description, as an edit of a question does; a bank closed
+// with OK or Cancel keeps one record of each.
+enum Repeats
+{
+    SOME_REPEATED,
+    NONE_REPEATED
+};
+
 // A database of about the given size (in records or bytes) in a fresh folder, which becomes the
-// working directory. Descriptions differ, with one in fifty repeated by a later record, as edits
-// of a question do.
+// working directory. Descriptions differ, with one in fifty repeated by a later record unless
+// none are.
 class DatabaseFolder
 {
 public:
-    DatabaseFolder(size_t records, size_t bytes)
+    DatabaseFolder(size_t records, size_t bytes, Repeats repeats = SOME_REPEATED)
     {
         auto samples = Samples();
         RecordWriter file;
         for (size_t i = 0; (records && i < records) || (bytes && file.GetSize() < bytes); ++i)
         {
             Question& question = *samples[i % samples.size()];
-            const size_t topic = i % 50 == 49 ? i - 7 : i;
+            const size_t topic = repeats == SOME_REPEATED && i % 50 == 49 ? i - 7 : i;
             question.SetDescription(wxString::Format("Question %zu of unit %zu", topic, topic % 37));
             question.Save(file);
         }
@@ -119,11 +127,12 @@ bool Changed(const char* path, const struct stat& before)
            now.st_mtim.tv_nsec != before.st_mtim.tv_nsec;
 }
 
-// Cancel in a bank where nothing was changed: the file is the same whether it is written or not.
-// Target: nothing written, and well under the open's own time.
+// Cancel in a bank where nothing was changed, read from a file of one record a description (as
+// every OK or Cancel leaves it): the file is the same whether it is written or not. Target:
+// nothing written, and well under the open's own time.
 void BM_CancelUnchangedQuestionBank(benchmark::State& state)
 {
-    DatabaseFolder database(static_cast<size_t>(BenchRun::Size(state.range(0))), 0);
+    DatabaseFolder database(static_cast<size_t>(BenchRun::Size(state.range(0))), 0, NONE_REPEATED);
     long rewritten = 0;
     for (auto _ : state)
     {
@@ -145,7 +154,7 @@ BENCHMARK(BM_CancelUnchangedQuestionBank)->Arg(100000)->Unit(benchmark::kMillise
 // The first bank opened after the program starts, against the next one in the same process, in
 // a new process each time: the main window started as the program starts, then the bank built
 // over it, shown and painted, as "Add Question from Database" opens it; then Cancel with nothing
-// changed. What the first costs beyond the next is what the program or the toolkit does only
+// changed. The file holds one record a description, as every OK or Cancel leaves it. What the first costs beyond the next is what the program or the toolkit does only
 // once, and the teacher meets it every time she starts the program. Target: the first open under
 // 0.5 s of processor time (the median of the processes).
 const char kFirstBank[] = "first-question-bank";
@@ -197,7 +206,7 @@ const FreshProcess::Registration firstBank(kFirstBank, FirstAndNextBank);
 
 void FirstQuestionBankInNewProcess(benchmark::State& state)
 {
-    DatabaseFolder database(static_cast<size_t>(BenchRun::Size(100000)), 0);
+    DatabaseFolder database(static_cast<size_t>(BenchRun::Size(100000)), 0, NONE_REPEATED);
     std::map<std::string, std::vector<double>> values;
     for (auto _ : state)
     {
