@@ -207,20 +207,14 @@ const FreshProcess::Registration firstBank(kFirstBank, FirstAndNextBank);
 void FirstQuestionBankInNewProcess(benchmark::State& state)
 {
     DatabaseFolder database(static_cast<size_t>(BenchRun::Size(100000)), 0, NONE_REPEATED);
-    std::map<std::string, std::vector<double>> values;
+    FreshProcess::Series values;
     for (auto _ : state)
     {
-        for (int i = 0; i < BenchRun::Repeats(kFirstBankProcesses); ++i)
+        std::string why;
+        if (!FreshProcess::RunEach(kFirstBank, {}, BenchRun::Repeats(kFirstBankProcesses), values, why))
         {
-            std::string why;
-            const FreshProcess::Figures figures = FreshProcess::Run(kFirstBank, {}, why);
-            if (figures.empty())
-            {
-                state.SkipWithError(why.c_str());
-                return;
-            }
-            for (const auto& [name, value] : figures)
-                values[name].push_back(value);
+            state.SkipWithError(why.c_str());
+            return;
         }
     }
     for (const auto& [name, list] : values)

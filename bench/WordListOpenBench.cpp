@@ -284,7 +284,7 @@ void FirstWordListInNewProcess(benchmark::State& state, EditorKind kind)
     BenchWorkingFolder folder;
     const std::string path = WriteWordList(BenchRun::Size(100000));
     const std::string absolute = (wxGetCwd() + "/" + wxString::FromUTF8(path)).utf8_string();
-    std::map<std::string, std::vector<double>> values;
+    FreshProcess::Series values;
     for (auto _ : state)
     {
         for (int i = 0; i < BenchRun::Repeats(kFirstWordListProcesses); ++i)
@@ -292,16 +292,12 @@ void FirstWordListInNewProcess(benchmark::State& state, EditorKind kind)
             for (const std::string mode : {kThroughTheButton, kReadAlone})
             {
                 std::string why;
-                const FreshProcess::Figures figures =
-                    FreshProcess::Run(kFirstWordList, {kEditorNames[kind], absolute, mode}, why);
-                if (figures.empty())
+                if (!FreshProcess::RunEach(kFirstWordList, {kEditorNames[kind], absolute, mode}, 1, values, why,
+                                           mode == kReadAlone ? mode + "_" : std::string()))
                 {
                     state.SkipWithError(why.c_str());
                     return;
                 }
-                const std::string prefix = mode == kReadAlone ? mode + "_" : std::string();
-                for (const auto& [name, value] : figures)
-                    values[prefix + name].push_back(value);
             }
         }
     }
