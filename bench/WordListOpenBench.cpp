@@ -261,7 +261,7 @@ FreshProcess::Figures FirstAndNextWordList(const std::vector<std::string>& argum
         figures[which + "_real_ms"] = FreshProgram::RealMs() - real;
         if (throughTheButton)
             figures[which + "_file_dialog_built_cpu_ms"] = answers.cpuAtFileDialog - cpu;
-        if (answers.messages != messagesBefore + 1 || editor->GetWordList().empty())
+        if (answers.messages != messagesBefore + 1 || editor->GetWordListView()->GetItemCount() == 0)
             answers.unexpected = true;
         editor->Destroy();
         editor.release();
