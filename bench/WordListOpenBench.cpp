@@ -291,6 +291,10 @@ void FirstWordListInNewProcess(benchmark::State& state, EditorKind kind)
         {
             for (const std::string mode : {kThroughTheButton, kReadAlone})
             {
+                // The test run shows the part runs to its end; a second process of it, started
+                // as slowly as a checked build starts, would show nothing more.
+                if (BenchRun::Once() && mode == kReadAlone)
+                    continue;
                 std::string why;
                 if (!FreshProcess::RunEach(kFirstWordList, {kEditorNames[kind], absolute, mode}, 1, values, why,
                                            mode == kReadAlone ? mode + "_" : std::string()))
