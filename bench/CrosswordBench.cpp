@@ -181,14 +181,8 @@ FreshProcess::Figures FirstAndNextCrossword(const std::vector<std::string>&)
         }
     }
     teacher.Unregister();
-    if (teacher.unexpected || !figures.count("next_cpu_ms"))
-    {
-        std::fprintf(stderr, "The crossword was not made as the teacher makes it\n");
-        figures.clear();
-    }
-    frame->Destroy();
-    wxTheApp->Yield(true);
-    return figures;
+    return FreshProgram::Close(frame, figures, teacher.unexpected || !figures.count("next_cpu_ms"),
+                               "The crossword was not made as the teacher makes it");
 }
 const FreshProcess::Registration firstCrossword(kFirstCrossword, FirstAndNextCrossword);
 

@@ -1,6 +1,7 @@
 #include "bench/FreshProgram.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <wx/app.h>
 #include <wx/event.h>
@@ -31,6 +32,18 @@ MainFrame* StartMainWindow()
     StartupPause::SetForTesting(nullptr);
     WorksheetCreator::ShowMainWindow(*frame);
     return frame;
+}
+
+FreshProcess::Figures Close(MainFrame* frame, FreshProcess::Figures figures, bool failed, const char* failure)
+{
+    if (failed)
+    {
+        std::fprintf(stderr, "%s\n", failure);
+        figures.clear();
+    }
+    frame->Destroy();
+    wxTheApp->Yield(true);
+    return figures;
 }
 
 void LetWindowsIdle(long milliseconds)

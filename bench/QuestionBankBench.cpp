@@ -193,14 +193,8 @@ FreshProcess::Figures FirstAndNextBank(const std::vector<std::string>&)
         dialog->Destroy();
         FreshProgram::LetWindowsIdle(300);
     }
-    if (unexpected)
-    {
-        std::fprintf(stderr, "The bank did not list the database's questions\n");
-        figures.clear();
-    }
-    frame->Destroy();
-    wxTheApp->Yield(true);
-    return figures;
+    return FreshProgram::Close(frame, figures, unexpected,
+                               "The bank did not list the database's questions");
 }
 const FreshProcess::Registration firstBank(kFirstBank, FirstAndNextBank);
 

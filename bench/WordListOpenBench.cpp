@@ -268,14 +268,8 @@ FreshProcess::Figures FirstAndNextWordList(const std::vector<std::string>& argum
         FreshProgram::LetWindowsIdle(300);
     }
     answers.Unregister();
-    if (answers.unexpected)
-    {
-        std::fprintf(stderr, "The list was not opened as the teacher opens it\n");
-        figures.clear();
-    }
-    frame->Destroy();
-    wxTheApp->Yield(true);
-    return figures;
+    return FreshProgram::Close(frame, figures, answers.unexpected,
+                               "The list was not opened as the teacher opens it");
 }
 const FreshProcess::Registration firstWordList(kFirstWordList, FirstAndNextWordList);
 
