@@ -36,21 +36,6 @@ void WriteDocument(const wxString& path, const wxString& title)
     TestSupport::WriteAll(path, SampleDocuments::FileBytes(document));
 }
 
-// Types into the dialog titled title once it shows: the keys first (a shortcut), then the text,
-// then Return. A dialog still there after a while is closed with Escape, so a test never hangs.
-std::string AnswerDialog(const std::string& title, const std::string& keys, const std::string& text)
-{
-    std::string script = DesktopDriver::WaitForWindow(title);
-    script += "xdotool windowfocus --sync $w; sleep 0.5; ";
-    if (!keys.empty())
-        script += "xdotool key --window $w " + keys + "; sleep 0.3; ";
-    script += "xdotool type --delay 20 " + DesktopDriver::Quoted(text) + "; sleep 0.3; xdotool key Return; ";
-    // Still open: the typing went astray.
-    script += "wait_for_no_window " + DesktopDriver::Quoted("^" + title + "$") +
-              " && exit 0; xdotool windowfocus $w key Escape; exit 4";
-    return script;
-}
-
 class FileDialogSimulatedTest : public LifecycleFixture
 {
 protected:
@@ -96,7 +81,7 @@ TEST_F(FileDialogSimulatedTest, SaveAsWritesToTheTypedFolderAndLeavesTheShownOne
     const wxString target = typed + "/unit3.swd";
 
     TestSupport::LetRealDialogsShow real({"wxFileDialog"});
-    DesktopDriver driver(AnswerDialog("Save As", "ctrl+a", target.ToStdString()));
+    DesktopDriver driver(DesktopDriver::AnswerDialog("Save As", "ctrl+a", target.ToStdString()));
     ModalDeadline deadline(kDeadline);
     Command(ID_SAVE_AS);
     EXPECT_EQ(0, driver.Wait());
@@ -115,7 +100,7 @@ TEST_F(FileDialogSimulatedTest, OpenReadsTheTypedPathNotTheShownFolder)
 
     TestSupport::LetRealDialogsShow real({"wxFileDialog"});
     // A "/" typed into the file list opens the field a path is typed in.
-    DesktopDriver driver(AnswerDialog("Open", "", (typed + "/unit3.swd").ToStdString()));
+    DesktopDriver driver(DesktopDriver::AnswerDialog("Open", "", (typed + "/unit3.swd").ToStdString()));
     ModalDeadline deadline(kDeadline);
     Command(ID_OPEN);
     EXPECT_EQ(0, driver.Wait());
