@@ -184,6 +184,7 @@ WordListEditor::WordListEditor(wxWindow* parent, const Settings& chosen)
 {
     BuildWindow();
     DialogKeys::CancelWith(*this, ID_CANCEL_LIST);
+    DialogKeys::OpenAtFirstText(*this);
     wxString refused;
     const wxString database = WordListFile::DatabasePath(refused);
     if (refused.empty())

@@ -100,8 +100,6 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     titleField = new wxTextCtrl(fieldsPanel, wxID_ANY);
     titleField->SetMaxLength(kFieldLength);
     fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kBorder));
-    // The keyboard starts in the first field, not on the preview above it, which takes no keys.
-    courseField->SetFocus();
 
     wxPanel* optionsPanel = new wxPanel(fieldsPanel);
     wxStaticBoxSizer* optionsBox = new wxStaticBoxSizer(wxHORIZONTAL, optionsPanel, Translated("Other Options"));
@@ -157,6 +155,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     Bind(wxEVT_CHECKBOX, &HeadingDialog::OnHeadingChange, this);
     Bind(wxEVT_CALENDAR_SEL_CHANGED, &HeadingDialog::OnDateChange, this);
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
 
     SetTitle("Assignment");
     showNameBox->SetValue(true);

@@ -97,6 +97,7 @@ NewWorksheetDialog::NewWorksheetDialog(wxWindow* parent)
     Bind(wxEVT_BUTTON, &NewWorksheetDialog::OnCreate, this, ID_CREATE);
     Bind(wxEVT_BUTTON, &NewWorksheetDialog::OnCancel, this, ID_CANCEL_PROJECT);
     DialogKeys::CancelWith(*this, ID_CANCEL_PROJECT);
+    DialogKeys::OpenAtFirstText(*this);
 }
 
 wxString NewWorksheetDialog::GetTitle() const

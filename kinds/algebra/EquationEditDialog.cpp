@@ -73,6 +73,7 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     dialogSizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
     SetSizer(dialogSizer);
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
     Fit();
     Centre(wxBOTH);
 }

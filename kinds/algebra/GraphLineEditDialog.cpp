@@ -96,6 +96,7 @@ void GraphLineEditDialog::CreateControls()
     buttonPanel->SetSizer(buttonSizer);
     top->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
 }
 
 void GraphLineEditDialog::SetFormA(int form)

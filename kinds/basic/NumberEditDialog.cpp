@@ -21,6 +21,7 @@ bool NumberEditDialog::Create(wxWindow* parent, int id, const wxString& caption,
     if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
         return false;
     CreateControls();
+    DialogKeys::OpenAtFirstText(*this);
     GetSizer()->SetSizeHints(this);
     Centre();
     return true;
