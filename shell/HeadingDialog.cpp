@@ -114,8 +114,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     wxBoxSizer* versionRow = new wxBoxSizer(wxHORIZONTAL);
     versionRow->Add(new wxStaticText(versionPanel, wxID_ANY, Translated("Version Number: ")),
                     wxSizerFlags().Border(wxTOP, kVersionLabelBorder));
-    versionControl = new wxSpinCtrl(versionPanel, kVersionId, wxEmptyString, wxDefaultPosition, kVersionSize,
-                                    wxSP_ARROW_KEYS, 0, kMaxVersion, 1);
+    versionControl = new WholeNumberSpin(versionPanel, kVersionId, "version number", kVersionSize, 0, kMaxVersion, 1);
     ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
     versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kBorder));
     versionPanel->SetSizer(versionRow);
@@ -254,6 +253,8 @@ void HeadingDialog::UpdatePreview()
 
 void HeadingDialog::OnOk(wxCommandEvent&)
 {
+    if (versionControl->Refuse(wxTopLevelWindow::GetTitle(), this))
+        return;
     DialogKeys::End(*this, wxID_OK);
 }
 
