@@ -367,7 +367,9 @@ Question* FactoringIntegers::EditFactoredNumber()
     wxString answer;
     if (!EditDialogParts::AskUntilTaken(
             "Enter a new number: ", "Edit Number", wxString::Format("%d", firstNum),
-            [&](const wxString& text) { return TypedNumber::ReadWhole(text, "number", kLeastFactored, INT_MAX, value); },
+            [&](const wxString& text) {
+                return TypedNumber::ReadWhole(text, "number", kLeastFactored, INT_MAX, value);
+            },
             answer))
         return this;
     auto* edited = new FactoringIntegers(GetOptions());

@@ -479,6 +479,16 @@ TypingAnswers::Finder NthTextOf(int n)
     };
 }
 
+// The field of a dialog of a known class.
+template <class Dialog>
+TypingAnswers::Finder Of(std::function<wxWindow*(Dialog&)> field)
+{
+    return [field](wxDialog& dialog) -> wxWindow* {
+        auto* shown = dynamic_cast<Dialog*>(&dialog);
+        return shown ? field(*shown) : nullptr;
+    };
+}
+
 // A field of a question's edit dialog or prompt: the question is edited as the page view edits
 // it, and what is taken is read from the question that comes back.
 Field Edit(const std::string& name, Rule rule, std::vector<std::string> extra,
@@ -669,7 +679,8 @@ size_t CheckAll(const std::vector<Field>& fields)
                                                         << (outcome.messages.empty() ? ", without a word"
                                                                                      : ": " + outcome.messages[0]);
                 if (outcome.kind == Outcome::Taken)
-                    EXPECT_EQ(expected.value, outcome.value) << "taken as something else than typed";
+                    EXPECT_EQ(expected.value.ToStdString(wxConvUTF8), outcome.value.ToStdString(wxConvUTF8))
+                        << "taken as something else than typed";
                 EXPECT_TRUE(outcome.messages.empty()) << "taken with a message: " << outcome.messages[0];
                 break;
             case Outcome::Refused:
@@ -678,7 +689,8 @@ size_t CheckAll(const std::vector<Field>& fields)
                 if (outcome.messages.size() != 1)
                     ADD_FAILURE() << "refused with " << outcome.messages.size() << " messages instead of one";
                 else
-                    EXPECT_EQ(expected.message, outcome.messages[0]) << "the refusal does not state the field's rule";
+                    EXPECT_EQ(expected.message.ToStdString(wxConvUTF8), outcome.messages[0].ToStdString(wxConvUTF8))
+                        << "the refusal does not state the field's rule";
                 break;
             case Outcome::Held:
                 EXPECT_EQ(Outcome::Held, outcome.kind) << "the button that takes it was not disabled";
@@ -839,10 +851,10 @@ TEST(FieldRules, EveryNumberOfTheMathEditsIsTakenAsTypedOrRefusedByItsRule)
         Edit("data points prompt", DataPoints(), {"9, 3, 5", " 8 , -4 ,8 ", "1,,2", "1,2,", "1 2,3", "1;2"}, Stats,
              nullptr, wxID_OK, stats),
         Edit("graphing edit, slope", SlopeRule("slope"), {"5/2", " 5/2", "5/2 ", "3/-4", "1/0", "999999", "1000000"},
-             Line, [](wxDialog& d) { return static_cast<wxWindow*>(static_cast<GraphLineEditDialog&>(d).GetSlopeBox()); },
+             Line, Of<GraphLineEditDialog>([](GraphLineEditDialog& d) -> wxWindow* { return d.GetSlopeBox(); }),
              GraphLineEditDialog::kOkId, line(true)),
         Edit("graphing edit, y-intercept", SlopeRule("y-intercept"), {"-3/4", "-3/4 "}, Line,
-             [](wxDialog& d) { return static_cast<wxWindow*>(static_cast<GraphLineEditDialog&>(d).GetInterceptBox()); },
+             Of<GraphLineEditDialog>([](GraphLineEditDialog& d) -> wxWindow* { return d.GetInterceptBox(); }),
              GraphLineEditDialog::kOkId, line(false)),
     };
     const size_t typed = CheckAll(fields);
@@ -884,7 +896,7 @@ TEST(FieldRules, EveryNumberOfTheProgramsOwnDialogsIsTakenAsTypedOrRefusedByItsR
         Shown<PrintingOptionsDialog>(
             "Multiple Version Printing, number of versions", Whole("number of versions", 2, 50), counts,
             [] { return new PrintingOptionsDialog(Parent()); },
-            [](wxDialog& d) { return static_cast<wxWindow*>(static_cast<PrintingOptionsDialog&>(d).GetVersionCount()); },
+            Of<PrintingOptionsDialog>([](PrintingOptionsDialog& d) -> wxWindow* { return d.GetVersionCount(); }),
             PrintingOptionsDialog::ID_PRINT, [](PrintingOptionsDialog& d) { return Number(d.GetNumVersions()); },
             [](wxDialog& d) {
                 static_cast<PrintingOptionsDialog&>(d).GetPrinterList()->SetItemState(0, wxLIST_STATE_SELECTED,
@@ -997,15 +1009,6 @@ wxString NthWord(size_t i)
     return word;
 }
 
-template <class Dialog>
-TypingAnswers::Finder Of(std::function<wxWindow*(Dialog&)> field)
-{
-    return [field](wxDialog& dialog) -> wxWindow* {
-        auto* shown = dynamic_cast<Dialog*>(&dialog);
-        return shown ? field(*shown) : nullptr;
-    };
-}
-
 void Append(std::vector<Field>& fields, const std::vector<Field>& more)
 {
     fields.insert(fields.end(), more.begin(), more.end());
@@ -1031,7 +1034,8 @@ TEST(FieldRules, EveryTextOfTheProgramsOwnDialogsIsKeptAsTypedOrRefusedByItsRule
                         {"Modify Heading, project name", Exact(),
                          Of<HeadingDialog>([](HeadingDialog& d) -> wxWindow* { return d.GetTitleField(); }),
                          [](HeadingDialog& d) { return d.GetTitle(); }}},
-                       kTexts, HeadingDialog::kOkId, Confirmed<HeadingDialog>([] { return new HeadingDialog(Parent()); })));
+                       kTexts, HeadingDialog::kOkId,
+                       Confirmed<HeadingDialog>([] { return new HeadingDialog(Parent()); })));
     // An emptied heading label takes the name of the project's kind.
     Append(fields,
            Together<NewWorksheetDialog>(
@@ -1124,7 +1128,8 @@ TEST(FieldRules, EveryTextOfTheQuestionDialogsIsKeptAsTypedOrRefusedByItsRule)
     for (int choice = 0; choice < 5; ++choice)
         choiceParts.push_back(
             {"multiple-choice question, choice " + std::string(1, static_cast<char>('A' + choice)), Exact(),
-             Of<MultipleChoiceDialog>([choice](MultipleChoiceDialog& d) -> wxWindow* { return d.GetChoiceBox(choice); }),
+             Of<MultipleChoiceDialog>(
+                 [choice](MultipleChoiceDialog& d) -> wxWindow* { return d.GetChoiceBox(choice); }),
              [choice](Question& q) { return dynamic_cast<MultipleChoiceQuestion&>(q).GetAnswerText(choice); }});
     Append(fields, Together<Question>(choiceParts, kFreeTexts, MultipleChoiceDialog::ID_OK, Edited(multipleChoice)));
     Append(fields,
@@ -1157,7 +1162,8 @@ TEST(FieldRules, EveryTextOfTheQuestionDialogsIsKeptAsTypedOrRefusedByItsRule)
     fields.push_back(Directions<GraphingLinesDialog>("graphing"));
     Append(fields, Together<EquationPuzzleDialog>(
                        {{"hidden message puzzle, directions", Exact(),
-                         Of<EquationPuzzleDialog>([](EquationPuzzleDialog& d) -> wxWindow* { return d.GetDirectionsText(); }),
+                         Of<EquationPuzzleDialog>(
+                             [](EquationPuzzleDialog& d) -> wxWindow* { return d.GetDirectionsText(); }),
                          [](EquationPuzzleDialog& d) { return d.GetDirections(); }}},
                        kFreeTexts, ID_PUZZLE_OK,
                        Confirmed<EquationPuzzleDialog>([] { return new EquationPuzzleDialog(Parent()); }),

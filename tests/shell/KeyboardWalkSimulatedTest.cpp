@@ -4,9 +4,9 @@
 // the caret at its end, so the first word typed replaces the one and continues the other; at each
 // Tab stop that is a text a distinct word is typed, and every word must land whole, in its own
 // field, not bold; Tab visits the texts first, in reading order, then the formatting toggles, then
-// the rest; Shift+Tab the same backwards. The dialogs come from the program's own tables (topic rows, frame commands, the
-// kinds that have an editor), so a dialog added to any of them is walked too; a dialog class
-// that none of them shows fails the walk.
+// the rest; Shift+Tab the same backwards. The dialogs come from the program's own tables (topic
+// rows, frame commands, the kinds that have an editor), so a dialog added to any of them is walked
+// too; a dialog class that none of them shows fails the walk.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -274,10 +274,11 @@ const DialogCase kDialogCases[] = {
     {"factor letter", [] { return Factors(EXERCISE_GCF); }, {"1x", "18", "0"},
      "The first number must be a whole number", {"12", nullptr, nullptr}, FactorValues, "12 18 0"},
     {"factor zero", [] { return Factors(EXERCISE_LCM); }, {"12", "0", "0"},
-     "The second number must be a whole number of at least 1, with nothing after its digits.", {nullptr, "18", nullptr}, FactorValues,
-     "12 18 0"},
+     "The second number must be a whole number of at least 1, with nothing after its digits.",
+     {nullptr, "18", nullptr}, FactorValues, "12 18 0"},
     {"factor negative third", [] { return Factors(EXERCISE_GCF); }, {"12", "18", "-6"},
-     "The third number (0 for none) must be a whole number of at least 0, with nothing after its digits.", {nullptr, nullptr, "6"}, FactorValues, "12 18 6"},
+     "The third number (0 for none) must be a whole number of at least 0, with nothing after its digits.",
+     {nullptr, nullptr, "6"}, FactorValues, "12 18 6"},
 };
 }
 
@@ -353,7 +354,8 @@ const PromptCase kPromptCases[] = {
     {"factor tree one", [] { return Factors(EXERCISE_PRIME_FACTORING); }, "Edit Number", nullptr, "1",
      "The number must be a whole number of at least 2, with nothing after its digits.", "36", FactoredNumber, "36"},
     {"factor tree beyond 32 bits", [] { return Factors(EXERCISE_PRIME_FACTORING); }, "Edit Number", nullptr,
-     "99999999999", "The number must be a whole number of at least 2, with nothing after its digits.", "97", FactoredNumber, "97"},
+     "99999999999", "The number must be a whole number of at least 2, with nothing after its digits.", "97",
+     FactoredNumber, "97"},
     {"reduced fraction letter", [] { return Mixed(MixedNumbers::REDUCING); }, "Edit Fraction", nullptr, "6/x",
      FractionRule("fraction"), "6/8", MixedValues, "0 6/8 0/0"},
     {"reduced fraction beyond 32 bits", [] { return Mixed(MixedNumbers::FRACTION_TO_MIXED); }, "Edit Fraction",
