@@ -181,6 +181,7 @@ WordListEditor::WordListEditor(wxWindow* parent, const Settings& chosen)
 {
     BuildWindow();
     DialogKeys::CancelWith(*this, ID_CANCEL_LIST);
+    DialogKeys::OpenAtFirstText(*this);
     wxString refused;
     const wxString database = WordListFile::DatabasePath(refused);
     if (refused.empty())
@@ -534,7 +535,10 @@ void WordListEditor::OnAddCustom(wxCommandEvent&)
     for (wxUniChar c : word)
         if (c != ' ' && !(c >= 'a' && c <= 'z'))
         {
-            const wxString refusal = _("Words must only contain alphabetical characters.");
+            // The letters a to z only, as the puzzles draw them: "café" is alphabetical to a
+            // person, so the rule names the letters it means.
+            const wxString refusal = _("Words must only contain alphabetical characters: the letters a to z, "
+                                       "without accents.");
             if (settings.lettersRefusedAsError)
                 ErrorMessage::Show(refusal, kInvalidEntry, this);
             else

@@ -128,6 +128,8 @@ TEST_P(WordListEditorTest, ATypedWordIsTrimmedLowerCasedAndLosesItsBlanks)
 
 TEST_P(WordListEditorTest, RefusedTypedWordsKeepTheirText)
 {
+    // "café" is alphabetical to a person: the message names the letters the rule means.
+    const char* const kNotAtoZ = "Words must only contain alphabetical characters: the letters a to z, without accents.";
     const long letterIcon = Crossword() ? wxICON_ERROR : wxICON_INFORMATION;
     struct Case
     {
@@ -138,9 +140,9 @@ TEST_P(WordListEditorTest, RefusedTypedWordsKeepTheirText)
     const Case cases[] = {
         {"a", "Words must be atleast 2 characters", wxICON_INFORMATION},
         {" b  ", "Words must be atleast 2 characters", wxICON_INFORMATION},
-        {"c4t", "Words must only contain alphabetical characters.", letterIcon},
-        {"ice-cream", "Words must only contain alphabetical characters.", letterIcon},
-        {"caf\xE9", "Words must only contain alphabetical characters.", letterIcon},
+        {"c4t", kNotAtoZ, letterIcon},
+        {"ice-cream", kNotAtoZ, letterIcon},
+        {"caf\xE9", kNotAtoZ, letterIcon},
     };
     auto editor = Make();
     for (Case const& c : cases)
