@@ -665,13 +665,14 @@ TEST_F(DocumentLifecycleTest, HelpOpensTheShippedPage)
     EXPECT_TRUE(wxFileExists(SLATEWISE_SOURCE_DIR "/resources/Help/help.html"));
 }
 
+// The message names the page and passes on why the system could not open it.
 TEST_F(DocumentLifecycleTest, HelpThatCannotBeOpenedSaysSoAndLeavesTheWindowAsItIs)
 {
     browser.opens = false;
     wxString message;
     wxString caption;
     wxTEST_DIALOG(Command(ID_HELP), MessageAnswer(wxOK, &message, &caption));
-    EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), message);
+    EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath() + "\n\n" + browser.why, message);
     EXPECT_EQ(1u, browser.addresses.size());
     EXPECT_FALSE(frame->IsIconized());
 }
