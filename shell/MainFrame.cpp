@@ -70,6 +70,7 @@ const wxSize kMenuPictureSize(16, 16);
 const char kDocumentFolder[] = "//My Documents//Slatewise Documents";
 const char kPictureFolder[] = "//My Documents/My Pictures";
 const char kDocumentWildcard[] = "Slatewise Document (*.swd)|*.swd";
+const char kDocumentExtension[] = ".swd";
 const char kHelpPage[] = "/Help/help.html";
 // The folder below PREFIX/share that an installed program's files go to.
 const char kDataFolderName[] = "slatewise";
@@ -534,7 +535,9 @@ wxString MainFrame::DefaultFileName() const
     wxString name = heading->GetCourse() + "-" + heading->GetTitle();
     name.Replace("\\", "-");
     name.Replace("/", "-");
-    return name;
+    // With its extension: GTK selects a proposed name up to its last dot, and a title with a dot
+    // of its own ("Unit 3.2") would otherwise be selected only in part.
+    return name + kDocumentExtension;
 }
 
 bool MainFrame::SaveCurrentDocument(const wxString& path, const wxString& name)
