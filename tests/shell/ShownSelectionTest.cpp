@@ -4,6 +4,7 @@
 // after every step against a model of what is shown selected. An item that comes back from the
 // history never brings back a selection frame it had when it was kept.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <set>
