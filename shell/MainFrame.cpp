@@ -795,8 +795,7 @@ void MainFrame::OnHelp(wxCommandEvent&)
     // Whether this request minimised the window: an opener that fails after the page counted as
     // shown brings it back.
     auto minimised = std::make_shared<bool>(false);
-    WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(page)), [self, page, minimised](
-                                                                                  bool opened, const wxString& why) {
+    auto done = [self, page, minimised](bool opened, const wxString& why) {
         if (!self)
             return;
         if (!opened)
@@ -818,7 +817,8 @@ void MainFrame::OnHelp(wxCommandEvent&)
         // Only once the browser shows the page does the program make way for it.
         *minimised = true;
         self->Iconize(true);
-    });
+    };
+    WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(page)), done);
 }
 
 void MainFrame::ComeBack()

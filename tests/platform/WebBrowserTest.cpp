@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,7 +147,7 @@ TEST(WebBrowserTest, AFailingOpenerTellsItsStatusAndItsErrorOutput)
     {
         std::string script; // the opener's body
         bool opened;
-        const char* why;
+        std::string why;
     };
     const Case cases[] = {
         {"echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3",
@@ -153,7 +155,7 @@ TEST(WebBrowserTest, AFailingOpenerTellsItsStatusAndItsErrorOutput)
                 "'file:///nonexistent/slatewise/Help/help.html'"},
         {"exit 4", false, "xdg-open ended with exit status 4."},
         {"printf 'caf\\351\\n' >&2\nexit 1", false, "xdg-open ended with exit status 1:\ncaf\u00e9"},
-        {"kill -9 $$", false, "xdg-open was ended by signal 9 (Killed)."},
+        {"kill -9 $$", false, std::string("xdg-open was ended by signal 9 (") + strsignal(SIGKILL) + ")."},
         {"echo 'warming up' >&2\nexit 0", true, ""},
     };
     for (const Case& c : cases)
