@@ -38,16 +38,6 @@ wxString Translated(const char* text)
     return wxGetTranslation(wxString::FromUTF8(text));
 }
 
-// The heading's text from a field: the stored one while the field shows it unchanged, else what
-// was typed without blanks at its end.
-wxString HeadingText(const wxTextCtrl& field)
-{
-    if (!StoredText::IsChanged(field))
-        return StoredText::Get(field);
-    wxString typed = field.GetValue();
-    return typed.Trim(true);
-}
-
 // The date a heading's text names, when the text is exactly what DueDateText writes for it.
 // The wording is only ever produced in one place, so each month is tried against it.
 bool ReadDueDate(const wxString& text, wxDateTime& date)
@@ -111,8 +101,6 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     titleField = new wxTextCtrl(fieldsPanel, wxID_ANY);
     titleField->SetMaxLength(kFieldLength);
     fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kBorder));
-    // The keyboard starts in the first field, not on the preview above it, which takes no keys.
-    courseField->SetFocus();
 
     wxPanel* optionsPanel = new wxPanel(fieldsPanel);
     wxStaticBoxSizer* optionsBox = new wxStaticBoxSizer(wxHORIZONTAL, optionsPanel, Translated("Other Options"));
@@ -127,8 +115,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     wxBoxSizer* versionRow = new wxBoxSizer(wxHORIZONTAL);
     versionRow->Add(new wxStaticText(versionPanel, wxID_ANY, Translated("Version Number: ")),
                     wxSizerFlags().Border(wxTOP, kVersionLabelBorder));
-    versionControl = new wxSpinCtrl(versionPanel, kVersionId, wxEmptyString, wxDefaultPosition, kVersionSize,
-                                    wxSP_ARROW_KEYS, 0, kMaxVersion, 1);
+    versionControl = new WholeNumberSpin(versionPanel, kVersionId, "version number", kVersionSize, 0, kMaxVersion, 1);
     ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
     versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kBorder));
     versionPanel->SetSizer(versionRow);
@@ -168,6 +155,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     Bind(wxEVT_CHECKBOX, &HeadingDialog::OnHeadingChange, this);
     Bind(wxEVT_CALENDAR_SEL_CHANGED, &HeadingDialog::OnDateChange, this);
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
 
     SetTitle("Assignment");
     showNameBox->SetValue(true);
@@ -179,7 +167,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
 
 wxString HeadingDialog::GetTitle() const
 {
-    return titleField ? HeadingText(*titleField) : wxDialog::GetTitle();
+    return titleField ? StoredText::Get(*titleField) : wxDialog::GetTitle();
 }
 
 void HeadingDialog::SetTitle(wxString const& title)
@@ -196,7 +184,7 @@ void HeadingDialog::SetTitle(wxString const& title)
 
 wxString HeadingDialog::GetCourse() const
 {
-    return HeadingText(*courseField);
+    return StoredText::Get(*courseField);
 }
 
 void HeadingDialog::SetCourse(wxString const& course)
@@ -274,6 +262,8 @@ void HeadingDialog::UpdatePreview()
 
 void HeadingDialog::OnOk(wxCommandEvent&)
 {
+    if (versionControl->Refuse(wxTopLevelWindow::GetTitle(), this))
+        return;
     wxArrayString losing;
     if (StoredText::LosesUnshown(*courseField))
         losing.push_back("heading label");

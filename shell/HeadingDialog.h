@@ -4,10 +4,11 @@
 #include <wx/calctrl.h>
 #include <wx/dialog.h>
 
+#include "widgets/WholeNumberSpin.h"
+
 class HeadingPreview;
 class wxButton;
 class wxCheckBox;
-class wxSpinCtrl;
 class wxTextCtrl;
 
 // The "Modify Heading" dialog: heading label, project name, due date, the name line, date and
@@ -25,8 +26,8 @@ public:
     explicit HeadingDialog(wxWindow* parent);
 
     // The project-name field; the dialog's caption stays "Modify Heading". The getters give a text
-    // set through its setter back exactly as set while its field is unchanged, and a typed text
-    // without blanks at its end.
+    // set through its setter back exactly as set while its field is unchanged, and otherwise the
+    // text as typed.
     wxString GetTitle() const override;
     void SetTitle(wxString const& title) override;
     wxString GetCourse() const;
@@ -73,7 +74,7 @@ private:
     wxCheckBox* showDateBox = nullptr;
     wxCheckBox* showVersionBox = nullptr;
     HeadingPreview* preview = nullptr;
-    wxSpinCtrl* versionControl = nullptr;
+    WholeNumberSpin* versionControl = nullptr;
     std::optional<wxString> storedDate;
     bool datePicked = false;
 

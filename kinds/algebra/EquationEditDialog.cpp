@@ -74,6 +74,7 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     dialogSizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
     SetSizer(dialogSizer);
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
     Fit();
     Centre(wxBOTH);
 }
@@ -214,6 +215,14 @@ void EquationEditDialog::DrawEquation()
 
 void EquationEditDialog::OnOk(wxCommandEvent&)
 {
+    // OK on an empty equation ended the dialog as if taken, and nothing was made: it is told.
+    if (wxString(equationBox->GetValue()).Trim().empty())
+    {
+        ErrorMessage::Show("The equation is empty: type it as you would into a graphing calculator, such as "
+                           "3(x - 2) = 12, or press Cancel.",
+                           "Equation Editor", this);
+        return;
+    }
     // An equation confirmed as it was given stays as it was, even one this editor would refuse.
     if (!IsChanged())
     {
