@@ -15,6 +15,7 @@
 #include "quiz/TypedQuestionText.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MultipleChoiceDialog, wxDialog);
 
@@ -87,8 +88,8 @@ MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
 
     TextQuestionDialogParts::AddButtons(this, top, ID_OK, ID_CANCEL);
 
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString MultipleChoiceDialog::GetMainText()

@@ -42,6 +42,7 @@
 #include "shell/WindowBackground.h"
 #include "shell/WindowTitle.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 namespace
 {
@@ -812,6 +813,7 @@ void MainFrame::OnAbout(wxCommandEvent&)
     info.SetVersion(AppInfo::kVersion);
     info.SetIcon(SlatewiseArtProvider::MainIcon().GetIcon(wxSize(64, 64)));
     wxGenericAboutDialog about(info, this);
+    WindowPlacement::FitAndCentre(about);
     about.ShowModal();
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextInputBox, wxDialog);
 
@@ -35,8 +36,8 @@ TextInputBox::TextInputBox(wxWindow* parent, const wxString& title, const wxStri
     buttonPanel->SetSizer(buttonSizer);
     sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
 
-    SetSizerAndFit(sizer);
-    Centre(wxBOTH);
+    SetSizer(sizer);
+    WindowPlacement::FitAndCentre(*this);
     DialogKeys::CancelWith(*this, kCancelId);
     // The keyboard starts in the text, where a person types first. GTK would give it to the
     // first control made, the bold button, on which the first blank typed switches bold on.

@@ -16,6 +16,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EquationPuzzleDialog, wxDialog);
 
@@ -122,8 +123,8 @@ EquationPuzzleDialog::EquationPuzzleDialog(wxWindow* parent)
     sizer->Add(buttons, wxSizerFlags(0).Right());
     DialogKeys::CancelWith(*this, ID_PUZZLE_CANCEL);
 
-    SetSizerAndFit(sizer);
-    Centre(wxBOTH);
+    SetSizer(sizer);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 EquationPuzzleDialog::~EquationPuzzleDialog()

@@ -12,6 +12,7 @@
 #include "model/NumberParser.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(GraphLineEditDialog, wxDialog);
 
@@ -50,8 +51,7 @@ GraphLineEditDialog::GraphLineEditDialog(wxWindow* parent)
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, wxID_ANY, kCaption);
     CreateControls();
-    GetSizer()->Fit(this);
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 void GraphLineEditDialog::CreateControls()

@@ -6,6 +6,7 @@
 #include "kinds/basic/EditDialogParts.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(NumberEditDialog, wxDialog);
 
@@ -21,8 +22,7 @@ bool NumberEditDialog::Create(wxWindow* parent, int id, const wxString& caption,
     if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
         return false;
     CreateControls();
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    WindowPlacement::FitAndCentre(*this);
     return true;
 }
 
