@@ -8,6 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
 
+#include "platform/ShownFrame.h"
+
 namespace
 {
 // Room for the window manager's frame where it is not known yet (a title bar and thin borders).
@@ -34,7 +36,8 @@ wxPoint CentreNow(wxTopLevelWindow& window)
 {
     wxWindow* parent = window.GetParent() ? wxGetTopLevelParent(window.GetParent()) : nullptr;
     const wxRect work = WorkArea(window);
-    const wxRect around = parent && parent->IsShown() ? parent->GetRect() : work;
+    auto* parentWindow = dynamic_cast<wxTopLevelWindow*>(parent);
+    const wxRect around = parentWindow && parentWindow->IsShown() ? ShownFrame::Of(*parentWindow) : work;
     wxRect placed = window.GetRect().CentreIn(around);
     // A window larger than the work area keeps its top left corner in it.
     placed.x = std::max(work.x, std::min(placed.x, work.GetRight() + 1 - placed.width));

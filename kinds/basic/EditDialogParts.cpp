@@ -12,6 +12,7 @@
 #include "model/NumberParser.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 namespace EditDialogParts
 {
@@ -112,8 +113,11 @@ bool AskUntilTaken(const wxString& message, const wxString& caption, const wxStr
     wxString shown = offered;
     for (;;)
     {
-        const wxString typed =
-            wxGetTextFromUser(message, caption, shown, nullptr, wxDefaultCoord, wxDefaultCoord, true);
+        // The toolkit's prompt, placed as the program's own dialogs are: its own centring goes by
+        // the main window's place as the toolkit believes it, a title bar too low.
+        wxTextEntryDialog prompt(nullptr, message, caption, shown);
+        WindowPlacement::FitAndCentre(prompt);
+        const wxString typed = prompt.ShowModal() == wxID_OK ? prompt.GetValue() : wxString();
         if (typed.empty())
             return false;
         const wxString refusal = refusalOf(typed);
