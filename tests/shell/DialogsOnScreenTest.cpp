@@ -3,7 +3,8 @@
 // and a window manager (openbox) framing the windows, each is measured as GTK allocated it and as
 // the window manager placed it, not as the toolkit believes it is:
 // - every control has what it needs (its natural size) and lies inside its parent;
-// - the window lies inside the screen, centred on its parent;
+// - the window lies inside the screen, centred on its parent (a message, which GTK lays out and
+//   places itself, inside the screen), the help page's failure message among them;
 // - every text it shows (labels, the words of buttons, check boxes and static boxes, list items
 //   and column headings) has a contrast of at least 4.5:1 against what it is drawn on, read from
 //   the pixels the screen shows.
@@ -12,7 +13,8 @@
 // at a session's first dialog, and on the default desktop again with it known. GTK reads the text
 // scale and the theme once, when it starts, so each desktop runs in a program of its own, on a
 // display of its own: the default one, larger text under dark themes, and the largest text under
-// a high-contrast theme. The heading dialog's mock-up of the page is drawn alike on all of them.
+// a high-contrast theme and under the dark style a desktop asks for in GTK's settings file. The
+// heading dialog's mock-up of the page is drawn alike on all of them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,11 +45,15 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
+#include "platform/LoadedSymbol.h"
+#include "platform/WebBrowser.h"
+#include "shell/FrameCommandId.h"
 #include "shell/HeadingPreview.h"
 #include "shell/MainFrame.h"
 #include "shell/PrintingCommands.h"
 #include "support/ChildTestRun.h"
 #include "support/DesktopDriver.h"
+#include "support/FakeOpener.h"
 #include "support/InkContrast.h"
 #include "support/ModalDeadline.h"
 #include "support/ShownGeometry.h"
@@ -89,12 +95,28 @@ std::string Hex(const wxColour& colour)
 }
 
 // Whether GTK draws the dialog itself (a message, a file chooser, the print dialog): such a
-// dialog is GTK's to size and place, and is answered with Cancel.
+// dialog is GTK's to lay out. A message is let show and measured for its place alone (GTK makes
+// its window only when it shows, and runs it in a loop of its own); the others are answered with
+// Cancel.
 bool IsGtks(wxDialog* dialog)
 {
     const wxString name = dialog->GetClassInfo()->GetClassName();
     return dialog->IsKindOf(wxCLASSINFO(wxMessageDialog)) || dialog->IsKindOf(wxCLASSINFO(wxFileDialog)) ||
            name.StartsWith("wxGtk");
+}
+
+wxMessageDialog* AsMessage(wxDialog* dialog)
+{
+    return dynamic_cast<wxMessageDialog*>(dialog);
+}
+
+// Ends a message GTK runs in its own loop, as its Cancel would.
+void Dismiss(wxMessageDialog& message)
+{
+    static const auto respond = LoadedSymbol::Look<void (*)(void*, int)>("gtk_dialog_response");
+    constexpr int kGtkResponseCancel = -6;
+    if (respond && message.GetHandle())
+        respond(message.GetHandle(), kGtkResponseCancel);
 }
 
 // Measures every dialog of the program that shows, each of a kind (class and title) as often as
@@ -106,6 +128,12 @@ public:
     {
         Register();
         timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (wxMessageDialog* message = AsMessage(current))
+            {
+                MeasurePlace(*message);
+                Dismiss(*message);
+                return;
+            }
             Measure(*current);
             current->EndModal(wxID_CANCEL);
         });
@@ -142,7 +170,7 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (IsGtks(dialog))
+        if (IsGtks(dialog) && !AsMessage(dialog))
             return wxID_CANCEL;
         const std::string key = Key(*dialog);
         if (measured[key] >= runs)
@@ -159,8 +187,22 @@ protected:
 private:
     static std::string Key(wxTopLevelWindow& window)
     {
+        auto* message = dynamic_cast<wxMessageDialog*>(&window);
+        const wxString title = message ? message->GetCaption() : window.wxTopLevelWindow::GetTitle();
         return wxString(window.GetClassInfo()->GetClassName()).ToStdString() + " \"" +
-               window.wxTopLevelWindow::GetTitle().ToStdString(wxConvUTF8) + "\"";
+               title.ToStdString(wxConvUTF8) + "\"";
+    }
+
+    // A message is GTK's to lay out and to place over its parent; that it stays on the screen is
+    // the program's concern.
+    void MeasurePlace(wxMessageDialog& message)
+    {
+        ++measurements;
+        if (!ShownGeometry::WaitUntilSettled(message, kSettleMilliseconds, false))
+            Fault(message, "never settled");
+        std::istringstream lines(ShownGeometry::PlacementFaults(message, false));
+        for (std::string line; std::getline(lines, line);)
+            Fault(message, line);
     }
 
     void Fault(const wxTopLevelWindow& window, const std::string& what)
@@ -250,7 +292,7 @@ TEST_F(DialogsOnScreenChild, DISABLED_EveryDialogIsWholePlacedAndReadable)
     // The editors of a kind are opened from its items until two of them in a row showed only
     // dialogs measured already: the many sample items of a kind mostly open the same dialog.
     std::map<int, int> editorsWithNothingNew;
-    ForEachDialogRoute([&](const DialogRoute& route) {
+    auto take = [&](const DialogRoute& route) {
         if (route.editedKind != 0 && editorsWithNothingNew[route.editedKind] >= 2)
             return;
         const size_t kinds = sweep.measured.size();
@@ -281,7 +323,17 @@ TEST_F(DialogsOnScreenChild, DISABLED_EveryDialogIsWholePlacedAndReadable)
         if (route.editedKind != 0)
             editorsWithNothingNew[route.editedKind] =
                 sweep.measured.size() > kinds ? 0 : editorsWithNothingNew[route.editedKind] + 1;
-    });
+    };
+    ForEachDialogRoute(take);
+    // Help whose opener fails only after the program's wait: the main window made way for the
+    // browser, comes back, and the message says the page could not be opened.
+    take({"Help, its opener failing late", 0, true, [&]() {
+              FakeOpener opener(3, WebBrowser::kStillRunningMilliseconds / 1000 + 1);
+              WebBrowser::SetForTesting(nullptr);
+              const int before = sweep.shown;
+              Command(ID_HELP);
+              RunUntil([&]() { return sweep.shown > before && opener.Ended(); }, 60000);
+          }});
     // Every dialog class of the program was measured.
     for (const std::string& name : UnshownDialogClasses(sweep.classes))
         ADD_FAILURE() << name << " was never measured";

@@ -175,6 +175,8 @@ void VisitWidget(void* widget, void* data)
 
 // How far inside a column heading its words are looked for: its edges are the heading's frame.
 constexpr int kHeadingInset = 4;
+// The room below an icon view's words, within its item.
+constexpr int kLabelMargin = 4;
 
 void CollectListTexts(wxWindow& parent, std::vector<ShownGeometry::Text>& texts)
 {
@@ -200,8 +202,14 @@ void CollectListTexts(wxWindow& parent, std::vector<ShownGeometry::Text>& texts)
                                                         : list->GetItemRect(item, at, wxLIST_RECT_LABEL);
                 if (!found)
                     continue;
-                if (item == 0)
-                    headingBottom = at.y;
+                // In icon view an item's rectangle holds its picture, above its words: the
+                // toolkit gives no rectangle of the words alone. They take the last line's height.
+                const int line = list->GetCharHeight() + kLabelMargin;
+                if (!list->InReportView() && line < at.height)
+                {
+                    at.y = at.GetBottom() + 1 - line;
+                    at.height = line;
+                }
                 at.SetPosition(list->ClientToScreen(at.GetPosition()));
                 at.Intersect(inView);
                 if (!words.Strip(wxString::both).empty() && !at.IsEmpty())
@@ -293,11 +301,18 @@ std::string Faults(wxTopLevelWindow& window)
                       (parent == allocations.end() ? std::string("the window's ") : "its parent's ") +
                       Described(around) + "\n";
     }
+    return faults + PlacementFaults(window, true);
+}
+
+std::string PlacementFaults(wxTopLevelWindow& window, bool centred)
+{
+    std::string faults;
+    const wxRect inside = Inside(window);
     const wxRect frame = Frame(window);
     const wxRect screen(wxPoint(0, 0), Screen());
     if (!screen.Contains(frame))
         faults += "the window's frame " + Described(frame) + " is not inside the screen " + Described(screen) + "\n";
-    if (wxWindow* parent = window.GetParent())
+    if (wxWindow* parent = centred ? window.GetParent() : nullptr)
     {
         auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent));
         if (top && top->IsShown())
@@ -315,7 +330,7 @@ std::string Faults(wxTopLevelWindow& window)
     return faults;
 }
 
-bool WaitUntilSettled(wxTopLevelWindow& window, int milliseconds)
+bool WaitUntilSettled(wxTopLevelWindow& window, int milliseconds, bool toolkitKnows)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     std::string last;
@@ -325,7 +340,7 @@ bool WaitUntilSettled(wxTopLevelWindow& window, int milliseconds)
         wxTheApp->Yield(true);
         std::string now;
         // Settled only once the toolkit agrees with the desktop about where the window is.
-        if (IsFramed(window) && Frame(window) == window.GetRect())
+        if (IsFramed(window) && (!toolkitKnows || Frame(window) == window.GetRect()))
         {
             now = Described(Frame(window)) + "|" + Described(Inside(window));
             for (const Control& control : Controls(window))

@@ -40,9 +40,16 @@ std::vector<Control> Controls(wxTopLevelWindow& window);
 // everything is whole and placed.
 std::string Faults(wxTopLevelWindow& window);
 
+// The window alone: its frame when it is not inside the screen or (where it must be centred) not
+// centred on its parent's frame, as Faults says it; empty when it is placed. For a window GTK lays
+// out and places itself (a message), which is only to stay inside the screen.
+std::string PlacementFaults(wxTopLevelWindow& window, bool centred);
+
 // Waits until the window is framed and what GTK and the manager give it has stopped changing for
-// a moment (the first show is settled in several steps); whether it settled in time.
-bool WaitUntilSettled(wxTopLevelWindow& window, int milliseconds);
+// a moment (the first show is settled in several steps), and, where the toolkit keeps the
+// window's place (toolkitKnows; not for a window GTK makes itself, a message), the toolkit agrees
+// with the manager; whether it settled in time.
+bool WaitUntilSettled(wxTopLevelWindow& window, int milliseconds, bool toolkitKnows = true);
 
 // Makes the toolkit forget the window manager's frame sizes it learnt from the windows shown so
 // far, as at the start of a session: the next window it shows is sized and placed before the
