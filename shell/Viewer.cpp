@@ -108,13 +108,16 @@ void Viewer::BuildMenus()
     labelMenu->AppendSeparator();
     labelMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Text"));
 
+    // The keys of these commands are the page view's own (BindKeys). The toolkit would read a
+    // text after a tab ("Press e") as a key to bind, show nothing of it and complain of it on the
+    // error output at every start: the menu shows the same without it.
     questionMenu = std::make_unique<wxMenu>();
-    questionMenu->Append(ID_VIEWER_EDIT, Translated("Edit Question\tPress e"));
-    questionMenu->Append(ID_VIEWER_REGENERATE, Translated("Regenerate Question\tPress r"));
-    questionMenu->Append(ID_VIEWER_SHOW_ANSWER, Translated("Show/Hide Answer\tPress a"));
+    questionMenu->Append(ID_VIEWER_EDIT, Translated("Edit Question"));
+    questionMenu->Append(ID_VIEWER_REGENERATE, Translated("Regenerate Question"));
+    questionMenu->Append(ID_VIEWER_SHOW_ANSWER, Translated("Show/Hide Answer"));
     questionMenu->AppendSeparator();
-    questionMenu->Append(ID_VIEWER_MORE_SPACE, Translated("Increase Vertical Spacing\tPress +"));
-    questionMenu->Append(ID_VIEWER_LESS_SPACE, Translated("Decrease Vertical Spacing\tPress -"));
+    questionMenu->Append(ID_VIEWER_MORE_SPACE, Translated("Increase Vertical Spacing"));
+    questionMenu->Append(ID_VIEWER_LESS_SPACE, Translated("Decrease Vertical Spacing"));
     questionMenu->AppendSeparator();
     questionMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Question\tdelete"));
 
@@ -722,12 +725,14 @@ void Viewer::ModifyHeading()
     dialog.UpdatePreview();
     if (dialog.ShowModal() != wxID_OK)
         return;
-    wxString title = dialog.GetTitle();
-    title.Trim(true);
-    wxString course = dialog.GetCourse();
-    course.Trim(true);
-    wxString date = dialog.GetDateDue();
-    date.Trim(true);
+    // The dialog gives back the texts it was given, byte for byte, unless they were edited; an
+    // edited text loses the blanks at its end.
+    const auto trimmed = [](wxString text, const wxString& stored) {
+        return text == stored ? text : text.Trim(true);
+    };
+    const wxString title = trimmed(dialog.GetTitle(), heading->GetTitle());
+    const wxString course = trimmed(dialog.GetCourse(), heading->GetCourse());
+    const wxString date = trimmed(dialog.GetDateDue(), heading->GetDate());
     const int version = dialog.GetVersionNumber();
     const bool changed = title != heading->GetTitle() || course != heading->GetCourse() ||
                          dialog.ShowDate() != heading->GetShowDate() ||

@@ -122,6 +122,7 @@ EquationPuzzleDialog::EquationPuzzleDialog(wxWindow* parent)
     buttons->Add(cancelButton, control);
     sizer->Add(buttons, wxSizerFlags(0).Right());
     DialogKeys::CancelWith(*this, ID_PUZZLE_CANCEL);
+    DialogKeys::OpenAtFirstText(*this);
 
     SetSizer(sizer);
     WindowPlacement::FitAndCentre(*this);
