@@ -22,6 +22,7 @@
 #include "puzzles/WordListFile.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(WordListEditor, wxDialog);
 
@@ -189,7 +190,8 @@ WordListEditor::WordListEditor(wxWindow* parent, const Settings& chosen)
     else
         ErrorMessage::Show(wxString::Format(_("Unable to read the word database %s\n%s"), database, refused),
                            _("Error"), this);
-    Centre(wxBOTH | wxCENTRE_ON_SCREEN);
+    // Larger only where the desktop's font needs more room than the design's 600 by 600.
+    WindowPlacement::FitAndCentre(*this, FromDIP(kDialogSize));
 }
 
 void WordListEditor::BuildWindow()
@@ -270,11 +272,6 @@ void WordListEditor::BuildWindow()
     top->Add(buttonPanel, wxSizerFlags(0).Right());
 
     SetSizer(top);
-    // Wider only where the desktop's font needs more room than the design's 600 by 600.
-    const wxSize wanted = FromDIP(kDialogSize);
-    const wxSize least = GetBestSize();
-    SetSize(wxSize(std::max(wanted.x, least.x), std::max(wanted.y, least.y)));
-    Layout();
 }
 
 void WordListEditor::SetWordList(WordMap& words)

@@ -14,6 +14,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomQuestionDialog, wxDialog);
 
@@ -43,8 +44,8 @@ CustomQuestionDialog::CustomQuestionDialog(wxWindow* parent)
     top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
 
     TextQuestionDialogParts::AddButtons(this, top);
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString CustomQuestionDialog::GetMainText()

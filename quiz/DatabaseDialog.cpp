@@ -20,6 +20,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DatabaseDialog, wxDialog);
 
@@ -123,8 +124,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     buttonPanel->SetSizer(buttons);
     top->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
 
-    SetSizerAndFit(top);
-    Centre(wxBOTH);
+    SetSizer(top);
     // Escape and the close box leave the database as it was: they do not run OnCancel.
     DialogKeys::CancelWith(*this, wxID_NONE);
     DialogKeys::OpenAtFirstText(*this);
@@ -134,8 +134,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     // Both lists show the bank's descriptions and types whole; the dialog grows to show them.
     bankList->SizeColumnsToTexts(FromDIP(kMaxListWidth));
     useList->TakeColumnWidths(*bankList, FromDIP(kMaxListWidth));
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 DatabaseDialog::~DatabaseDialog()

@@ -18,6 +18,7 @@
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MatchingDialog, wxDialog);
 
@@ -49,7 +50,7 @@ wxString TrimmedBoth(wxString text)
 wxTextCtrl* AddEntry(wxWindow* parent, wxSizer* column, const char* label, long extraStyle)
 {
     column->Add(new wxStaticText(parent, wxID_ANY, label), Item());
-    auto* entry = new wxTextCtrl(parent, MatchingDialog::ID_ENTRY, "", wxDefaultPosition, wxSize(250, 35),
+    auto* entry = new wxTextCtrl(parent, MatchingDialog::ID_ENTRY, "", wxDefaultPosition, wxSize(250, -1),
                                  wxTE_RICH2 | extraStyle);
     entry->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE, TypedQuestionText::ChoiceFont(false)));
     entry->SetMaxLength(MatchingDialog::kMaxEntryLength);
@@ -105,8 +106,8 @@ MatchingDialog::MatchingDialog(wxWindow* parent)
 
     TextQuestionDialogParts::AddButtons(this, top, ID_OK, ID_CANCEL);
 
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString MatchingDialog::GetMainText()

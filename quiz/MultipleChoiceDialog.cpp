@@ -16,6 +16,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MultipleChoiceDialog, wxDialog);
 
@@ -88,8 +89,8 @@ MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
 
     TextQuestionDialogParts::AddButtons(this, top, ID_OK, ID_CANCEL);
 
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString MultipleChoiceDialog::GetMainText()

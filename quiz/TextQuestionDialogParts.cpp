@@ -47,7 +47,9 @@ wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
     field->SetMaxLength(TypedQuestionText::kMaxTextLength);
     // The long label leaves the field only what the question box's width spares (a hundred
     // pixels, a few letters); a short description must show whole.
-    field->SetMinSize(field->GetSizeFromTextSize(field->GetTextExtent(wxString('n', kDescriptionLetters)).x));
+    // The width only: the field's height is what GTK needs for it.
+    field->SetMinSize(
+        wxSize(field->GetSizeFromTextSize(field->GetTextExtent(wxString('n', kDescriptionLetters)).x).x, -1));
     box->Add(field, Item(1));
     panel->SetSizer(box);
     top->Add(panel, Item());

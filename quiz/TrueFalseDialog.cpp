@@ -12,6 +12,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TrueFalseDialog, wxDialog);
 
@@ -40,8 +41,8 @@ TrueFalseDialog::TrueFalseDialog(wxWindow* parent)
     top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
 
     TextQuestionDialogParts::AddButtons(this, top);
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString TrueFalseDialog::GetMainText()

@@ -17,6 +17,7 @@
 #include "shell/HeadingPreview.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HeadingDialog, wxDialog);
 
@@ -161,8 +162,11 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     showNameBox->SetValue(true);
     showDateBox->SetValue(true);
     showVersionBox->SetValue(true);
-    Fit();
-    Centre(wxBOTH);
+    // Where the screen cannot hold the options in one row beside the calendar (a large text
+    // scale), they go one under another.
+    if (top->GetMinSize().x > WindowPlacement::Room(*this).x)
+        optionsBox->SetOrientation(wxVERTICAL);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString HeadingDialog::GetTitle() const

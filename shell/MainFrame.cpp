@@ -46,6 +46,7 @@
 #include "shell/WindowBackground.h"
 #include "shell/WindowTitle.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 namespace
 {
@@ -855,6 +856,7 @@ void MainFrame::OnAbout(wxCommandEvent&)
     info.SetVersion(AppInfo::kVersion);
     info.SetIcon(SlatewiseArtProvider::MainIcon().GetIcon(wxSize(64, 64)));
     wxGenericAboutDialog about(info, this);
+    WindowPlacement::FitAndCentre(about);
     about.ShowModal();
 }
 

@@ -602,7 +602,8 @@ void Viewer::EditQuestion(wxCommandEvent&)
         return;
     Question* old = cell->GetQuestion();
     // The dialog is modal: no other command can relay the pages out while it is shown.
-    const bool replaced = cell->ShowEditDialog(nullptr);
+    // The editor belongs to the main window, and is centred on it.
+    const bool replaced = cell->ShowEditDialog(wxGetTopLevelParent(this));
     if (replaced)
         document->ReplaceQuestion(old, cell->GetQuestion());
     cell->SetIsSelected(false);

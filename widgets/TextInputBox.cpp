@@ -10,6 +10,7 @@
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextInputBox, wxDialog);
 
@@ -41,8 +42,8 @@ TextInputBox::TextInputBox(wxWindow* parent, const wxString& title, const wxStri
     buttonPanel->SetSizer(buttonSizer);
     sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
 
-    SetSizerAndFit(sizer);
-    Centre(wxBOTH);
+    SetSizer(sizer);
+    WindowPlacement::FitAndCentre(*this);
     DialogKeys::CancelWith(*this, kCancelId);
     // The keyboard starts in the text, where a person types first. GTK would give it to the
     // first control made, the bold button, on which the first blank typed switches bold on.

@@ -13,6 +13,7 @@
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
 #include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(EquationEditDialog, wxDialog);
 
@@ -47,7 +48,7 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     auto* solutionSizer = new wxBoxSizer(wxHORIZONTAL);
     solutionSizer->Add(new wxStaticText(solutionRow, wxID_STATIC, "Enter Solution: "),
                        wxSizerFlags(0).Expand().Border(wxLEFT, 10));
-    solutionBox = new wxTextCtrl(solutionRow, kSolutionId, "", wxDefaultPosition, FromDIP(wxSize(75, 20)));
+    solutionBox = new wxTextCtrl(solutionRow, kSolutionId, "", wxDefaultPosition, FromDIP(wxSize(75, -1)));
     solutionSizer->Add(solutionBox, around);
     solutionRow->SetSizer(solutionSizer);
     editBox->Add(solutionRow, wxSizerFlags(0).Right().Border(wxALL, 5));
@@ -75,8 +76,7 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     SetSizer(dialogSizer);
     DialogKeys::CancelWith(*this, kCancelId);
     DialogKeys::OpenAtFirstText(*this);
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 // The preview forgets the question before it goes.

@@ -14,6 +14,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(GraphLineEditDialog, wxDialog);
 
@@ -53,8 +54,7 @@ GraphLineEditDialog::GraphLineEditDialog(wxWindow* parent)
     wxDialog::Create(parent, wxID_ANY, kCaption);
     CreateControls();
     formAsSet = GetFormA();
-    GetSizer()->Fit(this);
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 void GraphLineEditDialog::CreateControls()

@@ -13,6 +13,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 namespace EditDialogParts
 {
@@ -87,8 +88,11 @@ bool AskUntilTaken(const wxString& message, const wxString& caption, const wxStr
     for (;;)
     {
         // The prompt itself, not wxGetTextFromUser: that answers an empty text for OK as for
-        // Cancel, so OK on an emptied field closed the prompt without a word.
+        // Cancel, so OK on an emptied field closed the prompt without a word. It is placed as the
+        // program's own dialogs are: the toolkit's centring goes by the main window's place as the
+        // toolkit believes it, a title bar too low.
         wxTextEntryDialog prompt(nullptr, message, caption, shown, wxTextEntryDialogStyle | wxCENTRE);
+        WindowPlacement::FitAndCentre(prompt);
         if (prompt.ShowModal() != wxID_OK)
             return false;
         const wxString typed = prompt.GetValue();

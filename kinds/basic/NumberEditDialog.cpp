@@ -8,6 +8,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(NumberEditDialog, wxDialog);
 
@@ -24,8 +25,7 @@ bool NumberEditDialog::Create(wxWindow* parent, int id, const wxString& caption,
         return false;
     CreateControls();
     DialogKeys::OpenAtFirstText(*this);
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    WindowPlacement::FitAndCentre(*this);
     return true;
 }
 
