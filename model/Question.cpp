@@ -122,11 +122,6 @@ Question* Question::Regenerate(bool)
     return nullptr;
 }
 
-Question* Question::ShowEditDialog(wxWindow*)
-{
-    return nullptr;
-}
-
 bool Question::operator<(Question const& other) const
 {
     return questionType < other.questionType;

@@ -8,6 +8,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 
+#include "kinds/KindTable.h"
 #include "model/Document.h"
 #include "model/DocumentBase.h"
 #include "model/Heading.h"
@@ -599,7 +600,7 @@ void Viewer::EditQuestion(wxCommandEvent&)
         return;
     Question* old = cell->GetQuestion();
     // The dialog is modal: no other command can relay the pages out while it is shown.
-    const bool replaced = cell->ShowEditDialog(nullptr);
+    const bool replaced = cell->TakeEdited(KindTable::Edit(*old, nullptr));
     if (replaced)
         document->ReplaceQuestion(old, cell->GetQuestion());
     cell->SetIsSelected(false);

@@ -1,16 +1,17 @@
-#include "model/Label.h"
+#include "widgets/LabelEditing.h"
 
 #include <wx/defs.h>
 
+#include "model/Label.h"
 #include "model/PageFont.h"
 #include "widgets/TextInputBox.h"
 
-// Instructions are a model item, yet editing them opens a dialog: the editor is defined here so
-// that model/ stays free of windows, as each kind keeps its own editor in its own folder.
-Question* Label::ShowEditDialog(wxWindow* parent)
+namespace LabelEditing
+{
+Question* Edit(Label& label, wxWindow* parent)
 {
     TextInputBox dialog(parent, "Edit Instructions", "Enter instructions text here.");
-    dialog.SetText(text);
+    dialog.SetText(label.GetText());
     dialog.SetCheck(&Label::RefusalOf);
     if (dialog.ShowModal() == wxID_OK)
     {
@@ -18,7 +19,8 @@ Question* Label::ShowEditDialog(wxWindow* parent)
         wxString trimmed = edited;
         trimmed.Trim(true).Trim(false);
         if (!trimmed.empty())
-            return Instructions(edited, PageFont::Sans(12));
+            return Label::Instructions(edited, PageFont::Sans(12));
     }
-    return this;
+    return &label;
+}
 }

@@ -31,6 +31,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include "kinds/KindTable.h"
 #include "model/Document.h"
 #include "model/KindFactory.h"
 #include "model/Question.h"
@@ -518,7 +519,7 @@ TEST_F(KeyboardWalkSimulatedTest, EveryDialogTakesEachWordTypedAtItsTextsInTabOr
             if (KindFactory::Is(item->GetQuestionType(), &KindInfo::editable))
             {
                 const int before = walker.opened;
-                item->ShowEditDialog(frame);
+                KindTable::Edit(*item, frame);
                 if (walker.opened > before)
                     edited.insert(item->GetQuestionType());
             }
