@@ -14,6 +14,7 @@
 
 #include "bench/BenchRun.h"
 #include "bench/FreshProcess.h"
+#include "kinds/KindTable.h"
 #include "shell/CrosswordProgress.h"
 
 namespace
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     char** words = arguments.data();
 
     wxSetAssertHandler(AbortOnAssert);
+    KindTable::Install();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(count, words))
     {

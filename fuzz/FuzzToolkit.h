@@ -12,6 +12,8 @@
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 
+#include "kinds/KindTable.h"
+
 // A toolkit assertion is a fault like any other: it is printed and the target crashes at once, so
 // the fuzzer keeps the input. The toolkit's own handler would show a box nobody answers, which the
 // fuzzer could only report as a timeout.
@@ -41,6 +43,7 @@ inline wxString WorkInFreshFolder(const wxString& prefix)
 inline void StartToolkitForFuzzing(int* argc, char*** argv)
 {
     wxSetAssertHandler(CrashOnToolkitAssert);
+    KindTable::Install();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(*argc, *argv))
         std::abort();

@@ -56,10 +56,6 @@ public:
     bool Read(RecordReader& file) override;
     // A copy with its height measured again (labels are never regenerated otherwise).
     Question* Regenerate(bool deleteOld) override;
-    // The instructions editor: a new label when the user confirmed a text that is not blank,
-    // this label otherwise. It lives in widgets/LabelEditing.cpp, beside the dialog it opens, so
-    // that the model itself opens no window.
-    Question* ShowEditDialog(wxWindow* parent) override;
 
     // The line spacing of DrawText and the least height it returns.
     static constexpr int kLineSpacing = 20;

@@ -123,11 +123,6 @@ Question* Question::Regenerate(bool)
     return nullptr;
 }
 
-Question* Question::ShowEditDialog(wxWindow*)
-{
-    return nullptr;
-}
-
 Question* Question::CopyThroughRecord()
 {
     RecordWriter record;

@@ -9,7 +9,6 @@
 #include "model/QuestionType.h"
 
 class wxDC;
-class wxWindow;
 class RecordReader;
 class RecordWriter;
 
@@ -36,9 +35,6 @@ public:
     // A new item built with the same options, or NULL (meaning "unchanged") for kinds that
     // cannot be regenerated.
     virtual Question* Regenerate(bool deleteOld);
-    // The edited item, this item when the edit was not confirmed, or NULL ("unchanged") without
-    // an editor. An edit confirmed without a change gives a copy (CopyThroughRecord).
-    virtual Question* ShowEditDialog(wxWindow* parent);
     virtual bool operator<(Question const& other) const;
     virtual bool operator==(Question const& other) const;
 

@@ -120,11 +120,10 @@ bool QuestionCell::SetIsSelected(bool s)
     return changed;
 }
 
-bool QuestionCell::ShowEditDialog(wxWindow* parent)
+bool QuestionCell::TakeEdited(Question* edited)
 {
     if (!question)
         return false;
-    Question* edited = question->ShowEditDialog(parent);
     // No editor ("unchanged") or the same object back: nothing to put in.
     if (!edited || edited == question)
         return false;

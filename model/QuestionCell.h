@@ -4,7 +4,6 @@
 #include <wx/object.h>
 
 class wxDC;
-class wxWindow;
 class Question;
 class RecordReader;
 class RecordWriter;
@@ -34,9 +33,10 @@ public:
     bool SetIsSelected(bool s);
     bool IsSelected() const { return selected; }
 
-    // Runs the item's editor; true when the cell now holds the edited item, which the caller
-    // puts into the document in place of the old one.
-    bool ShowEditDialog(wxWindow* parent);
+    // Takes what the item's editor gave back; true when the cell now holds the edited item,
+    // which the caller puts into the document in place of the old one. NULL ("unchanged") or
+    // the cell's own item leaves the cell as it was.
+    bool TakeEdited(Question* edited);
     // Puts the item's regenerated copy in the cell; an item that cannot regenerate stays.
     void RegenerateQuestion();
     bool Save(RecordWriter& file);

@@ -7,6 +7,8 @@
 #include "quiz/TextQuestionFields.h"
 #include "quiz/TypedQuestionText.h"
 
+class wxWindow;
+
 // An open-ended test question: a question text that may hold bold runs, and a free answer drawn
 // in red below it while answers are shown. It is never regenerated; an edit builds a new one.
 class CustomQuestion : public Question
@@ -31,7 +33,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     static constexpr int kWidth = 750;
     // The question text and the answer start this far right of the number.

@@ -6,6 +6,8 @@
 
 #include "model/Question.h"
 
+class wxWindow;
+
 // The matching exercise: under the instructions, the clues in byte order of their texts, each
 // behind a blank for a letter, and beside them the answers in a shuffled column labelled a, b,
 // c and so on. Regenerating draws a new column order.
@@ -44,7 +46,7 @@ public:
     bool Read(RecordReader& file) override;
     Question* Regenerate(bool deleteOld) override;
     // The dialog filled with this question: a new question on OK, this one otherwise.
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     // The label of column position k: a for the first entry, b for the second.
     static wxString PositionLetter(size_t k);

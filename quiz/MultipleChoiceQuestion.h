@@ -5,6 +5,8 @@
 
 #include "model/Question.h"
 
+class wxWindow;
+
 // A question with the five answer choices A to E, of which E can be switched off, and one
 // correct choice marked when answers are shown. Regenerating shuffles the choices and follows the
 // correct one by its text.
@@ -40,7 +42,7 @@ public:
     bool Read(RecordReader& file) override;
     Question* Regenerate(bool deleteOld) override;
     // The dialog filled with this question: a new question on OK, this one otherwise.
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
 private:
     // A question read from a record is wrapped when it is first drawn or asked for its lines: the

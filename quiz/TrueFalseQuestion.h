@@ -7,6 +7,8 @@
 #include "quiz/TextQuestionFields.h"
 #include "quiz/TypedQuestionText.h"
 
+class wxWindow;
+
 // A true/false test question: a statement that may hold bold runs, followed by the choices
 // "A) True" and "B) False", of which the right one turns red and bold while answers are shown.
 class TrueFalseQuestion : public Question
@@ -32,7 +34,7 @@ public:
     // The same statement, description and answer, measured anew. With deleteOld this question is
     // deleted, after the new one has been built from it.
     Question* Regenerate(bool deleteOld) override;
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     static constexpr int kWidth = 760;
     // The statement starts where every typed kind's text does; the choices stand where a

@@ -3,10 +3,10 @@
 #include <wx/cmndata.h>
 
 #include "model/Document.h"
-#include "model/DocumentPrintout.h"
-#include "model/MultipleDocumentPrintout.h"
 #include "model/PdfDocument.h"
+#include "shell/DocumentPrintout.h"
 #include "shell/ExportProgress.h"
+#include "shell/MultipleDocumentPrintout.h"
 #include "shell/PrintJobRunner.h"
 #include "shell/PrintRequestReport.h"
 

@@ -8,6 +8,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 
+#include "kinds/KindTable.h"
 #include "model/Document.h"
 #include "model/DocumentBase.h"
 #include "model/Heading.h"
@@ -603,7 +604,7 @@ void Viewer::EditQuestion(wxCommandEvent&)
     Question* old = cell->GetQuestion();
     // The dialog is modal: no other command can relay the pages out while it is shown.
     // The editor belongs to the main window, and is centred on it.
-    const bool replaced = cell->ShowEditDialog(wxGetTopLevelParent(this));
+    const bool replaced = cell->TakeEdited(KindTable::Edit(*old, wxGetTopLevelParent(this)));
     if (replaced)
         document->ReplaceQuestion(old, cell->GetQuestion());
     cell->SetIsSelected(false);

@@ -12,6 +12,7 @@
 #include <wx/sysopt.h>
 
 #include "images/StartPictures.h"
+#include "kinds/KindTable.h"
 #include "model/AppInfo.h"
 #include "model/Document.h"
 #include "model/Page.h"
@@ -133,6 +134,7 @@ bool WorksheetCreator::OnInit()
     const CommandLine line = ReadCommandLine(arguments);
     RandomSource::SeedFromClock();
     CrosswordProgress::Install();
+    KindTable::Install();
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
 
     frame = BuildBehindSplash(line.path);

@@ -6,6 +6,7 @@
 #include "model/Question.h"
 
 class Expression;
+class wxWindow;
 
 // The solve-for-the-unknown question. A generated equation is built around an answer chosen
 // first, in one of six formats (EquationType); a custom one is typed by the teacher together with
@@ -39,7 +40,7 @@ public:
     // A new generated equation with the same options; NULL ("unchanged") for a custom one.
     Question* Regenerate(bool deleteOld) override;
     // The equation editor; a confirmed edit always comes back as a new custom equation.
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     // The equation text of the format; sets the answer. Any other value gives the empty text.
     wxString GenerateEquation(int type);

@@ -7,6 +7,7 @@
 #include "model/Question.h"
 
 class Expression;
+class wxWindow;
 
 // A line given by a random slope and y-intercept, stated by the two numbers or as an equation in
 // standard or slope-intercept form, above an empty grid on which the student draws it. With
@@ -33,7 +34,7 @@ public:
     bool Read(RecordReader& file) override;
     Question* Regenerate(bool deleteOld) override;
     // The edited question, or this question when the dialog was cancelled.
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     // The equation text for the current form, slope and intercept, raw as generated (the
     // intercept always over its denominator, "+ -5/1" for a negative one); "" for the given form.

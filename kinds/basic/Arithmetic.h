@@ -5,6 +5,8 @@
 #include "kinds/basic/ArithmeticOptions.h"
 #include "kinds/basic/OperationQuestion.h"
 
+class wxWindow;
+
 // One integer addition, subtraction, multiplication or division, drawn stacked or as a long
 // division. The operands are drawn so that the answer lies in the range [min + 1, max].
 class Arithmetic : public OperationQuestion
@@ -19,7 +21,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     // The sum, difference or product, or the truncated quotient of a division; 0 for an unknown
     // operation or a division that has no answer.

@@ -3,6 +3,8 @@
 #include "kinds/basic/DecimalOperationOptions.h"
 #include "kinds/basic/OperationQuestion.h"
 
+class wxWindow;
+
 // One addition, subtraction, multiplication or division of two decimal numbers. Each operand
 // is a whole part and a fraction over maxMantissa (10, 100, 1000 or 10000); the operands are
 // drawn with the number of places the precision flag ("%.2f", say) gives.
@@ -28,7 +30,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     // The answer of the question as it is shown: computed from the operands as printed.
     double ComputeAnswer() const;

@@ -7,6 +7,7 @@
 #include "model/Question.h"
 
 class FactorTree;
+class wxWindow;
 
 // The prime factoring, greatest common factor and least common multiple question, and the
 // integer routines the fraction and algebra kinds share.
@@ -31,7 +32,7 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     Question* Regenerate(bool deleteOld) override;
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     // Greatest common factor of a and b (c = 0) or of a, b and c. The two-number form keeps
     // the sign Euclid's steps leave (4, -6 gives -2; -4, 6 gives 2): fraction reduction relies

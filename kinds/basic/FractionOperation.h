@@ -6,6 +6,7 @@
 #include "model/Question.h"
 
 class wxDC;
+class wxWindow;
 
 // Adding, subtracting, multiplying or dividing two or three proper fractions; the answer is
 // drawn reduced, in red, when answers are shown.
@@ -25,7 +26,7 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     Question* Regenerate(bool deleteOld) override;
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     // The answer in lowest terms.
     struct Answer

@@ -3,6 +3,8 @@
 #include "kinds/basic/MixedNumbersOptions.h"
 #include "model/Question.h"
 
+class wxWindow;
+
 // The fraction basics: a mixed number to a fraction, an improper fraction to a mixed number,
 // reducing, rewriting two fractions over a common denominator, and comparing two fractions.
 class MixedNumbers : public Question
@@ -28,7 +30,7 @@ public:
     bool Read(RecordReader& file) override;
     // NULL ("unchanged") when the options cannot generate (a record written elsewhere).
     Question* Regenerate(bool deleteOld) override;
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     int GetWhole() const { return whole; }
     void SetWhole(int n) { whole = n; }

@@ -6,6 +6,8 @@
 #include "kinds/basic/StatComputationOptions.h"
 #include "model/Question.h"
 
+class wxWindow;
+
 // A list of integers with the mean, median, mode and range asked for below it.
 class StatComputation : public Question
 {
@@ -31,7 +33,7 @@ public:
     // NULL ("unchanged") when the options could not be generated again: a count outside 1 to 30,
     // or a range holding fewer values than the count (generation would never end).
     Question* Regenerate(bool deleteOld) override;
-    Question* ShowEditDialog(wxWindow* parent) override;
+    Question* ShowEditDialog(wxWindow* parent);
 
     // The values, shown in the given order; sets the height.
     void SetNumbers(const std::vector<int>& values);

@@ -74,6 +74,9 @@ TEST(KindFactoryTest, WhatEachKindMayDoAndTheNamesTheBankShows)
         SCOPED_TRACE(c.type);
         EXPECT_EQ(c.selectable, KindFactory::Is(c.type, &KindInfo::selectable));
         EXPECT_EQ(c.editable, KindFactory::Is(c.type, &KindInfo::editable));
+        // The page view opens an editor exactly for the kinds it lets the user edit.
+        const KindInfo* row = KindFactory::Find(c.type);
+        EXPECT_EQ(c.editable, row && row->edit);
         EXPECT_EQ(c.numbered, KindFactory::Is(c.type, &KindInfo::numbered));
         EXPECT_EQ(c.previewed, KindFactory::Is(c.type, &KindInfo::previewed));
         EXPECT_EQ(c.filed, QuestionDatabase::IsFiledKind(c.type));

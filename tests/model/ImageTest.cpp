@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "kinds/KindTable.h"
 #include "model/FontDescription.h"
 #include "model/Image.h"
 #include "model/RecordReader.h"
@@ -89,7 +90,7 @@ TEST(ImageTest, NewPictureHasThePictureDefaults)
     EXPECT_FALSE(item.CanRegenerate());
     EXPECT_EQ(1, item.GetPageOn());
     EXPECT_EQ(&item, item.Regenerate(false));
-    EXPECT_EQ(nullptr, item.ShowEditDialog(nullptr));
+    EXPECT_EQ(nullptr, KindTable::Edit(item, nullptr));
 }
 
 TEST(ImageTest, TransparentPixelsBecomeOpaqueWhite)

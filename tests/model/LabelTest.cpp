@@ -11,6 +11,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "kinds/KindTable.h"
 #include "model/FixedMetricsDC.h"
 #include "model/KindFactory.h"
 #include "model/Label.h"
@@ -326,7 +327,7 @@ TEST(LabelTest, EditorReturnsANewLabelOnlyForConfirmedText)
         AnswerTextInputBox answer(B + "New" + EndB + " text", wxID_OK);
         wxTEST_DIALOG(
             {
-                std::unique_ptr<Question> edited(label.ShowEditDialog(parent));
+                std::unique_ptr<Question> edited(KindTable::Edit(label, parent));
                 ASSERT_NE(&label, edited.get());
                 auto* newLabel = dynamic_cast<Label*>(edited.get());
                 ASSERT_NE(nullptr, newLabel);
@@ -339,11 +340,11 @@ TEST(LabelTest, EditorReturnsANewLabelOnlyForConfirmedText)
     // The editor starts with the label's text.
     {
         AnswerTextInputBox answer("  ", wxID_OK);
-        wxTEST_DIALOG({ EXPECT_EQ(&label, label.ShowEditDialog(parent)); }, answer);
+        wxTEST_DIALOG({ EXPECT_EQ(&label, KindTable::Edit(label, parent)); }, answer);
     }
     {
         AnswerTextInputBox answer("Something", wxID_CANCEL);
-        wxTEST_DIALOG({ EXPECT_EQ(&label, label.ShowEditDialog(parent)); }, answer);
+        wxTEST_DIALOG({ EXPECT_EQ(&label, KindTable::Edit(label, parent)); }, answer);
     }
 }
 

@@ -30,12 +30,10 @@ public:
         drawnAt = wxPoint(px, py);
         dc.DrawText("probe text", px, py);
     }
-    Question* ShowEditDialog(wxWindow*) override { return editResult; }
 
     double drawnScale = 0;
     int drawnPoints = 0;
     wxPoint drawnAt;
-    Question* editResult = nullptr;
 };
 
 wxImage DrawOnWhite(int w, int h, const std::function<void(wxDC&)>& draw)
@@ -216,13 +214,12 @@ TEST_F(CellTest, DrawingTakesTheItemsCurrentSize)
 TEST_F(CellTest, EditingKeepsAnotherItemOnly)
 {
     QuestionCell cell = MakeCell();
-    EXPECT_FALSE(cell.ShowEditDialog(nullptr));
+    EXPECT_FALSE(cell.TakeEdited(nullptr));
     EXPECT_EQ(&item, cell.GetQuestion());
-    item.editResult = &item;
-    EXPECT_FALSE(cell.ShowEditDialog(nullptr));
+    EXPECT_FALSE(cell.TakeEdited(&item));
+    EXPECT_EQ(&item, cell.GetQuestion());
     Probe edited;
-    item.editResult = &edited;
-    EXPECT_TRUE(cell.ShowEditDialog(nullptr));
+    EXPECT_TRUE(cell.TakeEdited(&edited));
     EXPECT_EQ(&edited, cell.GetQuestion());
 }
 

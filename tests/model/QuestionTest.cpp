@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "kinds/KindTable.h"
 #include "model/FontDescription.h"
 #include "model/Heading.h"
 #include "model/Image.h"
@@ -75,7 +76,7 @@ TEST(QuestionTest, AnItemWithoutAKindAnswersUnchangedAndStartsInTwelvePoints)
 {
     Question item;
     EXPECT_EQ(nullptr, item.Regenerate(false));
-    EXPECT_EQ(nullptr, item.ShowEditDialog(nullptr));
+    EXPECT_EQ(nullptr, KindTable::Edit(item, nullptr));
     EXPECT_EQ(12, item.GetFont().GetPointSize());
 }
 

@@ -50,12 +50,22 @@ TEST(CheckIncludesTest, EachWallRefusesWhatCrossesItAndLetsTheRestThrough)
         {"kinds/basic/Arithmetic.cpp", "#include <shell/Viewer.h>", true},
         {"quiz/Bank.h", "#include \"../shell/Viewer.h\"", true},
         {"platform/Folder.cpp", "#include \"shell/MainFrame.h\"", true},
+        // The floors of the rooms' libraries: nothing above or beside.
+        {"platform/Folder.cpp", "#include \"model/PathNames.h\"", false},
+        {"platform/Folder.cpp", "#include \"widgets/TextBox.h\"", true},
+        {"images/Pictures.cpp", "#include \"platform/FilePrompt.h\"", true},
+        {"puzzles/WordBank.cpp", "#include \"platform/FilePrompt.h\"", false},
+        {"puzzles/WordBank.cpp", "#include \"kinds/KindTable.h\"", true},
+        {"quiz/Bank.cpp", "#include \"../puzzles/WordBank.h\"", true},
+        {"kinds/KindTable.cpp", "#include \"quiz/CustomQuestion.h\"", false},
+        {"kinds/KindTable.cpp", "#include \"images/StartPictures.h\"", true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.file) + ": " + c.line);
         TestSupport::TempDir root;
-        for (const char* room : {"model", "widgets", "kinds", "kinds/basic", "puzzles", "quiz", "platform", "shell"})
+        for (const char* room :
+             {"model", "widgets", "kinds", "kinds/basic", "puzzles", "quiz", "platform", "images", "shell"})
             ASSERT_TRUE(wxMkdir(root.File(room)));
         std::ofstream(std::string(root.File(c.file).utf8_str())) << "#pragma once\n" << c.line << "\n";
         EXPECT_EQ(c.refused ? 1 : 0, CheckTree(root.Path()));

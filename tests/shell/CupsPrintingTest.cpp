@@ -21,9 +21,9 @@
 
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
-#include "model/DocumentPrintout.h"
 #include "model/RandomSource.h"
 #include "platform/CupsJobWatch.h"
+#include "shell/DocumentPrintout.h"
 #include "shell/FrameCommandId.h"
 #include "shell/MainFrame.h"
 #include "shell/PrintingCommands.h"

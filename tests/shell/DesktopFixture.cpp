@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 #include <wx/utils.h>
 
+#include "kinds/KindTable.h"
 #include "model/Document.h"
 #include "model/KindFactory.h"
 #include "model/Question.h"
@@ -116,7 +117,7 @@ void DesktopFixture::ForEachDialogRoute(const std::function<void(const DialogRou
         for (Question* item : samples.back()->items)
             if (KindFactory::Is(item->GetQuestionType(), &KindInfo::editable))
                 visit({std::string("the editor of an item of ") + sample.name, item->GetQuestionType(), false,
-                       [this, item]() { item->ShowEditDialog(frame); }});
+                       [this, item]() { KindTable::Edit(*item, frame); }});
     }
 
     // File > New asks first whether to keep an unsaved document; the new-project dialog follows.

@@ -13,6 +13,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "kinds/KindTable.h"
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationEditDialog.h"
 #include "kinds/algebra/EquationPuzzle.h"
@@ -88,7 +89,7 @@ std::vector<std::pair<int, wxString>> Fields(std::initializer_list<const char*> 
 Question* EditedWith(Owned& owned, Question* original, const std::vector<std::pair<int, wxString>>& typed)
 {
     Question* edited = nullptr;
-    wxTEST_DIALOG(edited = original->ShowEditDialog(nullptr), TypeIntoFields(typed));
+    wxTEST_DIALOG(edited = KindTable::Edit(*original, nullptr), TypeIntoFields(typed));
     EXPECT_NE(original, edited) << "the edit was refused";
     owned.Add(original);
     return edited == original ? nullptr : edited;
@@ -97,7 +98,7 @@ Question* EditedWith(Owned& owned, Question* original, const std::vector<std::pa
 Question* PromptedWith(Owned& owned, Question* original, const char* answer)
 {
     Question* edited = nullptr;
-    wxTEST_DIALOG(edited = original->ShowEditDialog(nullptr), wxExpectModal<wxTextEntryDialog>(answer));
+    wxTEST_DIALOG(edited = KindTable::Edit(*original, nullptr), wxExpectModal<wxTextEntryDialog>(answer));
     EXPECT_NE(original, edited) << "the edit was refused";
     owned.Add(original);
     return edited == original ? nullptr : edited;

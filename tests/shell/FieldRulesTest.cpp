@@ -28,6 +28,7 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
+#include "kinds/KindTable.h"
 #include "kinds/algebra/EquationDialog.h"
 #include "kinds/algebra/EquationEditDialog.h"
 #include "kinds/algebra/EquationPuzzleDialog.h"
@@ -500,7 +501,7 @@ Field Edit(const std::string& name, Rule rule, std::vector<std::string> extra,
     return {name, std::move(rule), texts, [=](const std::vector<wxString>& typed) {
                 std::unique_ptr<Question> question = make();
                 TypingAnswers answers(typed, field, okId);
-                Question* result = question->ShowEditDialog(Parent());
+                Question* result = KindTable::Edit(*question, Parent());
                 if (result && result != question.get())
                 {
                     std::unique_ptr<Question> edited(result);
@@ -619,7 +620,7 @@ std::function<std::unique_ptr<Question>()> Edited(std::function<std::unique_ptr<
 {
     return [make]() -> std::unique_ptr<Question> {
         std::unique_ptr<Question> question = make();
-        Question* result = question->ShowEditDialog(Parent());
+        Question* result = KindTable::Edit(*question, Parent());
         return std::unique_ptr<Question>(result == question.get() ? nullptr : result);
     };
 }

@@ -13,8 +13,8 @@
 #include <wx/testing.h>
 
 #include "model/Document.h"
-#include "model/DocumentPrintout.h"
 #include "model/RandomSource.h"
+#include "shell/DocumentPrintout.h"
 #include "shell/FrameCommandId.h"
 #include "shell/MainFrame.h"
 #include "shell/PrintingCommands.h"

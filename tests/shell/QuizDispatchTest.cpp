@@ -9,6 +9,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include "kinds/KindTable.h"
 #include "model/KindFactory.h"
 #include "model/Label.h"
 #include "quiz/CustomQuestion.h"
@@ -19,10 +20,10 @@
 #include "quiz/MultipleChoiceDialog.h"
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/QuestionDatabase.h"
+#include "quiz/QuizTestSupport.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseDialog.h"
 #include "quiz/TrueFalseQuestion.h"
-#include "quiz/QuizTestSupport.h"
 #include "support/KindSamples.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
@@ -456,7 +457,7 @@ TEST_F(QuizDispatchTest, EveryEditorWithAFormattedBoxJoinsItsLinesWithABlank)
                 bool hadBox = false;
                 Question* edited = nullptr;
                 {
-                    wxTEST_DIALOG(edited = item->ShowEditDialog(wxTheApp->GetTopWindow()),
+                    wxTEST_DIALOG(edited = KindTable::Edit(*item, wxTheApp->GetTopWindow()),
                                   TypeIntoEditor(lineBreak.typed, hadBox));
                 }
                 const std::unique_ptr<Question> made(edited != item ? edited : nullptr);
@@ -465,7 +466,7 @@ TEST_F(QuizDispatchTest, EveryEditorWithAFormattedBoxJoinsItsLinesWithABlank)
                 ASSERT_NE(nullptr, made) << "OK gives the edited item";
                 wxString shown;
                 {
-                    wxTEST_DIALOG(made->ShowEditDialog(wxTheApp->GetTopWindow()), ReadEditor(shown));
+                    wxTEST_DIALOG(KindTable::Edit(*made, wxTheApp->GetTopWindow()), ReadEditor(shown));
                 }
                 EXPECT_EQ(wxString(lineBreak.stored), shown);
                 kinds.insert(item->GetQuestionType());

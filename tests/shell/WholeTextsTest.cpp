@@ -13,6 +13,7 @@
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
+#include "kinds/KindTable.h"
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/algebra/GraphingLines.h"
@@ -282,7 +283,7 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
     for (Question* item : items)
     {
         document->Add(item);
-        item->ShowEditDialog(frame);
+        KindTable::Edit(*item, frame);
     }
     frame->RecordChangeAndShow();
 

@@ -13,6 +13,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include "kinds/KindTable.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/EditDialogParts.h"
@@ -291,7 +292,7 @@ TEST(EditRefusal, EveryEditDialogNamesTheFieldAndItsRuleAndKeepsWhatWasTyped)
         wxString message;
         RefusedThenMended answer(c.typed, c.mended);
         Question* result = nullptr;
-        wxTEST_DIALOG(result = original->ShowEditDialog(nullptr), answer, NotedMessage(&message));
+        wxTEST_DIALOG(result = KindTable::Edit(*original, nullptr), answer, NotedMessage(&message));
         EXPECT_TRUE(answer.stayedOpen) << "the refusal closed the dialog";
         for (size_t i = 0; i < c.typed.size(); ++i)
             if (c.typed[i])
@@ -388,7 +389,7 @@ TEST(EditRefusal, EveryEditPromptNamesItsRuleAndOffersTheTypedTextAgain)
         }
         wxString message;
         Question* result = nullptr;
-        wxTEST_DIALOG(result = original->ShowEditDialog(nullptr), TypedPromptAnswer(c.caption, offered, c.typed),
+        wxTEST_DIALOG(result = KindTable::Edit(*original, nullptr), TypedPromptAnswer(c.caption, offered, c.typed),
                       NotedMessage(&message), TypedPromptAnswer(c.caption, c.typed, c.mended));
         EXPECT_TRUE(message.StartsWith(c.message)) << message;
         ASSERT_NE(original.get(), result) << "the mended answer was not taken";

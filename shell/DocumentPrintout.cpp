@@ -1,4 +1,4 @@
-#include "model/DocumentPrintout.h"
+#include "shell/DocumentPrintout.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

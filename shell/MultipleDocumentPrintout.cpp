@@ -1,7 +1,7 @@
-#include "model/MultipleDocumentPrintout.h"
+#include "shell/MultipleDocumentPrintout.h"
 
 #include "model/Document.h"
-#include "model/DocumentPrintout.h"
+#include "shell/DocumentPrintout.h"
 
 wxIMPLEMENT_CLASS(MultipleDocumentPrintout, wxPrintout);
 

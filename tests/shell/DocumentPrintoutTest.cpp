@@ -6,9 +6,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "model/DocumentPrintout.h"
 #include "model/Page.h"
 #include "model/wxPdfDC.h"
+#include "shell/DocumentPrintout.h"
 #include "support/RecordingPdfDocument.h"
 #include "support/TestSupport.h"
 #include "tests/model/PrintedItems.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/MultipleDocumentPrintout.h"
 #include "model/wxPdfDC.h"
+#include "shell/MultipleDocumentPrintout.h"
 #include "support/RecordingPdfDocument.h"
 #include "tests/model/PrintedItems.h"
 
