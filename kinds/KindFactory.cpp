@@ -30,37 +30,37 @@ Question* Make()
 {
     return new T();
 }
-
-constexpr bool kYes = true, kNo = false;
 }
 
 namespace KindFactory
 {
 const std::vector<KindInfo>& Kinds()
 {
-    // selectable, editable, numbered, previewed, filed
     static const std::vector<KindInfo> kinds = {
-        {QT_QUESTION, &Make<Question>, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_HEADING, &Make<Heading>, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_CROSSWORD, &Make<CrosswordPuzzle>, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_WORDSEARCH, &Make<WordSearch>, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_WORDBANK, &Make<WordBank>, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_EQUATIONPUZZLE, &Make<EquationPuzzle>, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_IMAGE, &Make<Image>, nullptr, kYes, kNo, kNo, kNo, kNo},
-        {QT_LABEL, &Make<Label>, nullptr, kYes, kYes, kNo, kYes, kNo},
-        {QT_ARITHMETIC, &Make<Arithmetic>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_DECIMAL, &Make<DecimalOperation>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_FACTORING, &Make<FactoringIntegers>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_FRACTION, &Make<FractionOperation>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_MIXEDNUMBERS, &Make<MixedNumbers>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_STATISTICS, &Make<StatComputation>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_EQUATION, &Make<Equation>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_GRAPHING, &Make<GraphingLines>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        KindInfo{QT_QUESTION, &Make<Question>},
+        KindInfo{QT_HEADING, &Make<Heading>},
+        KindInfo{QT_CROSSWORD, &Make<CrosswordPuzzle>},
+        KindInfo{QT_WORDSEARCH, &Make<WordSearch>},
+        KindInfo{QT_WORDBANK, &Make<WordBank>},
+        KindInfo{QT_EQUATIONPUZZLE, &Make<EquationPuzzle>},
+        KindInfo{QT_IMAGE, &Make<Image>}.Selectable(),
+        KindInfo{QT_LABEL, &Make<Label>}.Selectable().Editable().Previewed(),
+        KindInfo{QT_ARITHMETIC, &Make<Arithmetic>}.Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_DECIMAL, &Make<DecimalOperation>}.Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_FACTORING, &Make<FactoringIntegers>}.Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_FRACTION, &Make<FractionOperation>}.Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_MIXEDNUMBERS, &Make<MixedNumbers>}.Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_STATISTICS, &Make<StatComputation>}.Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_EQUATION, &Make<Equation>}.Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_GRAPHING, &Make<GraphingLines>}.Selectable().Editable().Numbered().Previewed(),
         // The bank's own spelling of "Multple Choice" is what teachers see in its list.
-        {QT_CUSTOM, &Make<CustomQuestion>, "Open-Ended", kYes, kYes, kYes, kYes, kYes},
-        {QT_TRUEFALSE, &Make<TrueFalseQuestion>, "True/False", kYes, kYes, kYes, kYes, kYes},
-        {QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>, "Multple Choice", kYes, kYes, kYes, kYes, kYes},
-        {QT_MATCHING, &Make<MatchingQuestion>, "Matching", kYes, kYes, kYes, kYes, kYes},
+        KindInfo{QT_CUSTOM, &Make<CustomQuestion>, "Open-Ended"}.Selectable().Editable().Numbered().Previewed().Filed(),
+        KindInfo{QT_TRUEFALSE, &Make<TrueFalseQuestion>, "True/False"}
+            .Selectable().Editable().Numbered().Previewed().Filed(),
+        KindInfo{QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>, "Multple Choice"}
+            .Selectable().Editable().Numbered().Previewed().Filed(),
+        KindInfo{QT_MATCHING, &Make<MatchingQuestion>, "Matching"}
+            .Selectable().Editable().Numbered().Previewed().Filed(),
     };
     return kinds;
 }

@@ -144,7 +144,7 @@ bool Image::Read(RecordReader& file)
     return true;
 }
 
-Question* Image::Regenerate(bool)
+Question* Image::Regenerate()
 {
     return this;
 }

@@ -22,7 +22,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
 
     void SetImage(wxImage& picture);
     wxImage& GetImage() { return image; }

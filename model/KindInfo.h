@@ -4,22 +4,29 @@ class Question;
 
 // What the program knows of one kind of item, in one row of the kind table (KindFactory): how
 // to make it, what the user calls it, and what the page view, the layout, the preview and the
-// question bank may do with it.
+// question bank may do with it. A row names each quality it has, chained as
+//   KindInfo{QT_LABEL, &MakeLabel}.Selectable().Editable().Previewed()
 struct KindInfo
 {
-    int type;
+    int type = 0;
     // The empty item, to read a record into.
-    Question* (*make)();
+    Question* (*make)() = nullptr;
     // The name the question bank lists the kind under; NULL for a kind the bank does not keep.
-    const char* name;
+    const char* name = nullptr;
     // A click or a band in the page view selects it.
-    bool selectable;
+    bool selectable = false;
     // It has an editor and can be given more or less room.
-    bool editable;
+    bool editable = false;
     // The layout gives it the next question number.
-    bool numbered;
+    bool numbered = false;
     // The preview counts it among its numbered samples (a label of directions too).
-    bool previewed;
+    bool previewed = false;
     // The question database keeps it.
-    bool filed;
+    bool filed = false;
+
+    KindInfo& Selectable() { selectable = true; return *this; }
+    KindInfo& Editable() { editable = true; return *this; }
+    KindInfo& Numbered() { numbered = true; return *this; }
+    KindInfo& Previewed() { previewed = true; return *this; }
+    KindInfo& Filed() { filed = true; return *this; }
 };

@@ -55,7 +55,7 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     // A copy with its height measured again (labels are never regenerated otherwise).
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     // The instructions editor: a new label when the user confirmed a text that is not blank,
     // this label otherwise. It lives in widgets/LabelEditing.cpp, beside the dialog it opens, so
     // that the model itself opens no window.

@@ -117,7 +117,7 @@ bool Question::Read(RecordReader& file)
     return ReadBase(file);
 }
 
-Question* Question::Regenerate(bool)
+Question* Question::Regenerate()
 {
     return nullptr;
 }

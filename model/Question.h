@@ -34,8 +34,8 @@ public:
     // Reads the record after its type id; false when the record is cut short or refused.
     virtual bool Read(RecordReader& file);
     // A new item built with the same options, or NULL (meaning "unchanged") for kinds that
-    // cannot be regenerated.
-    virtual Question* Regenerate(bool deleteOld);
+    // cannot be regenerated. This one is left as it is: the undo history may hold it.
+    virtual Question* Regenerate();
     // The edited item, this item when nothing changed, or NULL ("unchanged") without an editor.
     virtual Question* ShowEditDialog(wxWindow* parent);
     virtual bool operator<(Question const& other) const;

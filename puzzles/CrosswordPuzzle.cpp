@@ -342,10 +342,8 @@ bool CrosswordPuzzle::Read(RecordReader& file)
     return true;
 }
 
-Question* CrosswordPuzzle::Regenerate(bool deleteOld)
+Question* CrosswordPuzzle::Regenerate()
 {
     Question* fresh = new CrosswordPuzzle(wordsAndClues, options);
-    if (deleteOld)
-        delete this;
     return fresh;
 }

@@ -45,10 +45,9 @@ MatchingQuestion::MatchingQuestion()
     width = 760;
 }
 
-MatchingQuestion::MatchingQuestion(wxString const& text, Pairs& newPairs, wxString const& descriptionText)
-    : MatchingQuestion()
+MatchingQuestion::MatchingQuestion(const TextQuestionFields& fields, const Pairs& newPairs) : MatchingQuestion()
 {
-    SetMainText(text);
+    SetMainText(fields.text);
     pairs = newPairs;
     for (const auto& pair : pairs)
         column.push_back(pair.second);
@@ -59,7 +58,7 @@ MatchingQuestion::MatchingQuestion(wxString const& text, Pairs& newPairs, wxStri
         for (const auto& pair : pairs)
             if (pair.second == column[k] && letters.find(pair.first) == letters.end())
                 letters[pair.first] = PositionLetter(k);
-    description = descriptionText;
+    description = fields.description;
 
     FittedHeight(RowsHeight(), pairs.size(), spacing);
     height = CalculateHeight();
@@ -296,11 +295,9 @@ bool MatchingQuestion::Read(RecordReader& file)
     return true;
 }
 
-Question* MatchingQuestion::Regenerate(bool deleteOld)
+Question* MatchingQuestion::Regenerate()
 {
-    auto* fresh = new MatchingQuestion(mainText, pairs, description);
-    if (deleteOld)
-        delete this;
+    auto* fresh = new MatchingQuestion(TextQuestionFields().Text(mainText).Description(description), pairs);
     return fresh;
 }
 
@@ -312,5 +309,6 @@ Question* MatchingQuestion::ShowEditDialog(wxWindow* parent)
     dialog.SetDescription(description);
     if (dialog.ShowModal() != wxID_OK)
         return this;
-    return new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription());
+    return new MatchingQuestion(
+        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()), *dialog.GetList());
 }

@@ -175,7 +175,9 @@ void MultipleChoiceDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), IsEDisabled(), description);
+    MultipleChoiceQuestion filed(
+        TextQuestionFields().Text(GetMainText()).Description(description),
+        MultipleChoiceAnswers().Choices(*GetChoices()).Correct(GetAnswer()).DisableE(IsEDisabled()));
     if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its choices"))
         return;
     TextQuestionDialogParts::FileInDatabase(this, filed);

@@ -347,11 +347,9 @@ FactoringIntegersOptions FactoringIntegers::GetOptions() const
     return FactoringIntegersOptions().Exercise(exercise).Min(min).Max(max).Three(thirdNum > 0);
 }
 
-Question* FactoringIntegers::Regenerate(bool deleteOld)
+Question* FactoringIntegers::Regenerate()
 {
     Question* fresh = new FactoringIntegers(GetOptions());
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

@@ -30,7 +30,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     Question* ShowEditDialog(wxWindow* parent) override;
 
     // Greatest common factor of a and b (c = 0) or of a, b and c. The two-number form keeps

@@ -259,11 +259,9 @@ FractionOperationOptions FractionOperation::GetOptions() const
         .MaxBottom(maxBottom).Three(top3 > 0).Like(likeDenominators);
 }
 
-Question* FractionOperation::Regenerate(bool deleteOld)
+Question* FractionOperation::Regenerate()
 {
     Question* fresh = new FractionOperation(GetOptions());
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

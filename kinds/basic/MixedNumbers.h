@@ -27,7 +27,7 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     // NULL ("unchanged") when the options cannot generate (a record written elsewhere).
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     Question* ShowEditDialog(wxWindow* parent) override;
 
     int GetWhole() const { return whole; }

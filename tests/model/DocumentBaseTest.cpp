@@ -154,7 +154,7 @@ TEST(DocumentBaseTest, ReplaceQuestionTakesTheOldPlace)
     EXPECT_EQ(3, document.GetNumCells());
 
     // A kind without a regenerator or an editor answers NULL: that means "unchanged".
-    document.ReplaceQuestion(replacement, replacement->Regenerate(false));
+    document.ReplaceQuestion(replacement, replacement->Regenerate());
     EXPECT_EQ(replacement, document.GetQuestion(2));
     EXPECT_EQ(3, document.GetNumCells());
 }

@@ -28,7 +28,7 @@ public:
     ~Watched() override { ++gone; }
 
     // A new item each time, as the generated kinds do.
-    Question* Regenerate(bool) override { return new Watched(gone); }
+    Question* Regenerate() override { return new Watched(gone); }
 
 private:
     int& gone;

@@ -253,12 +253,13 @@ void Quiz(Owned& owned)
         {
             std::vector<wxString> choices = {kAccents, "Venus", longText, "", "Sun"};
             if (!(disableE && correct == 4))
-                owned.Add(new MultipleChoiceQuestion(kBold + " Which?", choices, correct, disableE, "Planets"));
+                owned.Add(new MultipleChoiceQuestion(TextQuestionFields().Text(kBold + " Which?").Description("Planets"),
+                                                     MultipleChoiceAnswers().Choices(choices).Correct(correct).DisableE(disableE)));
         }
     MatchingQuestion::Pairs pairs = {{"France", "Paris"}, {kAccents, longText}, {"Chile", "Santiago"}};
-    owned.Add(new MatchingQuestion(kBold + " Matching.", pairs, "Capitals"));
+    owned.Add(new MatchingQuestion(TextQuestionFields().Text(kBold + " Matching.").Description("Capitals"), pairs));
     MatchingQuestion::Pairs single = {{"one", "1"}};
-    owned.Add(new MatchingQuestion("", single, ""));
+    owned.Add(new MatchingQuestion(TextQuestionFields().Text(""), single));
 }
 
 void Common(Owned& owned)

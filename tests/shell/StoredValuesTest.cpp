@@ -290,7 +290,7 @@ bool DrawsAnAnswer(Document& document)
 // puzzle) is deleted again.
 Regenerates RegenerateOnce(Question* item)
 {
-    Question* fresh = item->Regenerate(false);
+    Question* fresh = item->Regenerate();
     if (!fresh || fresh == item)
         return KEPT;
     std::unique_ptr<Question> made(fresh);
