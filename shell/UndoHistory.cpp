@@ -78,7 +78,7 @@ UndoHistory::Step UndoHistory::Take(Document& live) const
         kept->AddStep();
         return kept;
     };
-    for (int i = first; i <= live.GetNumCells(); ++i)
+    for (int i = first; i <= live.GetNumItems(); ++i)
         step.items.push_back(share(live.GetQuestion(i), current.items, step.items.size()));
     for (int i = 1; i <= live.GetNumImages(); ++i)
         step.pictures.push_back(share(live.GetImage(i), current.pictures, step.pictures.size()));

@@ -111,7 +111,7 @@ TEST(SeedCorpusTest, SeedsHoldARecordOfEveryKind)
         Owned back;
         if (!SampleDocuments::Read(TestSupport::ReadAll(kSeedDir + "/" + seed.name + ".swd"), back))
             continue;
-        for (int i = 1; i <= back.document->GetNumCells(); ++i)
+        for (int i = 1; i <= back.document->GetNumItems(); ++i)
             kinds.insert(back.document->GetQuestion(i)->GetQuestionType());
         for (int i = 1; i <= back.document->GetNumImages(); ++i)
             kinds.insert(back.document->GetImage(i)->GetQuestionType());

@@ -312,7 +312,7 @@ const Project kProjects[] = {
          CrosswordPuzzle::WordList words = {{"oak", "a tree"}, {"elm", ""}, {"ash", kAccents}, {"fir", "x"}};
          owned.document->AddCrossword(
              new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(50).GiveHints(true)));
-         for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+         for (int i = 2; i <= owned.document->GetNumItems(); ++i)
              owned.Keep(owned.document->GetQuestion(i));
          owned.Add(WordBank::Of(words));
      }},
@@ -336,9 +336,9 @@ TEST(DocumentRoundTripTest, EveryKindWithEveryOptionReadsBackToTheSameBytes)
 
         Owned back;
         ASSERT_TRUE(SampleDocuments::Read(first, back));
-        ASSERT_EQ(owned.document->GetNumCells(), back.document->GetNumCells());
+        ASSERT_EQ(owned.document->GetNumItems(), back.document->GetNumItems());
         ASSERT_EQ(owned.document->GetNumImages(), back.document->GetNumImages());
-        for (int i = 1; i <= back.document->GetNumCells(); ++i)
+        for (int i = 1; i <= back.document->GetNumItems(); ++i)
             seen[static_cast<size_t>(back.document->GetQuestion(i)->GetQuestionType())] = true;
         for (int i = 1; i <= back.document->GetNumImages(); ++i)
             seen[QT_IMAGE] = true;

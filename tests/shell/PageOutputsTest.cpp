@@ -167,14 +167,14 @@ void Heading(Owned& owned, int kind, const char* title)
 {
     owned.document->SetProjID(kind);
     owned.document->AddHeading(title, "Grade 8", "Friday, March 6, 2026", 1, true, true);
-    for (int i = 1; i <= owned.document->GetNumCells(); ++i)
+    for (int i = 1; i <= owned.document->GetNumItems(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
 }
 
 void Directions(Owned& owned, const wxString& text)
 {
     owned.document->AddDirections(text);
-    owned.Keep(owned.document->GetQuestion(owned.document->GetNumCells()));
+    owned.Keep(owned.document->GetQuestion(owned.document->GetNumItems()));
 }
 
 std::vector<Sheet> Worksheets()
@@ -254,7 +254,7 @@ std::vector<Sheet> Worksheets()
                                            {"ash", "a tree, and what a fire leaves"}, {"fir", "an evergreen"}};
         owned->document->AddCrossword(
             new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(50).GiveHints(true)));
-        for (int i = 2; i <= owned->document->GetNumCells(); ++i)
+        for (int i = 2; i <= owned->document->GetNumItems(); ++i)
             owned->Keep(owned->document->GetQuestion(i));
         sheets.push_back({"crossword", std::move(owned)});
     }

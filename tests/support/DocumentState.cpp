@@ -31,7 +31,7 @@ DocumentState DocumentState::Of(Document& document)
     add("answers shown", document.IsShowingAnswers());
     add("row spacing", document.GetHorizontalSpacing());
     add("pages", document.GetNumPages());
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         AddItem(state, "item " + std::to_string(i), *document.GetQuestion(i));
     for (int i = 1; i <= document.GetNumImages(); ++i)
         AddItem(state, "picture " + std::to_string(i), *document.GetImage(i));

@@ -125,7 +125,7 @@ void CrosswordProject(Owned& owned)
     std::map<wxString, wxString> words = {{"oak", "a tree"}, {"elm", ""}, {"ash", "grey wood"}, {"fir", ""}, {"yew", ""}};
     owned.document->AddCrossword(
         new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(10).GiveHints(true)));
-    for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+    for (int i = 2; i <= owned.document->GetNumItems(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
     owned.document->SetLayout();
 }
@@ -227,7 +227,7 @@ void KindCrossword(Owned& owned)
     owned.Add(new Heading());
     std::map<wxString, wxString> words = {{"cat", "a pet"}, {"act", "to do"}, {"tack", ""}, {"coat", "worn"}};
     owned.document->AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(10)));
-    for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+    for (int i = 2; i <= owned.document->GetNumItems(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
     owned.Add(WordBank::Of(words));
     owned.document->SetLayout();
