@@ -89,11 +89,6 @@ void Image::HandleTransparency()
             }
 }
 
-void Image::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void Image::Draw(wxDC& dc, double, int px, int py)
 {
     if (!image.IsOk())

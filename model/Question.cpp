@@ -55,7 +55,7 @@ void Question::DeleteIfUnheld(Question* item)
 
 void Question::Print(wxDC& dc, int px, int py)
 {
-    Draw(dc, 0.96, px, py);
+    Draw(dc, PrintScale(), px, py);
 }
 
 void Question::Draw(wxDC& dc, double scale, int px, int py)

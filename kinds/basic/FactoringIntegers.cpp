@@ -223,11 +223,6 @@ FactorTree* FactoringIntegers::PrimeFactorization(int n)
     return new FactorTree(n, child1, child2);
 }
 
-void FactoringIntegers::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void FactoringIntegers::Draw(wxDC& dc, double scale, int px, int py)
 {
     dc.SetTextForeground(*wxBLACK);

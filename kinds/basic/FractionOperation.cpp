@@ -173,11 +173,6 @@ void FractionOperation::DrawOperationSymbol(wxDC& dc, int px, int py)
     }
 }
 
-void FractionOperation::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void FractionOperation::Draw(wxDC& dc, double scale, int px, int py)
 {
     dc.SetTextForeground(*wxBLACK);

@@ -20,7 +20,7 @@ public:
     FractionOperation();
     explicit FractionOperation(const FractionOperationOptions& options);
 
-    void Print(wxDC& dc, int x, int y) override;
+    double PrintScale() const override { return kFullPrintScale; }
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;

@@ -26,11 +26,6 @@ OperationQuestion::OperationQuestion(const Start& start) : operation(start.opera
     isSelectable = true;
 }
 
-void OperationQuestion::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 Question* OperationQuestion::Regenerate()
 {
     OperationQuestion* fresh = Generate();

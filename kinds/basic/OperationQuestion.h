@@ -15,7 +15,7 @@ public:
     static constexpr int kDefaultMax = 100;
     static constexpr int kDefaultMin = 1;
 
-    void Print(wxDC& dc, int x, int y) override;
+    double PrintScale() const override { return kFullPrintScale; }
     Question* Regenerate() override;
 
     int GetOperation() const { return operation; }
