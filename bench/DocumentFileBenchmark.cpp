@@ -72,7 +72,8 @@ struct Sample
                 std::vector<wxString> choices;
                 for (int k = 0; k < MultipleChoiceQuestion::kChoices; ++k)
                     choices.push_back(QuestionText(25));
-                Add(new MultipleChoiceQuestion(text, choices, i % 5, false, "choice"));
+                Add(new MultipleChoiceQuestion(TextQuestionFields().Text(text).Description("choice"),
+                                               MultipleChoiceAnswers().Choices(choices).Correct(i % 5)));
             }
         }
         for (int i = 0; i < kPictures; ++i)

@@ -40,9 +40,11 @@ std::vector<std::unique_ptr<Question>> Samples()
     samples.push_back(
         std::make_unique<TrueFalseQuestion>(TextQuestionFields().Text("Mars has two moons.").Description(""), true));
     std::vector<wxString> choices = {"Paris", "Lyon", "Marseille", "Nice", "Lille"};
-    samples.push_back(std::make_unique<MultipleChoiceQuestion>("What is the capital of France?", choices, 0, false, ""));
+    samples.push_back(std::make_unique<MultipleChoiceQuestion>(TextQuestionFields().Text("What is the capital of France?"),
+                                                               MultipleChoiceAnswers().Choices(choices).Correct(0)));
     MatchingQuestion::Pairs pairs = {{"cat", "kitten"}, {"dog", "puppy"}, {"cow", "calf"}, {"horse", "foal"}};
-    samples.push_back(std::make_unique<MatchingQuestion>("Match each animal with its young.", pairs, ""));
+    samples.push_back(std::make_unique<MatchingQuestion>(TextQuestionFields().Text("Match each animal with its young."),
+                                                         pairs));
     return samples;
 }
 

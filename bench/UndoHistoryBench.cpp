@@ -73,7 +73,7 @@ void CopyDocument(benchmark::State& state)
     for (auto _ : state)
     {
         Document copy(&sheet.document);
-        benchmark::DoNotOptimize(copy.GetNumCells());
+        benchmark::DoNotOptimize(copy.GetNumItems());
         copy.ForgetItems();
     }
 }

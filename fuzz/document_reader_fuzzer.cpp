@@ -15,8 +15,8 @@
 #include "model/Document.h"
 #include "model/DocumentReader.h"
 #include "model/Page.h"
+#include "model/PdfPageDC.h"
 #include "model/RecordWriter.h"
-#include "model/wxPdfDC.h"
 
 namespace
 {
@@ -51,7 +51,7 @@ void ExportPdf(Document& document)
     CairoPdfDocument library;
     PdfDocument& pdf = library;
     {
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         for (int number = 1; number <= document.GetNumPages(); ++number)
         {
             pdf.AddPage();

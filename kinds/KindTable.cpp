@@ -45,44 +45,45 @@ Question* EditInstructions(Question& item, wxWindow* parent)
     Label* label = dynamic_cast<Label*>(&item);
     return label ? LabelEditing::Edit(*label, parent) : nullptr;
 }
-
-constexpr bool kYes = true, kNo = false;
 }
 
 namespace KindTable
 {
 const std::vector<KindInfo>& Rows()
 {
-    // type, make, edit, bank name; selectable, editable, numbered, previewed, filed
     static const std::vector<KindInfo> kinds = {
-        {QT_QUESTION, &Make<Question>, nullptr, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_HEADING, &Make<Heading>, nullptr, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_CROSSWORD, &Make<CrosswordPuzzle>, nullptr, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_WORDSEARCH, &Make<WordSearch>, nullptr, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_WORDBANK, &Make<WordBank>, nullptr, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_EQUATIONPUZZLE, &Make<EquationPuzzle>, nullptr, nullptr, kNo, kNo, kNo, kNo, kNo},
-        {QT_IMAGE, &Make<Image>, nullptr, nullptr, kYes, kNo, kNo, kNo, kNo},
-        {QT_LABEL, &Make<Label>, &EditInstructions, nullptr, kYes, kYes, kNo, kYes, kNo},
-        {QT_ARITHMETIC, &Make<Arithmetic>, &ShowEditor<Arithmetic>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_DECIMAL, &Make<DecimalOperation>, &ShowEditor<DecimalOperation>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_FACTORING, &Make<FactoringIntegers>, &ShowEditor<FactoringIntegers>, nullptr, kYes, kYes, kYes, kYes,
-         kNo},
-        {QT_FRACTION, &Make<FractionOperation>, &ShowEditor<FractionOperation>, nullptr, kYes, kYes, kYes, kYes,
-         kNo},
-        {QT_MIXEDNUMBERS, &Make<MixedNumbers>, &ShowEditor<MixedNumbers>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_STATISTICS, &Make<StatComputation>, &ShowEditor<StatComputation>, nullptr, kYes, kYes, kYes, kYes,
-         kNo},
-        {QT_EQUATION, &Make<Equation>, &ShowEditor<Equation>, nullptr, kYes, kYes, kYes, kYes, kNo},
-        {QT_GRAPHING, &Make<GraphingLines>, &ShowEditor<GraphingLines>, nullptr, kYes, kYes, kYes, kYes, kNo},
+        KindInfo{QT_QUESTION, &Make<Question>},
+        KindInfo{QT_HEADING, &Make<Heading>},
+        KindInfo{QT_CROSSWORD, &Make<CrosswordPuzzle>},
+        KindInfo{QT_WORDSEARCH, &Make<WordSearch>},
+        KindInfo{QT_WORDBANK, &Make<WordBank>},
+        KindInfo{QT_EQUATIONPUZZLE, &Make<EquationPuzzle>},
+        KindInfo{QT_IMAGE, &Make<Image>}.Selectable(),
+        KindInfo{QT_LABEL, &Make<Label>, &EditInstructions}.Selectable().Editable().Previewed(),
+        KindInfo{QT_ARITHMETIC, &Make<Arithmetic>, &ShowEditor<Arithmetic>}
+            .Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_DECIMAL, &Make<DecimalOperation>, &ShowEditor<DecimalOperation>}
+            .Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_FACTORING, &Make<FactoringIntegers>, &ShowEditor<FactoringIntegers>}
+            .Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_FRACTION, &Make<FractionOperation>, &ShowEditor<FractionOperation>}
+            .Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_MIXEDNUMBERS, &Make<MixedNumbers>, &ShowEditor<MixedNumbers>}
+            .Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_STATISTICS, &Make<StatComputation>, &ShowEditor<StatComputation>}
+            .Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_EQUATION, &Make<Equation>, &ShowEditor<Equation>}.Selectable().Editable().Numbered().Previewed(),
+        KindInfo{QT_GRAPHING, &Make<GraphingLines>, &ShowEditor<GraphingLines>}
+            .Selectable().Editable().Numbered().Previewed(),
         // The bank's own spelling of "Multple Choice" is what teachers see in its list.
-        {QT_CUSTOM, &Make<CustomQuestion>, &ShowEditor<CustomQuestion>, "Open-Ended", kYes, kYes, kYes, kYes,
-         kYes},
-        {QT_TRUEFALSE, &Make<TrueFalseQuestion>, &ShowEditor<TrueFalseQuestion>, "True/False", kYes, kYes, kYes,
-         kYes, kYes},
-        {QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>, &ShowEditor<MultipleChoiceQuestion>, "Multple Choice",
-         kYes, kYes, kYes, kYes, kYes},
-        {QT_MATCHING, &Make<MatchingQuestion>, &ShowEditor<MatchingQuestion>, "Matching", kYes, kYes, kYes, kYes,
-         kYes},
+        KindInfo{QT_CUSTOM, &Make<CustomQuestion>, &ShowEditor<CustomQuestion>, "Open-Ended"}
+            .Selectable().Editable().Numbered().Previewed().Filed(),
+        KindInfo{QT_TRUEFALSE, &Make<TrueFalseQuestion>, &ShowEditor<TrueFalseQuestion>, "True/False"}
+            .Selectable().Editable().Numbered().Previewed().Filed(),
+        KindInfo{QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>, &ShowEditor<MultipleChoiceQuestion>, "Multple Choice"}
+            .Selectable().Editable().Numbered().Previewed().Filed(),
+        KindInfo{QT_MATCHING, &Make<MatchingQuestion>, &ShowEditor<MatchingQuestion>, "Matching"}
+            .Selectable().Editable().Numbered().Previewed().Filed(),
     };
     return kinds;
 }

@@ -176,7 +176,8 @@ bool TrueFalseAndChoicePicture(const wxString& folder)
         TextQuestionFields().Text("Water boils at 100 degrees Celsius at sea level.").Description(""), true));
     std::vector<wxString> choices = {"Mercury", "Venus", "Earth", "Mars", "Jupiter"};
     questions.push_back(
-        std::make_unique<MultipleChoiceQuestion>("Which planet is closest to the sun?", choices, 0, false, ""));
+        std::make_unique<MultipleChoiceQuestion>(TextQuestionFields().Text("Which planet is closest to the sun?"),
+                                                 MultipleChoiceAnswers().Choices(choices).Correct(0)));
     return SaveGrid(questions, 1, 800, 200, folder + "/true-false-and-multiple-choice.png");
 }
 

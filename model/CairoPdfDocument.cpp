@@ -34,8 +34,9 @@ cairo_status_t WriteOut(void* closure, const unsigned char* data, unsigned int l
     return CAIRO_STATUS_SUCCESS;
 }
 
-// The PDF family names the drawing context passes stand for the families of the faces chosen
-// for the screen.
+// The page faces the drawing context passes stand for the families of the faces chosen for the
+// screen: "Times" Liberation Serif, "Courier" Liberation Mono, "Arial" (and any other name)
+// Liberation Sans.
 wxFontFamily FamilyOf(const wxString& family)
 {
     if (family == "Times")
@@ -102,6 +103,7 @@ CairoPdfDocument::CairoPdfDocument()
     // The glyphs themselves go to the PDF as outlines.
     layout = pango_layout_new(PageText::Context());
     measuring = pango_layout_new(PageText::Context());
+    // Liberation Sans until the drawing sets a font.
     font = FontOf("Arial", wxString(), fontSize);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
         Fail(wxString::FromUTF8(cairo_status_to_string(cairo_status(cr))));

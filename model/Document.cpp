@@ -458,7 +458,7 @@ bool Document::RegenerateCrossword()
     Question* puzzle = Puzzle();
     if (!puzzle)
         return false;
-    Question* fresh = puzzle->Regenerate(false);
+    Question* fresh = puzzle->Regenerate();
     // Without a new puzzle the old one and its clues stay as they are.
     if (!CrosswordClueSource::From(fresh))
     {
@@ -486,7 +486,7 @@ size_t Document::GroupEnd(size_t index) const
 bool Document::RegenerateHiddenMessageGroup(size_t index, size_t last)
 {
     Question* puzzle = questions[index];
-    Question* fresh = puzzle->CanRegenerate() ? puzzle->Regenerate(false) : nullptr;
+    Question* fresh = puzzle->CanRegenerate() ? puzzle->Regenerate() : nullptr;
     HiddenMessageGroup* group = HiddenMessageGroup::From(fresh);
     // A puzzle that stays keeps its equations too: new equations would not spell its message.
     if (!group)
@@ -537,7 +537,7 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen)
         }
         if (!chosen(item) || !item->CanRegenerate())
             continue;
-        Question* fresh = item->Regenerate(false);
+        Question* fresh = item->Regenerate();
         // NULL means "unchanged": the old item stays in place.
         if (!fresh || fresh == item)
             continue;

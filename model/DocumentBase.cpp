@@ -7,9 +7,9 @@
 #include "model/Image.h"
 #include "model/Page.h"
 #include "model/PdfDocument.h"
+#include "model/PdfPageDC.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
-#include "model/wxPdfDC.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DocumentBase, wxObject);
 
@@ -279,7 +279,7 @@ bool DocumentBase::ExportToPDF(PdfDocument* document, const std::function<void(i
     // this document's own order and numbering.
     SetLayout();
     const int pageCount = GetNumPages();
-    wxPdfDC dc(document);
+    PdfPageDC dc(document);
     if (progress)
         progress(0, pageCount);
     for (int i = 0; i < pageCount; ++i)

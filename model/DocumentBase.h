@@ -63,7 +63,8 @@ public:
     void SetHorizontalSpacing(int spacing) { horizontalSpacing = spacing; }
     bool IsShowingAnswers() const { return showingAnswers; }
     int GetNumPages() const { return static_cast<int>(pages.size()); }
-    int GetNumCells() const { return static_cast<int>(questions.size()); }
+    // The items on the pages, headings and pictures included; Page::GetNumCells counts one page's.
+    int GetNumItems() const { return static_cast<int>(questions.size()); }
     int GetNumImages() const { return static_cast<int>(images.size()); }
 
     // Counting from 1; NULL outside the range. GetQuestion(1) is the heading.

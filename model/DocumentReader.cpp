@@ -41,7 +41,7 @@ bool IsSound(const Document& document)
 {
     if (TypeAt(document, 1) != QT_HEADING)
         return false;
-    for (int i = 2; i <= document.GetNumCells(); ++i)
+    for (int i = 2; i <= document.GetNumItems(); ++i)
         if (TypeAt(document, i) == QT_HEADING)
             return false;
     return document.PuzzleInPlace();
@@ -89,7 +89,7 @@ namespace DocumentReader
 void DiscardItems(Document& document)
 {
     std::vector<Question*> items;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         items.push_back(document.GetQuestion(i));
     for (int i = 1; i <= document.GetNumImages(); ++i)
         items.push_back(document.GetImage(i));

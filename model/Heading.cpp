@@ -25,11 +25,6 @@ Heading::Heading()
     canRegenerate = false;
 }
 
-void Heading::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void Heading::Draw(wxDC& dc, double scale, int px, int py)
 {
     const int w = width;

@@ -12,7 +12,7 @@ public:
 
     Heading();
 
-    void Print(wxDC& dc, int x, int y) override;
+    double PrintScale() const override { return kFullPrintScale; }
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;

@@ -89,11 +89,6 @@ void Image::HandleTransparency()
             }
 }
 
-void Image::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void Image::Draw(wxDC& dc, double, int px, int py)
 {
     if (!image.IsOk())
@@ -144,7 +139,7 @@ bool Image::Read(RecordReader& file)
     return true;
 }
 
-Question* Image::Regenerate(bool)
+Question* Image::Regenerate()
 {
     return this;
 }

@@ -18,11 +18,11 @@ public:
     // the picture is valid (IsOk) first.
     explicit Image(wxImage& picture);
 
-    void Print(wxDC& dc, int x, int y) override;
+    double PrintScale() const override { return kFullPrintScale; }
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
 
     void SetImage(wxImage& picture);
     wxImage& GetImage() { return image; }

@@ -557,7 +557,7 @@ bool Label::Read(RecordReader& file)
     return true;
 }
 
-Question* Label::Regenerate(bool)
+Question* Label::Regenerate()
 {
     return new Label(text, font, wxSize(width, height));
 }

@@ -55,7 +55,7 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     // A copy with its height measured again (labels are never regenerated otherwise).
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
 
     // The line spacing of DrawText and the least height it returns.
     static constexpr int kLineSpacing = 20;

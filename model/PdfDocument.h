@@ -30,8 +30,9 @@ public:
     virtual void SetFillColor(const wxColour& colour) = 0;
     virtual void SetTextColor(const wxColour& colour) = 0;
     virtual void SetLineWidth(double width) = 0;
-    // family: "Times", "Courier" or "Arial"; style: any of the letters B, I and U (bold, italic,
-    // underlined), or empty.
+    // family: the page face "Times", "Courier" or "Arial", drawn in Liberation Serif, Liberation
+    // Mono and Liberation Sans; style: any of the letters B, I and U (bold, italic, underlined),
+    // or empty.
     virtual void SetFont(const wxString& family, const wxString& style, double size) = 0;
     virtual double GetFontSize() const = 0;
     // The width of the text in the current font.

@@ -56,7 +56,7 @@ void Question::DeleteIfUnheld(Question* item)
 
 void Question::Print(wxDC& dc, int px, int py)
 {
-    Draw(dc, 0.96, px, py);
+    Draw(dc, PrintScale(), px, py);
 }
 
 void Question::Draw(wxDC& dc, double scale, int px, int py)
@@ -118,7 +118,7 @@ bool Question::Read(RecordReader& file)
     return ReadBase(file);
 }
 
-Question* Question::Regenerate(bool)
+Question* Question::Regenerate()
 {
     return nullptr;
 }

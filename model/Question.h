@@ -26,15 +26,17 @@ public:
     explicit Question(int number);
     ~Question() override;
 
-    virtual void Print(wxDC& dc, int x, int y);
+    // Draws the item alone, as a printer would: Draw at the kind's PrintScale(). The page, the
+    // printouts and the PDF never call it; they draw every cell through Draw at the page's scale.
+    void Print(wxDC& dc, int x, int y);
     virtual void Draw(wxDC& dc, double scale, int x, int y);
     // Appends the whole question record.
     virtual bool Save(RecordWriter& file);
     // Reads the record after its type id; false when the record is cut short or refused.
     virtual bool Read(RecordReader& file);
     // A new item built with the same options, or NULL (meaning "unchanged") for kinds that
-    // cannot be regenerated.
-    virtual Question* Regenerate(bool deleteOld);
+    // cannot be regenerated. This one is left as it is: the undo history may hold it.
+    virtual Question* Regenerate();
     virtual bool operator<(Question const& other) const;
     virtual bool operator==(Question const& other) const;
 
@@ -131,6 +133,13 @@ public:
     static wxFont DefaultFont();
 
 protected:
+    // The font scale Print draws at, decided here for every kind: a little under full size
+    // (kReducedPrintScale, 0.96) unless the kind prints at the size it is laid out at
+    // (kFullPrintScale), as the integer, decimal, fraction and factoring questions, the heading,
+    // pictures and the word bank do.
+    static constexpr double kReducedPrintScale = 0.96;
+    static constexpr double kFullPrintScale = 1.0;
+    virtual double PrintScale() const { return kReducedPrintScale; }
     // Grows the width and height to hold everything the item draws with its answer shown, as the
     // measuring context measures it, with a small margin; a size that holds it already stays.
     void GrowToDrawing();

@@ -135,7 +135,7 @@ void QuestionCell::RegenerateQuestion()
 {
     if (!question)
         return;
-    if (Question* fresh = question->Regenerate(false))
+    if (Question* fresh = question->Regenerate())
         question = fresh;
 }
 

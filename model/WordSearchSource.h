@@ -3,6 +3,8 @@
 #include <map>
 #include <wx/string.h>
 
+#include "model/WordSearchOptions.h"
+
 class Question;
 
 // What the program asks of a word search item (kind 4): its words, which are the questions a
@@ -19,9 +21,9 @@ public:
     virtual void SetOptions(bool backwardsUpDown, bool backwardsDiagonal) = 0;
     // Resizes the question to the grid (25 pixels a cell) and generates a new grid at once.
     virtual void SetSize(int columns, int rows) = 0;
-    // A new puzzle (to hand to a document) of the same words on a grid of that size and those
+    // A new puzzle (to hand to a document) of the same words on a grid of the options' size and
     // directions, generated at once. This one is left as it is: the undo history may hold it.
-    virtual Question* MadeAnew(int columns, int rows, bool backwardsUpDown, bool backwardsDiagonal) = 0;
+    virtual Question* MadeAnew(const WordSearchOptions& options) = 0;
     // A new word bank (to hand to a document) of the words hidden in the grid: a word the grid
     // could not hide is not listed, so students never look for it.
     virtual Question* MakeWordBank() = 0;

@@ -57,10 +57,15 @@ int CrosswordCell::GetCellValue(char value, int total, const LetterCounts& count
         return 0;
     if (letter != value || isMatched)
         return -1;
+    return CrossingWorth(value, total, counts);
+}
+
+int CrosswordCell::CrossingWorth(char letter, int total, const LetterCounts& counts)
+{
     // Only the letters 'a' to 'z' are counted; no other one is ever worth a crossing.
-    if (value < 'a' || value > 'z')
+    if (letter < 'a' || letter > 'z')
         return -1;
-    return total - counts[static_cast<size_t>(value - 'a')];
+    return total - counts[static_cast<size_t>(letter - 'a')];
 }
 
 void CrosswordCell::Draw(wxDC& dc, double, int x0, int y0, bool showAnswers) const

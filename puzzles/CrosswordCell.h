@@ -68,6 +68,11 @@ public:
     // The worth of putting the letter here: 0 for an empty cell, -1 where it may not go (another
     // letter, or a crossing already), else the more the rarer the letter is in the word list.
     int GetCellValue(char value, int total, const LetterCounts& counts) const;
+    // What a crossing on the letter adds to an attempt, of a list of total letters: the rarer the
+    // letter in the list, the more. Negative for a letter that is never worth a crossing (one
+    // outside 'a' to 'z', or more common than the total allows). The scoring of positions and
+    // the bound that prunes attempts both ask here, so the bound never falls below a score.
+    static int CrossingWorth(char letter, int total, const LetterCounts& counts);
 
     void Draw(wxDC& dc, double scale, int x0, int y0, bool showAnswers) const;
     bool Save(RecordWriter& file) const;

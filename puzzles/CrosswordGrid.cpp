@@ -379,12 +379,10 @@ int CrosswordGrid::Value(const Letters& word, int x, int y, bool isDown, int tot
             return -1;
         if (held == 0)
             continue;
-        // Another letter, or a crossing already, takes no third word; only the letters 'a' to
-        // 'z' are counted, so no other one is ever worth a crossing.
-        const int index = LetterIndex(wanted);
-        if (!holdsLetter || (*flag & kMatched) || index < 0)
+        // Another letter, or a crossing already, takes no third word.
+        if (!holdsLetter || (*flag & kMatched))
             return -1;
-        const int value = total - counts[static_cast<size_t>(index)];
+        const int value = CrosswordCell::CrossingWorth(wanted, total, counts);
         if (value < 0)
             return -1;
         if (value > 0)
@@ -392,6 +390,23 @@ int CrosswordGrid::Value(const Letters& word, int x, int y, bool isDown, int tot
         sum += value;
     }
     return crosses ? sum : -1;
+}
+
+int CrosswordGrid::MostWorth(const wxString& word, int total, const LetterCounts& counts)
+{
+    // The best sums over the letters so far, with the last one a crossing and without.
+    int crossing = 0;
+    int notCrossing = 0;
+    for (const wxUniChar& c : word)
+    {
+        // A wide character is no letter a crossing can stand on.
+        const char letter = c.GetValue() < 128 ? static_cast<char>(c.GetValue()) : 0;
+        const int worth = std::max(0, CrosswordCell::CrossingWorth(letter, total, counts));
+        const int crossingHere = notCrossing + worth;
+        notCrossing = std::max(notCrossing, crossing);
+        crossing = crossingHere;
+    }
+    return std::max(crossing, notCrossing);
 }
 
 void CrosswordGrid::FindStarts(const Letters& word, Starts& starts) const

@@ -58,6 +58,11 @@ public:
     // The score of laying the word from (x, y); -1 where it may not go.
     int ValueAcross(const wxString& word, int x, int y, int total, const LetterCounts& counts) const;
     int ValueDown(const wxString& word, int x, int y, int total, const LetterCounts& counts) const;
+    // The most the word can score wherever it goes, on any board: the bound that cuts short an
+    // attempt which can no longer beat the best. Its crossings stand on letters no two of which
+    // are neighbours (a crossing followed by a filled cell would run into another word), each
+    // worth at most what a crossing on its letter is worth.
+    static int MostWorth(const wxString& word, int total, const LetterCounts& counts);
     // Lays the word at its best-scoring position and returns the score, or lists it as unplaced
     // and returns -1, leaving the board as it was.
     int FillOptimal(const wxString& word, int total, const LetterCounts& counts);

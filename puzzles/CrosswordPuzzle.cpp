@@ -36,24 +36,6 @@ bool IsWordLetter(const wxUniChar& c)
 {
     return c >= 'a' && c <= 'z';
 }
-
-// The most a word can add to an attempt wherever it goes. Its crossings stand on letters no two
-// of which are neighbours (a crossing followed by a filled cell would run into another word), and
-// each is worth at most what its letter is worth.
-int MostWorth(const wxString& word, int total, const LetterCounts& counts)
-{
-    // The best sums over the letters so far, with the last one a crossing and without.
-    int crossing = 0;
-    int notCrossing = 0;
-    for (const wxUniChar& c : word)
-    {
-        const int worth = IsWordLetter(c) ? std::max(0, total - counts[static_cast<size_t>(c.GetValue() - 'a')]) : 0;
-        const int crossingHere = notCrossing + worth;
-        notCrossing = std::max(notCrossing, crossing);
-        crossing = crossingHere;
-    }
-    return std::max(crossing, notCrossing);
-}
 }
 
 static_assert(CrosswordPuzzle::kMaxWordLength <= CrosswordPuzzle::kCentringColumns,
@@ -202,7 +184,7 @@ bool CrosswordPuzzle::GenerateCrossword()
     for (const auto& entry : workingWords)
     {
         order.push_back(entry.first);
-        mostWorth.push_back(MostWorth(entry.first, total, counts));
+        mostWorth.push_back(CrosswordGrid::MostWorth(entry.first, total, counts));
     }
     const int rows = height / CrosswordCell::kSize;
     int bestScore = 0;
@@ -360,10 +342,8 @@ bool CrosswordPuzzle::Read(RecordReader& file)
     return true;
 }
 
-Question* CrosswordPuzzle::Regenerate(bool deleteOld)
+Question* CrosswordPuzzle::Regenerate()
 {
     Question* fresh = new CrosswordPuzzle(wordsAndClues, options);
-    if (deleteOld)
-        delete this;
     return fresh;
 }

@@ -93,7 +93,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
 
 private:
     // Everything the puzzle holds, its grid exactly; no generation is under way in the copy.

@@ -62,11 +62,6 @@ void WordBank::CalculateSize()
     Draw(TextMeasure::Context(WordFont()), 0, 0, 0);
 }
 
-void WordBank::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void WordBank::Draw(wxDC& dc, double, int px, int py)
 {
     dc.SetTextForeground(*wxBLACK);

@@ -22,6 +22,7 @@
 #include "puzzles/WordListFile.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/InformationMessage.h"
 #include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(WordListEditor, wxDialog);
@@ -525,7 +526,7 @@ void WordListEditor::OnAddCustom(wxCommandEvent&)
     const wxString clue = customClue ? TrimmedBoth(customClue->GetValue()) : wxString();
     if (word.length() < 2)
     {
-        ErrorMessage::Inform(_("Words must be atleast 2 characters"), kInvalidEntry, this);
+        InformationMessage::Show(_("Words must be atleast 2 characters"), kInvalidEntry, this);
         return;
     }
     word = WordListFile::LowerLetters(word);
@@ -539,7 +540,7 @@ void WordListEditor::OnAddCustom(wxCommandEvent&)
             if (settings.lettersRefusedAsError)
                 ErrorMessage::Show(refusal, kInvalidEntry, this);
             else
-                ErrorMessage::Inform(refusal, kInvalidEntry, this);
+                InformationMessage::Show(refusal, kInvalidEntry, this);
             return;
         }
     // A worksheet file ends a text at this byte (pasted from elsewhere): the clue could never be
@@ -553,8 +554,8 @@ void WordListEditor::OnAddCustom(wxCommandEvent&)
     // The field's limit holds only for typing; a word set by other means must keep to it too.
     if (WithoutBlanks(word).length() > static_cast<size_t>(settings.maxWordLength))
     {
-        ErrorMessage::Inform(wxString::Format(_("Words can have at most %d letters."), settings.maxWordLength),
-                             kInvalidEntry, this);
+        InformationMessage::Show(wxString::Format(_("Words can have at most %d letters."), settings.maxWordLength),
+                                 kInvalidEntry, this);
         return;
     }
     AddToWordList(word, clue);
@@ -607,18 +608,18 @@ void WordListEditor::OnOk(wxCommandEvent&)
     const size_t count = wordListView->GetRowCount();
     if (count > static_cast<size_t>(kMaxWords))
     {
-        ErrorMessage::Inform(_("Due to space requirements, word lists cannot exceed 60 words."),
-                             _("Error: Word List Too Long"), this);
+        InformationMessage::Show(_("Due to space requirements, word lists cannot exceed 60 words."),
+                                 _("Error: Word List Too Long"), this);
         return;
     }
     if (count == 0)
     {
-        ErrorMessage::Inform(settings.emptyListMessage, _("Error: Empty Word List"), this);
+        InformationMessage::Show(settings.emptyListMessage, _("Error: Empty Word List"), this);
         return;
     }
     if (count < static_cast<size_t>(settings.minWords))
     {
-        ErrorMessage::Inform(settings.tooFewMessage, _("Error: Invalid Word List"), this);
+        InformationMessage::Show(settings.tooFewMessage, _("Error: Invalid Word List"), this);
         return;
     }
     wxString error;

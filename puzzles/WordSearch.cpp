@@ -212,16 +212,17 @@ bool WordSearch::Read(RecordReader& file)
     return true;
 }
 
-Question* WordSearch::MadeAnew(int columns, int rows, bool upDown, bool diagonal)
+Question* WordSearch::MadeAnew(const WordSearchOptions& options)
 {
-    return new WordSearch(
-        words, WordSearchOptions().Columns(columns).Rows(rows).BackwardsUpDown(upDown).BackwardsDiagonal(diagonal));
+    return new WordSearch(words, options);
 }
 
-Question* WordSearch::Regenerate(bool deleteOld)
+Question* WordSearch::Regenerate()
 {
-    Question* fresh = MadeAnew(width / kCell, height / kCell, backwardsUpDown, backwardsDiagonal);
-    if (deleteOld)
-        delete this;
+    Question* fresh = MadeAnew(WordSearchOptions()
+                                   .Columns(width / kCell)
+                                   .Rows(height / kCell)
+                                   .BackwardsUpDown(backwardsUpDown)
+                                   .BackwardsDiagonal(backwardsDiagonal));
     return fresh;
 }

@@ -6,7 +6,7 @@
 
 #include "model/Question.h"
 #include "model/WordSearchSource.h"
-#include "puzzles/WordSearchOptions.h"
+#include "model/WordSearchOptions.h"
 
 class WordSearchGrid;
 
@@ -52,7 +52,7 @@ public:
     void SetOptions(bool backwardsUpDown, bool backwardsDiagonal) override;
     // A new grid of the size (each kept within 1 and the page's limits), generated at once.
     void SetSize(int columns, int rows) override;
-    Question* MadeAnew(int columns, int rows, bool backwardsUpDown, bool backwardsDiagonal) override;
+    Question* MadeAnew(const WordSearchOptions& options) override;
     void GenerateWordSearch();
 
     bool GetBackwardsUpDown() const { return backwardsUpDown; }
@@ -66,7 +66,7 @@ public:
     // outside 1 to 50 cells.
     bool Read(RecordReader& file) override;
     // The same words, options and current (possibly grown) size, generated anew.
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
 
 private:
     void SetCells(int columns, int rows);

@@ -248,7 +248,7 @@ void MatchingDialog::OnOk(wxCommandEvent&)
                                                       {{descriptionBox, "description"}}))
         return;
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    MatchingQuestion filed(GetMainText(), pairs, description);
+    MatchingQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), pairs);
     TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);
 }

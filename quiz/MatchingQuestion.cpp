@@ -45,10 +45,9 @@ MatchingQuestion::MatchingQuestion()
     width = 760;
 }
 
-MatchingQuestion::MatchingQuestion(wxString const& text, Pairs& newPairs, wxString const& descriptionText)
-    : MatchingQuestion()
+MatchingQuestion::MatchingQuestion(const TextQuestionFields& fields, const Pairs& newPairs) : MatchingQuestion()
 {
-    SetMainText(text);
+    SetMainText(fields.text);
     pairs = newPairs;
     for (const auto& pair : pairs)
         column.push_back(pair.second);
@@ -59,7 +58,7 @@ MatchingQuestion::MatchingQuestion(wxString const& text, Pairs& newPairs, wxStri
         for (const auto& pair : pairs)
             if (pair.second == column[k] && letters.find(pair.first) == letters.end())
                 letters[pair.first] = PositionLetter(k);
-    description = descriptionText;
+    description = fields.description;
 
     FittedHeight(RowsHeight(), pairs.size(), spacing);
     height = CalculateHeight();
@@ -296,11 +295,9 @@ bool MatchingQuestion::Read(RecordReader& file)
     return true;
 }
 
-Question* MatchingQuestion::Regenerate(bool deleteOld)
+Question* MatchingQuestion::Regenerate()
 {
-    auto* fresh = new MatchingQuestion(mainText, pairs, description);
-    if (deleteOld)
-        delete this;
+    auto* fresh = new MatchingQuestion(TextQuestionFields().Text(mainText).Description(description), pairs);
     return fresh;
 }
 
@@ -317,5 +314,5 @@ Question* MatchingQuestion::ShowEditDialog(wxWindow* parent)
     // Unchanged, the answer column keeps its order: a new question would shuffle it again.
     if (edited == mainText && *dialog.GetList() == pairs && editedDescription == description)
         return ConfirmedUnchanged();
-    return new MatchingQuestion(edited, *dialog.GetList(), editedDescription);
+    return new MatchingQuestion(TextQuestionFields().Text(edited).Description(editedDescription), *dialog.GetList());
 }

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include "model/Question.h"
+#include "quiz/TextQuestionFields.h"
 
 class wxWindow;
 
@@ -24,7 +25,7 @@ public:
 
     // For the kind factory, which reads the record next.
     MatchingQuestion();
-    MatchingQuestion(wxString const& text, Pairs& pairs, wxString const& description);
+    MatchingQuestion(const TextQuestionFields& fields, const Pairs& pairs);
 
     void SetMainText(wxString const& text);
     wxString GetMainText() const { return mainText; }
@@ -44,7 +45,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     // The dialog filled with this question: a new question on OK, this one otherwise.
     Question* ShowEditDialog(wxWindow* parent);
 

@@ -183,7 +183,9 @@ void MultipleChoiceDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), IsEDisabled(), description);
+    MultipleChoiceQuestion filed(
+        TextQuestionFields().Text(GetMainText()).Description(description),
+        MultipleChoiceAnswers().Choices(*GetChoices()).Correct(GetAnswer()).DisableE(IsEDisabled()));
     // A question confirmed as it was given stays as it was, even one made elsewhere too long.
     using TextQuestionDialogParts::AnyChanged;
     const bool changed = IsEDisabled() != eDisabledAsSet ||

@@ -27,15 +27,14 @@ MultipleChoiceQuestion::MultipleChoiceQuestion() : answerText(kChoices)
     canRegenerate = true;
 }
 
-MultipleChoiceQuestion::MultipleChoiceQuestion(wxString const& text, std::vector<wxString>& choices, int correct,
-                                               bool disableE, wxString const& descriptionText)
+MultipleChoiceQuestion::MultipleChoiceQuestion(const TextQuestionFields& fields, const MultipleChoiceAnswers& answers)
     : MultipleChoiceQuestion()
 {
-    description = descriptionText;
-    SetMainText(text);
-    SetAnswerText(choices);
-    answer = correct;
-    isE = !disableE;
+    description = fields.description;
+    SetMainText(fields.text);
+    SetAnswerText(answers.choices);
+    answer = answers.correct;
+    isE = !answers.disableE;
     height = CalculateHeight();
 }
 
@@ -57,7 +56,7 @@ std::vector<wxString> MultipleChoiceQuestion::WrapChoice(int k) const
                                          TypedQuestionText::ChoiceFont(true), false);
 }
 
-void MultipleChoiceQuestion::SetAnswerText(std::vector<wxString>& choices)
+void MultipleChoiceQuestion::SetAnswerText(const std::vector<wxString>& choices)
 {
     answerText = choices;
     // Always five, so a short vector cannot leave a row without its text.
@@ -165,7 +164,7 @@ bool MultipleChoiceQuestion::Read(RecordReader& file)
     return true;
 }
 
-Question* MultipleChoiceQuestion::Regenerate(bool deleteOld)
+Question* MultipleChoiceQuestion::Regenerate()
 {
     // Without a correct choice there is no text for the shuffle to follow.
     if (answer < 0 || answer >= kChoices)
@@ -181,9 +180,9 @@ Question* MultipleChoiceQuestion::Regenerate(bool deleteOld)
     // A disabled E does not take part, and its old text is not kept.
     if (!isE)
         shuffled.push_back(wxString());
-    auto* fresh = new MultipleChoiceQuestion(mainText, shuffled, newAnswer, !isE, description);
-    if (deleteOld)
-        delete this;
+    auto* fresh =
+        new MultipleChoiceQuestion(TextQuestionFields().Text(mainText).Description(description),
+                                   MultipleChoiceAnswers().Choices(shuffled).Correct(newAnswer).DisableE(!isE));
     return fresh;
 }
 
@@ -204,6 +203,7 @@ Question* MultipleChoiceQuestion::ShowEditDialog(wxWindow* parent)
     if (edited == mainText && editedChoices == answerText && dialog.GetAnswer() == answer &&
         dialog.IsEDisabled() == !isE && editedDescription == description)
         return ConfirmedUnchanged();
-    return new MultipleChoiceQuestion(edited, editedChoices, dialog.GetAnswer(), dialog.IsEDisabled(),
-                                      editedDescription);
+    return new MultipleChoiceQuestion(
+        TextQuestionFields().Text(edited).Description(editedDescription),
+        MultipleChoiceAnswers().Choices(editedChoices).Correct(dialog.GetAnswer()).DisableE(dialog.IsEDisabled()));
 }

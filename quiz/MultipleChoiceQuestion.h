@@ -4,6 +4,8 @@
 #include <wx/string.h>
 
 #include "model/Question.h"
+#include "quiz/MultipleChoiceAnswers.h"
+#include "quiz/TextQuestionFields.h"
 
 class wxWindow;
 
@@ -19,12 +21,10 @@ public:
 
     // For the kind factory, which reads the record next.
     MultipleChoiceQuestion();
-    // disableE is the dialog's sense: true leaves choice E out. choices holds the five texts.
-    MultipleChoiceQuestion(wxString const& text, std::vector<wxString>& choices, int answer, bool disableE,
-                           wxString const& description);
+    MultipleChoiceQuestion(const TextQuestionFields& fields, const MultipleChoiceAnswers& answers);
 
     void SetMainText(wxString const& text);
-    void SetAnswerText(std::vector<wxString>& choices);
+    void SetAnswerText(const std::vector<wxString>& choices);
     wxString GetMainText() const { return mainText; }
     int GetAnswer() const { return answer; }
     void SetAnswer(int value) { answer = value; }
@@ -40,7 +40,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     // The dialog filled with this question: a new question on OK, this one otherwise.
     Question* ShowEditDialog(wxWindow* parent);
 

@@ -110,11 +110,9 @@ bool TrueFalseQuestion::Read(RecordReader& file)
     return true;
 }
 
-Question* TrueFalseQuestion::Regenerate(bool deleteOld)
+Question* TrueFalseQuestion::Regenerate()
 {
     Question* fresh = new TrueFalseQuestion(TextQuestionFields().Text(mainText).Description(description), answer);
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

@@ -31,9 +31,8 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    // The same statement, description and answer, measured anew. With deleteOld this question is
-    // deleted, after the new one has been built from it.
-    Question* Regenerate(bool deleteOld) override;
+    // The same statement, description and answer, measured anew.
+    Question* Regenerate() override;
     Question* ShowEditDialog(wxWindow* parent);
 
     static constexpr int kWidth = 760;

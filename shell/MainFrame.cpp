@@ -46,6 +46,7 @@
 #include "shell/WindowBackground.h"
 #include "shell/WindowTitle.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/InformationMessage.h"
 #include "widgets/WindowPlacement.h"
 
 namespace
@@ -489,12 +490,13 @@ bool MainFrame::OpenFile(const wxString& path)
     // A file made elsewhere may hold items larger than a page: they are drawn smaller to fit
     // theirs, which the teacher should know before printing.
     if (const int shrunk = worksheet->CountShrunkItems())
-        ErrorMessage::Inform(wxString::Format(shrunk == 1 ? _("%d item of this document is larger than a page; it is "
-                                                              "drawn smaller to fit its page.")
-                                                          : _("%d items of this document are larger than a page; they "
-                                                              "are drawn smaller to fit their pages."),
-                                              shrunk),
-                             _("Open"), this);
+        InformationMessage::Show(
+            wxString::Format(shrunk == 1 ? _("%d item of this document is larger than a page; it is drawn smaller "
+                                             "to fit its page.")
+                                         : _("%d items of this document are larger than a page; they are drawn "
+                                             "smaller to fit their pages."),
+                             shrunk),
+            _("Open"), this);
     return true;
 }
 

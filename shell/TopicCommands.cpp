@@ -66,8 +66,11 @@ void TopicCommands::ApplyPreferences(const PreferencesData& preferences)
     {
         // A new puzzle rather than the old one changed: the undo history still holds the old one,
         // so the change is one step to undo. The new grid may hide other words: the bank follows.
-        Question* fresh = search->MadeAnew(preferences.wordSearchWidth, preferences.wordSearchHeight,
-                                           preferences.backwardsUpDown, preferences.backwardsDiagonal);
+        Question* fresh = search->MadeAnew(WordSearchOptions()
+                                               .Columns(preferences.wordSearchWidth)
+                                               .Rows(preferences.wordSearchHeight)
+                                               .BackwardsUpDown(preferences.backwardsUpDown)
+                                               .BackwardsDiagonal(preferences.backwardsDiagonal));
         PutPuzzle(fresh, document->WordBank() ? WordSearchSource::From(fresh)->MakeWordBank() : nullptr);
         return;
     }
@@ -158,8 +161,9 @@ void TopicCommands::HandleNewMultipleChoiceQuestion()
     MultipleChoiceDialog dialog(wxGetTopLevelParent(&list));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    document->Add(new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
-                                             dialog.IsEDisabled(), dialog.GetDescription()));
+    document->Add(new MultipleChoiceQuestion(
+        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()),
+        MultipleChoiceAnswers().Choices(*dialog.GetChoices()).Correct(dialog.GetAnswer()).DisableE(dialog.IsEDisabled())));
     ModifyDocument();
 }
 
@@ -172,7 +176,8 @@ void TopicCommands::HandleNewMatchingQuestion(wxString const& mainText)
     dialog.SetMainText(mainText);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    document->Add(new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription()));
+    document->Add(new MatchingQuestion(
+        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()), *dialog.GetList()));
     ModifyDocument();
 }
 

@@ -79,7 +79,7 @@ UndoHistory::Step UndoHistory::Take(Document& live) const
         kept->AddStep();
         return kept;
     };
-    for (int i = first; i <= live.GetNumCells(); ++i)
+    for (int i = first; i <= live.GetNumItems(); ++i)
         step.items.push_back(share(live.GetQuestion(i), current.items, step.items.size()));
     for (int i = 1; i <= live.GetNumImages(); ++i)
         step.pictures.push_back(share(live.GetImage(i), current.pictures, step.pictures.size()));
@@ -120,7 +120,7 @@ bool UndoHistory::MoveTo(size_t index, Document& live)
     // from another step comes back unchosen, whatever it was when it left the page; an item the
     // page still shows keeps what she chose.
     std::unordered_set<const Question*> shown;
-    for (int i = 1; i <= live.GetNumCells(); ++i)
+    for (int i = 1; i <= live.GetNumItems(); ++i)
         shown.insert(live.GetQuestion(i));
     for (int i = 1; i <= live.GetNumImages(); ++i)
         shown.insert(live.GetImage(i));

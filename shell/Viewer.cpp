@@ -654,7 +654,7 @@ bool Viewer::RemoveEmptyDirections()
 {
     bool removed = false;
     int i = 2;
-    while (i <= document->GetNumCells())
+    while (i <= document->GetNumItems())
     {
         Question* item = document->GetQuestion(i);
         Question* next = document->GetQuestion(i + 1);

@@ -8,9 +8,4 @@ void Show(const wxString& message, const wxString& caption, wxWindow* parent)
 {
     wxMessageBox(message, caption, wxOK | wxICON_ERROR, parent);
 }
-
-void Inform(const wxString& message, const wxString& caption, wxWindow* parent)
-{
-    wxMessageBox(message, caption, wxOK | wxICON_INFORMATION, parent);
-}
 }

@@ -4,12 +4,10 @@
 
 class wxWindow;
 
-// The one place where the program tells the user something in a message box: the message, the
-// caption and an OK button. Tests answer it with wxExpectModal<wxMessageDialog>(wxOK).
+// The one place where the program tells the user that something failed or was refused: the
+// message, the caption, the error icon and an OK button. What is no failure goes through
+// InformationMessage. Tests answer it with wxExpectModal<wxMessageDialog>(wxOK).
 namespace ErrorMessage
 {
-// Something failed or was refused: the error icon.
 void Show(const wxString& message, const wxString& caption, wxWindow* parent = nullptr);
-// Something the user should know that is no failure: the information icon.
-void Inform(const wxString& message, const wxString& caption, wxWindow* parent = nullptr);
 }

@@ -315,13 +315,11 @@ EquationOptions Equation::GetOptions() const
         .Unknown(unknownSym);
 }
 
-Question* Equation::Regenerate(bool deleteOld)
+Question* Equation::Regenerate()
 {
     if (isCustom)
         return nullptr;
     Question* fresh = new Equation(GetOptions());
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

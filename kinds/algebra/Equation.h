@@ -38,7 +38,7 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     // A new generated equation with the same options; NULL ("unchanged") for a custom one.
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     // The equation editor; a confirmed edit always comes back as a new custom equation.
     Question* ShowEditDialog(wxWindow* parent);
 

@@ -278,12 +278,10 @@ EquationPuzzleOptions EquationPuzzle::GetOptions() const
     return options;
 }
 
-Question* EquationPuzzle::Regenerate(bool deleteOld)
+Question* EquationPuzzle::Regenerate()
 {
     if (!AnyTypeIncluded())
         return nullptr;
     Question* fresh = new EquationPuzzle(GetOptions());
-    if (deleteOld)
-        delete this;
     return fresh;
 }

@@ -38,7 +38,7 @@ public:
     // A new puzzle from the same message and options, with new equations; this puzzle keeps its
     // own. NULL ("unchanged") when no format is included (a record written elsewhere): no equation
     // could be made.
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
 
     // The equations that follow the puzzle in a document: one per entry of its key.
     int GetNumEquations() override { return static_cast<int>(entries.size()); }

@@ -304,11 +304,9 @@ GraphingLinesOptions GraphingLines::GetOptions() const
     return GraphingLinesOptions().Form(form).Min(minNum).Max(maxNum).Fractions(fractions);
 }
 
-Question* GraphingLines::Regenerate(bool deleteOld)
+Question* GraphingLines::Regenerate()
 {
     Question* fresh = new GraphingLines(GetOptions());
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

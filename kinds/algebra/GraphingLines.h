@@ -32,7 +32,7 @@ public:
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     // The edited question, or this question when the dialog was cancelled.
     Question* ShowEditDialog(wxWindow* parent);
 

@@ -36,19 +36,21 @@ int DigitCount(int value)
 }
 
 Arithmetic::Arithmetic(const ArithmeticOptions& options)
-    : OperationQuestion(QT_ARITHMETIC, kWidth, options.operation, options.max, options.min),
+    : OperationQuestion(
+          Start().Kind(QT_ARITHMETIC).Width(kWidth).Operation(options.operation).Max(options.max).Min(options.min)),
       isRemainder(options.remainders), isNegative(options.negatives)
 {
     GenerateNumbers();
     FitWidth();
 }
 
-Arithmetic::Arithmetic() : OperationQuestion(QT_ARITHMETIC, kFactoryWidth, OPERATION_ADDITION, kDefaultMax, kDefaultMin)
+Arithmetic::Arithmetic() : OperationQuestion(Start().Kind(QT_ARITHMETIC).Width(kFactoryWidth))
 {
 }
 
 Arithmetic::Arithmetic(Arithmetic* other)
-    : OperationQuestion(QT_ARITHMETIC, kFactoryWidth, other->operation, other->max, other->min),
+    : OperationQuestion(
+          Start().Kind(QT_ARITHMETIC).Width(kFactoryWidth).Operation(other->operation).Max(other->max).Min(other->min)),
       firstNum(other->firstNum), secondNum(other->secondNum), isRemainder(other->isRemainder)
 {
     questionNumber = other->questionNumber;

@@ -146,7 +146,8 @@ wxString FormatScaled(__int128 m, int places)
 }
 
 DecimalOperation::DecimalOperation(const DecimalOperationOptions& options)
-    : OperationQuestion(QT_DECIMAL, kWidth, options.operation, options.max, options.min),
+    : OperationQuestion(
+          Start().Kind(QT_DECIMAL).Width(kWidth).Operation(options.operation).Max(options.max).Min(options.min)),
       minMantissa(options.minMantissa), maxMantissa(options.maxMantissa)
 {
     GenerateNumbers();
@@ -154,12 +155,13 @@ DecimalOperation::DecimalOperation(const DecimalOperationOptions& options)
 }
 
 DecimalOperation::DecimalOperation()
-    : OperationQuestion(QT_DECIMAL, kWidth, OPERATION_ADDITION, kDefaultMax, kDefaultMin)
+    : OperationQuestion(Start().Kind(QT_DECIMAL).Width(kWidth))
 {
 }
 
 DecimalOperation::DecimalOperation(DecimalOperation* other)
-    : OperationQuestion(QT_DECIMAL, kWidth, other->operation, other->max, other->min),
+    : OperationQuestion(
+          Start().Kind(QT_DECIMAL).Width(kWidth).Operation(other->operation).Max(other->max).Min(other->min)),
       firstNum(other->firstNum), secondNum(other->secondNum)
 {
     questionNumber = other->questionNumber;

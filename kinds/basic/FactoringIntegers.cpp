@@ -222,11 +222,6 @@ FactorTree* FactoringIntegers::PrimeFactorization(int n)
     return new FactorTree(n, child1, child2);
 }
 
-void FactoringIntegers::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void FactoringIntegers::Draw(wxDC& dc, double scale, int px, int py)
 {
     dc.SetTextForeground(*wxBLACK);
@@ -346,11 +341,9 @@ FactoringIntegersOptions FactoringIntegers::GetOptions() const
     return FactoringIntegersOptions().Exercise(exercise).Min(min).Max(max).Three(thirdNum > 0);
 }
 
-Question* FactoringIntegers::Regenerate(bool deleteOld)
+Question* FactoringIntegers::Regenerate()
 {
     Question* fresh = new FactoringIntegers(GetOptions());
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

@@ -27,11 +27,11 @@ public:
     // An empty question for the document reader.
     FactoringIntegers();
 
-    void Print(wxDC& dc, int x, int y) override;
+    double PrintScale() const override { return kFullPrintScale; }
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     Question* ShowEditDialog(wxWindow* parent);
 
     // Greatest common factor of a and b (c = 0) or of a, b and c. The two-number form keeps

@@ -174,11 +174,6 @@ void FractionOperation::DrawOperationSymbol(wxDC& dc, int px, int py)
     }
 }
 
-void FractionOperation::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
 void FractionOperation::Draw(wxDC& dc, double scale, int px, int py)
 {
     dc.SetTextForeground(*wxBLACK);
@@ -260,11 +255,9 @@ FractionOperationOptions FractionOperation::GetOptions() const
         .MaxBottom(maxBottom).Three(top3 > 0).Like(likeDenominators);
 }
 
-Question* FractionOperation::Regenerate(bool deleteOld)
+Question* FractionOperation::Regenerate()
 {
     Question* fresh = new FractionOperation(GetOptions());
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

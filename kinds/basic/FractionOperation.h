@@ -21,11 +21,11 @@ public:
     FractionOperation();
     explicit FractionOperation(const FractionOperationOptions& options);
 
-    void Print(wxDC& dc, int x, int y) override;
+    double PrintScale() const override { return kFullPrintScale; }
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     Question* ShowEditDialog(wxWindow* parent);
 
     // The answer in lowest terms.

@@ -291,13 +291,11 @@ MixedNumbersOptions MixedNumbers::GetOptions() const
     return MixedNumbersOptions().Exercise(exercise).Min(min).Max(max);
 }
 
-Question* MixedNumbers::Regenerate(bool deleteOld)
+Question* MixedNumbers::Regenerate()
 {
     if (!CanGenerate(exercise, min, max))
         return nullptr;
     Question* fresh = new MixedNumbers(GetOptions());
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

@@ -29,7 +29,7 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     // NULL ("unchanged") when the options cannot generate (a record written elsewhere).
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     Question* ShowEditDialog(wxWindow* parent);
 
     int GetWhole() const { return whole; }

@@ -14,12 +14,11 @@ constexpr int kHeight = 85;
 constexpr int kLeeway = 40;
 }
 
-OperationQuestion::OperationQuestion(int type, int startWidth, int operation, int max, int min)
-    : operation(operation), max(max), min(min)
+OperationQuestion::OperationQuestion(const Start& start) : operation(start.operation), max(start.max), min(start.min)
 {
-    questionType = type;
+    questionType = start.questionType;
     height = kHeight;
-    width = startWidth;
+    width = start.width;
     x = 0;
     y = 0;
     pageOn = 0;
@@ -27,19 +26,12 @@ OperationQuestion::OperationQuestion(int type, int startWidth, int operation, in
     isSelectable = true;
 }
 
-void OperationQuestion::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, 1.0, px, py);
-}
-
-Question* OperationQuestion::Regenerate(bool deleteOld)
+Question* OperationQuestion::Regenerate()
 {
     OperationQuestion* fresh = Generate();
     // An operation the generator does not know (a damaged file) draws no operands: keep ours.
     if (!IsKnownOperation())
         fresh->KeepOperandsOf(*this);
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

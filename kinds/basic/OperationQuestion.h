@@ -15,8 +15,8 @@ public:
     static constexpr int kDefaultMax = 100;
     static constexpr int kDefaultMin = 1;
 
-    void Print(wxDC& dc, int x, int y) override;
-    Question* Regenerate(bool deleteOld) override;
+    double PrintScale() const override { return kFullPrintScale; }
+    Question* Regenerate() override;
 
     int GetOperation() const { return operation; }
     int GetMax() const { return max; }
@@ -27,7 +27,25 @@ protected:
     static constexpr int kCharacterAllowance = 10;
     static constexpr int kAnswerMargin = 10;
 
-    OperationQuestion(int questionType, int width, int operation, int max, int min);
+    // What a question starts as, set by name so that the kind, the width and the bounds cannot
+    // trade places unseen: chained as
+    //   Start().Kind(QT_DECIMAL).Width(135).Operation(OPERATION_DIVISION).Max(99).Min(10)
+    struct Start
+    {
+        int questionType = 0;
+        int width = 0;
+        int operation = OPERATION_ADDITION;
+        int max = kDefaultMax;
+        int min = kDefaultMin;
+
+        Start& Kind(int value) { questionType = value; return *this; }
+        Start& Width(int value) { width = value; return *this; }
+        Start& Operation(int value) { operation = value; return *this; }
+        Start& Max(int value) { max = value; return *this; }
+        Start& Min(int value) { min = value; return *this; }
+    };
+
+    explicit OperationQuestion(const Start& start);
 
     // A new question of the same kind drawn with the same options.
     virtual OperationQuestion* Generate() const = 0;

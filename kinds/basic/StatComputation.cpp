@@ -342,13 +342,11 @@ bool StatComputation::Read(RecordReader& file)
     return true;
 }
 
-Question* StatComputation::Regenerate(bool deleteOld)
+Question* StatComputation::Regenerate()
 {
     if (!CanGenerate(numDataPoints, minNum, maxNum))
         return nullptr;
     Question* fresh = new StatComputation(GetOptions());
-    if (deleteOld)
-        delete this;
     return fresh;
 }
 

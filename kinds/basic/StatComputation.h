@@ -32,7 +32,7 @@ public:
     bool Read(RecordReader& file) override;
     // NULL ("unchanged") when the options could not be generated again: a count outside 1 to 30,
     // or a range holding fewer values than the count (generation would never end).
-    Question* Regenerate(bool deleteOld) override;
+    Question* Regenerate() override;
     Question* ShowEditDialog(wxWindow* parent);
 
     // The values, shown in the given order; sets the height.

@@ -45,9 +45,11 @@ void AllTypedKinds(std::vector<std::unique_ptr<Question>>& questions)
     questions.emplace_back(new CustomQuestion(TextQuestionFields().Text("Name a prime.").Description("Primes"), "7"));
     questions.emplace_back(new TrueFalseQuestion(TextQuestionFields().Text("Zero is even.").Description("Zero"), true));
     std::vector<wxString> choices = {"3", "4", "5", "6", ""};
-    questions.emplace_back(new MultipleChoiceQuestion("2 + 2 = ?", choices, 1, false, "Sums"));
+    questions.emplace_back(new MultipleChoiceQuestion(TextQuestionFields().Text("2 + 2 = ?").Description("Sums"),
+                                                      MultipleChoiceAnswers().Choices(choices).Correct(1)));
     std::map<wxString, wxString> pairs = {{"H", "hydrogen"}, {"O", "oxygen"}};
-    questions.emplace_back(new MatchingQuestion("\x02" "bMatch the symbols.\x02" "/b", pairs, "Elements"));
+    questions.emplace_back(new MatchingQuestion(TextQuestionFields().Text("\x02" "bMatch the symbols.\x02" "/b").Description("Elements"),
+                                                pairs));
 }
 
 // Two records of the same description (the later one is listed) after one from another system.
@@ -109,7 +111,7 @@ TEST(SeedCorpusTest, SeedsHoldARecordOfEveryKind)
         Owned back;
         if (!SampleDocuments::Read(TestSupport::ReadAll(kSeedDir + "/" + seed.name + ".swd"), back))
             continue;
-        for (int i = 1; i <= back.document->GetNumCells(); ++i)
+        for (int i = 1; i <= back.document->GetNumItems(); ++i)
             kinds.insert(back.document->GetQuestion(i)->GetQuestionType());
         for (int i = 1; i <= back.document->GetNumImages(); ++i)
             kinds.insert(back.document->GetImage(i)->GetQuestionType());

@@ -11,9 +11,9 @@
 
 #include "model/CairoPdfDocument.h"
 #include "model/PageFont.h"
+#include "model/PdfPageDC.h"
 #include "model/SafeFileWriter.h"
 #include "model/TextMeasure.h"
-#include "model/wxPdfDC.h"
 #include "support/PdfInspection.h"
 #include "support/TestSupport.h"
 
@@ -59,7 +59,7 @@ TEST_F(CairoPdfDocumentTest, PagesAreLetterInTheEmbeddedScreenFacesWithTheirText
     for (int i = 1; i <= 3; ++i)
     {
         pdf.AddPage();
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         dc.SetFont(PageFont::Make(12, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
         dc.DrawText(wxString::Format("Worksheet page %d", i), 100, 100);
         dc.SetFont(PageFont::Make(12, wxFONTFAMILY_ROMAN));
@@ -98,7 +98,7 @@ TEST_F(CairoPdfDocumentTest, EveryCharacterIsWrittenAsItself)
     };
     pdf.AddPage();
     {
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         dc.SetFont(PageFont::Sans(12));
         int y = 100;
         for (const char* utf8 : texts)
@@ -161,7 +161,7 @@ TEST_F(CairoPdfDocumentTest, DrawsWhereThePageShowsIt)
 {
     pdf.AddPage();
     {
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         dc.SetPen(wxPen(*wxBLACK, 2));
         dc.SetBrush(wxBrush(wxColour(0, 160, 0)));
         dc.DrawRectangle(100, 100, 200, 100); // green, outlined black
@@ -193,7 +193,7 @@ TEST_F(CairoPdfDocumentTest, TextTakesTheTextColourAndLeavesTheFill)
 {
     pdf.AddPage();
     {
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         dc.SetBrush(wxBrush(wxColour(0, 160, 0)));
         dc.SetPen(*wxRED_PEN);
         dc.SetFont(PageFont::Make(40, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true));
@@ -217,7 +217,7 @@ TEST_F(CairoPdfDocumentTest, SettingsMadeInsideAClipOutliveIt)
 {
     pdf.AddPage();
     {
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         dc.SetBrush(wxBrush(wxColour(0, 160, 0)));
         dc.SetClippingRegion(100, 100, 100, 100);
         dc.SetBrush(wxBrush(wxColour(0, 0, 200)));
@@ -239,7 +239,7 @@ TEST_F(CairoPdfDocumentTest, AFreshDocumentDrawsLikeAFreshContext)
 {
     pdf.AddPage();
     {
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         dc.SetFont(PageFont::Sans(12));
         dc.DrawRectangle(100, 100, 100, 100);
     }
@@ -252,7 +252,7 @@ TEST_F(CairoPdfDocumentTest, AFreshDocumentDrawsLikeAFreshContext)
 TEST_F(CairoPdfDocumentTest, StateCarriesOverToTheNextPage)
 {
     pdf.AddPage();
-    wxPdfDC dc(&pdf);
+    PdfPageDC dc(&pdf);
     dc.SetBrush(wxBrush(wxColour(0, 0, 200)));
     dc.SetPen(*wxTRANSPARENT_PEN);
     pdf.AddPage();
@@ -267,13 +267,13 @@ TEST_F(CairoPdfDocumentTest, EveryPictureIsEmbeddedAsItself)
     // Two contexts draw into one document, each naming its first picture "1".
     pdf.AddPage();
     {
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         dc.DrawBitmap(wxBitmap(Filled(40, 40, 220, 0, 0)), 100, 100);
         dc.DrawBitmap(wxBitmap(Filled(40, 40, 220, 0, 0)), 200, 100);
     }
     pdf.AddPage();
     {
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         dc.DrawBitmap(wxBitmap(Filled(40, 20, 0, 0, 220)), 100, 100);
     }
     const wxString path = Save("pictures.pdf");
@@ -295,7 +295,7 @@ TEST_F(CairoPdfDocumentTest, AFailedWriteIsReportedAndLeavesNoFile)
 {
     pdf.AddPage();
     {
-        wxPdfDC dc(&pdf);
+        PdfPageDC dc(&pdf);
         dc.DrawText("kept", 10, 10);
     }
     wxString error;

@@ -24,7 +24,7 @@ void AppendInt(Bytes& bytes, int value)
 std::vector<int> CellNumbers(const DocumentBase& document)
 {
     std::vector<int> numbers;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         numbers.push_back(document.GetQuestion(i)->GetCellNumber());
     return numbers;
 }
@@ -81,7 +81,7 @@ TEST(DocumentBaseTest, AddSortsPicturesIntoTheirOwnList)
     wxImage picture = SampleDocuments::Picture(2, 2);
     Image* image = owned.Add(new Image(picture));
     Question* question = owned.Add(new Question());
-    EXPECT_EQ(2, document.GetNumCells());
+    EXPECT_EQ(2, document.GetNumItems());
     EXPECT_EQ(1, document.GetNumImages());
     EXPECT_EQ(heading, document.GetQuestion(1));
     EXPECT_EQ(question, document.GetQuestion(2));
@@ -126,7 +126,7 @@ TEST(DocumentBaseTest, RemovingRenumbersTheRest)
     stranger.SetCellNumber(17);
     document.Remove(&stranger);
     document.Remove(nullptr);
-    EXPECT_EQ(4, document.GetNumCells());
+    EXPECT_EQ(4, document.GetNumItems());
 
     wxImage picture = SampleDocuments::Picture(2, 2);
     Image* first = owned.Add(new Image(picture));
@@ -151,12 +151,12 @@ TEST(DocumentBaseTest, ReplaceQuestionTakesTheOldPlace)
     EXPECT_EQ(replacement, document.GetQuestion(2));
     EXPECT_EQ(1, replacement->GetCellNumber());
     EXPECT_EQ(1, old->GetCellNumber());
-    EXPECT_EQ(3, document.GetNumCells());
+    EXPECT_EQ(3, document.GetNumItems());
 
     // A kind without a regenerator or an editor answers NULL: that means "unchanged".
-    document.ReplaceQuestion(replacement, replacement->Regenerate(false));
+    document.ReplaceQuestion(replacement, replacement->Regenerate());
     EXPECT_EQ(replacement, document.GetQuestion(2));
-    EXPECT_EQ(3, document.GetNumCells());
+    EXPECT_EQ(3, document.GetNumItems());
 }
 
 TEST(DocumentBaseTest, SetVersionReachesTheHeading)
@@ -193,6 +193,6 @@ TEST(DocumentBaseTest, RemoveAllQuestionsKeepsTheHeading)
     owned.Add(new Question());
     owned.Add(new Question());
     document.RemoveAllQuestions();
-    EXPECT_EQ(1, document.GetNumCells());
+    EXPECT_EQ(1, document.GetNumItems());
     EXPECT_EQ(heading, document.GetQuestion(1));
 }

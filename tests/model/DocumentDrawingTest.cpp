@@ -77,7 +77,7 @@ TEST_F(DrawingTest, ThreePagesAtFullAndHalfSize)
     ASSERT_EQ(3, document.GetNumPages());
     EXPECT_EQ(120, document.CountQuestionsOrWords());
     // Nothing reaches into the bottom margin, where the page number stands.
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
     {
         const Question* item = document.GetQuestion(i);
         EXPECT_LE(item->GetY() + item->GetHeight(), Page::kHeight - 25) << "item " << i;

@@ -44,7 +44,7 @@ TEST_F(DocumentLabelsTest, DirectionsAreBoldAndNeverRepeatedInARow)
 {
     document.AddDirections("Add.");
     document.AddDirections("Add.");
-    ASSERT_EQ(2, document.GetNumCells());
+    ASSERT_EQ(2, document.GetNumItems());
     Label* label = LabelAt(document, 2);
     ASSERT_NE(nullptr, label);
     EXPECT_EQ(kBoldOn + "Add." + kBoldOff, label->GetText());
@@ -56,7 +56,7 @@ TEST_F(DocumentLabelsTest, DirectionsAreBoldAndNeverRepeatedInARow)
 
     document.AddDirections("Subtract.");
     document.AddDirections("Add.");
-    EXPECT_EQ(4, document.GetNumCells());
+    EXPECT_EQ(4, document.GetNumItems());
 }
 
 TEST_F(DocumentLabelsTest, LastLabelIsFoundBehindQuestions)
@@ -65,7 +65,7 @@ TEST_F(DocumentLabelsTest, LastLabelIsFoundBehindQuestions)
     document.AddDirections("Add.");
     document.Add(pool.Make<ItemDoubles::Item>(pool, QT_ARITHMETIC, 200, 200));
     document.AddDirections("Add.");
-    EXPECT_EQ(3, document.GetNumCells());
+    EXPECT_EQ(3, document.GetNumItems());
 }
 
 TEST_F(DocumentLabelsTest, ClueColumnsPairDownAndAcrossByNumber)
@@ -80,7 +80,7 @@ TEST_F(DocumentLabelsTest, ClueColumnsPairDownAndAcrossByNumber)
                                           {1, true, "elk", "a deer"}});
     document.AddCrossword(crossword);
     EXPECT_EQ(1, crossword->numberings);
-    ASSERT_EQ(2 + 2 + 6, document.GetNumCells());
+    ASSERT_EQ(2 + 2 + 6, document.GetNumItems());
     EXPECT_EQ(crossword, document.GetQuestion(2));
 
     const wxString indent(' ', 15);
@@ -111,7 +111,7 @@ TEST_F(DocumentLabelsTest, OnlyACrosswordGetsClueColumns)
 {
     document.AddCrossword(pool.Make<ItemDoubles::Item>(pool, QT_CROSSWORD, 500, 500));
     document.AddCrossword(nullptr);
-    EXPECT_EQ(1, document.GetNumCells());
+    EXPECT_EQ(1, document.GetNumItems());
 }
 
 TEST_F(DocumentLabelsTest, RegeneratedCrosswordGetsNewCluesAndKeepsItsWordBank)
@@ -125,7 +125,7 @@ TEST_F(DocumentLabelsTest, RegeneratedCrosswordGetsNewCluesAndKeepsItsWordBank)
     Question* heading = document.GetQuestion(1);
 
     document.Regenerate();
-    ASSERT_EQ(1 + 1 + 4 + 1, document.GetNumCells());
+    ASSERT_EQ(1 + 1 + 4 + 1, document.GetNumItems());
     EXPECT_EQ(heading, document.GetQuestion(1));
     auto* fresh = dynamic_cast<Crossword*>(document.GetQuestion(2));
     ASSERT_NE(nullptr, fresh);
@@ -147,11 +147,11 @@ TEST_F(DocumentLabelsTest, CrosswordThatCannotRegenerateStaysWithItsClues)
     crossword->regeneratesToNull = true;
     document.AddCrossword(crossword);
     std::vector<Question*> before;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         before.push_back(document.GetQuestion(i));
     document.Regenerate();
-    ASSERT_EQ(static_cast<int>(before.size()), document.GetNumCells());
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    ASSERT_EQ(static_cast<int>(before.size()), document.GetNumItems());
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         EXPECT_EQ(before[static_cast<size_t>(i - 1)], document.GetQuestion(i));
 
     // Something else in the puzzle's place is never taken for the crossword.
@@ -204,7 +204,7 @@ TEST_F(DocumentLabelsTest, CopyOfACrosswordDocumentLaysOutTheSame)
     EXPECT_EQ(663, document.GetQuestion(6)->GetY());
     EXPECT_EQ(691, document.GetQuestion(7)->GetY());
     int firstOnPage2 = 0;
-    for (int i = 1; i <= document.GetNumCells() && !firstOnPage2; ++i)
+    for (int i = 1; i <= document.GetNumItems() && !firstOnPage2; ++i)
         if (document.GetQuestion(i)->GetPageOn() == 2)
             firstOnPage2 = i;
     ASSERT_GT(firstOnPage2, 0);
@@ -212,13 +212,13 @@ TEST_F(DocumentLabelsTest, CopyOfACrosswordDocumentLaysOutTheSame)
     EXPECT_EQ(25, document.GetQuestion(firstOnPage2)->GetX());
 
     std::vector<wxPoint> positions;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         positions.push_back(wxPoint(document.GetQuestion(i)->GetX(), document.GetQuestion(i)->GetY()));
     Document copy(&document);
     copy.SetLayout();
     ASSERT_EQ(2, copy.GetNumPages());
     EXPECT_TRUE(copy.GetPage(2)->GetDrawDownAcross());
-    for (int i = 1; i <= copy.GetNumCells(); ++i)
+    for (int i = 1; i <= copy.GetNumItems(); ++i)
         EXPECT_EQ(positions[static_cast<size_t>(i - 1)],
                   wxPoint(copy.GetQuestion(i)->GetX(), copy.GetQuestion(i)->GetY()));
 }

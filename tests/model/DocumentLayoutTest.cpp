@@ -207,7 +207,7 @@ TEST_P(LayoutScenario, PlacesEveryItem)
             ++cells;
         }
     }
-    EXPECT_EQ(document.GetNumCells(), cells);
+    EXPECT_EQ(document.GetNumItems(), cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LayoutScenario, ::testing::ValuesIn(kScenarios),
@@ -271,7 +271,7 @@ TEST_F(LayoutTest, PagesFollowTheItemsAndPicturesLieUnderThem)
 
     // With the questions of page 2 gone, the page stays for the picture on it.
     for (int i = 0; i < 10; ++i)
-        document.RemoveQuestion(document.GetQuestion(document.GetNumCells()));
+        document.RemoveQuestion(document.GetQuestion(document.GetNumItems()));
     document.SetLayout();
     ASSERT_EQ(2, document.GetNumPages());
     EXPECT_EQ(1, document.GetPage(2)->GetNumCells());

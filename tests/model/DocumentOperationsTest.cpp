@@ -21,7 +21,7 @@ using ItemDoubles::Item;
 std::vector<Question*> ItemsOf(const Document& document)
 {
     std::vector<Question*> items;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         items.push_back(document.GetQuestion(i));
     return items;
 }
@@ -178,11 +178,11 @@ TEST_F(DocumentTest, CopySharesItemsButNotTheHeading)
     EXPECT_EQ(PROJECT_MATH, copy.GetProjID());
     EXPECT_TRUE(copy.IsSaved());
     EXPECT_TRUE(copy.IsShowingAnswers());
-    ASSERT_EQ(document.GetNumCells(), copy.GetNumCells());
+    ASSERT_EQ(document.GetNumItems(), copy.GetNumItems());
     EXPECT_NE(document.GetHeading(), copy.GetHeading());
     EXPECT_FALSE(copy.GetHeading()->GetShowVersion());
     EXPECT_EQ("Math", copy.GetHeading()->GetCourse());
-    for (int i = 2; i <= document.GetNumCells(); ++i)
+    for (int i = 2; i <= document.GetNumItems(); ++i)
         EXPECT_EQ(document.GetQuestion(i), copy.GetQuestion(i));
     EXPECT_EQ(picture, copy.GetImage(1));
 
@@ -212,14 +212,14 @@ TEST_F(DocumentTest, RestoreTakesTheCopysStateAndLaysOut)
     document.SetLayout();
 
     document.Restore(&undo);
-    EXPECT_EQ(15, document.GetNumCells());
+    EXPECT_EQ(15, document.GetNumItems());
     EXPECT_EQ("quiz.swd", document.GetName());
     EXPECT_EQ(10, document.GetVerticalSpacing());
     EXPECT_EQ("Slatewise 1.0 - *[quiz.swd] (unsaved)", frame->GetTitle());
     EXPECT_EQ(2, document.GetNumPages());
     EXPECT_EQ(bytes, FileBytes(document));
     EXPECT_NE(undo.GetHeading(), document.GetHeading());
-    for (int i = 2; i <= undo.GetNumCells(); ++i)
+    for (int i = 2; i <= undo.GetNumItems(); ++i)
     {
         EXPECT_EQ(undo.GetQuestion(i), document.GetQuestion(i));
         EXPECT_EQ(i - 1, document.GetQuestion(i)->GetCellNumber());
@@ -261,7 +261,7 @@ TEST_F(DocumentTest, RegenerateReplacesRegenerableItemsKeepingTheirHeight)
     Heading* heading = document.GetHeading();
 
     document.Regenerate();
-    ASSERT_EQ(6, document.GetNumCells());
+    ASSERT_EQ(6, document.GetNumItems());
     EXPECT_EQ(heading, document.GetQuestion(1));
     EXPECT_EQ(label, document.GetQuestion(2));
     EXPECT_NE(first, document.GetQuestion(3));
@@ -298,7 +298,7 @@ TEST_F(DocumentTest, RegenerateReplacesAPuzzleAndExactlyItsEquations)
     Item* after = Add(QT_EQUATION, 370, 85);
 
     document.Regenerate();
-    ASSERT_EQ(7, document.GetNumCells());
+    ASSERT_EQ(7, document.GetNumItems());
     auto* fresh = dynamic_cast<ItemDoubles::Puzzle*>(document.GetQuestion(3));
     ASSERT_NE(nullptr, fresh);
     EXPECT_NE(puzzle, fresh);
@@ -320,7 +320,7 @@ TEST_F(DocumentTest, PuzzleGroupMissingAnEquationNeverOverwritesWhatFollows)
     Item* label = Add(QT_LABEL, 770, 30);
 
     document.Regenerate();
-    ASSERT_EQ(5, document.GetNumCells());
+    ASSERT_EQ(5, document.GetNumItems());
     auto* fresh = dynamic_cast<ItemDoubles::Puzzle*>(document.GetQuestion(2));
     ASSERT_NE(nullptr, fresh);
     EXPECT_EQ(fresh->GetEquation(0), document.GetQuestion(3));
@@ -356,7 +356,7 @@ TEST_F(DocumentTest, ShuffleKeepsLabelsInPlaceAndPermutesEachGroup)
     const std::vector<Question*> expected{heading, a, group[2], group[0], group[1], b, q4};
     EXPECT_EQ(expected, ItemsOf(document));
     EXPECT_EQ(2u, draws.Used());
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         EXPECT_EQ(i - 1, document.GetQuestion(i)->GetCellNumber());
 }
 
@@ -398,7 +398,7 @@ TEST_F(DocumentTest, ShuffleOfAPuzzleDocumentRegenerates)
     EXPECT_EQ(1, fresh->banksMade);
     EXPECT_EQ(QT_WORDBANK, document.GetQuestion(3)->GetQuestionType());
     EXPECT_EQ(1, document.GetQuestion(3)->GetHeight());
-    EXPECT_EQ(3, document.GetNumCells());
+    EXPECT_EQ(3, document.GetNumItems());
 }
 
 TEST(DocumentEmptyTest, EmptyDocumentsShuffleCopyAndLayOutQuietly)
@@ -409,8 +409,8 @@ TEST(DocumentEmptyTest, EmptyDocumentsShuffleCopyAndLayOutQuietly)
     empty.SetLayout();
     EXPECT_EQ(0, empty.GetNumPages());
     Document copy(&empty);
-    EXPECT_EQ(0, copy.GetNumCells());
+    EXPECT_EQ(0, copy.GetNumItems());
     empty.Restore(&copy);
-    EXPECT_EQ(0, empty.GetNumCells());
+    EXPECT_EQ(0, empty.GetNumItems());
 }
 }

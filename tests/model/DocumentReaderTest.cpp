@@ -77,7 +77,7 @@ bool ReadsAndIsEmptyOnFailure(const Bytes& bytes)
     const bool ok = SampleDocuments::Read(bytes, owned);
     if (!ok)
     {
-        EXPECT_EQ(0, owned.document->GetNumCells());
+        EXPECT_EQ(0, owned.document->GetNumItems());
         EXPECT_EQ(0, owned.document->GetNumImages());
     }
     return ok;
@@ -106,7 +106,7 @@ TEST(DocumentReaderTest, SavedDocumentReadsBackAndSavesIdentically)
     EXPECT_EQ(15, document.GetVerticalSpacing());
     EXPECT_EQ(20, document.GetHorizontalSpacing());
     EXPECT_FALSE(document.IsSaved());
-    ASSERT_EQ(4, document.GetNumCells());
+    ASSERT_EQ(4, document.GetNumItems());
     ASSERT_EQ(2, document.GetNumImages());
     auto* heading = dynamic_cast<Heading*>(document.GetQuestion(1));
     ASSERT_NE(nullptr, heading);
@@ -142,7 +142,7 @@ TEST(DocumentReaderTest, MainFrameReadsTheFileIntoItsOpenDocument)
     EXPECT_FALSE(frame.ReadDocument(path)) << "no open document";
     frame.SetDocument(new Document());
     ASSERT_TRUE(frame.ReadDocument(path));
-    EXPECT_EQ(4, frame.GetDocument()->GetNumCells());
+    EXPECT_EQ(4, frame.GetDocument()->GetNumItems());
     EXPECT_EQ(2, frame.GetDocument()->GetNumImages());
     EXPECT_EQ(SampleBytes(), SampleDocuments::FileBytes(*frame.GetDocument()));
 
@@ -156,7 +156,7 @@ TEST(DocumentReaderTest, MainFrameReadsTheFileIntoItsOpenDocument)
     cut.resize(15);
     TestSupport::WriteAll(dir.File("cut.swd"), cut);
     EXPECT_FALSE(frame.ReadDocument(dir.File("cut.swd")));
-    EXPECT_EQ(0, frame.GetDocument()->GetNumCells());
+    EXPECT_EQ(0, frame.GetDocument()->GetNumItems());
 }
 
 TEST(DocumentReaderTest, EveryFileCutShortIsRefused)
@@ -269,7 +269,7 @@ TEST(DocumentReaderTest, PictureAmongTheQuestionRecordsLandsAmongThePictures)
     const Bytes bytes = FileMaker().Header(1, 3, 0).HeadingRecord().Picture(3, 2, 1).PlainQuestion().Done();
     Owned back;
     ASSERT_TRUE(SampleDocuments::Read(bytes, back));
-    EXPECT_EQ(2, back.document->GetNumCells());
+    EXPECT_EQ(2, back.document->GetNumItems());
     EXPECT_EQ(QT_QUESTION, back.document->GetQuestion(2)->GetQuestionType());
     EXPECT_EQ(1, back.document->GetQuestion(2)->GetCellNumber());
     ASSERT_EQ(1, back.document->GetNumImages());

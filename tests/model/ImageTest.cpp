@@ -89,7 +89,7 @@ TEST(ImageTest, NewPictureHasThePictureDefaults)
     EXPECT_TRUE(item.GetIsSelectable());
     EXPECT_FALSE(item.CanRegenerate());
     EXPECT_EQ(1, item.GetPageOn());
-    EXPECT_EQ(&item, item.Regenerate(false));
+    EXPECT_EQ(&item, item.Regenerate());
     EXPECT_EQ(nullptr, KindTable::Edit(item, nullptr));
 }
 

@@ -236,7 +236,8 @@ void MakeTypedQuestions(Items& items, int)
             std::vector<wxString> choices;
             for (int k = 0; k < 5; ++k)
                 choices.push_back(Text(length == 250 ? 100 : length, widest, k));
-            items.push_back(new MultipleChoiceQuestion(text, choices, 2, false, "choice"));
+            items.push_back(new MultipleChoiceQuestion(TextQuestionFields().Text(text).Description("choice"),
+                                                       MultipleChoiceAnswers().Choices(choices).Correct(2)));
         }
 }
 
@@ -251,7 +252,8 @@ void MakeMatching(Items& items, int)
                 for (int k = 0; k < pairsCount; ++k)
                     pairs[wxString::Format("%02d ", k) + Text(length - 3, widest, k)] =
                         wxString::Format("%02d ", k) + Text(length - 3, widest, k + 5);
-                items.push_back(new MatchingQuestion(Text(250, widest), pairs, "matching"));
+                items.push_back(new MatchingQuestion(TextQuestionFields().Text(Text(250, widest)).Description("matching"),
+                                                     pairs));
             }
 }
 

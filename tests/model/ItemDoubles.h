@@ -58,7 +58,7 @@ public:
         canRegenerate = type != 2 && type != 5 && type != 8;
     }
 
-    Question* Regenerate(bool) override
+    Question* Regenerate() override
     {
         if (regeneratesToNull)
             return nullptr;
@@ -97,7 +97,7 @@ public:
             made.push_back(pool.Make<Item>(pool, 15, 370, 85, generation));
     }
 
-    Question* Regenerate(bool) override
+    Question* Regenerate() override
     {
         if (regeneratesToNull)
             return nullptr;
@@ -155,7 +155,7 @@ public:
         }
     }
 
-    Question* Regenerate(bool) override
+    Question* Regenerate() override
     {
         if (regeneratesToNull)
             return nullptr;
@@ -198,7 +198,7 @@ public:
         height = h;
     }
 
-    Question* Regenerate(bool) override { return pool->Make<WordSearch>(*pool, words, freshHeight); }
+    Question* Regenerate() override { return pool->Make<WordSearch>(*pool, words, freshHeight); }
     std::map<wxString, wxString>& GetWords() override { return words; }
     void SetOptions(bool upDown, bool diagonal) override
     {
@@ -213,11 +213,11 @@ public:
         ++gridsMade;
     }
     // A new puzzle of that size and those directions, which counts as a grid made.
-    Question* MadeAnew(int columns, int rows, bool upDown, bool diagonal) override
+    Question* MadeAnew(const WordSearchOptions& options) override
     {
         auto* fresh = pool->Make<WordSearch>(*pool, words, freshHeight);
-        fresh->SetOptions(upDown, diagonal);
-        fresh->SetSize(columns, rows);
+        fresh->SetOptions(options.backwardsUpDown, options.backwardsDiagonal);
+        fresh->SetSize(options.columns, options.rows);
         return fresh;
     }
     // A bank item (kind 5) as high as the count of banks made so far, so a test sees which it is.

@@ -28,7 +28,7 @@ public:
     ~Watched() override { ++gone; }
 
     // A new item each time, as the generated kinds do.
-    Question* Regenerate(bool) override { return new Watched(gone); }
+    Question* Regenerate() override { return new Watched(gone); }
 
 private:
     int& gone;
@@ -112,7 +112,7 @@ TEST(ItemOwnershipTest, EachDropFreesWhatNobodyElseHolds)
             Sheet sheet;
             c.act(sheet);
             EXPECT_EQ(c.freed, sheet.gone);
-            EXPECT_EQ(c.cellsLeft, sheet.live ? sheet.live->GetNumCells() : 0);
+            EXPECT_EQ(c.cellsLeft, sheet.live ? sheet.live->GetNumItems() : 0);
         }
         EXPECT_EQ(before, Question::GetLiveCount()) << "what is left goes with the document";
     }
@@ -149,9 +149,9 @@ TEST(ItemOwnershipTest, CrosswordRebuildKeepsItsWordBankAndFreesTheOldClues)
         for (int i = 0; i < 3; ++i)
         {
             document.Regenerate();
-            ASSERT_EQ(QT_WORDBANK, document.GetQuestion(document.GetNumCells())->GetQuestionType());
+            ASSERT_EQ(QT_WORDBANK, document.GetQuestion(document.GetNumItems())->GetQuestionType());
             EXPECT_EQ((std::vector<wxString>{"ASH", "ELM", "FIR", "OAK"}),
-                      static_cast<WordBank*>(document.GetQuestion(document.GetNumCells()))->GetWordList());
+                      static_cast<WordBank*>(document.GetQuestion(document.GetNumItems()))->GetWordList());
         }
         // The heading, the puzzle, at most ten clue labels (two headers and four rows of two) and
         // the bank: nothing piles up.
@@ -182,7 +182,7 @@ TEST(ItemOwnershipTest, HiddenMessageEquationsGoWithThePuzzleOrTheDocument)
             document.Add(puzzle->GetEquation(i));
         for (int i = 0; i < 4; ++i)
             document.Regenerate();
-        EXPECT_EQ(5, document.GetNumCells());
+        EXPECT_EQ(5, document.GetNumItems());
         // The heading, one puzzle and its three equations.
         EXPECT_EQ(before + 5, Question::GetLiveCount());
     }

@@ -259,7 +259,7 @@ TEST(LabelTest, BuildsLikeTheConstructorsSay)
     EXPECT_EQ(500, big.GetWidth());
     EXPECT_TRUE(big.GetIsSelectable());
 
-    std::unique_ptr<Question> copy(big.Regenerate(false));
+    std::unique_ptr<Question> copy(big.Regenerate());
     auto* label = dynamic_cast<Label*>(copy.get());
     ASSERT_NE(nullptr, label);
     EXPECT_NE(&big, label);

@@ -166,7 +166,8 @@ void Matching(Sheet& sheet, bool capitals)
         std::cout << " and refuses pair " << refusedAt;
     std::cout << "\n";
     EXPECT_TRUE(TakesOk(dialog, MatchingDialog::ID_OK));
-    auto* question = new MatchingQuestion(dialog->GetMainText(), *dialog->GetList(), dialog->GetDescription());
+    auto* question = new MatchingQuestion(TextQuestionFields().Text(dialog->GetMainText()).Description(dialog->GetDescription()),
+                                          *dialog->GetList());
     sheet.items.push_back(question);
     sheet.texts.push_back(TextFormatCode::Strip(dialog->GetMainText()));
     for (const auto& [clue, answer] : question->GetPairs())
@@ -308,7 +309,8 @@ void TypedQuestions(Sheet& sheet)
     };
     auto multiple = [&](int n) -> Question* {
         std::vector<wxString> five = choices(n);
-        return new MultipleChoiceQuestion(Words(250, false, 9), five, 2, false, "choice");
+        return new MultipleChoiceQuestion(TextQuestionFields().Text(Words(250, false, 9)).Description("choice"),
+                                          MultipleChoiceAnswers().Choices(five).Correct(2));
     };
     const int mc = LongestTypedQuestion<MultipleChoiceDialog>(
         multiple,

@@ -9,8 +9,8 @@
 
 #include "model/PageDC.h"
 #include "model/PageFont.h"
+#include "model/PdfPageDC.h"
 #include "model/TextMeasure.h"
-#include "model/wxPdfDC.h"
 #include "support/RecordingPdfDocument.h"
 
 namespace
@@ -89,7 +89,7 @@ TEST(PageDCTest, EveryContextMeasuresATextAsTheMeasuringServiceDoes)
         EXPECT_GT(expected.y, 0);
 
         RecordingPdfDocument recording;
-        wxPdfDC pdf(&recording);
+        PdfPageDC pdf(&recording);
         EXPECT_EQ(expected, ExtentOn(pdf, text, c.font)) << "PDF";
 
         for (double zoom : {0.25, 0.55, 1.0, 2.0})

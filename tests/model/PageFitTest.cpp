@@ -36,7 +36,7 @@ MatchingQuestion* TallMatching()
     for (int k = 0; k < 20; ++k)
         pairs[wxString::Format("%02d ", k) + Words(97, k)] = wxString::Format("%02d ", k) + Words(97, k + 5);
     RandomSource::Seed(4);
-    return new MatchingQuestion(Words(250, 0), pairs, "matching");
+    return new MatchingQuestion(TextQuestionFields().Text(Words(250, 0)).Description("matching"), pairs);
 }
 
 // Two hundred words of up to 25 letters, as a word bank record holds them.

@@ -75,7 +75,7 @@ int TopmostInkRow(const wxImage& image)
 TEST(QuestionTest, AnItemWithoutAKindAnswersUnchangedAndStartsInTwelvePoints)
 {
     Question item;
-    EXPECT_EQ(nullptr, item.Regenerate(false));
+    EXPECT_EQ(nullptr, item.Regenerate());
     EXPECT_EQ(nullptr, KindTable::Edit(item, nullptr));
     EXPECT_EQ(12, item.GetFont().GetPointSize());
 }

@@ -22,7 +22,7 @@ constexpr double kChiSquareLimit = 172.5;
 std::vector<int> OrderOf(const Document& document, const std::vector<Question*>& original)
 {
     std::vector<int> order;
-    for (int i = 2; i <= document.GetNumCells(); ++i)
+    for (int i = 2; i <= document.GetNumItems(); ++i)
         order.push_back(static_cast<int>(std::find(original.begin(), original.end(), document.GetQuestion(i)) -
                                          original.begin()));
     return order;

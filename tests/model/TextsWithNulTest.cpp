@@ -89,7 +89,8 @@ const Case kCases[] = {
      [](Owned& owned) {
          owned.Add(new Heading());
          std::vector<wxString> choices = {Nul("Mercury", "1"), "Venus", Nul("", "Earth"), "Mars", Nul("Jupiter", "")};
-         owned.Add(new MultipleChoiceQuestion(Nul("Closest", "planet?"), choices, 0, false, Nul("Planets", "3")));
+         owned.Add(new MultipleChoiceQuestion(TextQuestionFields().Text(Nul("Closest", "planet?")).Description(Nul("Planets", "3")),
+                                              MultipleChoiceAnswers().Choices(choices).Correct(0)));
      },
      [](Document& d) {
          MultipleChoiceQuestion& q = Item<MultipleChoiceQuestion>(d, 2);
@@ -103,7 +104,8 @@ const Case kCases[] = {
      [](Owned& owned) {
          owned.Add(new Heading());
          MatchingQuestion::Pairs pairs = {{Nul("x", "a"), Nul("1", "one")}, {Nul("x", "b"), "2"}};
-         owned.Add(new MatchingQuestion(Nul("Match", "these"), pairs, Nul("Match", "4")));
+         owned.Add(new MatchingQuestion(TextQuestionFields().Text(Nul("Match", "these")).Description(Nul("Match", "4")),
+                                        pairs));
      },
      [](Document& d) {
          MatchingQuestion& q = Item<MatchingQuestion>(d, 2);

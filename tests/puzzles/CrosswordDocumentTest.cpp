@@ -54,7 +54,7 @@ void BuildCrossword(Owned& owned, std::uint32_t seed)
     RandomSource::Seed(seed);
     CrosswordPuzzle::WordList words = Planets();
     document.AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(300)));
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         owned.Keep(document.GetQuestion(i));
     document.SetLayout();
 }
@@ -84,7 +84,7 @@ std::pair<std::vector<wxString>, std::vector<wxString>> DocumentClues(Document& 
 {
     std::vector<wxString> d;
     std::vector<wxString> a;
-    for (int i = 5; i <= document.GetNumCells(); ++i)
+    for (int i = 5; i <= document.GetNumItems(); ++i)
     {
         auto* label = dynamic_cast<Label*>(document.GetQuestion(i));
         if (!label)
@@ -99,10 +99,10 @@ std::pair<std::vector<wxString>, std::vector<wxString>> DocumentClues(Document& 
 void Regenerate(Owned& owned)
 {
     std::set<Question*> before;
-    for (int i = 1; i <= owned.document->GetNumCells(); ++i)
+    for (int i = 1; i <= owned.document->GetNumItems(); ++i)
         before.insert(owned.document->GetQuestion(i));
     owned.document->Regenerate();
-    for (int i = 1; i <= owned.document->GetNumCells(); ++i)
+    for (int i = 1; i <= owned.document->GetNumItems(); ++i)
         if (!before.count(owned.document->GetQuestion(i)))
             owned.Keep(owned.document->GetQuestion(i));
 }
@@ -139,7 +139,7 @@ TEST(CrosswordDocumentTest, DocumentFileReadsBackWithThePuzzleAndItsClues)
     Owned back;
     ASSERT_TRUE(SampleDocuments::Read(bytes, back));
     Document& document = *back.document;
-    ASSERT_EQ(owned.document->GetNumCells(), document.GetNumCells());
+    ASSERT_EQ(owned.document->GetNumItems(), document.GetNumItems());
     auto* original = dynamic_cast<CrosswordPuzzle*>(owned.document->GetQuestion(2));
     auto* puzzle = dynamic_cast<CrosswordPuzzle*>(document.GetQuestion(2));
     ASSERT_NE(nullptr, puzzle);

@@ -1,4 +1,5 @@
 // The word-laying rules of the crossword board, as tables of boards and positions.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -441,4 +442,40 @@ TEST(CrosswordGridTest, BlockReadsBackAndRefusesDamage)
         RecordReader edgeReader(edge.GetBytes());
         EXPECT_TRUE(accepted.Read(edgeReader)) << w << "x" << h;
     }
+}
+
+TEST(CrosswordGridTest, TheBoundOnAWordsScoreHoldsAtEveryPosition)
+{
+    // Crossings no two of which are neighbours, each worth what its letter is worth.
+    const struct
+    {
+        const char* word;
+        int most;
+    } bounds[] = {{"", 0}, {"a", 25}, {"ab", 25}, {"cat", 50}, {"zoo!", 50}, {"Zz", 25}};
+    for (const auto& b : bounds)
+        EXPECT_EQ(b.most, CrosswordGrid::MostWorth(b.word, kTotal, EvenCounts())) << b.word;
+
+    // Uneven counts, so that the letters are worth different amounts, and a board with room to
+    // cross in both directions: no position of any word may score above its bound, or an
+    // attempt that could still beat the best would be cut short.
+    LetterCounts counts{};
+    const char* const list[] = {"zebra", "tag", "cat", "egg", "zoo", "area", "bee", "tat"};
+    int total = 0;
+    for (const char* word : list)
+        for (const char* c = word; *c; ++c, ++total)
+            ++counts[static_cast<size_t>(*c - 'a')];
+    auto grid = Board({{"zebra", 2, 4, false}, {"tag", 6, 3, true}, {"egg", 3, 4, true}});
+    int placed = 0;
+    for (const char* word : list)
+    {
+        const int most = CrosswordGrid::MostWorth(word, total, counts);
+        int best = -1;
+        for (int x = 0; x < grid->GetWidth(); ++x)
+            for (int y = 0; y < grid->GetHeight(); ++y)
+                best = std::max({best, grid->ValueAcross(word, x, y, total, counts),
+                                 grid->ValueDown(word, x, y, total, counts)});
+        EXPECT_LE(best, most) << word;
+        placed += best > 0;
+    }
+    EXPECT_GE(placed, 4);
 }

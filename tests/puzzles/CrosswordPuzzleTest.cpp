@@ -343,7 +343,7 @@ TEST(CrosswordPuzzleTest, RegeneratingReportsAndAListWithoutCrossingsDoesNot)
     RecordedProgress progress;
     RandomSource::Seed(6);
     auto puzzle = std::make_unique<CrosswordPuzzle>(Animals(), CrosswordOptions().MinAttempts(3).MaxAttempts(20));
-    std::unique_ptr<Question> fresh(puzzle->Regenerate(false));
+    std::unique_ptr<Question> fresh(puzzle->Regenerate());
     ASSERT_EQ(2u, progress.generations.size());
     EXPECT_EQ(20, progress.generations.back().back().total);
 
@@ -455,7 +455,7 @@ TEST(CrosswordPuzzleTest, RegenerateUsesTheWholeListAgain)
     WordList words = {{"cat", ""}, {"tag", ""}, {"dog", ""}, {"xyz", "no partner"}};
     auto puzzle = Generate(words, 2, 10, 50, true);
     ASSERT_EQ(1u, puzzle->GetImpossibleWords().count("xyz"));
-    std::unique_ptr<Question> fresh(puzzle->Regenerate(false));
+    std::unique_ptr<Question> fresh(puzzle->Regenerate());
     auto* again = dynamic_cast<CrosswordPuzzle*>(fresh.get());
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(words, again->GetWordsAndClues());
@@ -465,9 +465,10 @@ TEST(CrosswordPuzzleTest, RegenerateUsesTheWholeListAgain)
     EXPECT_EQ(50, again->GetMaxAttempts());
     ExpectSoundPuzzle(*again);
 
-    // Regenerate(true) gives up the old puzzle once the new one is built.
+    // The new puzzle outlives the old one.
     auto* old = new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(1).MaxAttempts(2));
-    std::unique_ptr<Question> replaced(old->Regenerate(true));
+    std::unique_ptr<Question> replaced(old->Regenerate());
+    delete old;
     EXPECT_NE(nullptr, dynamic_cast<CrosswordPuzzle*>(replaced.get()));
 }
 
@@ -579,7 +580,7 @@ TEST(CrosswordPuzzleTest, ReadBackKeepsTheGridButNotTheWorkingState)
     EXPECT_TRUE(back->GetGiveHints());
     EXPECT_FALSE(back->GetIsSelectable());
 
-    std::unique_ptr<Question> fresh(back->Regenerate(false));
+    std::unique_ptr<Question> fresh(back->Regenerate());
     auto* regenerated = dynamic_cast<CrosswordPuzzle*>(fresh.get());
     ASSERT_NE(nullptr, regenerated);
     EXPECT_GE(regenerated->GetAttemptsMade(), 10);

@@ -43,7 +43,7 @@ TEST(WordBankTest, NeitherSelectableNorRegenerable)
     EXPECT_EQ(QT_WORDBANK, bank.GetQuestionType());
     EXPECT_FALSE(bank.GetIsSelectable());
     EXPECT_FALSE(bank.CanRegenerate());
-    EXPECT_EQ(nullptr, bank.Regenerate(false));
+    EXPECT_EQ(nullptr, bank.Regenerate());
 }
 
 TEST(WordBankTest, SizeFollowsTheRowsItDraws)

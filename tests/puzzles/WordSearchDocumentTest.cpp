@@ -106,7 +106,7 @@ TEST(WordSearchDocumentTest, SavedProjectReadsBackAsTheSamePuzzle)
     SampleDocuments::Owned back;
     ASSERT_TRUE(SampleDocuments::Read(bytes, back));
     Document& document = *back.document;
-    ASSERT_EQ(3, document.GetNumCells());
+    ASSERT_EQ(3, document.GetNumItems());
     EXPECT_EQ(QT_HEADING, document.GetQuestion(1)->GetQuestionType());
     WordSearch& puzzle = PuzzleOf(document);
     EXPECT_EQ(kPlanets, puzzle.GetWords());

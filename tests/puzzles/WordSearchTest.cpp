@@ -303,7 +303,7 @@ TEST(WordSearchTest, GrowthStopsAtTheLargestGridThatFitsThePage)
     EXPECT_GT(bank->GetHeight(), 10) << "measured";
 
     // A regenerate stays on the page too.
-    std::unique_ptr<Question> again(puzzle.Regenerate(false));
+    std::unique_ptr<Question> again(puzzle.Regenerate());
     EXPECT_EQ(36 * 25, again->GetHeight());
 
     // Columns are added up to 30 only; rows go on to the page's end.
@@ -470,7 +470,7 @@ TEST(WordSearchTest, ReadPuzzleLargerThanItsPageRegeneratesOnThePage)
     ASSERT_NE(nullptr, read);
     EXPECT_EQ(40 * 25, read->GetWidth()) << "read as stored";
     RandomSource::Seed(3);
-    std::unique_ptr<Question> fresh(read->Regenerate(false));
+    std::unique_ptr<Question> fresh(read->Regenerate());
     EXPECT_EQ(30 * 25, fresh->GetWidth());
     EXPECT_EQ(12 * 25, fresh->GetHeight());
     ExpectSolvable(dynamic_cast<WordSearch&>(*fresh), true, true);

@@ -70,7 +70,7 @@ TEST(CustomQuestion, BuiltFromTheDialogsTexts)
     // Two lines measure 16 + 21, the answer's two the same; then 50 more.
     EXPECT_EQ(37 + 37 + 50, question.GetHeight());
     EXPECT_EQ(question.GetHeight(), question.CalculateHeight());
-    EXPECT_EQ(nullptr, question.Regenerate(false)) << "an open-ended question is never regenerated";
+    EXPECT_EQ(nullptr, question.Regenerate()) << "an open-ended question is never regenerated";
 
     CustomQuestion empty(TextQuestionFields().Text("").Description("   "), "");
     EXPECT_EQ("", empty.GetDescription());

@@ -204,7 +204,7 @@ TEST_F(MatchingDialogTest, APairThatWouldMakeTheQuestionTallerThanAPageIsRefused
     for (int seed = 1; seed <= 3; ++seed)
     {
         RandomSource::Seed(static_cast<unsigned>(seed));
-        MatchingQuestion made(dialog->GetMainText(), *dialog->GetList(), "");
+        MatchingQuestion made(TextQuestionFields().Text(dialog->GetMainText()), *dialog->GetList());
         EXPECT_LE(made.GetHeight(), Page::kItemMaxHeight);
         EXPECT_LE(made.GetHeight(), MatchingQuestion::TallestHeight(dialog->GetMainText(), *dialog->GetList()));
     }
@@ -310,7 +310,8 @@ TEST_F(MatchingDialogTest, CancelEscapeAndTheCloseBoxFileNothing)
 TEST_F(MatchingDialogTest, EditShowsTheRowsInClueOrderAndConfirmingMakesANewQuestion)
 {
     Pairs pairs = {{"apple", "red"}, {"mango", "yellow"}, {"Zebra", "stripes"}};
-    MatchingQuestion original(TextFormatCode::Bold("Match") + " them", pairs, "Fruit");
+    MatchingQuestion original(TextQuestionFields().Text(TextFormatCode::Bold("Match") + " them").Description("Fruit"),
+                              pairs);
     Question* result = nullptr;
     wxTEST_DIALOG(result = original.ShowEditDialog(wxTheApp->GetTopWindow()), AnswerEdit(MatchingDialog::ID_OK));
     ASSERT_NE(nullptr, result);

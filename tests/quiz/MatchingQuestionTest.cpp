@@ -24,7 +24,7 @@ using Pairs = MatchingQuestion::Pairs;
 
 MatchingQuestion* Make(Pairs pairs, const wxString& text = "Match each word.", const wxString& description = "Words")
 {
-    return new MatchingQuestion(text, pairs, description);
+    return new MatchingQuestion(TextQuestionFields().Text(text).Description(description), pairs);
 }
 
 Pairs Capitals()
@@ -72,7 +72,7 @@ const KindRecordCase kMatchingCases[] = {
 
 std::unique_ptr<MatchingQuestion> Regenerated(MatchingQuestion& q)
 {
-    return std::unique_ptr<MatchingQuestion>(dynamic_cast<MatchingQuestion*>(q.Regenerate(false)));
+    return std::unique_ptr<MatchingQuestion>(dynamic_cast<MatchingQuestion*>(q.Regenerate()));
 }
 
 // A kind-20 record written by hand from its head on.

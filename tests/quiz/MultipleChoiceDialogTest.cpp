@@ -167,7 +167,8 @@ TEST_F(MultipleChoiceDialogTest, CancelEscapeAndTheCloseBoxFileNothing)
 TEST_F(MultipleChoiceDialogTest, EditConfirmedGivesANewQuestionAndFilesIt)
 {
     std::vector<wxString> choices = {"a", "b", "c", "d", "ghost"};
-    MultipleChoiceQuestion original(TextFormatCode::Bold("Pick") + " one", choices, 4, true, "Old");
+    MultipleChoiceQuestion original(TextQuestionFields().Text(TextFormatCode::Bold("Pick") + " one").Description("Old"),
+                                    MultipleChoiceAnswers().Choices(choices).Correct(4).DisableE(true));
     Question* result = nullptr;
     wxTEST_DIALOG(result = original.ShowEditDialog(wxTheApp->GetTopWindow()), AnswerEdit(MultipleChoiceDialog::ID_OK));
     ASSERT_NE(nullptr, result);
@@ -184,7 +185,8 @@ TEST_F(MultipleChoiceDialogTest, EditConfirmedGivesANewQuestionAndFilesIt)
 TEST_F(MultipleChoiceDialogTest, EditCancelledGivesTheSameQuestionAndFilesNothing)
 {
     std::vector<wxString> choices = {"a", "b", "c", "d", "ghost"};
-    MultipleChoiceQuestion original(TextFormatCode::Bold("Pick") + " one", choices, 4, true, "Old");
+    MultipleChoiceQuestion original(TextQuestionFields().Text(TextFormatCode::Bold("Pick") + " one").Description("Old"),
+                                    MultipleChoiceAnswers().Choices(choices).Correct(4).DisableE(true));
     Question* result = nullptr;
     wxTEST_DIALOG(result = original.ShowEditDialog(wxTheApp->GetTopWindow()),
                   AnswerEdit(MultipleChoiceDialog::ID_CANCEL));

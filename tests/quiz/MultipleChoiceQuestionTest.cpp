@@ -24,7 +24,8 @@ std::vector<wxString> Choices(const char* a, const char* b, const char* c, const
 MultipleChoiceQuestion* Make(std::vector<wxString> choices, int answer, bool disableE,
                              const wxString& text = "Which planet is largest?", const wxString& description = "Planets")
 {
-    return new MultipleChoiceQuestion(text, choices, answer, disableE, description);
+    return new MultipleChoiceQuestion(TextQuestionFields().Text(text).Description(description),
+                                      MultipleChoiceAnswers().Choices(choices).Correct(answer).DisableE(disableE));
 }
 
 // What a regenerate keeps: the text, the description, whether E is used, the correct text and
@@ -64,7 +65,7 @@ std::vector<int> NoSwaps(int count)
 
 std::unique_ptr<MultipleChoiceQuestion> Regenerated(MultipleChoiceQuestion& q)
 {
-    return std::unique_ptr<MultipleChoiceQuestion>(dynamic_cast<MultipleChoiceQuestion*>(q.Regenerate(false)));
+    return std::unique_ptr<MultipleChoiceQuestion>(dynamic_cast<MultipleChoiceQuestion*>(q.Regenerate()));
 }
 
 std::vector<FixedMetricsDC::DrawnText> DrawnRowLabels(MultipleChoiceQuestion& q)
@@ -134,7 +135,7 @@ TEST(MultipleChoiceQuestion, RecordWithAnAnswerOutsideAToEIsKeptButNeverRegenera
         ASSERT_NE(nullptr, read);
         EXPECT_EQ(bytes, SaveRecord(*read));
         // Without a correct choice the shuffle would have no text to follow.
-        std::unique_ptr<Question> fresh(read->Regenerate(false));
+        std::unique_ptr<Question> fresh(read->Regenerate());
         EXPECT_EQ(answer == 4, fresh != nullptr);
     }
 }
@@ -261,10 +262,11 @@ TEST(MultipleChoiceQuestion, RegenerateFollowsTheCorrectTextThroughTheShuffle)
     }
 }
 
-TEST(MultipleChoiceQuestion, RegenerateWithDeleteOldLeavesOnlyTheNewQuestion)
+TEST(MultipleChoiceQuestion, TheRegeneratedQuestionOutlivesTheOld)
 {
     auto* q = Make(Choices("a", "b", "c", "d", "e"), 3, false);
-    std::unique_ptr<Question> fresh(q->Regenerate(true));
+    std::unique_ptr<Question> fresh(q->Regenerate());
+    delete q;
     ASSERT_NE(nullptr, fresh);
     EXPECT_EQ(QT_MULTIPLECHOICE, fresh->GetQuestionType());
 }

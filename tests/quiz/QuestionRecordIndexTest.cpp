@@ -125,9 +125,11 @@ std::vector<std::pair<std::string, Bytes>> Samples()
                             .Description(wxString::FromUTF8("Moon phases \xE2\x80\x94 why")),
                         "The sunlit half, seen from changing angles.");
     TrueFalseQuestion trueFalse(TextQuestionFields().Text("Mars has two moons.").Description("Mars"), false);
-    MultipleChoiceQuestion choice("What is the capital of France?", choices, 0, false, "Capitals");
-    MatchingQuestion matching("Match each animal with its young.", pairs, "Young animals");
-    MatchingQuestion empty("Nothing to match.", none, "");
+    MultipleChoiceQuestion choice(TextQuestionFields().Text("What is the capital of France?").Description("Capitals"),
+                                  MultipleChoiceAnswers().Choices(choices).Correct(0));
+    MatchingQuestion matching(TextQuestionFields().Text("Match each animal with its young.").Description("Young animals"),
+                              pairs);
+    MatchingQuestion empty(TextQuestionFields().Text("Nothing to match."), none);
     return {{"open-ended", SaveRecord(open)},
             {"true/false", SaveRecord(trueFalse)},
             {"multiple choice", SaveRecord(choice)},

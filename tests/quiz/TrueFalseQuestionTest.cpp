@@ -163,12 +163,13 @@ TEST(TrueFalseQuestion, RegenerateBuildsTheSameQuestionBeforeDeletingTheOld)
     auto* original = new TrueFalseQuestion(
         TextQuestionFields().Text(B + "Claim" + EndB + " about facts").Description(" desc "), false);
     const std::vector<unsigned char> before = SaveRecord(*original);
-    std::unique_ptr<Question> kept(original->Regenerate(false));
+    std::unique_ptr<Question> kept(original->Regenerate());
     ASSERT_NE(nullptr, kept);
     EXPECT_NE(original, kept.get());
     EXPECT_EQ(before, SaveRecord(*kept));
     // Reading the old question after this would be caught by the address sanitizer.
-    std::unique_ptr<Question> fresh(original->Regenerate(true));
+    std::unique_ptr<Question> fresh(original->Regenerate());
+    delete original;
     ASSERT_NE(nullptr, fresh);
     EXPECT_EQ(before, SaveRecord(*fresh));
 }
@@ -278,7 +279,8 @@ TEST(TrueFalseQuestion, ItsChoicesStandWhereAMultipleChoiceQuestionsDo)
 {
     TrueFalseQuestion trueFalse(TextQuestionFields().Text("The sun is a star.").Description(""), true);
     std::vector<wxString> texts = {"Mercury", "Venus", "Earth", "Mars", "Jupiter"};
-    MultipleChoiceQuestion choice("Which planet is closest to the sun?", texts, 0, false, "");
+    MultipleChoiceQuestion choice(TextQuestionFields().Text("Which planet is closest to the sun?"),
+                                  MultipleChoiceAnswers().Choices(texts).Correct(0));
     for (bool answers : {false, true})
     {
         SCOPED_TRACE(answers);

@@ -47,13 +47,14 @@ std::unique_ptr<Question> TrueFalse()
 std::unique_ptr<Question> Choice()
 {
     std::vector<wxString> choices = {"Mercury", "Venus", "Earth", "Mars", "Jupiter"};
-    return std::make_unique<MultipleChoiceQuestion>("Water boils at 100 degrees.", choices, 1, false, "");
+    return std::make_unique<MultipleChoiceQuestion>(TextQuestionFields().Text("Water boils at 100 degrees."),
+                                                    MultipleChoiceAnswers().Choices(choices).Correct(1));
 }
 
 std::unique_ptr<Question> Matching()
 {
     MatchingQuestion::Pairs pairs = {{"France", "Paris"}, {"Spain", "Madrid"}};
-    return std::make_unique<MatchingQuestion>("Water boils at 100 degrees.", pairs, "");
+    return std::make_unique<MatchingQuestion>(TextQuestionFields().Text("Water boils at 100 degrees."), pairs);
 }
 
 std::unique_ptr<Question> OpenEnded()

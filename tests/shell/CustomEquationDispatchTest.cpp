@@ -64,7 +64,7 @@ TEST_F(CustomEquationDispatchTest, OkAddsTheDirectionsAndTheNormalisedEquationAs
 {
     EXPECT_EQ(1, Enter(wxID_OK, "3(x - 2) = 12", "x = 6"));
     // Heading, directions, equation.
-    ASSERT_EQ(3, document->GetNumCells());
+    ASSERT_EQ(3, document->GetNumItems());
     EXPECT_EQ(1, recorder.copies);
     auto* label = wxDynamicCast(document->GetQuestion(2), Label);
     ASSERT_NE(nullptr, label);
@@ -78,7 +78,7 @@ TEST_F(CustomEquationDispatchTest, OkAddsTheDirectionsAndTheNormalisedEquationAs
 
     // The next one is numbered after it, and shares the directions already there.
     EXPECT_EQ(2, Enter(wxID_OK, "2x + 1 = 9", "x = 4"));
-    ASSERT_EQ(4, document->GetNumCells());
+    ASSERT_EQ(4, document->GetNumItems());
     EXPECT_EQ(QT_EQUATION, document->GetQuestion(4)->GetQuestionType());
     EXPECT_EQ(2, recorder.copies);
 }
@@ -94,7 +94,7 @@ TEST_F(CustomEquationDispatchTest, CancelOrAnEquationThatFailsTheCheckAddsNothin
     {
         SCOPED_TRACE(c.equation);
         Enter(c.id, c.equation, "x = 4");
-        EXPECT_EQ(1, document->GetNumCells());
+        EXPECT_EQ(1, document->GetNumItems());
         EXPECT_EQ(0, recorder.copies);
     }
 }
@@ -102,7 +102,7 @@ TEST_F(CustomEquationDispatchTest, CancelOrAnEquationThatFailsTheCheckAddsNothin
 TEST_F(CustomEquationDispatchTest, ASolutionThatFailsTheCheckIsStoredEmpty)
 {
     Enter(wxID_OK, "2x = 8", "x = 4/");
-    ASSERT_EQ(3, document->GetNumCells());
+    ASSERT_EQ(3, document->GetNumItems());
     auto* equation = wxDynamicCast(document->GetQuestion(3), Equation);
     ASSERT_NE(nullptr, equation);
     EXPECT_EQ("", equation->GetSolution());

@@ -408,7 +408,7 @@ TEST_F(DesktopSimulatedTest, TheInstructionsTakeTheFirstKeysTyped)
     waiter.join();
     done.Stop();
 
-    ASSERT_EQ(2, document->GetNumCells()) << "no instructions were added";
+    ASSERT_EQ(2, document->GetNumItems()) << "no instructions were added";
     const Question* label = document->GetQuestion(2);
     ASSERT_EQ(QT_LABEL, label->GetQuestionType());
     // The whole text, every word plain: the first blank did not switch bold on.

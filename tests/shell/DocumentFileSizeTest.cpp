@@ -27,7 +27,7 @@ TEST(DocumentFileSizeTest, AFileLargerThanAnyDocumentIsRefusedBeforeItIsRead)
     ASSERT_EQ(0, truncate(path.fn_str(), static_cast<off_t>(Document::kMaxFileBytes) + 1));
     Owned read;
     EXPECT_FALSE(SampleDocuments::ReadFile(path, read));
-    EXPECT_EQ(0, read.document->GetNumCells());
+    EXPECT_EQ(0, read.document->GetNumItems());
 }
 
 // What a teacher can type into a question dialog, a document saves and opens again; a question
@@ -44,7 +44,7 @@ TEST(DocumentFileSizeTest, ADocumentHoldingQuestionsAtTheEntryLimitsOpensAgain)
     ASSERT_TRUE(owned.document->Save(path, &error)) << error;
     Owned read;
     ASSERT_TRUE(SampleDocuments::ReadFile(path, read));
-    EXPECT_EQ(euros, read.document->GetQuestion(read.document->GetNumCells())->GetDescription());
+    EXPECT_EQ(euros, read.document->GetQuestion(read.document->GetNumItems())->GetDescription());
 
     Owned tall;
     SampleDocuments::FillSample(tall);

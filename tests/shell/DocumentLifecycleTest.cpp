@@ -124,7 +124,7 @@ TEST_F(DocumentLifecycleTest, NewUserMakesSavesClosesAndReopensAWorksheet)
     ASSERT_NE(nullptr, document);
     EXPECT_TRUE(document->IsSaved());
     EXPECT_EQ("Slatewise 1.0 - [Math Worksheet.swd]", frame->GetTitle());
-    EXPECT_EQ(2, document->GetNumCells());
+    EXPECT_EQ(2, document->GetNumItems());
     EXPECT_EQ("Math Worksheet", document->GetHeading()->GetTitle());
     EXPECT_FALSE(Enabled(ID_SAVE));
     EXPECT_FALSE(Enabled(ID_UNDO));
@@ -157,7 +157,7 @@ TEST_F(DocumentLifecycleTest, ACommandLineNameThatIsNotUtf8OpensAndSavesUnderIts
 
         WorksheetCreator::Begin(*frame, given);
         ASSERT_NE(nullptr, frame->GetDocument());
-        EXPECT_EQ(sample.document->GetNumCells(), frame->GetDocument()->GetNumCells());
+        EXPECT_EQ(sample.document->GetNumItems(), frame->GetDocument()->GetNumItems());
         AddInstructions("Saved back.");
         Command(ID_SAVE);
         EXPECT_TRUE(frame->GetDocument()->IsSaved());
@@ -318,13 +318,13 @@ TEST_P(CloseQuestionTest, CloseAndExitAnswerTheSaveQuestion)
         {
             SampleDocuments::Owned read;
             ASSERT_TRUE(SampleDocuments::Read(TestSupport::ReadAll(path), read));
-            EXPECT_EQ(2, read.document->GetNumCells());
+            EXPECT_EQ(2, read.document->GetNumItems());
         }
         else if (c.named)
         {
             SampleDocuments::Owned read;
             ASSERT_TRUE(SampleDocuments::Read(TestSupport::ReadAll(path), read));
-            EXPECT_EQ(1, read.document->GetNumCells());
+            EXPECT_EQ(1, read.document->GetNumItems());
         }
         else
         {
@@ -453,7 +453,7 @@ TEST_F(DocumentLifecycleTest, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
         if (c.answer == wxYES)
         {
             ASSERT_TRUE(DocumentReader::ReadFile(path, written));
-            EXPECT_EQ(2, written.GetNumCells());
+            EXPECT_EQ(2, written.GetNumItems());
             EXPECT_TRUE(frame->GetDocument()->IsSaved());
             EXPECT_EQ(path, frame->GetCurrentPath());
         }
@@ -464,7 +464,7 @@ TEST_F(DocumentLifecycleTest, AFileChangedOnDiskIsNotOverwrittenWithoutAsking)
         if (c.answer == wxNO)
         {
             ASSERT_TRUE(DocumentReader::ReadFile(other, written));
-            EXPECT_EQ(2, written.GetNumCells());
+            EXPECT_EQ(2, written.GetNumItems());
             EXPECT_TRUE(frame->GetDocument()->IsSaved());
             EXPECT_EQ(other, frame->GetCurrentPath());
             EXPECT_EQ("Slatewise 1.0 - [week1-mine.swd]", frame->GetTitle());
@@ -505,7 +505,7 @@ TEST_F(DocumentLifecycleTest, UndoAndRedoFollowTheHistoryInTheMenus)
     EXPECT_TRUE(Enabled(ID_SHUFFLE));
 
     Command(ID_UNDO);
-    EXPECT_EQ(1, frame->GetDocument()->GetNumCells());
+    EXPECT_EQ(1, frame->GetDocument()->GetNumItems());
     EXPECT_FALSE(Enabled(ID_UNDO));
     EXPECT_TRUE(Enabled(ID_REDO));
     EXPECT_TRUE(Enabled(ID_SAVE));
@@ -514,7 +514,7 @@ TEST_F(DocumentLifecycleTest, UndoAndRedoFollowTheHistoryInTheMenus)
     EXPECT_FALSE(Enabled(ID_SHUFFLE));
 
     Command(ID_REDO);
-    EXPECT_EQ(2, frame->GetDocument()->GetNumCells());
+    EXPECT_EQ(2, frame->GetDocument()->GetNumItems());
     EXPECT_TRUE(Enabled(ID_UNDO));
     EXPECT_FALSE(Enabled(ID_REDO));
     EXPECT_TRUE(Enabled(ID_REGENERATE));
@@ -707,7 +707,7 @@ TEST_F(DocumentLifecycleTest, OpenReadsTheFileBeforeClosingTheOpenDocument)
                   MessageAnswer(wxOK, &message, nullptr));
     EXPECT_EQ("Invalid file format", message);
     ASSERT_EQ(open, frame->GetDocument());
-    EXPECT_EQ(2, frame->GetDocument()->GetNumCells());
+    EXPECT_EQ(2, frame->GetDocument()->GetNumItems());
     EXPECT_FALSE(frame->GetDocument()->IsSaved());
     EXPECT_TRUE(Enabled(ID_UNDO));
 
@@ -722,7 +722,7 @@ TEST_F(DocumentLifecycleTest, OpenReadsTheFileBeforeClosingTheOpenDocument)
                   MessageAnswer(wxCANCEL, &message, nullptr));
     EXPECT_EQ("Open document is not saved. Would you like to save it?", message);
     ASSERT_EQ(open, frame->GetDocument());
-    EXPECT_EQ(2, frame->GetDocument()->GetNumCells());
+    EXPECT_EQ(2, frame->GetDocument()->GetNumItems());
 
     wxTEST_DIALOG(Command(ID_OPEN), wxExpectModal<wxFileDialog>(good).Describe("Open"),
                   MessageAnswer(wxNO, nullptr, nullptr));

@@ -7,7 +7,7 @@
 #include <wx/image.h>
 
 #include "model/Page.h"
-#include "model/wxPdfDC.h"
+#include "model/PdfPageDC.h"
 #include "shell/DocumentPrintout.h"
 #include "support/RecordingPdfDocument.h"
 #include "support/TestSupport.h"
@@ -99,7 +99,7 @@ TEST(DocumentPrintoutTest, PrintsTheDocumentsPagesAsCountedAtTheStart)
     EXPECT_FALSE(printout.HasPage(3));
 
     RecordingPdfDocument pdf;
-    wxPdfDC dc(&pdf);
+    PdfPageDC dc(&pdf);
     printout.SetDC(&dc);
     printout.SetPageSizePixels(816, 1056);
     printout.SetPaperRectPixels(wxRect(0, 0, 816, 1056));
@@ -113,7 +113,7 @@ TEST(DocumentPrintoutTest, PrintPageOutsideTheDocumentDrawsNothing)
     PrintedItems::Worksheets sheets;
     Document* document = sheets.Make({"a", "b"});
     RecordingPdfDocument pdf;
-    wxPdfDC dc(&pdf);
+    PdfPageDC dc(&pdf);
     for (int page : {-1, 0, 3, 1000})
     {
         document->PrintPage(dc, page);

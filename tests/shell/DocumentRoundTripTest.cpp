@@ -254,12 +254,13 @@ void Quiz(Owned& owned)
         {
             std::vector<wxString> choices = {kAccents, "Venus", longText, "", "Sun"};
             if (!(disableE && correct == 4))
-                owned.Add(new MultipleChoiceQuestion(kBold + " Which?", choices, correct, disableE, "Planets"));
+                owned.Add(new MultipleChoiceQuestion(TextQuestionFields().Text(kBold + " Which?").Description("Planets"),
+                                                     MultipleChoiceAnswers().Choices(choices).Correct(correct).DisableE(disableE)));
         }
     MatchingQuestion::Pairs pairs = {{"France", "Paris"}, {kAccents, longText}, {"Chile", "Santiago"}};
-    owned.Add(new MatchingQuestion(kBold + " Matching.", pairs, "Capitals"));
+    owned.Add(new MatchingQuestion(TextQuestionFields().Text(kBold + " Matching.").Description("Capitals"), pairs));
     MatchingQuestion::Pairs single = {{"one", "1"}};
-    owned.Add(new MatchingQuestion("", single, ""));
+    owned.Add(new MatchingQuestion(TextQuestionFields().Text(""), single));
 }
 
 void Common(Owned& owned)
@@ -312,7 +313,7 @@ const Project kProjects[] = {
          CrosswordPuzzle::WordList words = {{"oak", "a tree"}, {"elm", ""}, {"ash", kAccents}, {"fir", "x"}};
          owned.document->AddCrossword(
              new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(50).GiveHints(true)));
-         for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+         for (int i = 2; i <= owned.document->GetNumItems(); ++i)
              owned.Keep(owned.document->GetQuestion(i));
          owned.Add(WordBank::Of(words));
      }},
@@ -336,9 +337,9 @@ TEST(DocumentRoundTripTest, EveryKindWithEveryOptionReadsBackToTheSameBytes)
 
         Owned back;
         ASSERT_TRUE(SampleDocuments::Read(first, back));
-        ASSERT_EQ(owned.document->GetNumCells(), back.document->GetNumCells());
+        ASSERT_EQ(owned.document->GetNumItems(), back.document->GetNumItems());
         ASSERT_EQ(owned.document->GetNumImages(), back.document->GetNumImages());
-        for (int i = 1; i <= back.document->GetNumCells(); ++i)
+        for (int i = 1; i <= back.document->GetNumItems(); ++i)
             seen[static_cast<size_t>(back.document->GetQuestion(i)->GetQuestionType())] = true;
         for (int i = 1; i <= back.document->GetNumImages(); ++i)
             seen[QT_IMAGE] = true;

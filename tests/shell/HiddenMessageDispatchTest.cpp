@@ -52,7 +52,7 @@ TEST_F(HiddenMessageDispatchTest, OkAddsDirectionsPuzzleAndItsEquationsAsOneChan
 {
     wxTEST_DIALOG(Activate(row), AnswerPuzzle("Algebra is fun", wxID_OK));
     // Heading, directions, puzzle, one equation for each of a l g e b r i s f u n.
-    ASSERT_EQ(3 + 11, document->GetNumCells());
+    ASSERT_EQ(3 + 11, document->GetNumItems());
     EXPECT_EQ(1, recorder.copies);
     auto* label = wxDynamicCast(document->GetQuestion(2), Label);
     ASSERT_NE(nullptr, label);
@@ -74,6 +74,6 @@ TEST_F(HiddenMessageDispatchTest, OkAddsDirectionsPuzzleAndItsEquationsAsOneChan
 TEST_F(HiddenMessageDispatchTest, CancelAddsNothing)
 {
     wxTEST_DIALOG(Activate(row), AnswerPuzzle("Algebra is fun", wxID_CANCEL));
-    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(1, document->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
 }

@@ -127,7 +127,7 @@ TEST(LegacyTextTest, EveryWindows1252ByteOfADocumentReadsAsItsCharacter)
     SampleDocuments::Owned owned;
     ASSERT_TRUE(SampleDocuments::Read(out.GetBytes(), owned));
     std::vector<Question*> items;
-    for (int i = 1; i <= owned.document->GetNumCells(); ++i)
+    for (int i = 1; i <= owned.document->GetNumItems(); ++i)
         items.push_back(owned.document->GetQuestion(i));
     const std::vector<wxString> texts = LabelTexts(items);
     ASSERT_EQ(bytes.size(), texts.size());
@@ -214,7 +214,7 @@ TEST(LegacyTextTest, TextsThatAreNotStrictUtf8AreKeptThroughADocument)
     SampleDocuments::Owned read;
     ASSERT_TRUE(SampleDocuments::Read(out.GetBytes(), read));
     std::vector<Question*> readItems;
-    for (int i = 1; i <= read.document->GetNumCells(); ++i)
+    for (int i = 1; i <= read.document->GetNumItems(); ++i)
         readItems.push_back(read.document->GetQuestion(i));
     std::vector<wxString> expected;
     for (const NotUtf8& c : kNotUtf8)
@@ -228,7 +228,7 @@ TEST(LegacyTextTest, TextsThatAreNotStrictUtf8AreKeptThroughADocument)
     SampleDocuments::Owned again;
     ASSERT_TRUE(SampleDocuments::ReadFile(path, again));
     std::vector<Question*> againItems;
-    for (int i = 1; i <= again.document->GetNumCells(); ++i)
+    for (int i = 1; i <= again.document->GetNumItems(); ++i)
         againItems.push_back(again.document->GetQuestion(i));
     const std::vector<wxString> written = LabelTexts(againItems);
     ASSERT_EQ(expected.size(), written.size());

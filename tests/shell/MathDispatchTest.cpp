@@ -76,11 +76,11 @@ TEST_F(MathDispatchTest, OkAddsTheDirectionsAndTheChosenQuestionsAsOneChange)
     for (const Case& c : kCases)
     {
         SCOPED_TRACE(c.label);
-        const int before = document->GetNumCells();
+        const int before = document->GetNumItems();
         const int copies = recorder.copies;
         const long row = RowOf(c.label);
         wxTEST_DIALOG(Activate(row), AnswerOptions(c.directions, 3, wxID_OK));
-        ASSERT_EQ(before + 4, document->GetNumCells());
+        ASSERT_EQ(before + 4, document->GetNumItems());
         EXPECT_EQ(copies + 1, recorder.copies);
         auto* label = wxDynamicCast(document->GetQuestion(before + 1), Label);
         ASSERT_NE(nullptr, label);
@@ -92,10 +92,10 @@ TEST_F(MathDispatchTest, OkAddsTheDirectionsAndTheChosenQuestionsAsOneChange)
 
 TEST_F(MathDispatchTest, CancelAddsNothing)
 {
-    const int before = document->GetNumCells();
+    const int before = document->GetNumItems();
     wxTEST_DIALOG(Activate(RowOf("Reduce Fractions")),
                   AnswerOptions("Reduce each fraction completely.", 5, wxID_CANCEL));
-    EXPECT_EQ(before, document->GetNumCells());
+    EXPECT_EQ(before, document->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
 }
 
@@ -104,10 +104,10 @@ TEST_F(MathDispatchTest, TheSameDirectionsAreNotRepeated)
     wxTEST_DIALOG(Activate(RowOf("Adding Integers")), AnswerOptions("Add.", 2, wxID_OK));
     wxTEST_DIALOG(Activate(RowOf("Adding Integers")), AnswerOptions("Add.", 2, wxID_OK));
     int labels = 0;
-    for (int i = 1; i <= document->GetNumCells(); ++i)
+    for (int i = 1; i <= document->GetNumItems(); ++i)
         labels += document->GetQuestion(i)->GetQuestionType() == QT_LABEL;
     EXPECT_EQ(1, labels);
-    EXPECT_EQ(6, document->GetNumCells());
+    EXPECT_EQ(6, document->GetNumItems());
 }
 
 namespace
@@ -140,11 +140,11 @@ TEST_F(MathDispatchTest, EquationRowsPresetTheirFormatAndAddEquationsOfTheChosen
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.label);
-        const int before = document->GetNumCells();
+        const int before = document->GetNumItems();
         wxTEST_DIALOG(Activate(RowOf(row.label)), AnswerEquationOptions(row.type));
         // The directions are there once, from the first row on.
-        ASSERT_EQ(before + (before == 1 ? 5 : 4), document->GetNumCells());
-        for (int i = document->GetNumCells() - 3; i <= document->GetNumCells(); ++i)
+        ASSERT_EQ(before + (before == 1 ? 5 : 4), document->GetNumItems());
+        for (int i = document->GetNumItems() - 3; i <= document->GetNumItems(); ++i)
         {
             auto* equation = wxDynamicCast(document->GetQuestion(i), Equation);
             ASSERT_NE(nullptr, equation);

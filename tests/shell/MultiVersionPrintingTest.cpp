@@ -69,7 +69,7 @@ struct Snapshot
           answers(document.IsShowingAnswers()), spacing(document.GetHorizontalSpacing()),
           version(document.GetVersion()), pages(document.GetNumPages()), name(document.GetName())
     {
-        for (int i = 2; i <= document.GetNumCells(); ++i)
+        for (int i = 2; i <= document.GetNumItems(); ++i)
         {
             Question* item = document.GetQuestion(i);
             items.push_back(item);

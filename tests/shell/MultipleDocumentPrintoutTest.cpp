@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/wxPdfDC.h"
+#include "model/PdfPageDC.h"
 #include "shell/MultipleDocumentPrintout.h"
 #include "support/RecordingPdfDocument.h"
 #include "tests/model/PrintedItems.h"
@@ -14,7 +14,7 @@ using PrintedItems::Shown;
 std::vector<std::string> PrintAll(MultipleDocumentPrintout& printout)
 {
     RecordingPdfDocument pdf;
-    wxPdfDC dc(&pdf);
+    PdfPageDC dc(&pdf);
     printout.SetDC(&dc);
     printout.SetPageSizePixels(816, 1056);
     printout.SetPaperRectPixels(wxRect(0, 0, 816, 1056));

@@ -167,14 +167,14 @@ void Heading(Owned& owned, int kind, const char* title)
 {
     owned.document->SetProjID(kind);
     owned.document->AddHeading(title, "Grade 8", "Friday, March 6, 2026", 1, true, true);
-    for (int i = 1; i <= owned.document->GetNumCells(); ++i)
+    for (int i = 1; i <= owned.document->GetNumItems(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
 }
 
 void Directions(Owned& owned, const wxString& text)
 {
     owned.document->AddDirections(text);
-    owned.Keep(owned.document->GetQuestion(owned.document->GetNumCells()));
+    owned.Keep(owned.document->GetQuestion(owned.document->GetNumItems()));
 }
 
 std::vector<Sheet> Worksheets()
@@ -219,12 +219,12 @@ std::vector<Sheet> Worksheets()
         const wxString line = "a choice long enough to wrap over several lines of the question, ";
         for (int i = 0; i < 5; ++i)
             choices.push_back(line + line + line + line + line + line);
-        owned->Add(new MultipleChoiceQuestion(kBold + " Which of these is the longest? " + line + line, choices, 2,
-                                              false, ""));
+        owned->Add(new MultipleChoiceQuestion(TextQuestionFields().Text(kBold + " Which of these is the longest? " + line + line),
+                                              MultipleChoiceAnswers().Choices(choices).Correct(2)));
         MatchingQuestion::Pairs pairs;
         for (int i = 0; i < 12; ++i)
             pairs[wxString::Format("Country number %d", i + 1)] = wxString::Format("Capital city %d", i + 1);
-        owned->Add(new MatchingQuestion("Match each country with its capital.", pairs, ""));
+        owned->Add(new MatchingQuestion(TextQuestionFields().Text("Match each country with its capital."), pairs));
         wxString tall = "Explain in your own words why the seasons change over the year. ";
         for (int i = 0; i < 4; ++i)
             tall += tall;
@@ -254,7 +254,7 @@ std::vector<Sheet> Worksheets()
                                            {"ash", "a tree, and what a fire leaves"}, {"fir", "an evergreen"}};
         owned->document->AddCrossword(
             new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(50).GiveHints(true)));
-        for (int i = 2; i <= owned->document->GetNumCells(); ++i)
+        for (int i = 2; i <= owned->document->GetNumItems(); ++i)
             owned->Keep(owned->document->GetQuestion(i));
         sheets.push_back({"crossword", std::move(owned)});
     }

@@ -186,7 +186,7 @@ TEST(PageThemeOnScreenChild, DISABLED_DrawEveryPictureOfThePage)
 
         // The question preview of the dialogs, showing the sample's items with their answers.
         questions->RemovePreviewQuestions();
-        for (int i = 1; i <= document.GetNumCells(); ++i)
+        for (int i = 1; i <= document.GetNumItems(); ++i)
             if (document.GetQuestion(i)->GetQuestionType() != QT_HEADING)
                 questions->AddPreviewQuestion(document.GetQuestion(i), true);
         Save(PanelOnScreen(*questions), folder, name + "-question-preview");

@@ -216,7 +216,7 @@ TEST_P(CrosswordHintsUndoTest, RolledHintsAreOneUndoStep)
                                                 "planet", "galaxy", "comet", "fossil", "oxygen"});
         made.document->AddCrossword(
             new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(50).GiveHints(given.madeWith)));
-        for (int i = 2; i <= made.document->GetNumCells(); ++i)
+        for (int i = 2; i <= made.document->GetNumItems(); ++i)
             made.Keep(made.document->GetQuestion(i));
         made.Add(WordBank::Of(words));
         made.document->SetLayout();
@@ -229,7 +229,7 @@ TEST_P(CrosswordHintsUndoTest, RolledHintsAreOneUndoStep)
     ASSERT_NE(nullptr, oldPuzzle);
     Question* bank = document->WordBank();
     ASSERT_NE(nullptr, bank);
-    const int cells = document->GetNumCells();
+    const int cells = document->GetNumItems();
     const auto openedHints = HintsDrawn(*oldPuzzle);
     EXPECT_EQ(given.madeWith, !openedHints.empty());
     const DocumentState opened = DocumentState::Of(*document);
@@ -245,7 +245,7 @@ TEST_P(CrosswordHintsUndoTest, RolledHintsAreOneUndoStep)
     const auto rolledHints = HintsDrawn(*rolled);
     EXPECT_EQ(given.confirmed, !rolledHints.empty());
     ASSERT_NE(openedHints, rolledHints) << "the preferences left the hints as they were";
-    EXPECT_EQ(cells, document->GetNumCells()) << "the clue columns were lost";
+    EXPECT_EQ(cells, document->GetNumItems()) << "the clue columns were lost";
     EXPECT_EQ(bank, document->WordBank());
     EXPECT_EQ(steps + 1, frame->GetHistory().Size());
     EXPECT_FALSE(document->IsSaved());

@@ -79,7 +79,7 @@ protected:
     std::vector<int> Kinds(Document* document)
     {
         std::vector<int> kinds;
-        for (int i = 1; i <= document->GetNumCells(); ++i)
+        for (int i = 1; i <= document->GetNumItems(); ++i)
             kinds.push_back(document->GetQuestion(i)->GetQuestionType());
         return kinds;
     }
@@ -98,12 +98,12 @@ TEST_F(PuzzleDispatchTest, AConfirmedCrosswordListMakesThePuzzleItsCluesAndItsWo
     wxTEST_DIALOG(Activate(0), AnswerEditor<CrosswordDialog>(&preloaded, kPlanets, true, true));
 
     EXPECT_TRUE(preloaded.empty()) << "a document without a puzzle opens an empty editor";
-    ASSERT_GE(document->GetNumCells(), 5);
+    ASSERT_GE(document->GetNumItems(), 5);
     auto* puzzle = dynamic_cast<CrosswordPuzzle*>(document->GetQuestion(2));
     ASSERT_NE(nullptr, puzzle);
     EXPECT_EQ(kPlanets, puzzle->GetWordsAndClues());
     EXPECT_EQ(QT_LABEL, document->GetQuestion(3)->GetQuestionType()) << "the Down header follows the puzzle";
-    EXPECT_EQ(QT_WORDBANK, document->GetQuestion(document->GetNumCells())->GetQuestionType());
+    EXPECT_EQ(QT_WORDBANK, document->GetQuestion(document->GetNumItems())->GetQuestionType());
     EXPECT_EQ(1, recorder.copies);
     EXPECT_EQ((std::vector<wxString>{"mars", "saturn", "venus"}), Words(list));
 
@@ -126,7 +126,7 @@ TEST_F(PuzzleDispatchTest, EditingTheCrosswordAgainStartsFromItsWordsAndReplaces
     ASSERT_NE(nullptr, puzzle);
     EXPECT_NE(first, puzzle);
     EXPECT_EQ(kFruit, puzzle->GetWordsAndClues());
-    for (int i = 3; i <= document->GetNumCells(); ++i)
+    for (int i = 3; i <= document->GetNumItems(); ++i)
         EXPECT_EQ(QT_LABEL, document->GetQuestion(i)->GetQuestionType()) << "only clue labels, no word bank";
     EXPECT_EQ(2, recorder.copies);
     EXPECT_EQ((std::vector<wxString>{"apple", "pear"}), Words(list));
@@ -136,13 +136,13 @@ TEST_F(PuzzleDispatchTest, CancellingTheEditorChangesNothing)
 {
     Document* document = Open(PROJECT_CROSSWORD);
     wxTEST_DIALOG(Activate(0), AnswerEditor<CrosswordDialog>(nullptr, kPlanets, false));
-    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(1, document->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
     EXPECT_FALSE(wxFileExists(folder.File(WordListFile::kDatabaseName)));
 
     Document* search = Open(PROJECT_WORDSEARCH);
     wxTEST_DIALOG(Activate(0), AnswerEditor<WordSearchDialog>(nullptr, kPlanets, false));
-    EXPECT_EQ(1, search->GetNumCells());
+    EXPECT_EQ(1, search->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
 }
 
@@ -158,7 +158,7 @@ TEST_F(PuzzleDispatchTest, LeftOutWordsAreShownAndStillGoIntoTheWordBank)
     auto* puzzle = dynamic_cast<CrosswordPuzzle*>(document->GetQuestion(2));
     ASSERT_NE(nullptr, puzzle);
     EXPECT_EQ(1u, puzzle->GetImpossibleWords().count("zzz"));
-    auto* bank = dynamic_cast<WordBank*>(document->GetQuestion(document->GetNumCells()));
+    auto* bank = dynamic_cast<WordBank*>(document->GetQuestion(document->GetNumItems()));
     ASSERT_NE(nullptr, bank);
     EXPECT_EQ(words, puzzle->GetWordsAndClues()) << "the bank is built from every word given";
     EXPECT_EQ(1, recorder.copies);

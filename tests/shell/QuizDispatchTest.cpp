@@ -277,14 +277,14 @@ TEST_F(QuizDispatchTest, OpenEndedRowAddsTheConfirmedQuestionWithItsDescriptionA
         wxTEST_DIALOG(Activate(RowOf("New Open-Ended/Custom Question")),
                       AnswerCustom(TEXT_QUESTION_CANCEL).Describe("cancelled"));
     }
-    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(1, document->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
 
     {
         wxTEST_DIALOG(Activate(RowOf("New Open-Ended/Custom Question")),
                       AnswerCustom(TEXT_QUESTION_OK).Describe("confirmed"));
     }
-    ASSERT_EQ(2, document->GetNumCells());
+    ASSERT_EQ(2, document->GetNumItems());
     auto* added = dynamic_cast<CustomQuestion*>(document->GetQuestion(2));
     ASSERT_NE(nullptr, added);
     EXPECT_EQ("Why is the sky blue?", added->GetQuestion());
@@ -300,14 +300,14 @@ TEST_F(QuizDispatchTest, TrueFalseRowPresetsItsStatementAndAddsTheConfirmedQuest
         wxTEST_DIALOG(Activate(RowOf("New True/False Question")),
                       AnswerTrueFalse(TEXT_QUESTION_CANCEL).Describe("cancelled"));
     }
-    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(1, document->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
 
     {
         wxTEST_DIALOG(Activate(RowOf("New True/False Question")),
                       AnswerTrueFalse(TEXT_QUESTION_OK).Describe("confirmed"));
     }
-    ASSERT_EQ(2, document->GetNumCells());
+    ASSERT_EQ(2, document->GetNumItems());
     auto* added = dynamic_cast<TrueFalseQuestion*>(document->GetQuestion(2));
     ASSERT_NE(nullptr, added);
     EXPECT_EQ(B + "True or False?" + EndB + "  Bats are birds.", added->GetMainText());
@@ -326,14 +326,14 @@ TEST_F(QuizDispatchTest, DatabaseRowAddsThePickedQuestionsInTheirOrder)
         wxTEST_DIALOG(Activate(RowOf("Add Question from Database")),
                       AnswerBank({0, 1}, DatabaseDialog::ID_CANCEL).Describe("cancelled"));
     }
-    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(1, document->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
 
     {
         wxTEST_DIALOG(Activate(RowOf("Add Question from Database")),
                       AnswerBank({1, 0}, DatabaseDialog::ID_OK).Describe("confirmed"));
     }
-    ASSERT_EQ(3, document->GetNumCells());
+    ASSERT_EQ(3, document->GetNumItems());
     EXPECT_EQ("Second", document->GetQuestion(2)->GetDescription());
     EXPECT_EQ(QT_TRUEFALSE, document->GetQuestion(2)->GetQuestionType());
     EXPECT_EQ("First", document->GetQuestion(3)->GetDescription());
@@ -344,7 +344,7 @@ TEST_F(QuizDispatchTest, DatabaseRowAddsThePickedQuestionsInTheirOrder)
         wxTEST_DIALOG(Activate(RowOf("Add Question from Database")),
                       AnswerBank({}, DatabaseDialog::ID_OK).Describe("confirmed with nothing picked"));
     }
-    EXPECT_EQ(3, document->GetNumCells());
+    EXPECT_EQ(3, document->GetNumItems());
     EXPECT_EQ(2, recorder.copies) << "an empty confirmation is still recorded";
 }
 
@@ -354,7 +354,7 @@ TEST_F(QuizDispatchTest, MultipleChoiceRowAddsTheConfirmedQuestionAsOneChange)
         wxTEST_DIALOG(Activate(RowOf("New Multiple Choice Question")),
                       AnswerMultipleChoice(MultipleChoiceDialog::ID_CANCEL).Describe("cancelled"));
     }
-    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(1, document->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
     EXPECT_TRUE(QuizTestSupport::DatabaseQuestions().empty());
 
@@ -362,7 +362,7 @@ TEST_F(QuizDispatchTest, MultipleChoiceRowAddsTheConfirmedQuestionAsOneChange)
         wxTEST_DIALOG(Activate(RowOf("New Multiple Choice Question")),
                       AnswerMultipleChoice(MultipleChoiceDialog::ID_OK).Describe("confirmed"));
     }
-    ASSERT_EQ(2, document->GetNumCells());
+    ASSERT_EQ(2, document->GetNumItems());
     auto* added = dynamic_cast<MultipleChoiceQuestion*>(document->GetQuestion(2));
     ASSERT_NE(nullptr, added);
     EXPECT_EQ("Which is prime?", added->GetMainText());
@@ -379,14 +379,14 @@ TEST_F(QuizDispatchTest, MatchingRowPresetsItsInstructionsAndAddsTheConfirmedQue
         wxTEST_DIALOG(Activate(RowOf("New Matching Question")),
                       AnswerMatching(MatchingDialog::ID_CANCEL).Describe("cancelled"));
     }
-    EXPECT_EQ(1, document->GetNumCells());
+    EXPECT_EQ(1, document->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
 
     {
         wxTEST_DIALOG(Activate(RowOf("New Matching Question")),
                       AnswerMatching(MatchingDialog::ID_OK).Describe("confirmed"));
     }
-    ASSERT_EQ(2, document->GetNumCells());
+    ASSERT_EQ(2, document->GetNumItems());
     auto* added = dynamic_cast<MatchingQuestion*>(document->GetQuestion(2));
     ASSERT_NE(nullptr, added);
     EXPECT_EQ(B + "Matching.", added->GetMainText());
@@ -401,12 +401,12 @@ TEST_F(QuizDispatchTest, EveryFormattedBoxJoinsItsLinesWithABlank)
         for (const Break& lineBreak : kBreaks)
         {
             SCOPED_TRACE(std::string(box.row) + ": " + lineBreak.typed);
-            const int before = document->GetNumCells();
+            const int before = document->GetNumItems();
             {
                 wxTEST_DIALOG(Activate(RowOf(box.row)), TypeAndPress(lineBreak.typed, box.ok).Describe(box.row));
             }
-            ASSERT_EQ(before + 1, document->GetNumCells());
-            EXPECT_EQ(lineBreak.stored, box.stored(document->GetQuestion(document->GetNumCells())));
+            ASSERT_EQ(before + 1, document->GetNumItems());
+            EXPECT_EQ(lineBreak.stored, box.stored(document->GetQuestion(document->GetNumItems())));
         }
 }
 
@@ -425,7 +425,7 @@ TEST_F(QuizDispatchTest, TheOpenEndedAnswerKeepsItsLinesApart)
     {
         wxTEST_DIALOG(Activate(RowOf("New Open-Ended/Custom Question")), TypeAnswer());
     }
-    ASSERT_EQ(2, document->GetNumCells());
+    ASSERT_EQ(2, document->GetNumItems());
     auto* added = dynamic_cast<CustomQuestion*>(document->GetQuestion(2));
     ASSERT_NE(nullptr, added);
     EXPECT_EQ("Name the capital of France.", added->GetQuestion());

@@ -116,7 +116,7 @@ protected:
     Items Live()
     {
         Items items;
-        for (int i = 1; i <= Doc().GetNumCells(); ++i)
+        for (int i = 1; i <= Doc().GetNumItems(); ++i)
             items.push_back(Doc().GetQuestion(i));
         for (int i = 1; i <= Doc().GetNumImages(); ++i)
             items.push_back(Doc().GetImage(i));
@@ -356,7 +356,7 @@ protected:
         for (Question* item : mustGo)
             EXPECT_FALSE(afterSet.count(item)) << "an item shown selected stayed (kind " << item->GetQuestionType() << ")";
         if (action == Action::Delete)
-            for (int i = 2; i <= Doc().GetNumCells(); ++i)
+            for (int i = 2; i <= Doc().GetNumItems(); ++i)
             {
                 const Question* next = Doc().GetQuestion(i + 1);
                 EXPECT_FALSE(Doc().GetQuestion(i)->GetQuestionType() == QT_LABEL &&
@@ -483,9 +483,9 @@ TEST_F(ShownSelectionTest, UndoingTwoRegeneratesBringsBackNoSelection)
     FrameDriver::Command(*frame, ID_UNDO);
     EXPECT_TRUE(ShownSelected().empty());
     EXPECT_TRUE(DrawnSelected().empty());
-    const int count = Doc().GetNumCells();
+    const int count = Doc().GetNumItems();
     Key(WXK_DELETE);
-    EXPECT_EQ(count, Doc().GetNumCells());
+    EXPECT_EQ(count, Doc().GetNumItems());
 }
 
 TEST_F(ShownSelectionTest, RandomRunsActOnExactlyWhatIsShownSelected)

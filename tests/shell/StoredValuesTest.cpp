@@ -290,7 +290,7 @@ bool DrawsAnAnswer(Document& document)
 // puzzle) is deleted again.
 Regenerates RegenerateOnce(Question* item)
 {
-    Question* fresh = item->Regenerate(false);
+    Question* fresh = item->Regenerate();
     if (!fresh || fresh == item)
         return KEPT;
     std::unique_ptr<Question> made(fresh);
@@ -310,7 +310,7 @@ TEST(StoredValuesTest, RecordsWithoutAnAnswerOpenDrawAndSaveBackByteForByte)
         EXPECT_EQ("same", Compared(row.file.data, SampleDocuments::FileBytes(document))) << "as read";
         EXPECT_EQ(row.answerDrawn, DrawsAnAnswer(document));
         EXPECT_EQ("same", Compared(row.file.data, SampleDocuments::FileBytes(document))) << "after drawing";
-        ASSERT_EQ(row.regenerates == NO_ITEM ? 1 : 2, document.GetNumCells());
+        ASSERT_EQ(row.regenerates == NO_ITEM ? 1 : 2, document.GetNumItems());
         if (row.regenerates != NO_ITEM)
             EXPECT_EQ(row.regenerates, RegenerateOnce(document.GetQuestion(2)));
     }

@@ -233,7 +233,7 @@ protected:
 TEST_F(InstructionsTest, AddsOneLabelRecordsOneUndoCopyAndRefreshesTheInfoBox)
 {
     AddInstructions("  Read every question twice.", wxID_OK);
-    ASSERT_EQ(2, document->GetNumCells());
+    ASSERT_EQ(2, document->GetNumItems());
     auto* label = wxDynamicCast(document->GetQuestion(2), Label);
     ASSERT_NE(nullptr, label);
     EXPECT_EQ("Read every question twice.", label->GetText());
@@ -250,7 +250,7 @@ TEST_F(InstructionsTest, AddsOneLabelRecordsOneUndoCopyAndRefreshesTheInfoBox)
 TEST_F(InstructionsTest, BoldRunsKeepTheirCodes)
 {
     AddInstructions("\x02" "bNote:\x02" "/b work alone.", wxID_OK);
-    ASSERT_EQ(2, document->GetNumCells());
+    ASSERT_EQ(2, document->GetNumItems());
     auto* label = wxDynamicCast(document->GetQuestion(2), Label);
     ASSERT_NE(nullptr, label);
     EXPECT_EQ(wxString("\x02" "bNote:\x02" "/b work alone."), label->GetText());
@@ -272,7 +272,7 @@ TEST_F(InstructionsTest, CancelOrBlankTextAddsNothing)
     {
         SCOPED_TRACE(std::string("\"") + c.typed + "\"");
         AddInstructions(c.typed, c.button);
-        EXPECT_EQ(1, document->GetNumCells());
+        EXPECT_EQ(1, document->GetNumItems());
         EXPECT_EQ(0, recorder.copies);
         EXPECT_EQ("88", info->GetNumPagesText()) << "the info box is not touched";
     }

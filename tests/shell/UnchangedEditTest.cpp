@@ -272,7 +272,8 @@ const std::vector<KindCase>& Kinds()
          Marked(
              [] {
                  std::vector<wxString> choices = {"ZqC0qZ", "ZqC1qZ", "ZqC2qZ", "ZqC3qZ", "ZqC4qZ"};
-                 return new MultipleChoiceQuestion(kMarkA, choices, 2, false, kMarkB);
+                 return new MultipleChoiceQuestion(TextQuestionFields().Text(kMarkA).Description(kMarkB),
+                                                   MultipleChoiceAnswers().Choices(choices).Correct(2));
              },
              {{kMarkA, ""}, {kMarkB, "3"}, {"ZqC0qZ", "A"}, {"ZqC1qZ", "B"}, {"ZqC2qZ", "C"}, {"ZqC3qZ", "D"},
               {"ZqC4qZ", "E"}})},
@@ -280,7 +281,9 @@ const std::vector<KindCase>& Kinds()
          Marked(
              [] {
                  std::vector<wxString> choices = {"ZqC0qZ", "ZqC1qZ", "ZqC2qZ", "ZqC3qZ", "ZqC4qZ"};
-                 return new MultipleChoiceQuestion(kMarkA, choices, 3, true, kMarkB);
+                 return new MultipleChoiceQuestion(
+                     TextQuestionFields().Text(kMarkA).Description(kMarkB),
+                     MultipleChoiceAnswers().Choices(choices).Correct(3).DisableE(true));
              },
              {{kMarkA, ""}, {kMarkB, "4"}, {"ZqC0qZ", "A"}, {"ZqC1qZ", "B"}, {"ZqC2qZ", "C"}, {"ZqC3qZ", "D"},
               {"ZqC4qZ", "E"}})},
@@ -288,7 +291,7 @@ const std::vector<KindCase>& Kinds()
          Marked(
              [] {
                  MatchingQuestion::Pairs pairs = {{"ZqP1qZ", "ZqQ1qZ"}, {"ZqP2qZ", "ZqQ2qZ"}, {"ZqP3qZ", "ZqQ3qZ"}};
-                 return new MatchingQuestion(kMarkA, pairs, kMarkB);
+                 return new MatchingQuestion(TextQuestionFields().Text(kMarkA).Description(kMarkB), pairs);
              },
              {{kMarkA, ""}, {kMarkB, "5"}, {"ZqP1qZ", "1"}, {"ZqP2qZ", "2"}, {"ZqP3qZ", "3"}, {"ZqQ1qZ", "a"},
               {"ZqQ2qZ", "b"}, {"ZqQ3qZ", "c"}})},

@@ -94,7 +94,7 @@ protected:
                 EXPECT_EQ(expected.moved, moved);
             EXPECT_EQ(expected.size, history.Size());
             EXPECT_EQ(expected.position, history.Position());
-            EXPECT_EQ(expected.items, live.GetNumCells());
+            EXPECT_EQ(expected.items, live.GetNumItems());
             EXPECT_EQ(expected.saved, live.IsSaved());
             const UndoHistory::CommandStates states = history.States(live);
             EXPECT_EQ(expected.undo, states.undo);
@@ -230,7 +230,7 @@ void Apply(Change change, Document& live)
     {
     case Change::RegenerateAll: live.Regenerate(); break;
     case Change::Shuffle: live.Shuffle(); break;
-    case Change::RegenerateLast: live.Regenerate({live.GetQuestion(live.GetNumCells())}); break;
+    case Change::RegenerateLast: live.Regenerate({live.GetQuestion(live.GetNumItems())}); break;
     }
 }
 }
@@ -261,7 +261,7 @@ TEST(UndoHistoryKindsTest, EveryKindComesBackWholeThroughUndoAndRedo)
             for (Change change : changes)
             {
                 std::set<Question*> before;
-                for (int i = 1; i <= live.GetNumCells(); ++i)
+                for (int i = 1; i <= live.GetNumItems(); ++i)
                 {
                     seen.emplace_back(live.GetQuestion(i));
                     before.insert(live.GetQuestion(i));
@@ -270,7 +270,7 @@ TEST(UndoHistoryKindsTest, EveryKindComesBackWholeThroughUndoAndRedo)
                 history.Record(live);
                 // One question new in this state is chosen, as a click leaves it: an undo or redo
                 // that brings it back must not bring back the choice.
-                for (int i = 1; i <= live.GetNumCells(); ++i)
+                for (int i = 1; i <= live.GetNumItems(); ++i)
                     if (!before.count(live.GetQuestion(i)) && live.GetQuestion(i)->GetIsSelectable())
                     {
                         live.GetQuestion(i)->SetIsSelected(true);

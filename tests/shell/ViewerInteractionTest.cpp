@@ -184,7 +184,7 @@ public:
     std::vector<Question*> Selected() const
     {
         std::vector<Question*> chosen;
-        for (int i = 1; i <= document.GetNumCells(); ++i)
+        for (int i = 1; i <= document.GetNumItems(); ++i)
             if (document.GetQuestion(i)->GetIsSelected())
                 chosen.push_back(document.GetQuestion(i));
         for (int i = 1; i <= document.GetNumImages(); ++i)
@@ -324,7 +324,7 @@ const KeyCase kKeyCases[] = {
      }},
     {"DeleteRemovesTheQuestion", WXK_DELETE, wxMOD_NONE, 1,
      [](ViewerInteractionTest& t, Question* q) {
-         EXPECT_EQ(4, t.Doc().GetNumCells());
+         EXPECT_EQ(4, t.Doc().GetNumItems());
          EXPECT_NE(q, t.Doc().GetQuestion(4));
      }},
 };
@@ -352,7 +352,7 @@ TEST_F(ViewerInteractionTest, KeysWithNothingSelectedChangeNothing)
     for (int key : std::vector<int>{'e', 'a', '+', '-', 'r', WXK_DELETE})
         ASSERT_TRUE(Key(key));
     EXPECT_EQ(0, recorder.copies);
-    EXPECT_EQ(5, document.GetNumCells());
+    EXPECT_EQ(5, document.GetNumItems());
     EXPECT_EQ(100, questions[0]->GetHeight());
 }
 
@@ -404,7 +404,7 @@ TEST_F(ViewerInteractionTest, GroupMenuAfterABandRegeneratesAndRemovesEverySelec
     viewer->choose = ID_VIEWER_REMOVE_GROUP;
     Mouse(wxEVT_RIGHT_DOWN, On(document.GetQuestion(3)));
     // The questions went, and with them the directions that directed them: one copy for both.
-    EXPECT_EQ(1, document.GetNumCells());
+    EXPECT_EQ(1, document.GetNumItems());
     EXPECT_EQ(2, recorder.copies);
 }
 
@@ -465,7 +465,7 @@ TEST_F(ViewerInteractionTest, RemovingTheOnlyQuestionAfterDirectionsTakesTheDire
     Click(On(questions[0]));
     Key(WXK_DELETE);
     EXPECT_EQ(1, recorder.copies);
-    ASSERT_EQ(4, document.GetNumCells());
+    ASSERT_EQ(4, document.GetNumItems());
     EXPECT_EQ(directions, document.GetQuestion(2));
     EXPECT_EQ(questions[1], document.GetQuestion(3));
 }

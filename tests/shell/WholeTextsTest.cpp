@@ -223,8 +223,10 @@ TEST_F(WholeTextsTest, EveryDialogOfEveryTopicShowsEveryTextWhole)
         TextQuestionFields().Text("Explain how a seed becomes a plant.").Description("Seeds and plants"), ""));
     filed.emplace_back(
         new TrueFalseQuestion(TextQuestionFields().Text("The sun is a star.").Description("The sun"), true));
-    filed.emplace_back(new MultipleChoiceQuestion("Which is a prime number?", choices, 1, false, "Primes"));
-    filed.emplace_back(new MatchingQuestion("Match each country with its capital.", pairs, "Capitals"));
+    filed.emplace_back(new MultipleChoiceQuestion(TextQuestionFields().Text("Which is a prime number?").Description("Primes"),
+                                                  MultipleChoiceAnswers().Choices(choices).Correct(1)));
+    filed.emplace_back(new MatchingQuestion(TextQuestionFields().Text("Match each country with its capital.").Description("Capitals"),
+                                            pairs));
     for (auto& question : filed)
         ASSERT_TRUE(QuestionDatabase().Append(*question));
     WriteWordDatabase(folder.File("database.swwl"));
@@ -273,8 +275,10 @@ TEST_F(WholeTextsTest, EveryCommandsDialogAndEveryEditDialogShowsEveryTextWhole)
         new CustomQuestion(TextQuestionFields().Text("Explain how a seed becomes a plant.").Description("Seeds"),
                            "It grows."),
         new TrueFalseQuestion(TextQuestionFields().Text("The sun is a star.").Description("The sun"), true),
-        new MultipleChoiceQuestion("Which planet is closest to the sun?", choices, 0, false, "Planets"),
-        new MatchingQuestion("Match each country with its capital.", pairs, "Capitals"),
+        new MultipleChoiceQuestion(TextQuestionFields().Text("Which planet is closest to the sun?").Description("Planets"),
+                                   MultipleChoiceAnswers().Choices(choices).Correct(0)),
+        new MatchingQuestion(TextQuestionFields().Text("Match each country with its capital.").Description("Capitals"),
+                             pairs),
     };
     for (int exercise = 0; exercise < 5; ++exercise)
         items.push_back(new MixedNumbers(MixedNumbersOptions().Exercise(exercise).Min(1).Max(9)));

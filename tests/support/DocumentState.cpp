@@ -33,7 +33,7 @@ DocumentState DocumentState::Of(Document& document)
     add("answers shown", document.IsShowingAnswers());
     add("row spacing", document.GetHorizontalSpacing());
     add("pages", document.GetNumPages());
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         AddItem(state, "item " + std::to_string(i), *document.GetQuestion(i));
     for (int i = 1; i <= document.GetNumImages(); ++i)
         AddItem(state, "picture " + std::to_string(i), *document.GetImage(i));
@@ -71,7 +71,7 @@ DocumentState DocumentState::Unchosen() const
 std::set<const Question*> DocumentState::Chosen(Document& document)
 {
     std::set<const Question*> chosen;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         if (document.GetQuestion(i)->GetIsSelected())
             chosen.insert(document.GetQuestion(i));
     for (int i = 1; i <= document.GetNumImages(); ++i)
@@ -83,7 +83,7 @@ std::set<const Question*> DocumentState::Chosen(Document& document)
 ::testing::AssertionResult ChoiceKept(const std::set<const Question*>& before, Document& document)
 {
     std::set<const Question*> held;
-    for (int i = 1; i <= document.GetNumCells(); ++i)
+    for (int i = 1; i <= document.GetNumItems(); ++i)
         held.insert(document.GetQuestion(i));
     for (int i = 1; i <= document.GetNumImages(); ++i)
         held.insert(document.GetImage(i));

@@ -125,7 +125,7 @@ void CrosswordProject(Owned& owned)
     std::map<wxString, wxString> words = {{"oak", "a tree"}, {"elm", ""}, {"ash", "grey wood"}, {"fir", ""}, {"yew", ""}};
     owned.document->AddCrossword(
         new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(10).GiveHints(true)));
-    for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+    for (int i = 2; i <= owned.document->GetNumItems(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
     owned.document->SetLayout();
 }
@@ -138,9 +138,10 @@ void ChoiceAndMatchingQuestions(Owned& owned)
     owned.document->SetProjID(PROJECT_TEST);
     owned.Add(new Heading());
     std::vector<wxString> choices = {"Mars", "Jupiter", "Venus", "Earth", "kept"};
-    owned.Add(new MultipleChoiceQuestion("\x02" "bPlanets.\x02" "/b  Which is largest?", choices, 1, true, "Planets"));
+    owned.Add(new MultipleChoiceQuestion(TextQuestionFields().Text("\x02" "bPlanets.\x02" "/b  Which is largest?").Description("Planets"),
+                                         MultipleChoiceAnswers().Choices(choices).Correct(1).DisableE(true)));
     std::map<wxString, wxString> pairs = {{"France", "Paris"}, {"Chile", "Santiago"}, {"Norway", "Oslo"}};
-    owned.Add(new MatchingQuestion("\x02" "bMatching.", pairs, "Capitals"));
+    owned.Add(new MatchingQuestion(TextQuestionFields().Text("\x02" "bMatching.").Description("Capitals"), pairs));
 }
 
 // The other generated math kinds: every factoring and fraction-basics exercise, fractions of each
@@ -226,7 +227,7 @@ void KindCrossword(Owned& owned)
     owned.Add(new Heading());
     std::map<wxString, wxString> words = {{"cat", "a pet"}, {"act", "to do"}, {"tack", ""}, {"coat", "worn"}};
     owned.document->AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(10)));
-    for (int i = 2; i <= owned.document->GetNumCells(); ++i)
+    for (int i = 2; i <= owned.document->GetNumItems(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
     owned.Add(WordBank::Of(words));
     owned.document->SetLayout();
@@ -428,7 +429,8 @@ void KindMultipleChoice(Owned& owned)
     owned.document->SetProjID(PROJECT_TEST);
     owned.Add(new Heading());
     std::vector<wxString> choices = {"2", "3", "5", "7", "11"};
-    owned.Add(new MultipleChoiceQuestion("Which is even?", choices, 0, false, "Primes"));
+    owned.Add(new MultipleChoiceQuestion(TextQuestionFields().Text("Which is even?").Description("Primes"),
+                                         MultipleChoiceAnswers().Choices(choices).Correct(0)));
 }
 
 void KindMatching(Owned& owned)
@@ -437,7 +439,7 @@ void KindMatching(Owned& owned)
     owned.document->SetProjID(PROJECT_TEST);
     owned.Add(new Heading());
     std::map<wxString, wxString> pairs = {{"H", "hydrogen"}, {"O", "oxygen"}, {"Fe", "iron"}};
-    owned.Add(new MatchingQuestion("Symbols.", pairs, "Elements"));
+    owned.Add(new MatchingQuestion(TextQuestionFields().Text("Symbols.").Description("Elements"), pairs));
 }
 }
 

@@ -6,7 +6,7 @@
 #include <wx/prntbase.h>
 
 #include "model/Page.h"
-#include "model/wxPdfDC.h"
+#include "model/PdfPageDC.h"
 #include "support/RecordingPdfDocument.h"
 
 namespace
@@ -63,7 +63,7 @@ PrintJobRunner::Outcome MemoryPrintJobRunner::Print(wxWindow*, wxPrintout& print
         printed.picture = bitmap.ConvertToImage();
 
         RecordingPdfDocument pdf;
-        wxPdfDC recorder(&pdf);
+        PdfPageDC recorder(&pdf);
         Prepare(printout, &recorder);
         printout.OnPrintPage(page);
         for (const auto& call : pdf.calls)

@@ -84,7 +84,7 @@ bool KeepRead(bool ok, Owned& into)
 {
     if (ok)
     {
-        for (int i = 1; i <= into.document->GetNumCells(); ++i)
+        for (int i = 1; i <= into.document->GetNumItems(); ++i)
             into.Keep(into.document->GetQuestion(i));
         for (int i = 1; i <= into.document->GetNumImages(); ++i)
             into.Keep(into.document->GetImage(i));

@@ -62,7 +62,7 @@ TEST(EquationPuzzleDocumentTest, ReadsBackWithItsEquationsAndRegeneratesThemAsOn
     SampleDocuments::Owned back;
     ASSERT_TRUE(SampleDocuments::Read(bytes, back));
     Document& document = *back.document;
-    ASSERT_EQ(owned.document->GetNumCells(), document.GetNumCells());
+    ASSERT_EQ(owned.document->GetNumItems(), document.GetNumItems());
     auto* puzzle = dynamic_cast<EquationPuzzle*>(document.GetQuestion(3));
     ASSERT_NE(nullptr, puzzle);
     EXPECT_EQ(original->GetKey(), puzzle->GetKey());
@@ -78,7 +78,7 @@ TEST(EquationPuzzleDocumentTest, ReadsBackWithItsEquationsAndRegeneratesThemAsOn
     ASSERT_NE(nullptr, fresh);
     EXPECT_NE(puzzle, fresh);
     EXPECT_NE(puzzle->GetKey(), fresh->GetKey());
-    ASSERT_EQ(20, document.GetNumCells());
+    ASSERT_EQ(20, document.GetNumItems());
     EXPECT_EQ(fresh->GetKey(), KeyAfter(document, 3, 16));
     // The question after the group is regenerated on its own, as an equation of its own kind.
     EXPECT_NE(after, document.GetQuestion(20));
@@ -112,7 +112,7 @@ TEST(EquationPuzzleDocumentTest, AChosenEquationOfTheGroupRegeneratesTheWholeGro
     ASSERT_NE(nullptr, fresh);
     EXPECT_NE(puzzle, fresh);
     EXPECT_NE(keyBefore, fresh->GetKey());
-    ASSERT_EQ(8, document.GetNumCells());
+    ASSERT_EQ(8, document.GetNumItems());
     EXPECT_EQ(fresh->GetKey(), KeyAfter(document, 3, 4));
     for (int i = 4; i <= 7; ++i)
         EXPECT_EQ(fresh->GetEquation(i - 4), document.GetQuestion(i));

@@ -231,7 +231,7 @@ TEST(EquationPuzzleTest, RecordsThisProgramNeverWritesAreReadAsStored)
         auto& puzzle = dynamic_cast<EquationPuzzle&>(*read);
         EXPECT_EQ(c.entries, puzzle.GetNumEquations()) << "one equation follows for every entry";
         EXPECT_EQ(c.bytes, SaveRecord(puzzle));
-        std::unique_ptr<Question> fresh(puzzle.Regenerate(false));
+        std::unique_ptr<Question> fresh(puzzle.Regenerate());
         EXPECT_EQ(c.regenerates, fresh != nullptr);
     }
 }
@@ -251,7 +251,7 @@ TEST(EquationPuzzleTest, ANarrowRangeFromAFileStillRegeneratesEveryLetter)
         ReadRecord(Record("abcdefghijklmnopqrstuvwxyz", {1, 0, 0, 0, 0, 0}, 1, {}));
     ASSERT_NE(nullptr, read);
     RandomSource::Seed(8);
-    Built fresh(dynamic_cast<EquationPuzzle*>(read->Regenerate(false)));
+    Built fresh(dynamic_cast<EquationPuzzle*>(read->Regenerate()));
     ASSERT_EQ(26u, fresh.equations.size());
     EXPECT_EQ(fresh.puzzle->GetMessage(), Solve(*fresh.puzzle, fresh.equations));
 }

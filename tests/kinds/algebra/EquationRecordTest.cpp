@@ -114,7 +114,7 @@ TEST(EquationRecord, ACustomEquationKeepsItsMarkedTextAndIsNeverRegenerated)
     EXPECT_EQ(text, read->GetEquation());
     EXPECT_EQ(solution, read->GetSolution());
     EXPECT_EQ(bytes, SaveRecord(*read));
-    EXPECT_EQ(nullptr, read->Regenerate(false)) << "a custom equation has no options to generate from";
+    EXPECT_EQ(nullptr, read->Regenerate()) << "a custom equation has no options to generate from";
     for (size_t length = 0; length < bytes.size(); ++length)
         EXPECT_EQ(nullptr, ReadRecord({bytes.begin(), bytes.begin() + static_cast<long>(length)}, true));
 }
@@ -123,7 +123,7 @@ TEST(EquationRecord, ACustomRecordMarkedRegenerableStillStaysAsItIs)
 {
     std::unique_ptr<Question> read = ReadRecord(Record(0, 1, 0, true, 1, wxString("x") + kMarker + "2=0"));
     ASSERT_NE(nullptr, read);
-    EXPECT_EQ(nullptr, read->Regenerate(false));
+    EXPECT_EQ(nullptr, read->Regenerate());
 }
 
 TEST(EquationRecord, AnswersNoGeneratorMakesAreReadAndKept)
@@ -145,7 +145,7 @@ TEST(EquationRecord, AStoredNumberSizeNoDialogOffersStillRegenerates)
     {
         std::unique_ptr<Question> read = ReadRecord(Record(3, 1, maxNum, false, 1, "2x+1=7"));
         ASSERT_NE(nullptr, read);
-        std::unique_ptr<Question> fresh(read->Regenerate(false));
+        std::unique_ptr<Question> fresh(read->Regenerate());
         ASSERT_NE(nullptr, fresh);
         EXPECT_FALSE(dynamic_cast<Equation&>(*fresh).GetEquation().empty());
         EXPECT_EQ(maxNum, dynamic_cast<Equation&>(*fresh).GetMaxNum()) << "the stored value is kept";

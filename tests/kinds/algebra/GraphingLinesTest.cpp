@@ -289,7 +289,7 @@ TEST(GraphingLinesTest, OddStoredValuesLoadAndRegenerate)
     writer.WriteText("whatever");
     std::unique_ptr<Question> read = ReadRecord(writer.GetBytes());
     ASSERT_NE(nullptr, read);
-    std::unique_ptr<Question> fresh(read->Regenerate(false));
+    std::unique_ptr<Question> fresh(read->Regenerate());
     ASSERT_NE(nullptr, fresh);
     auto& q = dynamic_cast<GraphingLines&>(*fresh);
     EXPECT_EQ(7, q.GetForm());

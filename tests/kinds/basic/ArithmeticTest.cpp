@@ -327,7 +327,7 @@ TEST(ArithmeticRecord, DivisionsWithoutAnAnswerAreReadKeptAndDrawnWithoutOne)
         EXPECT_EQ(c.answered, RedPixels(q, true) > 0);
         EXPECT_EQ(bytes, SaveRecord(q));
         // The default options still generate.
-        std::unique_ptr<Question> fresh(q.Regenerate(false));
+        std::unique_ptr<Question> fresh(q.Regenerate());
         ASSERT_NE(nullptr, fresh);
         EXPECT_EQ(c.operation, dynamic_cast<Arithmetic&>(*fresh).GetOperation());
     }
@@ -339,7 +339,7 @@ TEST(ArithmeticRecord, UnknownOperationLoadsAndRegeneratesWithItsOperands)
     ASSERT_NE(nullptr, read);
     Arithmetic& q = dynamic_cast<Arithmetic&>(*read);
     EXPECT_EQ(0, q.ComputeAnswer());
-    std::unique_ptr<Question> fresh(q.Regenerate(false));
+    std::unique_ptr<Question> fresh(q.Regenerate());
     Arithmetic& f = dynamic_cast<Arithmetic&>(*fresh);
     EXPECT_EQ(12, f.GetFirstNum());
     EXPECT_EQ(5, f.GetSecondNum());

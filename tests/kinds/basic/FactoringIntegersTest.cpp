@@ -317,7 +317,7 @@ TEST(FactoringIntegersTest, SizesAndReadDefaults)
     for (int seed = 1; seed <= 50; ++seed)
     {
         RandomSource::Seed(seed);
-        std::unique_ptr<Question> fresh(q.Regenerate(false));
+        std::unique_ptr<Question> fresh(q.Regenerate());
         auto& f = static_cast<FactoringIntegers&>(*fresh);
         for (int n : {f.GetFirstNum(), f.GetSecondNum(), f.GetThirdNum()})
         {

@@ -305,7 +305,7 @@ TEST(FractionOperationTest, RecordsWithoutAnAnswerAreReadKeptAndRegenerated)
         RecordWriter again;
         read.Save(again);
         EXPECT_EQ(writer.GetBytes(), again.GetBytes());
-        std::unique_ptr<Question> fresh(read.Regenerate(false));
+        std::unique_ptr<Question> fresh(read.Regenerate());
         ASSERT_TRUE(fresh);
         EXPECT_TRUE(static_cast<FractionOperation&>(*fresh).ComputeAnswer().has_value());
     }

@@ -147,7 +147,7 @@ template <typename Kind, typename Options> void ExpectKept(const Options& option
     Kind q(options);
     EXPECT_EQ(Text(options), Text(FromGetters(q)));
     EXPECT_EQ(Text(options), Text(q.GetOptions()));
-    std::unique_ptr<Question> fresh(q.Regenerate(false));
+    std::unique_ptr<Question> fresh(q.Regenerate());
     ASSERT_NE(nullptr, fresh);
     EXPECT_EQ(Text(options), Text(dynamic_cast<Kind&>(*fresh).GetOptions()));
 }

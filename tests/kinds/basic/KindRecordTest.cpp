@@ -38,7 +38,7 @@ std::unique_ptr<Question> Generated(const KindRecordCase& row, std::uint32_t see
 // Regenerate hands back a new object; the document keeps the old one in its undo copies.
 std::unique_ptr<Question> Regenerated(Question& question)
 {
-    Question* fresh = question.Regenerate(false);
+    Question* fresh = question.Regenerate();
     EXPECT_NE(fresh, nullptr);
     EXPECT_NE(fresh, &question);
     return std::unique_ptr<Question>(fresh == &question ? nullptr : fresh);

@@ -233,7 +233,7 @@ TEST(MixedNumbersTest, RecordsWithoutAnAnswerAreReadAndKeptAndRegeneratedOnlyWhe
         RecordWriter again;
         read.Save(again);
         EXPECT_EQ(writer.GetBytes(), again.GetBytes());
-        std::unique_ptr<Question> fresh(read.Regenerate(false));
+        std::unique_ptr<Question> fresh(read.Regenerate());
         EXPECT_EQ(c.regenerates, fresh != nullptr);
     }
 }

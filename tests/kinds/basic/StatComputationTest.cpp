@@ -365,7 +365,7 @@ TEST(StatComputationTest, AnyCountIsReadButOnlyOptionsThatEndRegenerate)
         EXPECT_EQ(bytes, SaveRecord(*read));
         // What regenerates does so without hanging, with values from the range.
         RandomSource::Seed(3);
-        std::unique_ptr<Question> fresh(read->Regenerate(false));
+        std::unique_ptr<Question> fresh(read->Regenerate());
         EXPECT_EQ(c.regenerates, fresh != nullptr);
         if (!fresh)
             continue;
@@ -473,7 +473,7 @@ TEST(StatComputationTest, EditingTheValues)
     std::unique_ptr<Question> owned(result);
     ASSERT_NE(&q, result);
     EXPECT_EQ(30u, static_cast<StatComputation*>(result)->GetNumbers().size());
-    std::unique_ptr<Question> fresh(q.Regenerate(false));
+    std::unique_ptr<Question> fresh(q.Regenerate());
     EXPECT_EQ(3u, static_cast<StatComputation&>(*fresh).GetNumbers().size());
 }
 

@@ -3,18 +3,18 @@
 #include <wx/dc.h>
 
 class PdfDocument;
-class wxPdfDC;
+class PdfPageDC;
 
-// The drawing behind wxPdfDC: each drawing call in page pixels (96 per inch) becomes the PDF
+// The drawing behind PdfPageDC: each drawing call in page pixels (96 per inch) becomes the PDF
 // document's call in points (72 per inch). Pen, brush and colours go straight to the PDF
 // document, which keeps them across calls and pages; only the font is also kept here.
-class wxPdfDCImpl : public wxDCImpl
+class PdfPageDCImpl : public wxDCImpl
 {
 public:
     // Points per page pixel.
     static constexpr double kScale = 0.75;
 
-    wxPdfDCImpl(wxPdfDC* owner, PdfDocument* document);
+    PdfPageDCImpl(PdfPageDC* owner, PdfDocument* document);
 
     bool CanDrawBitmap() const override { return true; }
     bool CanGetTextExtent() const override { return true; }
@@ -71,8 +71,8 @@ public:
     void DoDrawLines(int, const wxPoint[], wxCoord, wxCoord) override {}
     void DoDrawPolygon(int, const wxPoint[], wxCoord, wxCoord, wxPolygonFillMode = wxODDEVEN_RULE) override {}
 
-    // The PDF family ("Times", "Courier" or "Arial", each drawn in the face the screen uses for
-    // that family) and style letters of a toolkit font.
+    // The page face ("Times", "Courier" or "Arial", drawn in Liberation Serif, Liberation Mono and
+    // Liberation Sans as on the screen) and style letters of a toolkit font.
     static wxString FamilyOf(const wxFont& font);
     static wxString StyleOf(const wxFont& font);
 
@@ -88,5 +88,5 @@ private:
     // Clips set and not yet ended, so that ending clipping ends them all, as on any wxDC.
     int clipCount = 0;
 
-    wxDECLARE_CLASS(wxPdfDCImpl);
+    wxDECLARE_CLASS(PdfPageDCImpl);
 };

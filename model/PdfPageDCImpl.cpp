@@ -1,4 +1,4 @@
-#include "model/wxPdfDCImpl.h"
+#include "model/PdfPageDCImpl.h"
 
 #include <cmath>
 #include <wx/bitmap.h>
@@ -8,9 +8,9 @@
 #include "model/PageDCImpl.h"
 #include "model/PageText.h"
 #include "model/PdfDocument.h"
-#include "model/wxPdfDC.h"
+#include "model/PdfPageDC.h"
 
-wxIMPLEMENT_CLASS(wxPdfDCImpl, wxDCImpl);
+wxIMPLEMENT_CLASS(PdfPageDCImpl, wxDCImpl);
 
 namespace
 {
@@ -18,29 +18,29 @@ namespace
 constexpr int kPagePixelsPerInch = 96;
 }
 
-wxPdfDCImpl::wxPdfDCImpl(wxPdfDC* owner, PdfDocument* document) : wxDCImpl(owner), document(document)
+PdfPageDCImpl::PdfPageDCImpl(PdfPageDC* owner, PdfDocument* document) : wxDCImpl(owner), document(document)
 {
     m_ok = document != nullptr;
 }
 
-void wxPdfDCImpl::DoGetSize(int* width, int* height) const
+void PdfPageDCImpl::DoGetSize(int* width, int* height) const
 {
     Page::ReportSize(width, height);
 }
 
-void wxPdfDCImpl::DoGetSizeMM(int* width, int* height) const
+void PdfPageDCImpl::DoGetSizeMM(int* width, int* height) const
 {
     Page::ReportSizeMM(width, height);
 }
 
-wxSize wxPdfDCImpl::GetPPI() const
+wxSize PdfPageDCImpl::GetPPI() const
 {
     // The context's units are page pixels; a resolution of 0 would have callers that scale by
     // it divide by zero.
     return wxSize(kPagePixelsPerInch, kPagePixelsPerInch);
 }
 
-wxString wxPdfDCImpl::FamilyOf(const wxFont& font)
+wxString PdfPageDCImpl::FamilyOf(const wxFont& font)
 {
     switch (font.GetFamily())
     {
@@ -49,12 +49,12 @@ wxString wxPdfDCImpl::FamilyOf(const wxFont& font)
     case wxFONTFAMILY_MODERN:
     case wxFONTFAMILY_TELETYPE: // GTK reports a modern font as teletype
         return "Courier";
-    default:
+    default: // Liberation Sans, as any family without a face of its own on the screen
         return "Arial";
     }
 }
 
-wxString wxPdfDCImpl::StyleOf(const wxFont& font)
+wxString PdfPageDCImpl::StyleOf(const wxFont& font)
 {
     wxString style;
     if (font.GetWeight() >= wxFONTWEIGHT_BOLD)
@@ -66,7 +66,7 @@ wxString wxPdfDCImpl::StyleOf(const wxFont& font)
     return style;
 }
 
-void wxPdfDCImpl::SetFont(const wxFont& font)
+void PdfPageDCImpl::SetFont(const wxFont& font)
 {
     m_font = font;
     if (!font.IsOk())
@@ -74,7 +74,7 @@ void wxPdfDCImpl::SetFont(const wxFont& font)
     document->SetFont(FamilyOf(font), StyleOf(font), font.GetFractionalPointSize());
 }
 
-void wxPdfDCImpl::SetPen(const wxPen& pen)
+void PdfPageDCImpl::SetPen(const wxPen& pen)
 {
     m_pen = pen;
     if (!pen.IsOk())
@@ -89,7 +89,7 @@ void wxPdfDCImpl::SetPen(const wxPen& pen)
     document->SetTextColor(pen.GetColour());
 }
 
-void wxPdfDCImpl::SetBrush(const wxBrush& brush)
+void PdfPageDCImpl::SetBrush(const wxBrush& brush)
 {
     m_brush = brush;
     if (!brush.IsOk())
@@ -99,27 +99,27 @@ void wxPdfDCImpl::SetBrush(const wxBrush& brush)
         document->SetFillColor(brush.GetColour());
 }
 
-void wxPdfDCImpl::SetTextForeground(const wxColour& colour)
+void PdfPageDCImpl::SetTextForeground(const wxColour& colour)
 {
     m_textForegroundColour = colour;
     document->SetTextColor(colour);
 }
 
-wxCoord wxPdfDCImpl::GetCharHeight() const
+wxCoord PdfPageDCImpl::GetCharHeight() const
 {
     wxCoord height = 0;
     DoGetTextExtent("x", nullptr, &height);
     return height;
 }
 
-wxCoord wxPdfDCImpl::GetCharWidth() const
+wxCoord PdfPageDCImpl::GetCharWidth() const
 {
     wxCoord width = 0;
     DoGetTextExtent("x", &width, nullptr);
     return width;
 }
 
-void wxPdfDCImpl::DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent,
+void PdfPageDCImpl::DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent,
                                   wxCoord* externalLeading, const wxFont* font) const
 {
     // Measured on the page's own basis, as the page view and the printer measure, so an item adds
@@ -127,26 +127,26 @@ void wxPdfDCImpl::DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, 
     PageText::Report(text, font && font->IsOk() ? *font : m_font, x, y, descent, externalLeading);
 }
 
-void wxPdfDCImpl::DoSetClippingRegion(wxCoord x, wxCoord y, wxCoord w, wxCoord h)
+void PdfPageDCImpl::DoSetClippingRegion(wxCoord x, wxCoord y, wxCoord w, wxCoord h)
 {
     document->ClippingRect(x * scale, y * scale, w * scale, h * scale, false);
     ++clipCount;
 }
 
-void wxPdfDCImpl::DestroyClippingRegion()
+void PdfPageDCImpl::DestroyClippingRegion()
 {
     for (; clipCount > 0; --clipCount)
         document->UnsetClipping();
     wxDCImpl::DestroyClippingRegion();
 }
 
-void wxPdfDCImpl::DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2)
+void PdfPageDCImpl::DoDrawLine(wxCoord x1, wxCoord y1, wxCoord x2, wxCoord y2)
 {
     if (DrawsOutline())
         document->Line(x1 * scale, y1 * scale, x2 * scale, y2 * scale);
 }
 
-void wxPdfDCImpl::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height)
+void PdfPageDCImpl::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord height)
 {
     if (transparentBrush && !DrawsOutline())
         return;
@@ -155,7 +155,7 @@ void wxPdfDCImpl::DoDrawRectangle(wxCoord x, wxCoord y, wxCoord width, wxCoord h
     document->Rect(x * scale, y * scale, width * scale, height * scale, style);
 }
 
-void wxPdfDCImpl::DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height)
+void PdfPageDCImpl::DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord height)
 {
     if (transparentBrush && !DrawsOutline())
         return;
@@ -165,7 +165,7 @@ void wxPdfDCImpl::DoDrawEllipse(wxCoord x, wxCoord y, wxCoord width, wxCoord hei
                       transparentBrush ? PdfDocument::kDraw : PdfDocument::kFill, 8);
 }
 
-void wxPdfDCImpl::DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double sa, double ea)
+void PdfPageDCImpl::DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, double sa, double ea)
 {
     if (transparentBrush && !DrawsOutline())
         return;
@@ -179,7 +179,7 @@ void wxPdfDCImpl::DoDrawEllipticArc(wxCoord x, wxCoord y, wxCoord w, wxCoord h, 
 }
 
 #if wxUSE_SPLINES
-void wxPdfDCImpl::DoDrawSpline(const wxPointList* points)
+void PdfPageDCImpl::DoDrawSpline(const wxPointList* points)
 {
     wxPoint p[3];
     if (!DrawsOutline() || !PageDCImpl::FirstThree(points, p))
@@ -192,7 +192,7 @@ void wxPdfDCImpl::DoDrawSpline(const wxPointList* points)
 }
 #endif
 
-void wxPdfDCImpl::DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool)
+void PdfPageDCImpl::DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool)
 {
     if (!bitmap.IsOk())
         return;
@@ -202,7 +202,7 @@ void wxPdfDCImpl::DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, boo
                     bitmap.GetHeight() * scale);
 }
 
-void wxPdfDCImpl::DoDrawText(const wxString& text, wxCoord x, wxCoord y)
+void PdfPageDCImpl::DoDrawText(const wxString& text, wxCoord x, wxCoord y)
 {
     // y is the top of the text; its baseline lies where the page's basis puts it below the top.
     const double baseline = y + PageText::Baseline(m_font);

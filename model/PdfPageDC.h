@@ -6,11 +6,11 @@ class PdfDocument;
 
 // A drawing context that draws worksheet pages, in page pixels, onto the current page of a PDF
 // document, in points. The caller adds the pages.
-class wxPdfDC : public wxDC
+class PdfPageDC : public wxDC
 {
 public:
-    explicit wxPdfDC(PdfDocument* document);
+    explicit PdfPageDC(PdfDocument* document);
 
 private:
-    wxDECLARE_CLASS(wxPdfDC);
+    wxDECLARE_CLASS(PdfPageDC);
 };

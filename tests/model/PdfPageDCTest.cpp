@@ -7,19 +7,19 @@
 #include <wx/pen.h>
 
 #include "model/PageText.h"
+#include "model/PdfPageDC.h"
 #include "model/TextMeasure.h"
-#include "model/wxPdfDC.h"
 #include "support/RecordingPdfDocument.h"
 
 namespace
 {
 using Numbers = std::vector<double>;
 
-class wxPdfDCTest : public ::testing::Test
+class PdfPageDCTest : public ::testing::Test
 {
 protected:
     RecordingPdfDocument pdf;
-    wxPdfDC dc{&pdf};
+    PdfPageDC dc{&pdf};
 
     // The one call the context made since the last Clear.
     RecordingPdfDocument::Call Only()
@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(wxPdfDCTest, PenSetsDrawColourLineWidthAndTextColour)
+TEST_F(PdfPageDCTest, PenSetsDrawColourLineWidthAndTextColour)
 {
     dc.SetPen(wxPen(wxColour(255, 0, 0), 2));
     ASSERT_EQ((std::vector<std::string>{"SetDrawColor", "SetLineWidth", "SetTextColor"}), pdf.Names());
@@ -45,7 +45,7 @@ TEST_F(wxPdfDCTest, PenSetsDrawColourLineWidthAndTextColour)
     EXPECT_EQ((Numbers{0, 0, 255}), pdf.calls[1].numbers);
 }
 
-TEST_F(wxPdfDCTest, TransparentPenDrawsNoOutline)
+TEST_F(PdfPageDCTest, TransparentPenDrawsNoOutline)
 {
     dc.SetPen(*wxTRANSPARENT_PEN);
     EXPECT_TRUE(pdf.calls.empty()) << "a transparent pen changes no colour";
@@ -64,7 +64,7 @@ TEST_F(wxPdfDCTest, TransparentPenDrawsNoOutline)
     EXPECT_EQ((Numbers{3, 6, 9, 12, PdfDocument::kFill}), Only().numbers);
 }
 
-TEST_F(wxPdfDCTest, BrushSetsFillColourUnlessTransparent)
+TEST_F(PdfPageDCTest, BrushSetsFillColourUnlessTransparent)
 {
     dc.SetBrush(*wxWHITE_BRUSH);
     EXPECT_EQ("SetFillColor", Only().name);
@@ -75,7 +75,7 @@ TEST_F(wxPdfDCTest, BrushSetsFillColourUnlessTransparent)
     EXPECT_TRUE(pdf.calls.empty()) << "the fill colour stays";
 }
 
-TEST_F(wxPdfDCTest, FontsMapToTheCoreFonts)
+TEST_F(PdfPageDCTest, FontsMapToTheCoreFonts)
 {
     struct Case
     {
@@ -107,7 +107,7 @@ TEST_F(wxPdfDCTest, FontsMapToTheCoreFonts)
     }
 }
 
-TEST_F(wxPdfDCTest, ShapesConvertToPoints)
+TEST_F(PdfPageDCTest, ShapesConvertToPoints)
 {
     dc.SetBrush(*wxWHITE_BRUSH);
     pdf.Clear();
@@ -146,7 +146,7 @@ TEST_F(wxPdfDCTest, ShapesConvertToPoints)
     EXPECT_EQ(PdfDocument::kDraw, pdf.calls[2].numbers[6]);
 }
 
-TEST_F(wxPdfDCTest, SplineIsOneCurveThroughTheFirstThreePoints)
+TEST_F(PdfPageDCTest, SplineIsOneCurveThroughTheFirstThreePoints)
 {
     dc.DrawSpline(10, 20, 30, 40, 51, 61);
     EXPECT_EQ("Curve", Only().name);
@@ -163,7 +163,7 @@ TEST_F(wxPdfDCTest, SplineIsOneCurveThroughTheFirstThreePoints)
     EXPECT_EQ((Numbers{7.5, 15, 22.5, 30, 30.375, 37.875, 38.25, 45.75, 1}), Only().numbers);
 }
 
-TEST_F(wxPdfDCTest, TextBaselineSitsWhereThePagesBasisPutsIt)
+TEST_F(PdfPageDCTest, TextBaselineSitsWhereThePagesBasisPutsIt)
 {
     // The PDF draws a text with its top where every other output draws it: the baseline lies
     // below the top as far as the page's measuring basis says, for each size, not a fixed gap.
@@ -184,7 +184,7 @@ TEST_F(wxPdfDCTest, TextBaselineSitsWhereThePagesBasisPutsIt)
     }
 }
 
-TEST_F(wxPdfDCTest, TextExtentIsTheMeasuringServicesExtent)
+TEST_F(PdfPageDCTest, TextExtentIsTheMeasuringServicesExtent)
 {
     // The items add up the heights and widths the context gives them while drawing: they must be
     // the ones the item was laid out with, not the PDF library's own (a matching question's rows
@@ -213,7 +213,7 @@ TEST_F(wxPdfDCTest, TextExtentIsTheMeasuringServicesExtent)
     EXPECT_NE(TextMeasure::Extent("abcde", font), wxSize(w, h));
 }
 
-TEST_F(wxPdfDCTest, EachPictureIsDrawnUnderANewName)
+TEST_F(PdfPageDCTest, EachPictureIsDrawnUnderANewName)
 {
     wxImage red(4, 3);
     red.SetRGB(wxRect(0, 0, 4, 3), 255, 0, 0);
@@ -231,7 +231,7 @@ TEST_F(wxPdfDCTest, EachPictureIsDrawnUnderANewName)
     EXPECT_EQ(255, images[1].picture.GetBlue(7, 5));
 }
 
-TEST_F(wxPdfDCTest, DestroyingClippingEndsEveryClip)
+TEST_F(PdfPageDCTest, DestroyingClippingEndsEveryClip)
 {
     dc.DestroyClippingRegion();
     EXPECT_TRUE(pdf.calls.empty()) << "no clip, nothing to end";
@@ -249,7 +249,7 @@ TEST_F(wxPdfDCTest, DestroyingClippingEndsEveryClip)
               pdf.Names());
 }
 
-TEST_F(wxPdfDCTest, OtherOperationsDrawNothing)
+TEST_F(PdfPageDCTest, OtherOperationsDrawNothing)
 {
     const wxPoint points[] = {wxPoint(0, 0), wxPoint(10, 0), wxPoint(10, 10)};
     dc.DrawPoint(1, 1);
@@ -267,7 +267,7 @@ TEST_F(wxPdfDCTest, OtherOperationsDrawNothing)
     EXPECT_EQ((Numbers{75, 150, 225, 150}), Only().numbers);
 }
 
-TEST_F(wxPdfDCTest, ReportsPagePixels)
+TEST_F(PdfPageDCTest, ReportsPagePixels)
 {
     EXPECT_TRUE(dc.IsOk());
     EXPECT_EQ(wxSize(96, 96), dc.GetPPI());
