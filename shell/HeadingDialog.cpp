@@ -244,13 +244,40 @@ void HeadingDialog::SetShowDate(bool show)
     showDateBox->SetValue(show);
 }
 
+void HeadingDialog::SetFields(HeadingFields const& fields)
+{
+    SetTitle(fields.title);
+    SetCourse(fields.course);
+    SetVersion(fields.version);
+    SetShowVersion(fields.showVersion);
+    SetShowNameLine(fields.showNameLine);
+    SetShowDate(fields.showDate);
+    SetDateDue(fields.date);
+    UpdatePreview();
+}
+
+HeadingFields HeadingDialog::GetFields() const
+{
+    HeadingFields fields;
+    fields.title = GetTitle();
+    fields.title.Trim(true);
+    fields.course = GetCourse();
+    fields.course.Trim(true);
+    fields.date = GetDateDue();
+    fields.date.Trim(true);
+    fields.version = GetVersionNumber();
+    fields.showNameLine = GetShowNameLine();
+    fields.showDate = ShowDate();
+    fields.showVersion = ShowVersion();
+    return fields;
+}
+
 void HeadingDialog::UpdatePreview()
 {
     // Text events can come while the window is still being built.
     if (!preview || !showDateBox || !versionControl || !courseField)
         return;
-    preview->Update(GetCourse(), GetTitle(), GetDateDue(), GetVersionNumber(), ShowVersion(), GetShowNameLine(),
-                    ShowDate());
+    preview->Update(GetFields());
 }
 
 void HeadingDialog::OnOk(wxCommandEvent&)

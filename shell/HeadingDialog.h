@@ -3,6 +3,8 @@
 #include <wx/calctrl.h>
 #include <wx/dialog.h>
 
+#include "model/HeadingFields.h"
+
 class HeadingPreview;
 class wxButton;
 class wxCheckBox;
@@ -10,8 +12,8 @@ class wxSpinCtrl;
 class wxTextCtrl;
 
 // The "Modify Heading" dialog: heading label, project name, due date, the name line, date and
-// version switches and the version number, with a live preview. The owner presets it through
-// the setters and reads it back after OK; the dialog changes nothing itself.
+// version switches and the version number, with a live preview. The owner presets it with the
+// heading's fields and reads them back after OK; the dialog changes nothing itself.
 class HeadingDialog : public wxDialog
 {
 public:
@@ -41,6 +43,12 @@ public:
     void SetShowNameLine(bool show);
     bool ShowDate() const;
     void SetShowDate(bool show);
+
+    // Every field at once, and the preview with them. The calendar opens at the date the fields
+    // name, so confirming another change keeps a stored due date.
+    void SetFields(HeadingFields const& fields);
+    // The fields as a heading keeps them: the texts without trailing blanks.
+    HeadingFields GetFields() const;
 
     // Hands the current values to the preview.
     void UpdatePreview();

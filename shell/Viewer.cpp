@@ -710,39 +710,14 @@ void Viewer::ModifyHeading()
         return;
     Heading* heading = static_cast<Heading*>(cell->GetQuestion());
     HeadingDialog dialog(wxGetTopLevelParent(this));
-    dialog.SetTitle(heading->GetTitle());
-    dialog.SetCourse(heading->GetCourse());
-    dialog.SetVersion(heading->GetVersion());
-    dialog.SetShowVersion(heading->GetShowVersion());
-    dialog.SetShowNameLine(heading->GetShowNameLine());
-    dialog.SetShowDate(heading->GetShowDate());
-    // The calendar opens at the stored due date, so confirming another change keeps it.
-    dialog.SetDateDue(heading->GetDate());
-    dialog.UpdatePreview();
+    dialog.SetFields(heading->GetFields());
     if (dialog.ShowModal() != wxID_OK)
         return;
-    wxString title = dialog.GetTitle();
-    title.Trim(true);
-    wxString course = dialog.GetCourse();
-    course.Trim(true);
-    wxString date = dialog.GetDateDue();
-    date.Trim(true);
-    const int version = dialog.GetVersionNumber();
-    const bool changed = title != heading->GetTitle() || course != heading->GetCourse() ||
-                         dialog.ShowDate() != heading->GetShowDate() ||
-                         dialog.ShowVersion() != heading->GetShowVersion() ||
-                         dialog.GetShowNameLine() != heading->GetShowNameLine() || date != heading->GetDate() ||
-                         version != heading->GetVersion();
-    if (!changed)
+    const HeadingFields fields = dialog.GetFields();
+    if (fields == heading->GetFields())
         return;
-    heading->SetTitle(title);
-    heading->SetCourse(course);
-    heading->SetDate(date);
-    heading->SetShowVersion(dialog.ShowVersion());
-    heading->SetShowNameLine(dialog.GetShowNameLine());
-    heading->SetShowDate(dialog.ShowDate());
-    heading->SetVersion(version);
-    document->SetVersion(version);
+    heading->SetFields(fields);
+    document->SetVersion(fields.version);
     CompleteRefresh();
     RecordChange();
     document->SetIsSaved(false);

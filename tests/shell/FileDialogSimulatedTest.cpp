@@ -31,7 +31,7 @@ void WriteDocument(const wxString& path, const wxString& title)
 {
     Document document("", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading(title, "Math", "", 1, true, true);
+    document.AddHeading({title, "Math", ""});
     document.SetLayout();
     TestSupport::WriteAll(path, SampleDocuments::FileBytes(document));
 }
