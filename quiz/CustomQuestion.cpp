@@ -148,6 +148,5 @@ Question* CustomQuestion::ShowEditDialog(wxWindow* parent)
     dialog.SetDescription(description);
     if (dialog.ShowModal() != wxID_OK)
         return this;
-    return new CustomQuestion(TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()),
-                              dialog.GetAnswer());
+    return dialog.TakeQuestion().release();
 }

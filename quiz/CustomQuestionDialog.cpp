@@ -20,6 +20,10 @@ wxBEGIN_EVENT_TABLE(CustomQuestionDialog, wxDialog)
     EVT_BUTTON(TEXT_QUESTION_CANCEL, CustomQuestionDialog::OnCancel)
 wxEND_EVENT_TABLE()
 
+CustomQuestionDialog::CustomQuestionDialog() = default;
+
+CustomQuestionDialog::~CustomQuestionDialog() = default;
+
 CustomQuestionDialog::CustomQuestionDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "New Custom Question", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
@@ -81,14 +85,23 @@ void CustomQuestionDialog::SetDescription(wxString const& text)
     descriptionBox->ChangeValue(text);
 }
 
+std::unique_ptr<CustomQuestion> CustomQuestionDialog::TakeQuestion()
+{
+    return std::move(made);
+}
+
 void CustomQuestionDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
-    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    CustomQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
-    if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its answer"))
+    auto question = std::make_unique<CustomQuestion>(
+        TextQuestionFields().Text(GetMainText()).Description(GetDescription()), GetAnswer());
+    if (!TextQuestionDialogParts::FitsPage(this, *question, "the question or its answer"))
         return;
+    CustomQuestion filed(*question);
+    wxString filedDescription = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
+    filed.SetDescription(filedDescription.Trim(true));
     TextQuestionDialogParts::FileInDatabase(this, filed);
+    made = std::move(question);
     DialogKeys::End(*this, wxID_OK);
 }
 

@@ -130,9 +130,7 @@ void TopicCommands::HandleNewCustomQuestion()
     CustomQuestionDialog dialog(wxGetTopLevelParent(&list));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    // The description as typed: only the database's copy falls back to the question text.
-    document->Add(new CustomQuestion(
-        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()), dialog.GetAnswer()));
+    document->Add(dialog.TakeQuestion().release());
     ModifyDocument();
 }
 
