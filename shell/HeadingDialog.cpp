@@ -16,6 +16,7 @@
 #include "shell/DueDateText.h"
 #include "shell/HeadingPreview.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/StoredText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HeadingDialog, wxDialog);
 
@@ -100,8 +101,6 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     titleField = new wxTextCtrl(fieldsPanel, wxID_ANY);
     titleField->SetMaxLength(kFieldLength);
     fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kBorder));
-    // The keyboard starts in the first field, not on the preview above it, which takes no keys.
-    courseField->SetFocus();
 
     wxPanel* optionsPanel = new wxPanel(fieldsPanel);
     wxStaticBoxSizer* optionsBox = new wxStaticBoxSizer(wxHORIZONTAL, optionsPanel, Translated("Other Options"));
@@ -116,8 +115,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     wxBoxSizer* versionRow = new wxBoxSizer(wxHORIZONTAL);
     versionRow->Add(new wxStaticText(versionPanel, wxID_ANY, Translated("Version Number: ")),
                     wxSizerFlags().Border(wxTOP, kVersionLabelBorder));
-    versionControl = new wxSpinCtrl(versionPanel, kVersionId, wxEmptyString, wxDefaultPosition, kVersionSize,
-                                    wxSP_ARROW_KEYS, 0, kMaxVersion, 1);
+    versionControl = new WholeNumberSpin(versionPanel, kVersionId, "version number", kVersionSize, 0, kMaxVersion, 1);
     ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
     versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kBorder));
     versionPanel->SetSizer(versionRow);
@@ -157,6 +155,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     Bind(wxEVT_CHECKBOX, &HeadingDialog::OnHeadingChange, this);
     Bind(wxEVT_CALENDAR_SEL_CHANGED, &HeadingDialog::OnDateChange, this);
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
 
     SetTitle("Assignment");
     showNameBox->SetValue(true);
@@ -168,7 +167,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
 
 wxString HeadingDialog::GetTitle() const
 {
-    return titleField ? titleField->GetValue() : wxDialog::GetTitle();
+    return titleField ? StoredText::Get(*titleField) : wxDialog::GetTitle();
 }
 
 void HeadingDialog::SetTitle(wxString const& title)
@@ -179,26 +178,34 @@ void HeadingDialog::SetTitle(wxString const& title)
         wxDialog::SetTitle(title);
         return;
     }
-    titleField->SetValue(title);
+    StoredText::Put(*titleField, title, kFieldLength);
+    UpdatePreview();
 }
 
 wxString HeadingDialog::GetCourse() const
 {
-    return courseField->GetValue();
+    return StoredText::Get(*courseField);
 }
 
 void HeadingDialog::SetCourse(wxString const& course)
 {
-    courseField->SetValue(course);
+    StoredText::Put(*courseField, course, kFieldLength);
+    UpdatePreview();
 }
 
 wxString HeadingDialog::GetDateDue() const
 {
+    // A date text the calendar cannot show (another wording, an older file's) is the heading's
+    // until the user picks a day.
+    if (storedDate && !datePicked)
+        return *storedDate;
     return DueDateText(calendar->GetDate());
 }
 
 void HeadingDialog::SetDateDue(wxString const& text)
 {
+    storedDate = text;
+    datePicked = false;
     wxDateTime date;
     if (ReadDueDate(text, date))
         calendar->SetDate(date);
@@ -246,6 +253,7 @@ void HeadingDialog::SetShowDate(bool show)
 
 void HeadingDialog::SetFields(HeadingFields const& fields)
 {
+    given = fields;
     SetTitle(fields.title);
     SetCourse(fields.course);
     SetVersion(fields.version);
@@ -258,13 +266,13 @@ void HeadingDialog::SetFields(HeadingFields const& fields)
 
 HeadingFields HeadingDialog::GetFields() const
 {
+    // A text comes back as it was given, byte for byte, unless it was edited; an edited text loses
+    // the blanks at its end.
+    const auto trimmed = [](wxString text, const wxString& was) { return text == was ? text : text.Trim(true); };
     HeadingFields fields;
-    fields.title = GetTitle();
-    fields.title.Trim(true);
-    fields.course = GetCourse();
-    fields.course.Trim(true);
-    fields.date = GetDateDue();
-    fields.date.Trim(true);
+    fields.title = trimmed(GetTitle(), given.title);
+    fields.course = trimmed(GetCourse(), given.course);
+    fields.date = trimmed(GetDateDue(), given.date);
     fields.version = GetVersionNumber();
     fields.showNameLine = GetShowNameLine();
     fields.showDate = ShowDate();
@@ -282,6 +290,15 @@ void HeadingDialog::UpdatePreview()
 
 void HeadingDialog::OnOk(wxCommandEvent&)
 {
+    if (versionControl->Refuse(wxTopLevelWindow::GetTitle(), this))
+        return;
+    wxArrayString losing;
+    if (StoredText::LosesUnshown(*courseField))
+        losing.push_back("heading label");
+    if (StoredText::LosesUnshown(*titleField))
+        losing.push_back("project name");
+    if (!StoredText::KeepEditWithout(this, losing))
+        return;
     DialogKeys::End(*this, wxID_OK);
 }
 
@@ -297,5 +314,6 @@ void HeadingDialog::OnHeadingChange(wxCommandEvent&)
 
 void HeadingDialog::OnDateChange(wxCalendarEvent&)
 {
+    datePicked = true;
     UpdatePreview();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <wx/calctrl.h>
 #include <wx/dialog.h>
 
 #include "model/HeadingFields.h"
+#include "widgets/WholeNumberSpin.h"
 
 class HeadingPreview;
 class wxButton;
 class wxCheckBox;
-class wxSpinCtrl;
 class wxTextCtrl;
 
 // The "Modify Heading" dialog: heading label, project name, due date, the name line, date and
@@ -25,12 +26,15 @@ public:
     HeadingDialog() = default;
     explicit HeadingDialog(wxWindow* parent);
 
-    // The project-name field; the dialog's caption stays "Modify Heading".
+    // The project-name field; the dialog's caption stays "Modify Heading". The getters give a text
+    // set through its setter back exactly as set while its field is unchanged, and otherwise the
+    // text as typed.
     wxString GetTitle() const override;
     void SetTitle(wxString const& title) override;
     wxString GetCourse() const;
     void SetCourse(wxString const& course);
-    // The calendar's date in the headings' wording.
+    // The calendar's date in the headings' wording; the text set by SetDateDue until the user
+    // picks a day.
     wxString GetDateDue() const;
     // Opens the calendar at the date the text names, when it is a date in the headings' wording;
     // any other text leaves the calendar where it is.
@@ -47,7 +51,8 @@ public:
     // Every field at once, and the preview with them. The calendar opens at the date the fields
     // name, so confirming another change keeps a stored due date.
     void SetFields(HeadingFields const& fields);
-    // The fields as a heading keeps them: the texts without trailing blanks.
+    // The fields as a heading keeps them: a text left as SetFields gave it comes back unchanged,
+    // an edited one without the blanks at its end.
     HeadingFields GetFields() const;
 
     // Hands the current values to the preview.
@@ -77,7 +82,11 @@ private:
     wxCheckBox* showDateBox = nullptr;
     wxCheckBox* showVersionBox = nullptr;
     HeadingPreview* preview = nullptr;
-    wxSpinCtrl* versionControl = nullptr;
+    WholeNumberSpin* versionControl = nullptr;
+    // What SetFields gave, so that untouched texts go back as they came.
+    HeadingFields given;
+    std::optional<wxString> storedDate;
+    bool datePicked = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(HeadingDialog);
 };

@@ -1,5 +1,6 @@
 #include "kinds/algebra/GraphLineEditDialog.h"
 
+#include <utility>
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -12,6 +13,7 @@
 #include "model/NumberParser.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(GraphLineEditDialog, wxDialog);
 
@@ -40,7 +42,7 @@ wxString NumberText(int numerator, int denominator)
 wxString RefusalText(const wxString& what)
 {
     return wxString::Format("The %s must be a whole number or a fraction such as 3/4, with numbers from %d to %d "
-                            "and a denominator other than 0.",
+                            "and a denominator other than 0, with nothing after its digits.",
                             what, -GraphLineEditDialog::kMaxMagnitude, GraphLineEditDialog::kMaxMagnitude);
 }
 }
@@ -50,6 +52,7 @@ GraphLineEditDialog::GraphLineEditDialog(wxWindow* parent)
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, wxID_ANY, kCaption);
     CreateControls();
+    formAsSet = GetFormA();
     GetSizer()->Fit(this);
     Centre(wxBOTH);
 }
@@ -96,6 +99,7 @@ void GraphLineEditDialog::CreateControls()
     buttonPanel->SetSizer(buttonSizer);
     top->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
 }
 
 void GraphLineEditDialog::SetFormA(int form)
@@ -106,6 +110,7 @@ void GraphLineEditDialog::SetFormA(int form)
         standardButton->SetValue(true);
     else
         slopeInterceptButton->SetValue(true);
+    formAsSet = GetFormA();
 }
 
 int GraphLineEditDialog::GetFormA() const
@@ -119,12 +124,12 @@ int GraphLineEditDialog::GetFormA() const
 
 void GraphLineEditDialog::SetSlope(int numerator, int denominator)
 {
-    slopeBox->ChangeValue(NumberText(numerator, denominator));
+    StoredText::Put(*slopeBox, NumberText(numerator, denominator));
 }
 
 void GraphLineEditDialog::SetYIntercept(int numerator, int denominator)
 {
-    interceptBox->ChangeValue(NumberText(numerator, denominator));
+    StoredText::Put(*interceptBox, NumberText(numerator, denominator));
 }
 
 wxString GraphLineEditDialog::GetSlope() const
@@ -161,21 +166,32 @@ bool GraphLineEditDialog::ReadNumber(const wxString& text, int& numerator, int& 
     return true;
 }
 
+bool GraphLineEditDialog::IsChanged() const
+{
+    return GetFormA() != formAsSet || StoredText::IsChanged(*slopeBox) || StoredText::IsChanged(*interceptBox);
+}
+
 void GraphLineEditDialog::OnOk(wxCommandEvent&)
 {
-    // Refused here, with the dialog still open, so nothing typed is lost.
-    int numerator, denominator;
-    if (!ReadNumber(GetSlope(), numerator, denominator))
+    // A line confirmed as it was shown stays as it is, even one typing could not give.
+    if (!IsChanged())
     {
-        ErrorMessage::Show(RefusalText("slope"), kCaption, this);
-        slopeBox->SetFocus();
+        DialogKeys::End(*this, wxID_OK);
         return;
     }
-    if (!ReadNumber(GetYIntercept(), numerator, denominator))
+    // Refused here, with the dialog still open, so nothing typed is lost. The texts are read as
+    // typed: blanks may lead a number, as in every number field, but nothing may follow it.
+    const std::pair<wxTextCtrl*, const char*> fields[] = {{slopeBox, "slope"}, {interceptBox, "y-intercept"}};
+    for (const auto& [box, name] : fields)
     {
-        ErrorMessage::Show(RefusalText("y-intercept"), kCaption, this);
-        interceptBox->SetFocus();
-        return;
+        int numerator, denominator;
+        if (!ReadNumber(box->GetValue(), numerator, denominator))
+        {
+            ErrorMessage::Show(RefusalText(name), kCaption, this);
+            box->SetFocus();
+            box->SelectAll();
+            return;
+        }
     }
     DialogKeys::End(*this, wxID_OK);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <wx/dc.h>
-#include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
 #include "kinds/basic/FractionMath.h"
@@ -312,12 +311,15 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
     {
         FractionMath::Fraction typed;
         wxString answer;
+        const wxString offered = wxString::Format("%d/%d", top, bottom);
         if (!EditDialogParts::AskUntilTaken(
                 "Edit fraction (use a slash (/) to separate the numerator from\nthe denominator): ", "Edit Fraction",
-                wxString::Format("%d/%d", top, bottom),
+                offered,
                 [&](const wxString& text) { return EditDialogParts::ReadFraction(text, "fraction", kMaxMagnitude, typed); },
                 answer))
             return this;
+        if (answer == offered)
+            return ConfirmedUnchanged();
         MixedNumbers* edited = new MixedNumbers(GetOptions());
         edited->top = typed.top;
         edited->bottom = typed.bottom;
@@ -334,11 +336,7 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
         dialog.SetFirst(whole, 0);
         dialog.SetSecond(top, bottom);
         dialog.SetCheck([&]() -> FieldRefusal {
-            // Blanks after the whole part are dropped, as after a fraction.
-            wxTextCtrl* wholeField = dialog.GetField(0);
-            const wxString wholeText = wholeField->GetValue().Strip(wxString::trailing);
-            if (FieldRefusal refusal{
-                    EditDialogParts::ReadWholeNumber(wholeText, "whole part", 0, kMaxMagnitude, typedWhole), wholeField})
+            if (FieldRefusal refusal = dialog.ReadWhole(0, "whole part", 0, kMaxMagnitude, typedWhole))
                 return refusal;
             return dialog.ReadFraction(1, "fraction", kMaxMagnitude, second);
         });
@@ -355,6 +353,8 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
     }
     if (!dialog.Confirmed())
         return this;
+    if (!dialog.IsChanged())
+        return ConfirmedUnchanged();
     MixedNumbers* edited = new MixedNumbers(GetOptions());
     if (layout == 0)
     {

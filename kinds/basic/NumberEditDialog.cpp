@@ -4,8 +4,10 @@
 #include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
+#include "model/TypedNumber.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(NumberEditDialog, wxDialog);
 
@@ -21,6 +23,7 @@ bool NumberEditDialog::Create(wxWindow* parent, int id, const wxString& caption,
     if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
         return false;
     CreateControls();
+    DialogKeys::OpenAtFirstText(*this);
     GetSizer()->SetSizeHints(this);
     Centre();
     return true;
@@ -34,7 +37,7 @@ wxTextCtrl* NumberEditDialog::GetField(int index) const
 FieldRefusal NumberEditDialog::ReadWhole(int index, const wxString& name, int low, int high, int& value) const
 {
     wxTextCtrl* field = GetField(index);
-    return {EditDialogParts::ReadWholeNumber(field->GetValue(), name, low, high, value), field};
+    return {TypedNumber::ReadWhole(field->GetValue(), name, low, high, value), field};
 }
 
 FieldRefusal NumberEditDialog::ReadFraction(int index, const wxString& name, int most,
@@ -49,15 +52,29 @@ FieldRefusal NumberEditDialog::Refusal() const
     return check ? check() : FieldRefusal();
 }
 
+bool NumberEditDialog::IsChanged() const
+{
+    for (int index = 0; wxTextCtrl* field = GetField(index); ++index)
+        if (StoredText::IsChanged(*field))
+            return true;
+    return false;
+}
+
 bool NumberEditDialog::Confirmed()
 {
     // OK has run the check already; a dialog answered without its OK handler (a test's) is held
     // to the same rule, silently.
-    return ShowModal() == wxID_OK && !Refusal();
+    return ShowModal() == wxID_OK && (!IsChanged() || !Refusal());
 }
 
 void NumberEditDialog::OnOk(wxCommandEvent&)
 {
+    // Numbers confirmed as they were shown are the question's own, even ones typing could not give.
+    if (!IsChanged())
+    {
+        DialogKeys::End(*this, wxID_OK);
+        return;
+    }
     const FieldRefusal refusal = Refusal();
     if (refusal)
     {

@@ -25,14 +25,17 @@ public:
     void SetCheck(Check newCheck) { check = std::move(newCheck); }
     // The index-th field from the top, counting from 0 (the fields' ids run from 10001).
     wxTextCtrl* GetField(int index) const;
-    // The index-th field read as EditDialogParts::ReadWholeNumber or ReadFraction reads a text; a
+    // The index-th field read as TypedNumber::ReadWhole or EditDialogParts::ReadFraction reads a text; a
     // refusal points at the field.
     FieldRefusal ReadWhole(int index, const wxString& name, int low, int high, int& value) const;
     FieldRefusal ReadFraction(int index, const wxString& name, int most, FractionMath::Fraction& fraction,
                               int leastTop = 1) const;
-    // Shows the dialog modally. True when it ended with OK on texts the check takes; the check has
-    // then read them.
+    // Shows the dialog modally. True when it ended with OK on texts the check takes, and the check
+    // has then read them; or with OK on fields left as they were set (IsChanged is false), which
+    // are not checked: the kind keeps the question as it is.
     bool Confirmed();
+    // Whether the user changed any field from what the kind put there.
+    bool IsChanged() const;
 
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);

@@ -424,6 +424,37 @@ TEST_F(ViewerInteractionTest, RightPressShowsTheMenuOfTheItemKind)
     EXPECT_EQ(nullptr, viewer->shown);
 }
 
+// The popup menus show their entries as they always have: the question menu names no keys (its
+// keys are the page view's own), the removal of a picture or question shows its Delete key.
+TEST_F(ViewerInteractionTest, PopupMenusShowTheirEntriesAndOnlyTheDeleteKey)
+{
+    struct Case
+    {
+        wxMenu* menu;
+        std::vector<std::string> shown; // "" for a separator; a key after a tab
+    };
+    const Case cases[] = {
+        {viewer->GetQuestionMenu(),
+         {"Edit Question", "Regenerate Question", "Show/Hide Answer", "", "Increase Vertical Spacing",
+          "Decrease Vertical Spacing", "", "Remove Question\tDelete"}},
+        {viewer->GetImageMenu(), {"Move Image", "Resize Image", "", "Remove Image\tDelete"}},
+        {viewer->GetLabelMenu(), {"Edit Text", "", "Remove Text"}},
+        {viewer->GetGroupMenu(), {"Regenerate Selected Questions", "", "Remove Selected"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> shown;
+        for (wxMenuItem* item : c.menu->GetMenuItems())
+        {
+            std::string entry = item->GetItemLabelText().ToStdString();
+            if (std::unique_ptr<wxAcceleratorEntry> key{item->GetAccel()})
+                entry += "\t" + key->ToString().ToStdString();
+            shown.push_back(entry);
+        }
+        EXPECT_EQ(c.shown, shown);
+    }
+}
+
 TEST_F(ViewerInteractionTest, RemovingTheOnlyQuestionAfterDirectionsTakesTheDirectionsInOneCopy)
 {
     Label* more = new Label("More.", Question::DefaultFont(), wxSize(770, 30));
@@ -624,9 +655,9 @@ TEST_F(ViewerInteractionTest, HeadingDoubleClickOpensTheDialogPresetFromTheHeadi
     EXPECT_EQ(0, recorder.copies);
     EXPECT_EQ(wxPoint(0, 0), viewer->GetViewStart());
 
-    // OK with a new title (trailing blanks dropped) keeps the due date and records one copy.
+    // OK with a new title typed (trailing blanks dropped) keeps the due date and records one copy.
     wxTEST_DIALOG(Mouse(wxEVT_LEFT_DCLICK, On(document.GetHeading())),
-                  AnswerHeading([](HeadingDialog* d) { d->SetTitle("Decimals  "); }, wxID_OK));
+                  AnswerHeading([](HeadingDialog* d) { d->GetTitleField()->SetValue("Decimals  "); }, wxID_OK));
     heading = document.GetHeading();
     EXPECT_EQ("Decimals", heading->GetTitle());
     EXPECT_EQ("Thursday, May 1, 2008", heading->GetDate());
@@ -644,11 +675,31 @@ TEST_F(ViewerInteractionTest, HeadingDoubleClickOpensTheDialogPresetFromTheHeadi
     EXPECT_EQ(2, recorder.copies);
 }
 
-TEST_F(ViewerInteractionTest, HeadingWithoutAProgramDateOpensAtToday)
+// A date the calendar cannot show opens it at today, and stays the heading's date until a day is
+// picked: confirming another change does not replace it.
+TEST_F(ViewerInteractionTest, HeadingWithoutAProgramDateOpensAtTodayAndKeepsItsDate)
 {
     document.GetHeading()->SetDate("next Friday");
     Show();
-    wxTEST_DIALOG(viewer->ModifyHeading(), AnswerHeading([](HeadingDialog*) {}, wxID_OK));
-    EXPECT_EQ(DueDateText(wxDateTime::Today()), document.GetHeading()->GetDate());
+    wxTEST_DIALOG(viewer->ModifyHeading(), AnswerHeading(
+                                               [](HeadingDialog* d) {
+                                                   EXPECT_EQ(wxDateTime::Today(), d->GetCalendar()->GetDate());
+                                                   d->GetCourseField()->SetValue("Grade 6");
+                                               },
+                                               wxID_OK));
+    EXPECT_EQ("next Friday", document.GetHeading()->GetDate());
+    EXPECT_EQ("Grade 6", document.GetHeading()->GetCourse());
     EXPECT_EQ(1, recorder.copies);
+
+    const wxDateTime picked(1, wxDateTime::May, 2008);
+    wxTEST_DIALOG(viewer->ModifyHeading(), AnswerHeading(
+                                               [&picked](HeadingDialog* d) {
+                                                   d->GetCalendar()->SetDate(picked);
+                                                   wxCalendarEvent event(d->GetCalendar(), picked,
+                                                                         wxEVT_CALENDAR_SEL_CHANGED);
+                                                   d->GetCalendar()->ProcessWindowEvent(event);
+                                               },
+                                               wxID_OK));
+    EXPECT_EQ(DueDateText(picked), document.GetHeading()->GetDate());
+    EXPECT_EQ(2, recorder.copies);
 }
