@@ -15,7 +15,7 @@ inline bool SaveIntegerSheet(const wxString& path, int questions, std::uint32_t 
     RandomSource::Seed(seed);
     Document sheet(path.AfterLast('/'), 1);
     sheet.SetProjID(PROJECT_MATH);
-    sheet.AddHeading("Review", "Math 7", "", 1, true, true);
+    sheet.AddHeading({"Review", "Math 7", ""});
     for (int i = 0; i < questions; ++i)
         sheet.Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(999)));
     return sheet.Save(path, &error);

@@ -25,7 +25,7 @@ void LayOutWorksheet(benchmark::State& state)
 {
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Review", "Math 7", "", 1, true, true);
+    document.AddHeading({"Review", "Math 7", ""});
     for (int i = 0; i < 300; ++i)
     {
         if (i % 11 == 0)

@@ -19,7 +19,7 @@ void DrawFullPage(benchmark::State& state)
     RandomSource::Seed(1);
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddHeading({"Adding", "Math 7", "Friday, March 6, 2026"});
     for (int i = 0; i < 45; ++i)
     {
         document.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(100).Max(999)));

@@ -42,7 +42,7 @@ void ExportTwentyPages(benchmark::State& state)
 {
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddHeading({"Adding", "Math 7", "Friday, March 6, 2026"});
     // Twelve questions fill a page (eleven on the first, below the heading).
     for (int i = 0; i < 12 * 20 - 1; ++i)
     {
@@ -69,7 +69,7 @@ void ExportTwoPageWorksheet(benchmark::State& state)
     RandomSource::Seed(7);
     Document document("bench.swd", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Adding Integers", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddHeading({"Adding Integers", "Math 7", "Friday, March 6, 2026"});
     document.AddDirections("Add.");
     for (int i = 0; i < 50; ++i)
         document.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(100).Max(999)));

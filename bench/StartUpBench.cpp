@@ -327,7 +327,7 @@ void StartUp(benchmark::State& state)
         RandomSource::Seed(5);
         Document sheet("hundred.swd", 1);
         sheet.SetProjID(PROJECT_MATH);
-        sheet.AddHeading("Unit 3 Review", "Math 6", "", 1, true, true);
+        sheet.AddHeading({"Unit 3 Review", "Math 6", ""});
         sheet.AddDirections("Add.");
         // With the heading and the directions, kItems items.
         for (int i = 2; i < kItems; ++i)

@@ -31,7 +31,7 @@ struct Worksheet
     Worksheet(int count, size_t contentBytes) : document("bench.swd", 1)
     {
         document.SetProjID(PROJECT_MATH);
-        document.AddHeading("Review", "Math 7", "", 1, true, true);
+        document.AddHeading({"Review", "Math 7", ""});
         for (int i = 0; i < count; ++i)
         {
             if (i % 11 == 0)

@@ -40,7 +40,7 @@ void PaintVisiblePart(benchmark::State& state)
     Document document("bench.swd", 1);
     int questions = 0;
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Adding", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddHeading({"Adding", "Math 7", "Friday, March 6, 2026"});
     for (int n = 1; document.GetNumPages() < 30; ++n)
     {
         for (int i = 0; i < 12; ++i)

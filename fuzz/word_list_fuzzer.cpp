@@ -76,7 +76,7 @@ void Crossword(WordListEditor::WordMap& words)
 {
     Document document("fuzz.swd", 1);
     document.SetProjID(PROJECT_CROSSWORD);
-    document.AddHeading("Crossword", "Fuzz", "", 1, true, true);
+    document.AddHeading({"Crossword", "Fuzz", ""});
     auto* puzzle = new CrosswordPuzzle(
         words, CrosswordOptions().MinAttempts(kCrosswordAttempts).MaxAttempts(kCrosswordAttempts).GiveHints(true));
     document.AddCrossword(puzzle);
@@ -88,7 +88,7 @@ void WordSearchOf(WordListEditor::WordMap& words)
 {
     Document document("fuzz.swd", 1);
     document.SetProjID(PROJECT_WORDSEARCH);
-    document.AddHeading("Word Search", "Fuzz", "", 1, true, true);
+    document.AddHeading({"Word Search", "Fuzz", ""});
     auto* search =
         new WordSearch(words, WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
     document.Add(search);

@@ -193,17 +193,9 @@ Heading* Document::GetHeading() const
     return static_cast<Heading*>(questions.front());
 }
 
-void Document::AddHeading(wxString const& title, wxString const& course, wxString const& date, int headingVersion,
-                          bool showNameLine, bool showDate)
+void Document::AddHeading(HeadingFields const& fields)
 {
-    Heading* heading = new Heading;
-    heading->SetTitle(title);
-    heading->SetCourse(course);
-    heading->SetDate(date);
-    heading->SetVersion(headingVersion);
-    heading->SetShowNameLine(showNameLine);
-    heading->SetShowDate(showDate);
-    Add(heading);
+    Add(new Heading(fields));
 }
 
 wxString Document::GetLastLabelText() const

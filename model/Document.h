@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/DocumentBase.h"
+#include "model/HeadingFields.h"
 #include "model/Page.h"
 
 class Heading;
@@ -37,8 +38,7 @@ public:
     // The text of the last instructions label, "" when there is none.
     wxString GetLastLabelText() const;
 
-    void AddHeading(wxString const& title, wxString const& course, wxString const& date, int version,
-                    bool showNameLine, bool showDate);
+    void AddHeading(HeadingFields const& fields);
     // Appends the directions as a bold label, unless the last label already says the same.
     void AddDirections(wxString const& text);
     // Appends a crossword puzzle and its Down and Across clue columns, two labels to a row.

@@ -1,6 +1,7 @@
 #include "model/Heading.h"
 
 #include <wx/dc.h>
+#include <wx/pen.h>
 
 #include "model/PageFont.h"
 #include "model/RecordReader.h"
@@ -10,6 +11,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(Heading, Question);
 
 namespace
 {
+constexpr int kCoursePoints = 12;
+constexpr int kTitlePoints = 14;
+constexpr int kVersionPoints = 8;
+
 wxFont HeadingFont(int points)
 {
     return PageFont::Sans(points);
@@ -25,40 +30,51 @@ Heading::Heading()
     canRegenerate = false;
 }
 
+Heading::Heading(HeadingFields const& shown) : Heading()
+{
+    fields = shown;
+}
+
 void Heading::Draw(wxDC& dc, double scale, int px, int py)
 {
-    const int w = width;
-    const int h = height;
-    if (showVersion)
+    DrawFields(dc, fields, scale, wxRect(px, py, width, height));
+}
+
+void Heading::DrawFields(wxDC& dc, HeadingFields const& shown, double scale, wxRect const& box)
+{
+    const int px = box.x;
+    const int py = box.y;
+    const int w = box.width;
+    const int h = box.height;
+    if (shown.showVersion)
     {
-        // The version mark stays small at every scale.
-        dc.SetFont(HeadingFont(8));
-        dc.DrawText(wxString::Format("v.%d", version), px + w - 25, py);
+        dc.SetFont(HeadingFont(kVersionPoints));
+        dc.DrawText(wxString::Format("v.%d", shown.version), px + w - 25, py);
     }
-    dc.SetFont(HeadingFont(static_cast<int>(12 * scale)));
-    dc.DrawText(course, px + 10, py + 15);
-    if (showNameLine)
+    dc.SetFont(HeadingFont(static_cast<int>(kCoursePoints * scale)));
+    dc.DrawText(shown.course, px + 10, py + 15);
+    if (shown.showNameLine)
     {
         dc.DrawText("Name: ", px + w - 350, py + 15);
         dc.SetPen(*wxBLACK_PEN);
         dc.DrawLine(px + w - 300, py + 30, px + w - 25, py + 30);
     }
-    dc.SetFont(HeadingFont(static_cast<int>(14 * scale)));
-    dc.DrawText(title, px + 10, py + h - 25);
-    if (showDate)
-        dc.DrawText(date, px + w - 310, py + h - 25);
+    dc.SetFont(HeadingFont(static_cast<int>(kTitlePoints * scale)));
+    dc.DrawText(shown.title, px + 10, py + h - 25);
+    if (shown.showDate)
+        dc.DrawText(shown.date, px + w - 310, py + h - 25);
 }
 
 bool Heading::Save(RecordWriter& file)
 {
     SaveBase(file);
-    file.WriteText(title);
-    file.WriteText(course);
-    file.WriteText(date);
-    file.WriteInt32(version);
-    file.WriteBool(showNameLine);
-    file.WriteBool(showDate);
-    file.WriteBool(showVersion);
+    file.WriteText(fields.title);
+    file.WriteText(fields.course);
+    file.WriteText(fields.date);
+    file.WriteInt32(fields.version);
+    file.WriteBool(fields.showNameLine);
+    file.WriteBool(fields.showDate);
+    file.WriteBool(fields.showVersion);
     return true;
 }
 
@@ -66,19 +82,13 @@ bool Heading::Read(RecordReader& file)
 {
     if (!ReadBase(file))
         return false;
-    wxString newTitle, newCourse, newDate;
-    std::int32_t newVersion;
-    bool nameLine, showsDate, showsVersion;
-    if (!file.ReadText(newTitle) || !file.ReadText(newCourse) || !file.ReadText(newDate) ||
-        !file.ReadInt32(newVersion) || !file.ReadBool(nameLine) || !file.ReadBool(showsDate) ||
-        !file.ReadBool(showsVersion))
+    HeadingFields read;
+    std::int32_t version;
+    if (!file.ReadText(read.title) || !file.ReadText(read.course) || !file.ReadText(read.date) ||
+        !file.ReadInt32(version) || !file.ReadBool(read.showNameLine) || !file.ReadBool(read.showDate) ||
+        !file.ReadBool(read.showVersion))
         return false;
-    title = newTitle;
-    course = newCourse;
-    date = newDate;
-    version = newVersion;
-    showNameLine = nameLine;
-    showDate = showsDate;
-    showVersion = showsVersion;
+    read.version = version;
+    fields = read;
     return true;
 }

@@ -153,5 +153,5 @@ Question* CustomQuestion::ShowEditDialog(wxWindow* parent)
     const wxString editedDescription = dialog.GetDescription();
     if (edited == question && editedAnswer == answer && editedDescription == description)
         return ConfirmedUnchanged();
-    return new CustomQuestion(TextQuestionFields().Text(edited).Description(editedDescription), editedAnswer);
+    return dialog.TakeQuestion().release();
 }

@@ -23,6 +23,10 @@ wxBEGIN_EVENT_TABLE(CustomQuestionDialog, wxDialog)
     EVT_BUTTON(TEXT_QUESTION_CANCEL, CustomQuestionDialog::OnCancel)
 wxEND_EVENT_TABLE()
 
+CustomQuestionDialog::CustomQuestionDialog() = default;
+
+CustomQuestionDialog::~CustomQuestionDialog() = default;
+
 CustomQuestionDialog::CustomQuestionDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "New Custom Question", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
@@ -93,18 +97,27 @@ void CustomQuestionDialog::SetDescription(wxString const& text)
     TextQuestionDialogParts::PutText(descriptionBox, text);
 }
 
+std::unique_ptr<CustomQuestion> CustomQuestionDialog::TakeQuestion()
+{
+    return std::move(made);
+}
+
 void CustomQuestionDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
-    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    CustomQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
+    auto question = std::make_unique<CustomQuestion>(
+        TextQuestionFields().Text(GetMainText()).Description(GetDescription()), GetAnswer());
     // A question confirmed as it was given stays as it was, even one made elsewhere too long.
     if (TextQuestionDialogParts::AnyChanged(*questionBox, {answerBox, descriptionBox}) &&
-        (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its answer") ||
+        (!TextQuestionDialogParts::FitsPage(this, *question, "the question or its answer") ||
          !TextQuestionDialogParts::KeepEdit(this, *questionBox, "question",
                                             {{answerBox, "answer"}, {descriptionBox, "description"}})))
         return;
+    CustomQuestion filed(*question);
+    wxString filedDescription = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
+    filed.SetDescription(filedDescription.Trim(true));
     TextQuestionDialogParts::FileInDatabase(this, filed);
+    made = std::move(question);
     DialogKeys::End(*this, wxID_OK);
 }
 

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/dialog.h>
 
+class CustomQuestion;
 class TextBox;
 class wxTextCtrl;
 
 // Creates and edits open-ended questions: a description, the question text with bold runs and
-// the answer. Its OK files the question in the question database before it ends the dialog.
+// the answer. Its OK builds the question, files a copy in the question database and ends the
+// dialog; the caller takes the question it built.
 class CustomQuestionDialog : public wxDialog
 {
 public:
-    CustomQuestionDialog() = default;
+    CustomQuestionDialog();
     explicit CustomQuestionDialog(wxWindow* parent);
+    ~CustomQuestionDialog() override;
+
+    // The question OK built, its description as typed (only the database's copy falls back to
+    // the question text); null before OK and once taken.
+    std::unique_ptr<CustomQuestion> TakeQuestion();
 
     wxString GetMainText();
     wxString GetMainTextUnformatted() const;
@@ -36,6 +45,7 @@ private:
     wxTextCtrl* descriptionBox = nullptr;
     TextBox* questionBox = nullptr;
     wxTextCtrl* answerBox = nullptr;
+    std::unique_ptr<CustomQuestion> made;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(CustomQuestionDialog);
     wxDECLARE_EVENT_TABLE();

@@ -255,13 +255,41 @@ void HeadingDialog::SetShowDate(bool show)
     showDateBox->SetValue(show);
 }
 
+void HeadingDialog::SetFields(HeadingFields const& fields)
+{
+    given = fields;
+    SetTitle(fields.title);
+    SetCourse(fields.course);
+    SetVersion(fields.version);
+    SetShowVersion(fields.showVersion);
+    SetShowNameLine(fields.showNameLine);
+    SetShowDate(fields.showDate);
+    SetDateDue(fields.date);
+    UpdatePreview();
+}
+
+HeadingFields HeadingDialog::GetFields() const
+{
+    // A text comes back as it was given, byte for byte, unless it was edited; an edited text loses
+    // the blanks at its end.
+    const auto trimmed = [](wxString text, const wxString& was) { return text == was ? text : text.Trim(true); };
+    HeadingFields fields;
+    fields.title = trimmed(GetTitle(), given.title);
+    fields.course = trimmed(GetCourse(), given.course);
+    fields.date = trimmed(GetDateDue(), given.date);
+    fields.version = GetVersionNumber();
+    fields.showNameLine = GetShowNameLine();
+    fields.showDate = ShowDate();
+    fields.showVersion = ShowVersion();
+    return fields;
+}
+
 void HeadingDialog::UpdatePreview()
 {
     // Text events can come while the window is still being built.
     if (!preview || !showDateBox || !versionControl || !courseField)
         return;
-    preview->Update(GetCourse(), GetTitle(), GetDateDue(), GetVersionNumber(), ShowVersion(), GetShowNameLine(),
-                    ShowDate());
+    preview->Update(GetFields());
 }
 
 void HeadingDialog::OnOk(wxCommandEvent&)

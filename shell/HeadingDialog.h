@@ -4,6 +4,7 @@
 #include <wx/calctrl.h>
 #include <wx/dialog.h>
 
+#include "model/HeadingFields.h"
 #include "widgets/WholeNumberSpin.h"
 
 class HeadingPreview;
@@ -12,8 +13,8 @@ class wxCheckBox;
 class wxTextCtrl;
 
 // The "Modify Heading" dialog: heading label, project name, due date, the name line, date and
-// version switches and the version number, with a live preview. The owner presets it through
-// the setters and reads it back after OK; the dialog changes nothing itself.
+// version switches and the version number, with a live preview. The owner presets it with the
+// heading's fields and reads them back after OK; the dialog changes nothing itself.
 class HeadingDialog : public wxDialog
 {
 public:
@@ -47,6 +48,13 @@ public:
     bool ShowDate() const;
     void SetShowDate(bool show);
 
+    // Every field at once, and the preview with them. The calendar opens at the date the fields
+    // name, so confirming another change keeps a stored due date.
+    void SetFields(HeadingFields const& fields);
+    // The fields as a heading keeps them: a text left as SetFields gave it comes back unchanged,
+    // an edited one without the blanks at its end.
+    HeadingFields GetFields() const;
+
     // Hands the current values to the preview.
     void UpdatePreview();
 
@@ -75,6 +83,8 @@ private:
     wxCheckBox* showVersionBox = nullptr;
     HeadingPreview* preview = nullptr;
     WholeNumberSpin* versionControl = nullptr;
+    // What SetFields gave, so that untouched texts go back as they came.
+    HeadingFields given;
     std::optional<wxString> storedDate;
     bool datePicked = false;
 

@@ -1,29 +1,21 @@
 #include "shell/HeadingPreview.h"
 
+#include <wx/brush.h>
 #include <wx/dcbuffer.h>
+#include <wx/pen.h>
 
+#include "model/Heading.h"
 #include "model/PageDC.h"
-#include "model/PageFont.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HeadingPreview, wxPanel);
 
 namespace
 {
-constexpr int kFontPoints = 12;
-constexpr int kTitlePoints = 14;
-constexpr int kVersionPoints = 8;
 const wxColour kBorderColour(200, 200, 255);
-
-wxFont SwissFont(int points)
-{
-    return PageFont::Sans(points);
-}
-
 }
 
 HeadingPreview::HeadingPreview(wxWindow* parent, wxPoint const& position, wxSize const& size)
     : wxPanel(parent, wxID_ANY, position, size, wxTAB_TRAVERSAL | wxNO_BORDER),
-      font(SwissFont(kFontPoints)),
       width(size.x),
       height(size.y)
 {
@@ -32,16 +24,9 @@ HeadingPreview::HeadingPreview(wxWindow* parent, wxPoint const& position, wxSize
     Bind(wxEVT_ERASE_BACKGROUND, &HeadingPreview::OnEraseBackground, this);
 }
 
-void HeadingPreview::Update(wxString const& newCourse, wxString const& newTitle, wxString const& newDate,
-                            int newVersion, bool newShowVersion, bool newShowNameLine, bool newShowDate)
+void HeadingPreview::Update(HeadingFields const& shown)
 {
-    course = newCourse;
-    title = newTitle;
-    date = newDate;
-    version = newVersion;
-    showVersion = newShowVersion;
-    showNameLine = newShowNameLine;
-    showDate = newShowDate;
+    fields = shown;
     Refresh();
 }
 
@@ -71,25 +56,10 @@ void HeadingPreview::Render(wxDC& dc)
     PaintBackground(dc);
     // The mock-up's texts are the page's: laid out on the page's own basis of 96 pixels per inch,
     // as the page view lays them out, whatever the screen's resolution or the desktop's text scale
-    // (at a larger text scale they ran over the name line and out of the panel).
+    // (at a larger text scale they ran over the name line and out of the panel). Placed by the
+    // size it was made with, not the one the toolkit gave it.
     PageDC::On(dc, [this](wxDC& page) {
         page.SetTextForeground(*wxBLACK);
-        if (showVersion)
-        {
-            page.SetFont(SwissFont(kVersionPoints));
-            page.DrawText(wxString::Format("v.%d", version), width - 25, 0);
-        }
-        page.SetFont(font);
-        page.DrawText(course, 10, 15);
-        if (showNameLine)
-        {
-            page.DrawText("Name: ", width - 350, 15);
-            page.SetPen(*wxBLACK_PEN);
-            page.DrawLine(width - 300, 30, width - 25, 30);
-        }
-        page.SetFont(SwissFont(kTitlePoints));
-        page.DrawText(title, 10, height - 25);
-        if (showDate)
-            page.DrawText(date, width - 310, height - 25);
+        Heading::DrawFields(page, fields, 1.0, wxRect(0, 0, width, height));
     });
 }

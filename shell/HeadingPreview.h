@@ -1,7 +1,8 @@
 #pragma once
 
-#include <wx/font.h>
 #include <wx/panel.h>
+
+#include "model/HeadingFields.h"
 
 class wxDC;
 class wxEraseEvent;
@@ -15,34 +16,21 @@ public:
     HeadingPreview(wxWindow* parent, wxPoint const& position, wxSize const& size);
 
     using wxPanel::Update;
-    // Stores the values and repaints.
-    void Update(wxString const& course, wxString const& title, wxString const& date, int version,
-                bool showVersion, bool showNameLine, bool showDate);
+    // Stores the fields and repaints.
+    void Update(HeadingFields const& shown);
 
-    // Draws the mock-up; the panel's painting calls it.
+    // Draws the mock-up, the page's own drawing of a heading on paper of the panel's size; the
+    // panel's painting calls it.
     void Render(wxDC& dc);
 
-    wxString GetTitle() const { return title; }
-    wxString GetCourse() const { return course; }
-    wxString GetDate() const { return date; }
-    int GetVersion() const { return version; }
-    bool GetShowVersion() const { return showVersion; }
-    bool GetShowNameLine() const { return showNameLine; }
-    bool GetShowDate() const { return showDate; }
+    HeadingFields const& GetFields() const { return fields; }
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void PaintBackground(wxDC& dc);
 
-    wxString title;
-    bool showNameLine = true;
-    bool showDate = true;
-    wxString course;
-    bool showVersion = true;
-    int version = 1;
-    wxString date;
-    wxFont font;
+    HeadingFields fields;
     int width = 0;
     int height = 0;
 

@@ -440,8 +440,7 @@ void MainFrame::CreateNewDocument()
     worksheet = new Document("", dialog.GetVersion());
     worksheet->SetProjID(dialog.GetCourseID());
     WindowTitle::Follow(*this, *worksheet);
-    worksheet->AddHeading(dialog.GetTitle(), dialog.GetCourse(), dialog.GetDate(), dialog.GetVersion(),
-                          dialog.ShowName(), dialog.ShowDate());
+    worksheet->AddHeading(dialog.GetHeadingFields());
     viewer->SetFocus();
     worksheet->SetIsSaved(false);
     RecordChangeAndShow();

@@ -132,6 +132,18 @@ bool NewWorksheetDialog::ShowDate() const
     return showDate->GetValue();
 }
 
+HeadingFields NewWorksheetDialog::GetHeadingFields() const
+{
+    HeadingFields fields;
+    fields.title = GetTitle();
+    fields.course = GetCourse();
+    fields.date = GetDate();
+    fields.version = GetVersion();
+    fields.showNameLine = ShowName();
+    fields.showDate = ShowDate();
+    return fields;
+}
+
 int NewWorksheetDialog::GetCourseID() const
 {
     return projectList->GetCourseID();

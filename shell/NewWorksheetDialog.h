@@ -4,6 +4,7 @@
 #include <wx/calctrl.h>
 #include <wx/dialog.h>
 
+#include "model/HeadingFields.h"
 #include "widgets/WholeNumberSpin.h"
 
 class ProjectOptions;
@@ -26,6 +27,8 @@ public:
     bool ShowName() const;
     bool ShowDate() const;
     int GetCourseID() const;
+    // The new document's heading, as the fields above give it; its version mark is shown.
+    HeadingFields GetHeadingFields() const;
     // Puts the text into the project-name field; the caption stays.
     void SetLabel(const wxString& label) override;
 

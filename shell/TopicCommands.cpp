@@ -133,9 +133,7 @@ void TopicCommands::HandleNewCustomQuestion()
     CustomQuestionDialog dialog(wxGetTopLevelParent(&list));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    // The description as typed: only the database's copy falls back to the question text.
-    document->Add(new CustomQuestion(
-        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()), dialog.GetAnswer()));
+    document->Add(dialog.TakeQuestion().release());
     ModifyDocument();
 }
 
@@ -301,22 +299,19 @@ void TopicCommands::HandleFractionsBasic(int exercise, wxString const& direction
         });
 }
 
-void TopicCommands::HandleStatComputation()
+void TopicCommands::HandleStatComputation(wxString const& directions)
 {
     RunMathDialog<StatComputationDialog>(
-        *this,
-        [](StatComputationDialog& dialog) {
-            dialog.SetDirections("For each set of data, compute the indicated statistics.");
-        },
+        *this, [&](StatComputationDialog& dialog) { dialog.SetDirections(directions); },
         [](StatComputationDialog& dialog) {
             return new StatComputation(dialog.GetOptions());
         });
 }
 
-void TopicCommands::HandleGraphingLines()
+void TopicCommands::HandleGraphingLines(wxString const& directions)
 {
     RunMathDialog<GraphingLinesDialog>(
-        *this, [](GraphingLinesDialog& dialog) { dialog.SetDirections("Graph each equation."); },
+        *this, [&](GraphingLinesDialog& dialog) { dialog.SetDirections(directions); },
         [](GraphingLinesDialog& dialog) {
             return new GraphingLines(dialog.GetOptions());
         });
@@ -412,7 +407,7 @@ void TopicCommands::HandleEquationPuzzle()
     ModifyDocument();
 }
 
-void TopicCommands::HandleCustomEquation()
+void TopicCommands::HandleCustomEquation(wxString const& directions)
 {
     Document* const document = list.GetDocument();
     if (!document)
@@ -425,7 +420,7 @@ void TopicCommands::HandleCustomEquation()
     const wxString equation = Expression::CheckSyntax(dialog.GetEquationSyntax());
     if (equation.empty())
         return;
-    document->AddDirections("Solve for the unknown.");
+    document->AddDirections(directions);
     document->Add(new Equation(equation, Expression::CheckSyntax(dialog.GetSolution())));
     ModifyDocument();
 }

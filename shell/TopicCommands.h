@@ -36,8 +36,8 @@ public:
     void HandleFractionOperationChoice(int operation, wxString const& directions);
     void HandleFactoringIntegers(int exercise, wxString const& directions);
     void HandleFractionsBasic(int exercise, wxString const& directions);
-    void HandleStatComputation();
-    void HandleGraphingLines();
+    void HandleStatComputation(wxString const& directions);
+    void HandleGraphingLines(wxString const& directions);
     void HandleEquation(int type, wxString const& directions);
     // The word-list rows of puzzle projects: the editor opens with the words of the document's
     // puzzle, and a confirmed list replaces the puzzle.
@@ -46,7 +46,8 @@ public:
     void CreateCrossword(CrosswordDialog* dialog);
     void CreateWordSearch(WordSearchDialog* dialog);
     void HandleEquationPuzzle();
-    void HandleCustomEquation();
+    // The directions join the document before the typed equation.
+    void HandleCustomEquation(wxString const& directions);
 
     // Brings changed preferences to the document's puzzle: a word search is made anew at their
     // size and directions, with its word bank, and a crossword is copied with its hints rolled

@@ -77,14 +77,14 @@ void RouteEquationPuzzle(TopicCommands& commands, TopicRow const&)
     commands.HandleEquationPuzzle();
 }
 
-void RouteCustomEquation(TopicCommands& commands, TopicRow const&)
+void RouteCustomEquation(TopicCommands& commands, TopicRow const& row)
 {
-    commands.HandleCustomEquation();
+    commands.HandleCustomEquation(row.preset);
 }
 
-void RouteStatistics(TopicCommands& commands, TopicRow const&)
+void RouteStatistics(TopicCommands& commands, TopicRow const& row)
 {
-    commands.HandleStatComputation();
+    commands.HandleStatComputation(row.preset);
 }
 
 void RouteCrossword(TopicCommands& commands, TopicRow const&)
@@ -97,9 +97,9 @@ void RouteWordSearch(TopicCommands& commands, TopicRow const&)
     commands.HandleWordSearch();
 }
 
-void RouteGraphing(TopicCommands& commands, TopicRow const&)
+void RouteGraphing(TopicCommands& commands, TopicRow const& row)
 {
-    commands.HandleGraphingLines();
+    commands.HandleGraphingLines(row.preset);
 }
 
 const std::vector<TopicRow>& TestRows()

@@ -715,41 +715,14 @@ void Viewer::ModifyHeading()
         return;
     Heading* heading = static_cast<Heading*>(cell->GetQuestion());
     HeadingDialog dialog(wxGetTopLevelParent(this));
-    dialog.SetTitle(heading->GetTitle());
-    dialog.SetCourse(heading->GetCourse());
-    dialog.SetVersion(heading->GetVersion());
-    dialog.SetShowVersion(heading->GetShowVersion());
-    dialog.SetShowNameLine(heading->GetShowNameLine());
-    dialog.SetShowDate(heading->GetShowDate());
-    // The calendar opens at the stored due date, so confirming another change keeps it.
-    dialog.SetDateDue(heading->GetDate());
-    dialog.UpdatePreview();
+    dialog.SetFields(heading->GetFields());
     if (dialog.ShowModal() != wxID_OK)
         return;
-    // The dialog gives back the texts it was given, byte for byte, unless they were edited; an
-    // edited text loses the blanks at its end.
-    const auto trimmed = [](wxString text, const wxString& stored) {
-        return text == stored ? text : text.Trim(true);
-    };
-    const wxString title = trimmed(dialog.GetTitle(), heading->GetTitle());
-    const wxString course = trimmed(dialog.GetCourse(), heading->GetCourse());
-    const wxString date = trimmed(dialog.GetDateDue(), heading->GetDate());
-    const int version = dialog.GetVersionNumber();
-    const bool changed = title != heading->GetTitle() || course != heading->GetCourse() ||
-                         dialog.ShowDate() != heading->GetShowDate() ||
-                         dialog.ShowVersion() != heading->GetShowVersion() ||
-                         dialog.GetShowNameLine() != heading->GetShowNameLine() || date != heading->GetDate() ||
-                         version != heading->GetVersion();
-    if (!changed)
+    const HeadingFields fields = dialog.GetFields();
+    if (fields == heading->GetFields())
         return;
-    heading->SetTitle(title);
-    heading->SetCourse(course);
-    heading->SetDate(date);
-    heading->SetShowVersion(dialog.ShowVersion());
-    heading->SetShowNameLine(dialog.GetShowNameLine());
-    heading->SetShowDate(dialog.ShowDate());
-    heading->SetVersion(version);
-    document->SetVersion(version);
+    heading->SetFields(fields);
+    document->SetVersion(fields.version);
     CompleteRefresh();
     RecordChange();
     document->SetIsSaved(false);

@@ -11,6 +11,7 @@
 #include "model/Document.h"
 #include "model/RandomSource.h"
 #include "model/Heading.h"
+#include "model/HeadingFields.h"
 #include "model/Page.h"
 #include "model/QuestionCell.h"
 #include "support/TestSupport.h"
@@ -28,7 +29,7 @@ protected:
     {
         RandomSource::Seed(3);
         document.SetProjID(PROJECT_MATH);
-        document.AddHeading("Fractions", "Math 7", "Friday, March 6, 2026", 2, true, true);
+        document.AddHeading({"Fractions", "Math 7", "Friday, March 6, 2026", 2});
         for (int block = 0; block < 4; ++block)
         {
             const char* directions[] = {"Add.", "Subtract.", "Multiply.", "Divide."};
@@ -121,7 +122,9 @@ TEST(CrosswordDrawingTest, ContinuationPageShowsTheColumnHeader)
     ItemDoubles::Pool pool;
     Document document("crossword.swd", 1);
     document.SetProjID(PROJECT_CROSSWORD);
-    document.AddHeading("Animals", "Science 4", "", 1, true, false);
+    HeadingFields undated{"Animals", "Science 4"};
+    undated.showDate = false;
+    document.AddHeading(undated);
     std::vector<ItemDoubles::Crossword::Word> words;
     for (int n = 1; n <= 60; ++n)
         words.push_back({n, n % 2 == 0, wxString::Format("w%d", n), wxString::Format("the clue of word %d", n)});

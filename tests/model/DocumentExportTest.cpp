@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include "model/CairoPdfDocument.h"
+#include "model/HeadingFields.h"
 #include "model/HeldItem.h"
 #include "model/Image.h"
 #include "model/Page.h"
@@ -146,7 +147,9 @@ TEST(DocumentExportTest, DocumentIsLaidOutBeforeItIsExported)
     // A document never laid out still exports all its pages.
     Document fresh("fresh.swd", 1);
     fresh.SetProjID(PROJECT_MATH);
-    fresh.AddHeading("Fresh", "Math 7", "", 1, true, false);
+    HeadingFields undated{"Fresh", "Math 7"};
+    undated.showDate = false;
+    fresh.AddHeading(undated);
     fresh.Add(sheets.Item("z"));
     RecordingPdfDocument freshPdf;
     EXPECT_TRUE(fresh.ExportToPDF(&freshPdf));

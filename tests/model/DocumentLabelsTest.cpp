@@ -32,7 +32,7 @@ protected:
     ItemDoubles::Pool pool;
     Document document{"test.swd", 1};
 
-    void SetUp() override { document.AddHeading("Assignment", "", "", 1, true, true); }
+    void SetUp() override { document.AddHeading({"Assignment", "", ""}); }
 
     Crossword* MakeCrossword(std::vector<Crossword::Word> words)
     {
@@ -157,7 +157,7 @@ TEST_F(DocumentLabelsTest, CrosswordThatCannotRegenerateStaysWithItsClues)
     // Something else in the puzzle's place is never taken for the crossword.
     Document other("other.swd", 1);
     other.SetProjID(PROJECT_CROSSWORD);
-    other.AddHeading("", "", "", 1, true, true);
+    other.AddHeading({"", "", ""});
     auto* notAPuzzle = pool.Make<ItemDoubles::Item>(pool, QT_CROSSWORD, 500, 500);
     other.Add(notAPuzzle);
     other.Regenerate();

@@ -63,7 +63,7 @@ protected:
     ItemDoubles::Pool pool;
     Document document{"quiz.swd", 1};
 
-    void SetUp() override { document.AddHeading("Assignment", "Math", "today", 1, true, true); }
+    void SetUp() override { document.AddHeading({"Assignment", "Math", "today"}); }
 
     Item* Add(int type, int w = 200, int h = 200)
     {
@@ -142,13 +142,13 @@ TEST_F(DocumentTest, PuzzleDocumentsCountWordsOnlyOfARealPuzzle)
 
     Document search("words.swd", 1);
     search.SetProjID(PROJECT_WORDSEARCH);
-    search.AddHeading("", "", "", 1, true, true);
+    search.AddHeading({"", "", ""});
     search.Add(pool.Make<ItemDoubles::WordSearch>(pool, words));
     EXPECT_EQ(3, search.CountQuestionsOrWords());
 
     Document crossword("cross.swd", 1);
     crossword.SetProjID(PROJECT_CROSSWORD);
-    crossword.AddHeading("", "", "", 1, true, true);
+    crossword.AddHeading({"", "", ""});
     crossword.Add(pool.Make<ItemDoubles::Crossword>(
         pool, std::vector<ItemDoubles::Crossword::Word>{{1, true, "cat", "a pet"}, {2, false, "dog", "barks"}}));
     EXPECT_EQ(2, crossword.CountQuestionsOrWords());

@@ -348,10 +348,10 @@ TEST(ItemBoundsTest, EveryKindDrawsInsideItsBoxAndLaysOutWithoutOverlaps)
 {
     Document math("bounds.swd", 1);
     math.SetProjID(PROJECT_MATH);
-    math.AddHeading("Everything", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    math.AddHeading({"Everything", "Math 7", "Friday, March 6, 2026"});
     Document test("bounds.swd", 1);
     test.SetProjID(PROJECT_TEST);
-    test.AddHeading("Everything", "Science", "Friday, March 6, 2026", 1, true, true);
+    test.AddHeading({"Everything", "Science", "Friday, March 6, 2026"});
     RecordingDC dc;
     for (const KindCase& kind : kKinds)
     {
@@ -402,7 +402,7 @@ TEST(ItemBoundsTest, EveryKindDrawsInsideItsBoxAndLaysOutWithoutOverlaps)
         SCOPED_TRACE("crossword");
         Document document("bounds.swd", 1);
         document.SetProjID(PROJECT_CROSSWORD);
-        document.AddHeading("Words", "Math 7", "Friday, March 6, 2026", 1, true, true);
+        document.AddHeading({"Words", "Math 7", "Friday, March 6, 2026"});
         CrosswordPuzzle::WordList words = Words(count);
         document.AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(60)));
         document.Add(WordBank::Of(words));
@@ -412,7 +412,7 @@ TEST(ItemBoundsTest, EveryKindDrawsInsideItsBoxAndLaysOutWithoutOverlaps)
         SCOPED_TRACE("word search");
         Document document("bounds.swd", 1);
         document.SetProjID(PROJECT_WORDSEARCH);
-        document.AddHeading("Words", "Math 7", "Friday, March 6, 2026", 1, true, true);
+        document.AddHeading({"Words", "Math 7", "Friday, March 6, 2026"});
         CrosswordPuzzle::WordList words = Words(24);
         auto* search = new WordSearch(
             words, WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));

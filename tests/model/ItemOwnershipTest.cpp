@@ -41,7 +41,7 @@ struct Sheet
     {
         live = std::make_unique<Document>("sheet.swd", 1);
         live->SetProjID(PROJECT_MATH);
-        live->AddHeading("Review", "Math 7", "", 1, true, true);
+        live->AddHeading({"Review", "Math 7", ""});
         for (Question*& item : items)
         {
             item = new Watched(gone);
@@ -142,7 +142,7 @@ TEST(ItemOwnershipTest, CrosswordRebuildKeepsItsWordBankAndFreesTheOldClues)
     {
         Document document("crossword.swd", 1);
         document.SetProjID(PROJECT_CROSSWORD);
-        document.AddHeading("Trees", "Science", "", 1, true, true);
+        document.AddHeading({"Trees", "Science", ""});
         std::map<wxString, wxString> words = {{"oak", "acorns"}, {"elm", "tall"}, {"ash", "grey"}, {"fir", "evergreen"}};
         document.AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(2).MaxAttempts(10)));
         document.Add(WordBank::Of(words));
@@ -174,7 +174,7 @@ TEST(ItemOwnershipTest, HiddenMessageEquationsGoWithThePuzzleOrTheDocument)
     {
         Document document("hidden.swd", 1);
         document.SetProjID(PROJECT_MATH);
-        document.AddHeading("Hidden", "Math 7", "", 1, true, true);
+        document.AddHeading({"Hidden", "Math 7", ""});
         auto* puzzle = new EquationPuzzle(EquationPuzzleOptions().Message("abc").Min(1).Max(12).Include(
             {EQUATION_RATIO, EQUATION_SINGLE1, EQUATION_SINGLE2, EQUATION_DOUBLE1}));
         document.Add(puzzle);

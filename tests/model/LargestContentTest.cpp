@@ -483,7 +483,7 @@ TEST_P(LargestContentTest, StandsWholeOnItsPage)
     kind.make(sheet);
     Document document("largest.swd", 1);
     document.SetProjID(kind.project);
-    document.AddHeading("Largest", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddHeading({"Largest", "Grade 7", "Friday, March 6, 2026"});
     for (Question* item : sheet.items)
     {
         EXPECT_TRUE(item->FitsPage()) << item->GetClassInfo()->GetClassName() << " " << item->GetWidth() << " x "
@@ -509,7 +509,7 @@ TEST(LargestPuzzleTest, SixtyWordPuzzlesAtEveryGridSizeStandWholeOnTheirPages)
                 RandomSource::Seed(static_cast<unsigned>(columns * 100 + rows));
                 Document document("search.swd", 1);
                 document.SetProjID(PROJECT_WORDSEARCH);
-                document.AddHeading("Words", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+                document.AddHeading({"Words", "Grade 7", "Friday, March 6, 2026"});
                 auto* search = new WordSearch(
                     words,
                     WordSearchOptions().Columns(columns).Rows(rows).BackwardsUpDown(true).BackwardsDiagonal(true));
@@ -526,7 +526,7 @@ TEST(LargestPuzzleTest, SixtyWordPuzzlesAtEveryGridSizeStandWholeOnTheirPages)
     RandomSource::Seed(60);
     Document document("crossword.swd", 1);
     document.SetProjID(PROJECT_CROSSWORD);
-    document.AddHeading("Words", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddHeading({"Words", "Grade 7", "Friday, March 6, 2026"});
     std::map<wxString, wxString> words = SampleWordLists::ScienceUnit();
     document.AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(60)));
     document.Add(WordBank::Of(words));

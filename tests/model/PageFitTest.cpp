@@ -65,7 +65,7 @@ TEST(PageFitTest, AnItemLargerThanAPageIsDrawnWholeInsideItsPagesMargins)
 {
     Document document("fit.swd", 1);
     document.SetProjID(PROJECT_TEST);
-    document.AddHeading("Too large", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddHeading({"Too large", "Grade 7", "Friday, March 6, 2026"});
     MatchingQuestion* matching = TallMatching();
     WordBank* bank = LongBank();
     Equation* equation = WideEquation();

@@ -61,7 +61,7 @@ TEST(PageFontTest, EveryTextOfAPageIsDrawnInAChosenFace)
     TextMeasure::FixedMetrics fixed(10, 16);
     Document document("faces.swd", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Faces", "Math 7", "Friday, March 6, 2026", 2, true, true);
+    document.AddHeading({"Faces", "Math 7", "Friday, March 6, 2026", 2});
     document.AddDirections("Add.");
     document.Add(new Label("Some " + TextFormatCode::On('i') + "italic" + TextFormatCode::On('u') + " underlined",
                            PageFont::Sans(12), wxSize(770, 30)));

@@ -12,6 +12,7 @@
 #include "model/CairoPdfDocument.h"
 #include "model/Document.h"
 #include "model/Heading.h"
+#include "model/HeadingFields.h"
 #include "model/Label.h"
 #include "model/PageFont.h"
 #include "model/QuestionType.h"
@@ -161,7 +162,9 @@ TEST(PdfTextTest, WrappedLabelsBreakInThePdfWhereTheScreenBrokeThem)
     };
     Document document("wrap.swd", 1);
     document.SetProjID(PROJECT_TEST);
-    document.AddHeading("Wrapping", "Math 7", "", 1, true, false);
+    HeadingFields undated{"Wrapping", "Math 7"};
+    undated.showDate = false;
+    document.AddHeading(undated);
     std::vector<const Label*> labels;
     for (const wxString& text : texts)
     {
@@ -203,7 +206,7 @@ TEST(PdfTextTest, ATwoPageWorksheetMakesASmallFile)
     RandomSource::Seed(7);
     Document document("small.swd", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Adding Integers", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    document.AddHeading({"Adding Integers", "Math 7", "Friday, March 6, 2026"});
     document.AddDirections("Add.");
     for (int i = 0; i < 50; ++i)
         document.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(100).Max(999)));

@@ -69,7 +69,7 @@ TEST(PicturePlacementTest, APictureGoesBelowTheLowestItemOfThePageInViewOrOnAPag
         SampleDocuments::Owned owned;
         Document& document = *owned.document;
         document.SetProjID(PROJECT_MATH);
-        document.AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 1, true, true);
+        document.AddHeading({"Unit 3", "Math", "Friday, March 6, 2026"});
         for (int i = 0; i < c.questions; ++i)
             owned.Add(new Arithmetic(ArithmeticOptions().Operation(i % 3).Min(10).Max(99)));
         document.SetLayout();
@@ -95,7 +95,7 @@ TEST(PicturePlacementTest, APictureGoesBelowPicturesAlreadyOnThePage)
     SampleDocuments::Owned owned;
     Document& document = *owned.document;
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Unit 3", "Math", "", 1, true, true);
+    document.AddHeading({"Unit 3", "Math", ""});
     wxImage picture = SampleDocuments::Picture(100, 300);
     auto* first = owned.Add(new Image(picture));
     first->SetPosition(300, 400);

@@ -46,7 +46,7 @@ public:
         documents.push_back(std::make_unique<Document>("printed.swd", version));
         Document* document = documents.back().get();
         document->SetProjID(PROJECT_MATH);
-        document->AddHeading("Printing", "Math 7", "Friday, March 6, 2026", version, true, true);
+        document->AddHeading({"Printing", "Math 7", "Friday, March 6, 2026", version});
         for (const wxString& tag : tags)
             document->Add(Item(tag));
         document->SetLayout();

@@ -35,7 +35,7 @@ TEST(ShuffleUniformityTest, EveryOrderOfFiveQuestionsComesAsOftenAsChanceSays)
 {
     ItemDoubles::Pool pool;
     Document document("quiz.swd", 1);
-    document.AddHeading("Assignment", "Math", "today", 1, true, true);
+    document.AddHeading({"Assignment", "Math", "today"});
     std::vector<Question*> original;
     for (int i = 0; i < kItems; ++i)
     {

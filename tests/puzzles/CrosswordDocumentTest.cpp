@@ -11,6 +11,7 @@
 #include <wx/image.h>
 
 #include "model/Document.h"
+#include "model/HeadingFields.h"
 #include "model/Label.h"
 #include "model/Page.h"
 #include "model/RandomSource.h"
@@ -50,7 +51,7 @@ void BuildCrossword(Owned& owned, std::uint32_t seed)
     Document& document = *owned.document;
     document.SetName("Space words");
     document.SetProjID(PROJECT_CROSSWORD);
-    document.AddHeading("The Solar System", "Science 5", "Friday, May 8, 2026", 1, true, true);
+    document.AddHeading({"The Solar System", "Science 5", "Friday, May 8, 2026"});
     RandomSource::Seed(seed);
     CrosswordPuzzle::WordList words = Planets();
     document.AddCrossword(new CrosswordPuzzle(words, CrosswordOptions().MinAttempts(10).MaxAttempts(300)));
@@ -185,7 +186,9 @@ TEST(CrosswordDocumentTest, HeadingOnlyCrosswordProjectReadsBack)
     // Saved before any word list was made.
     Owned owned;
     owned.document->SetProjID(PROJECT_CROSSWORD);
-    owned.document->AddHeading("Crossword", "", "", 1, true, false);
+    HeadingFields undated{"Crossword"};
+    undated.showDate = false;
+    owned.document->AddHeading(undated);
     owned.Keep(owned.document->GetQuestion(1));
     owned.document->SetLayout();
     Owned back;

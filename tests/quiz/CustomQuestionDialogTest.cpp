@@ -76,11 +76,13 @@ TEST_F(CustomQuestionDialogTest, OkFilesTheQuestionUnderItsDescriptionOrItsPlain
         const char* name;
         wxString typedDescription;
         wxString filedDescription;
+        // The document's question keeps the description as typed, trimmed.
+        wxString handedDescription;
     };
     const Case cases[] = {
-        {"typed", "Photosynthesis", "Photosynthesis"},
-        {"empty: the question as typed", "", "Explain\nplants."},
-        {"blanks only: kept, then trimmed", "   ", ""},
+        {"typed", "Photosynthesis", "Photosynthesis", "Photosynthesis"},
+        {"empty: the question as typed", "", "Explain\nplants.", ""},
+        {"blanks only: kept, then trimmed", "   ", "", ""},
     };
     size_t filedCount = 0;
     for (const Case& c : cases)
@@ -93,7 +95,13 @@ TEST_F(CustomQuestionDialogTest, OkFilesTheQuestionUnderItsDescriptionOrItsPlain
         TestSupport::ClickButton(fresh, TEXT_QUESTION_OK);
         EXPECT_EQ(wxID_OK, fresh->GetReturnCode());
         EXPECT_EQ(c.typedDescription, fresh->GetDescription()) << "the caller gets the box as typed";
+        const std::unique_ptr<CustomQuestion> handed = fresh->TakeQuestion();
+        EXPECT_EQ(nullptr, fresh->TakeQuestion()) << "the question is handed over once";
         fresh->Destroy();
+        ASSERT_NE(nullptr, handed) << "OK hands over the question it built";
+        EXPECT_EQ("Explain plants.", handed->GetQuestion());
+        EXPECT_EQ("Light\nand water", handed->GetAnswer());
+        EXPECT_EQ(c.handedDescription, handed->GetDescription());
 
         const auto filed = DatabaseQuestions();
         ASSERT_EQ(++filedCount, filed.size()) << "every OK appends one record";
@@ -111,6 +119,7 @@ TEST_F(CustomQuestionDialogTest, CancelEscapeAndTheCloseBoxFileNothing)
     TypeAnswer("no");
     ExpectEveryWayOutCancels(dialog, TEXT_QUESTION_CANCEL);
     EXPECT_FALSE(wxFileExists(QuestionDatabase::kFileName));
+    EXPECT_EQ(nullptr, dialog->TakeQuestion()) << "no question is built";
 }
 
 TEST_F(CustomQuestionDialogTest, AFailedAppendIsReportedAndTheDialogStillEndsWithOk)
@@ -125,6 +134,9 @@ TEST_F(CustomQuestionDialogTest, AFailedAppendIsReportedAndTheDialogStillEndsWit
     }
     EXPECT_EQ(wxID_OK, dialog->GetReturnCode());
     EXPECT_TRUE(TestSupport::ReadAll(QuestionDatabase::kFileName).empty()) << "no record is filed";
+    const std::unique_ptr<CustomQuestion> kept = dialog->TakeQuestion();
+    ASSERT_NE(nullptr, kept) << "the document still gets the question";
+    EXPECT_EQ("Kept in the document", kept->GetQuestion());
 }
 
 // What the teacher sees on opening a filled question: the dialog by its title, the description,

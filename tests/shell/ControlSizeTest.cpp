@@ -74,7 +74,7 @@ TEST(ControlSizeTest, ThePageSpacingSliderIsDrawnOnScreen)
     frame->Show();
     auto* document = new Document("Spacing", 1);
     document->SetProjID(PROJECT_MATH);
-    document->AddHeading("Assignment", "", "", 1, true, true);
+    document->AddHeading({"Assignment", "", ""});
     document->Add(new Label("Add.", Question::DefaultFont(), wxSize(770, 30)));
     frame->SetDocument(document);
     frame->EnableGeneralMenus(true);

@@ -105,7 +105,7 @@ protected:
         wxYield();
         document = new Document("", 4);
         document->SetProjID(PROJECT_MATH);
-        document->AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 4, true, true);
+        document->AddHeading({"Unit 3", "Math", "Friday, March 6, 2026", 4});
         for (int i = 0; i < 12; ++i)
             document->Add(new Arithmetic(ArithmeticOptions().Operation(i % 3).Min(10).Max(99)));
         WindowTitle::Follow(*frame, *document);

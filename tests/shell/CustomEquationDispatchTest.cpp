@@ -11,6 +11,7 @@
 #include "model/Label.h"
 #include "model/QuestionType.h"
 #include "model/TextFormatCode.h"
+#include "shell/TopicCommands.h"
 #include "tests/shell/TopicListFixture.h"
 
 namespace
@@ -106,4 +107,15 @@ TEST_F(CustomEquationDispatchTest, ASolutionThatFailsTheCheckIsStoredEmpty)
     auto* equation = wxDynamicCast(document->GetQuestion(3), Equation);
     ASSERT_NE(nullptr, equation);
     EXPECT_EQ("", equation->GetSolution());
+}
+
+TEST_F(CustomEquationDispatchTest, TheDirectionsAreTheOnesTheRowHandsOver)
+{
+    int number = -1;
+    wxTEST_DIALOG(list->GetCommands().HandleCustomEquation("Find x."),
+                  AnswerEditor(wxID_OK, "x + 1 = 2", "x = 1", &number));
+    ASSERT_EQ(3, document->GetNumCells());
+    auto* label = wxDynamicCast(document->GetQuestion(2), Label);
+    ASSERT_NE(nullptr, label);
+    EXPECT_EQ("Find x.", TextFormatCode::Strip(label->GetText()));
 }

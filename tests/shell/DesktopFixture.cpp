@@ -70,7 +70,7 @@ Document* DesktopFixture::Open(int kind, const wxString& title)
     frame->CloseCurrentFile();
     auto* document = new Document("", 1);
     document->SetProjID(kind);
-    document->AddHeading(title, "Put a custom label here", "Friday, March 6, 2026", 1, true, true);
+    document->AddHeading({title, "Put a custom label here", "Friday, March 6, 2026"});
     FrameDriver::OpenInFrame(*frame, document);
     return document;
 }

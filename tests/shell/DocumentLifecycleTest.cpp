@@ -55,7 +55,7 @@ protected:
         RandomSource::Seed(17);
         SampleDocuments::Owned made;
         made.document->SetProjID(PROJECT_MATH);
-        made.document->AddHeading("Review", "Math 7", "Friday, March 6, 2026", 1, true, true);
+        made.document->AddHeading({"Review", "Math 7", "Friday, March 6, 2026"});
         made.document->AddDirections("Solve.");
         for (int operation = 0; operation < 4; ++operation)
             made.Add(new Arithmetic(ArithmeticOptions().Operation(operation).Min(10).Max(999)));
@@ -205,7 +205,7 @@ TEST_F(DocumentLifecycleTest, OpeningAFileWithItemsLargerThanAPageSaysHowManyWer
         SCOPED_TRACE(testing::Message() << large << " large items");
         Document made("large.swd", 1);
         made.SetProjID(PROJECT_MATH);
-        made.AddHeading("Large", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+        made.AddHeading({"Large", "Grade 7", "Friday, March 6, 2026"});
         for (int k = 0; k < 2; ++k)
         {
             auto* item = new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99));
@@ -714,7 +714,7 @@ TEST_F(DocumentLifecycleTest, OpenReadsTheFileBeforeClosingTheOpenDocument)
     // A good file: the save question comes once the file is read; Cancel keeps the open one.
     SampleDocuments::Owned other;
     other.document->SetProjID(PROJECT_MATH);
-    other.document->AddHeading("Other", "Math", "", 1, true, true);
+    other.document->AddHeading({"Other", "Math", ""});
     other.document->SetLayout();
     const wxString good = folder.File("good.swd");
     TestSupport::WriteAll(good, SampleDocuments::FileBytes(*other.document));
@@ -735,7 +735,7 @@ TEST_F(DocumentLifecycleTest, MoreRoomIsUndoneAndTheSavedMarkFollowsThePages)
 {
     SampleDocuments::Owned made;
     made.document->SetProjID(PROJECT_MATH);
-    made.document->AddHeading("Room", "Math", "", 1, true, true);
+    made.document->AddHeading({"Room", "Math", ""});
     made.Add(new Arithmetic(ArithmeticOptions().Operation(OPERATION_ADDITION).Min(10).Max(99)));
     made.document->SetLayout();
     const wxString path = folder.File("room.swd");

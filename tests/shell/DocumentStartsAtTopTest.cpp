@@ -27,7 +27,7 @@ protected:
         RandomSource::Seed(8);
         SampleDocuments::Owned made;
         made.document->SetProjID(PROJECT_MATH);
-        made.document->AddHeading("Review", "Math 7", "Friday, March 6, 2026", 1, true, true);
+        made.document->AddHeading({"Review", "Math 7", "Friday, March 6, 2026"});
         made.document->AddDirections("Add.");
         for (int i = 0; i < 70; ++i)
             made.Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(999)));

@@ -33,7 +33,7 @@ void WriteDocument(const wxString& path, const wxString& title)
 {
     Document document("", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading(title, "Math", "", 1, true, true);
+    document.AddHeading({title, "Math", ""});
     document.SetLayout();
     TestSupport::WriteAll(path, SampleDocuments::FileBytes(document));
 }
@@ -203,7 +203,7 @@ TEST_F(FileDialogSimulatedTest, SaveAsProposesTheNameWithItsExtensionSoItIsSelec
 {
     auto* document = new Document("", 1);
     document->SetProjID(PROJECT_MATH);
-    document->AddHeading("Unit 3.2", "Math 7", "", 1, true, true);
+    document->AddHeading({"Unit 3.2", "Math 7", ""});
     FrameDriver::OpenInFrame(*frame, document);
 
     TestSupport::LetRealDialogsShow real({"wxFileDialog"});

@@ -7,9 +7,13 @@
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/frame.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include "model/Heading.h"
+#include "model/HeadingFields.h"
 #include "shell/DueDateText.h"
 #include "shell/HeadingDialog.h"
 #include "shell/HeadingPreview.h"
@@ -61,33 +65,33 @@ TEST(HeadingDialogTest, PreviewFollowsEveryChange)
     };
     const std::vector<Case> cases = {
         {"typing the heading label", [&] { dialog->GetCourseField()->SetValue("Room 12"); },
-         [&] { return preview->GetCourse() == "Room 12"; }},
+         [&] { return preview->GetFields().course == "Room 12"; }},
         {"typing the project name", [&] { dialog->GetTitleField()->SetValue("Spelling"); },
-         [&] { return preview->GetTitle() == "Spelling"; }},
+         [&] { return preview->GetFields().title == "Spelling"; }},
         {"the name line box",
          [&] {
              dialog->GetShowNameBox()->SetValue(false);
              Send(dialog->GetShowNameBox(), wxEVT_CHECKBOX);
          },
-         [&] { return !preview->GetShowNameLine(); }},
+         [&] { return !preview->GetFields().showNameLine; }},
         {"the date box",
          [&] {
              dialog->GetShowDateBox()->SetValue(false);
              Send(dialog->GetShowDateBox(), wxEVT_CHECKBOX);
          },
-         [&] { return !preview->GetShowDate(); }},
+         [&] { return !preview->GetFields().showDate; }},
         {"the version box",
          [&] {
              dialog->GetShowVersionBox()->SetValue(false);
              Send(dialog->GetShowVersionBox(), wxEVT_CHECKBOX);
          },
-         [&] { return !preview->GetShowVersion(); }},
+         [&] { return !preview->GetFields().showVersion; }},
         {"the version arrows",
          [&] {
              dialog->GetVersionControl()->SetValue(4);
              Send(dialog->GetVersionControl(), wxEVT_SPINCTRL);
          },
-         [&] { return preview->GetVersion() == 4; }},
+         [&] { return preview->GetFields().version == 4; }},
         {"another day",
          [&] {
              dialog->GetCalendar()->SetDate(wxDateTime(1, wxDateTime::May, 2008));
@@ -95,7 +99,7 @@ TEST(HeadingDialogTest, PreviewFollowsEveryChange)
                                     wxEVT_CALENDAR_SEL_CHANGED);
              dialog->GetCalendar()->ProcessWindowEvent(picked);
          },
-         [&] { return preview->GetDate() == "Thursday, May 1, 2008"; }},
+         [&] { return preview->GetFields().date == "Thursday, May 1, 2008"; }},
     };
     for (const Case& c : cases)
     {
@@ -148,7 +152,9 @@ TEST(HeadingPreviewTest, DrawsOnlyWhatIsSwitchedOn)
     Dialog d;
     HeadingPreview* preview = d.dialog->GetPreview();
     auto paint = [&](bool on) {
-        preview->Update("Grade 5", "Fractions", "Thursday, May 1, 2008", 2, on, on, on);
+        HeadingFields fields{"Fractions", "Grade 5", "Thursday, May 1, 2008", 2};
+        fields.showNameLine = fields.showDate = fields.showVersion = on;
+        preview->Update(fields);
         wxBitmap bitmap(preview->GetClientSize(), 24);
         {
             wxMemoryDC dc(bitmap);
@@ -179,4 +185,59 @@ TEST(HeadingPreviewTest, DrawsOnlyWhatIsSwitchedOn)
     // The label and the project name stay.
     EXPECT_TRUE(dark(off, 10, 15, 60, 30));
     EXPECT_TRUE(dark(off, 10, 75, 60, 95));
+}
+
+TEST(HeadingPreviewTest, DrawsTheHeadingAsThePageDoes)
+{
+    // A preview of the page heading's own size, so every mark lands on the same pixel.
+    const wxSize size(766, Heading::kHeight);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Preview", wxDefaultPosition, wxSize(900, 200));
+    auto* preview = new HeadingPreview(frame, wxPoint(0, 0), size);
+    const double scale = 96.0 / wxScreenDC().GetPPI().x;
+
+    HeadingFields everything{"Unit 3: Fractions and Decimals", "Grade 7 Math", "Wednesday, September 30, 2026", 12};
+    HeadingFields nothing{"Quiz", "Room 4", "Friday, March 6, 2026", 3};
+    nothing.showNameLine = nothing.showDate = nothing.showVersion = false;
+    HeadingFields nameOnly{"", "", "Friday, March 6, 2026", 100};
+    nameOnly.showDate = nameOnly.showVersion = false;
+    const struct
+    {
+        const char* name;
+        HeadingFields fields;
+    } cases[] = {{"every part shown", everything}, {"every switch off", nothing}, {"the name line alone", nameOnly}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        preview->Update(c.fields);
+        wxBitmap previewed(size, 24);
+        {
+            wxMemoryDC dc(previewed);
+            preview->Render(dc);
+        }
+        wxBitmap paged(size, 24);
+        {
+            wxMemoryDC dc(paged);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetTextForeground(*wxBLACK);
+            Heading(c.fields).Draw(dc, scale, 0, 0);
+        }
+        const wxImage shown = previewed.ConvertToImage();
+        const wxImage page = paged.ConvertToImage();
+        // Inside the preview's one-pixel border, pixel for pixel; the page must have drawn something.
+        int differing = 0;
+        int ink = 0;
+        for (int y = 1; y < size.y - 1; ++y)
+            for (int x = 1; x < size.x - 1; ++x)
+            {
+                const bool same = shown.GetRed(x, y) == page.GetRed(x, y) &&
+                                  shown.GetGreen(x, y) == page.GetGreen(x, y) &&
+                                  shown.GetBlue(x, y) == page.GetBlue(x, y);
+                differing += same ? 0 : 1;
+                ink += page.GetRed(x, y) < 128 ? 1 : 0;
+            }
+        EXPECT_EQ(0, differing);
+        EXPECT_GT(ink, 0);
+    }
+    frame->Destroy();
 }

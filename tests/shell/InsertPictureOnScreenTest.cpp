@@ -54,7 +54,7 @@ void InsertWhileLookingAt(int page)
     MainFrame* frame = FrameDriver::NewMainFrame();
     auto* document = new Document("", 1);
     document->SetProjID(PROJECT_MATH);
-    document->AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 1, true, true);
+    document->AddHeading({"Unit 3", "Math", "Friday, March 6, 2026"});
     for (int i = 0; i < 90; ++i)
         document->Add(new Arithmetic(ArithmeticOptions().Operation(i % 3).Min(10).Max(99)));
     FrameDriver::OpenInFrame(*frame, document);

@@ -407,7 +407,7 @@ TEST_F(MainFrameTest, VerticalViewFitsTheTopicColumnToThePanel)
 {
     Document* document = new Document("", 1);
     document->SetProjID(PROJECT_MATH);
-    document->AddHeading("Assignment", "Math", "", 1, true, true);
+    document->AddHeading({"Assignment", "Math", ""});
     WindowTitle::Follow(*frame, *document);
     frame->SetDocument(document);
     frame->EnableGeneralMenus(true);
@@ -501,7 +501,7 @@ TEST_F(MainFrameTest, ShowsALoadedDocumentCentredInThePageView)
     ItemDoubles::Pool pool;
     Document* document = new Document("Sums.swd", 1);
     document->SetProjID(PROJECT_MATH);
-    document->AddHeading("Adding Integers", "Math 7", "Friday, March 6, 2026", 1, true, true);
+    document->AddHeading({"Adding Integers", "Math 7", "Friday, March 6, 2026"});
     for (int n = 1; document->GetNumPages() < 3 || n % 3 != 1; ++n)
     {
         document->Add(pool.Make<ItemDoubles::Item>(pool, QT_ARITHMETIC, 240, 160));

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 #include <wx/slider.h>
 #include <wx/testing.h>
@@ -6,6 +8,7 @@
 #include "kinds/algebra/EquationDialog.h"
 #include "model/Label.h"
 #include "model/TextFormatCode.h"
+#include "shell/TopicCommands.h"
 #include "shell/TopicTable.h"
 #include "tests/shell/TopicListFixture.h"
 #include "widgets/QuestionDialog.h"
@@ -97,6 +100,30 @@ TEST_F(MathDispatchTest, CancelAddsNothing)
                   AnswerOptions("Reduce each fraction completely.", 5, wxID_CANCEL));
     EXPECT_EQ(before, document->GetNumItems());
     EXPECT_EQ(0, recorder.copies);
+}
+
+TEST_F(MathDispatchTest, HandlersUseTheDirectionsTheRowHandsThem)
+{
+    // Directions no row holds: a handler with words of its own would show and add those instead.
+    const struct
+    {
+        const char* name;
+        std::function<void(TopicCommands&, wxString const&)> handle;
+    } handlers[] = {
+        {"statistics", [](TopicCommands& commands, wxString const& text) { commands.HandleStatComputation(text); }},
+        {"graphing", [](TopicCommands& commands, wxString const& text) { commands.HandleGraphingLines(text); }},
+    };
+    for (const auto& h : handlers)
+    {
+        SCOPED_TRACE(h.name);
+        const wxString directions = wxString("Directions for ") + h.name + ".";
+        const int before = document->GetNumCells();
+        wxTEST_DIALOG(h.handle(list->GetCommands(), directions), AnswerOptions(directions, 1, wxID_OK));
+        ASSERT_EQ(before + 2, document->GetNumCells());
+        auto* label = wxDynamicCast(document->GetQuestion(before + 1), Label);
+        ASSERT_NE(nullptr, label);
+        EXPECT_EQ(directions, TextFormatCode::Strip(label->GetText()));
+    }
 }
 
 TEST_F(MathDispatchTest, TheSameDirectionsAreNotRepeated)

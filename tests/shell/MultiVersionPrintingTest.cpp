@@ -100,7 +100,7 @@ struct ArithmeticSheet
         RandomSource::Seed(7);
         owned.document->SetName("");
         owned.document->SetProjID(PROJECT_MATH);
-        owned.document->AddHeading("Quiz", "Math 7", "Friday, March 6, 2026", 4, true, true);
+        owned.document->AddHeading({"Quiz", "Math 7", "Friday, March 6, 2026", 4});
         owned.document->SetVersion(4);
         for (int i = 0; i < count; ++i)
             owned.Add(new Arithmetic(ArithmeticOptions().Operation(i % 3).Min(10).Max(500)));

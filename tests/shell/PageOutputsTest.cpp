@@ -166,7 +166,7 @@ struct Sheet
 void Heading(Owned& owned, int kind, const char* title)
 {
     owned.document->SetProjID(kind);
-    owned.document->AddHeading(title, "Grade 8", "Friday, March 6, 2026", 1, true, true);
+    owned.document->AddHeading({title, "Grade 8", "Friday, March 6, 2026"});
     for (int i = 1; i <= owned.document->GetNumItems(); ++i)
         owned.Keep(owned.document->GetQuestion(i));
 }

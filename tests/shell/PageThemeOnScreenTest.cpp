@@ -145,7 +145,7 @@ TEST(PageThemeOnScreenChild, DISABLED_DrawEveryPictureOfThePage)
     auto* questions = new QuestionPreview(panelFrame, wxSize(860, 400));
     questions->SetScale(0.6);
     auto* heading = new HeadingPreview(panelFrame, wxPoint(0, 420), wxSize(860, 100));
-    heading->Update("Grade 8 Science", "Cells and Tissues", "Friday, March 6, 2026", 3, true, true, true);
+    heading->Update({"Cells and Tissues", "Grade 8 Science", "Friday, March 6, 2026", 3});
     if (part == 0)
         Save(PanelOnScreen(*heading), folder, "heading-preview");
 

@@ -113,7 +113,7 @@ TEST_F(PreferencesUndoTest, ARemadeWordSearchIsOneUndoStepWithItsBank)
     {
         SampleDocuments::Owned made;
         made.document->SetProjID(PROJECT_WORDSEARCH);
-        made.document->AddHeading("Rivers", "Geography 6", "Monday, March 2, 2026", 1, true, true);
+        made.document->AddHeading({"Rivers", "Geography 6", "Monday, March 2, 2026"});
         auto* search = made.Add(new WordSearch({{"nile", ""}, {"rhine", ""}, {"danube", ""}, {"volga", ""}},
                                                WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true)));
         made.Add(search->MakeWordBank());
@@ -211,7 +211,7 @@ TEST_P(CrosswordHintsUndoTest, RolledHintsAreOneUndoStep)
     {
         SampleDocuments::Owned made;
         made.document->SetProjID(PROJECT_CROSSWORD);
-        made.document->AddHeading("Science", "Science 7", "Monday, March 2, 2026", 1, true, true);
+        made.document->AddHeading({"Science", "Science 7", "Monday, March 2, 2026"});
         const auto words = SampleWordLists::Of({"atom", "cell", "gravity", "energy", "molecule", "nucleus", "orbit",
                                                 "planet", "galaxy", "comet", "fossil", "oxygen"});
         made.document->AddCrossword(

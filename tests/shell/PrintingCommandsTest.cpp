@@ -140,7 +140,7 @@ protected:
     {
         Document* document = new Document("", 1);
         document->SetProjID(PROJECT_MATH);
-        document->AddHeading("Quiz 1", "Math", "Friday, March 6, 2026", 1, true, true);
+        document->AddHeading({"Quiz 1", "Math", "Friday, March 6, 2026"});
         for (int i = 0; i < questions; ++i)
             document->Add(new Arithmetic(ArithmeticOptions().Operation(i % 4 == 3 ? 2 : i % 3).Min(10).Max(999)));
         WindowTitle::Follow(*frame, *document);
@@ -186,7 +186,7 @@ TEST(PrintingCommandsNamesTest, JobTitleAndPdfFileName)
     for (const Case& c : cases)
     {
         Document document(c.name, 1);
-        document.AddHeading(c.title, c.course, "Friday, March 6, 2026", 1, true, true);
+        document.AddHeading({c.title, c.course, "Friday, March 6, 2026"});
         EXPECT_EQ(c.job, PrintingCommands::JobTitle(&document));
         EXPECT_EQ(c.pdf, PrintingCommands::PdfFileName(&document));
     }

@@ -92,7 +92,7 @@ protected:
         RandomSource::Seed(seed);
         auto* document = new Document("", 1);
         document->SetProjID(PROJECT_MATH);
-        document->AddHeading("Review", "Math 7", "Friday, March 6, 2026", 1, true, true);
+        document->AddHeading({"Review", "Math 7", "Friday, March 6, 2026"});
         document->AddDirections("Add.");
         for (int i = 0; i < 6; ++i)
             document->Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(999)));

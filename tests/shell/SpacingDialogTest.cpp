@@ -33,7 +33,7 @@ protected:
         wxYield();
         document = new Document("Spacing", 1);
         document->SetProjID(PROJECT_MATH);
-        document->AddHeading("Assignment", "", "", 1, true, true);
+        document->AddHeading({"Assignment", "", ""});
         for (int i = 0; i < 12; ++i)
             document->Add(pool.Make<ItemDoubles::Item>(pool, QT_ARITHMETIC, 700, 150));
         frame->SetDocument(document);
@@ -127,7 +127,7 @@ TEST_F(SpacingDialogTest, SlidingAfterTheDocumentWasReplacedTouchesNothing)
     OpenSpacing();
     SpacingDialog* spacer = frame->GetSpacingDialog();
     Document* other = new Document("Other", 1);
-    other->AddHeading("Assignment", "", "", 1, true, true);
+    other->AddHeading({"Assignment", "", ""});
     frame->SetDocument(other);
     Slide(60);
     EXPECT_EQ(10, other->GetVerticalSpacing());

@@ -147,7 +147,7 @@ TEST(TallInkTest, InstructionsOfTallScriptsAtTheLargestLengthStayInsideTheirBoxO
         const wxString text = LongestTaken(wxString::FromUTF8(c.unit));
         Document document("tall.swd", 1);
         document.SetProjID(PROJECT_TEST);
-        document.AddHeading("Tall", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+        document.AddHeading({"Tall", "Grade 7", "Friday, March 6, 2026"});
         // Nearly a page tall, the instructions end at the foot of a page, just above the page number.
         Label* label = Label::Instructions(text, PageFont::Sans(12));
         ASSERT_TRUE(label->FitsPage());

@@ -58,7 +58,7 @@ protected:
     // A new document with its heading: never saved, recorded once as New does.
     void StartNew(bool saved)
     {
-        live.AddHeading("Title", "Course", "Monday, Jan 1, 2024", 1, true, true);
+        live.AddHeading({"Title", "Course", "Monday, Jan 1, 2024"});
         live.SetIsSaved(saved);
         history.Record(live);
     }
@@ -311,7 +311,7 @@ TEST(UndoHistoryKindsTest, ReplacedQuestionsAreKeptAsRecordsAndWhatStayedIsShare
     {
         Document live("sheet.swd", 1);
         live.SetProjID(PROJECT_MATH);
-        live.AddHeading("Review", "Math 7", "", 1, true, true);
+        live.AddHeading({"Review", "Math 7", ""});
         live.AddDirections("Add.");
         for (int i = 0; i < kQuestions; ++i)
             live.Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(999)));

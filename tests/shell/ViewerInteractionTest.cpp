@@ -82,7 +82,7 @@ public:
         viewer->SetChangeRecorder(&recorder);
 
         document.SetProjID(PROJECT_MATH);
-        document.AddHeading("Assignment", "Math", "", 1, true, true);
+        document.AddHeading({"Assignment", "Math", ""});
         directions = new Label("Add.", Question::DefaultFont(), wxSize(770, 30));
         labels.emplace_back(directions);
         document.Add(directions);
@@ -150,7 +150,7 @@ public:
     bool SaveAndReadPicture(Document& read)
     {
         Document saved;
-        saved.AddHeading("Assignment", "Math", "", 1, true, true);
+        saved.AddHeading({"Assignment", "Math", ""});
         saved.Add(document.GetImage(1));
         saved.SetLayout();
         RecordWriter file;
@@ -646,8 +646,8 @@ TEST_F(ViewerInteractionTest, HeadingDoubleClickOpensTheDialogPresetFromTheHeadi
                           EXPECT_TRUE(d->ShowVersion());
                           // The calendar opens at the stored date.
                           EXPECT_EQ("Thursday, May 1, 2008", d->GetDateDue());
-                          EXPECT_EQ("Fractions", d->GetPreview()->GetTitle());
-                          EXPECT_EQ("Thursday, May 1, 2008", d->GetPreview()->GetDate());
+                          EXPECT_EQ("Fractions", d->GetPreview()->GetFields().title);
+                          EXPECT_EQ("Thursday, May 1, 2008", d->GetPreview()->GetFields().date);
                           d->SetTitle("Changed");
                       },
                       wxID_CANCEL));

@@ -115,8 +115,8 @@ protected:
         frame->CloseCurrentFile();
         auto* document = new Document("", 1);
         document->SetProjID(kind);
-        document->AddHeading("Unit 3: Fractions and Decimals", "Put a custom label here",
-                             "Wednesday, September 30, 2026", 1, true, true);
+        document->AddHeading(
+            {"Unit 3: Fractions and Decimals", "Put a custom label here", "Wednesday, September 30, 2026"});
         std::map<wxString, wxString> words;
         for (const auto& word : kWords)
             words[word.first] = word.second;

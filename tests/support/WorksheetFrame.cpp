@@ -15,7 +15,7 @@ WorksheetFrame::WorksheetFrame(int questions, const wxString& name)
     wxYield();
     document = new Document("", 1);
     document->SetProjID(PROJECT_MATH);
-    document->AddHeading("Unit 3", "Math", "Friday, March 6, 2026", 1, true, true);
+    document->AddHeading({"Unit 3", "Math", "Friday, March 6, 2026"});
     for (int i = 0; i < questions; ++i)
         document->Add(new Arithmetic(ArithmeticOptions().Operation(i % 3).Min(10).Max(99)));
     WindowTitle::Follow(*frame, *document);

@@ -271,7 +271,7 @@ TEST(EquationDrawing, AWorksheetOfEveryFormatWithAnswers)
 
     Document document("equations.swd", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Equations", "Algebra 1", "Friday, March 13, 2026", 1, true, true);
+    document.AddHeading({"Equations", "Algebra 1", "Friday, March 13, 2026"});
     document.AddDirections("Solve for the unknown.");
     for (auto& q : questions)
         document.Add(q.release());

@@ -24,7 +24,7 @@ TEST(GraphingWorksheetLook, SixLinesInThreeFormsWithAnswers)
 
     Document document("graphing.swd", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Graphing Linear Equations", "Algebra 1", "Monday, March 9, 2026", 1, true, true);
+    document.AddHeading({"Graphing Linear Equations", "Algebra 1", "Monday, March 9, 2026"});
     document.AddDirections("Graph each equation.");
     for (auto& q : questions)
         document.Add(q.release());

@@ -25,7 +25,7 @@ std::vector<wxImage> DrawWorksheet(std::vector<std::unique_ptr<Question>> questi
 {
     Document document("operations.swd", 1);
     document.SetProjID(PROJECT_MATH);
-    document.AddHeading("Integer and Decimal Operations", "Math 6", "Monday, March 9, 2026", 1, true, true);
+    document.AddHeading({"Integer and Decimal Operations", "Math 6", "Monday, March 9, 2026"});
     for (auto& q : questions)
         document.Add(q.release());
     document.SetLayout();
