@@ -114,7 +114,7 @@ TEST_F(CustomEquationDispatchTest, TheDirectionsAreTheOnesTheRowHandsOver)
     int number = -1;
     wxTEST_DIALOG(list->GetCommands().HandleCustomEquation("Find x."),
                   AnswerEditor(wxID_OK, "x + 1 = 2", "x = 1", &number));
-    ASSERT_EQ(3, document->GetNumCells());
+    ASSERT_EQ(3, document->GetNumItems());
     auto* label = wxDynamicCast(document->GetQuestion(2), Label);
     ASSERT_NE(nullptr, label);
     EXPECT_EQ("Find x.", TextFormatCode::Strip(label->GetText()));

@@ -344,7 +344,7 @@ TEST_F(DialogsOnScreenChild, DISABLED_EveryDialogIsWholePlacedAndReadable)
     if (const char* file = std::getenv(kFiguresVariable))
     {
         auto* preview = new HeadingPreview(frame, wxPoint(0, 0), wxSize(750, 100));
-        preview->Update("Grade 5", "Fractions", "Thursday, May 1, 2008", 2, true, true, true);
+        preview->Update({"Fractions", "Grade 5", "Thursday, May 1, 2008", 2});
         wxBitmap picture(preview->GetClientSize(), 24);
         {
             wxMemoryDC dc(picture);

@@ -117,9 +117,9 @@ TEST_F(MathDispatchTest, HandlersUseTheDirectionsTheRowHandsThem)
     {
         SCOPED_TRACE(h.name);
         const wxString directions = wxString("Directions for ") + h.name + ".";
-        const int before = document->GetNumCells();
+        const int before = document->GetNumItems();
         wxTEST_DIALOG(h.handle(list->GetCommands(), directions), AnswerOptions(directions, 1, wxID_OK));
-        ASSERT_EQ(before + 2, document->GetNumCells());
+        ASSERT_EQ(before + 2, document->GetNumItems());
         auto* label = wxDynamicCast(document->GetQuestion(before + 1), Label);
         ASSERT_NE(nullptr, label);
         EXPECT_EQ(directions, TextFormatCode::Strip(label->GetText()));
