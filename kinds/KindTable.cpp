@@ -80,7 +80,8 @@ const std::vector<KindInfo>& Rows()
             .Selectable().Editable().Numbered().Previewed().Filed(),
         KindInfo{QT_TRUEFALSE, &Make<TrueFalseQuestion>, &ShowEditor<TrueFalseQuestion>, "True/False"}
             .Selectable().Editable().Numbered().Previewed().Filed(),
-        KindInfo{QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>, &ShowEditor<MultipleChoiceQuestion>, "Multple Choice"}
+        KindInfo{QT_MULTIPLECHOICE, &Make<MultipleChoiceQuestion>, &ShowEditor<MultipleChoiceQuestion>,
+                 "Multple Choice"}
             .Selectable().Editable().Numbered().Previewed().Filed(),
         KindInfo{QT_MATCHING, &Make<MatchingQuestion>, &ShowEditor<MatchingQuestion>, "Matching"}
             .Selectable().Editable().Numbered().Previewed().Filed(),

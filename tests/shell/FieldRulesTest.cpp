@@ -1091,12 +1091,14 @@ TEST(FieldRules, EveryTextOfTheQuestionDialogsIsKeptAsTypedOrRefusedByItsRule)
     };
     auto multipleChoice = [] {
         std::vector<wxString> choices = {"Mars", "Venus", "Earth", "Pluto", "Ceres"};
-        return std::unique_ptr<Question>(new MultipleChoiceQuestion(TextQuestionFields().Text("Which is red?").Description("Planets"),
-                                                                   MultipleChoiceAnswers().Choices(choices).Correct(0)));
+        return std::unique_ptr<Question>(
+            new MultipleChoiceQuestion(TextQuestionFields().Text("Which is red?").Description("Planets"),
+                                       MultipleChoiceAnswers().Choices(choices).Correct(0)));
     };
     auto matching = [] {
         MatchingQuestion::Pairs pairs = {{"cat", "kitten"}};
-        return std::unique_ptr<Question>(new MatchingQuestion(TextQuestionFields().Text("Match the young.").Description("Animals"), pairs));
+        return std::unique_ptr<Question>(
+            new MatchingQuestion(TextQuestionFields().Text("Match the young.").Description("Animals"), pairs));
     };
     // The question dialogs, as the page view edits a question. A description loses its trailing
     // blanks where its kind trims it, a formatted text where its text box does.
