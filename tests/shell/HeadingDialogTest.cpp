@@ -7,13 +7,14 @@
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/dc.h>
 #include <wx/frame.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include "model/Heading.h"
 #include "model/HeadingFields.h"
+#include "model/PageDC.h"
 #include "shell/DueDateText.h"
 #include "shell/HeadingDialog.h"
 #include "shell/HeadingPreview.h"
@@ -193,7 +194,6 @@ TEST(HeadingPreviewTest, DrawsTheHeadingAsThePageDoes)
     const wxSize size(766, Heading::kHeight);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Preview", wxDefaultPosition, wxSize(900, 200));
     auto* preview = new HeadingPreview(frame, wxPoint(0, 0), size);
-    const double scale = 96.0 / wxScreenDC().GetPPI().x;
 
     HeadingFields everything{"Unit 3: Fractions and Decimals", "Grade 7 Math", "Wednesday, September 30, 2026", 12};
     HeadingFields nothing{"Quiz", "Room 4", "Friday, March 6, 2026", 3};
@@ -219,8 +219,11 @@ TEST(HeadingPreviewTest, DrawsTheHeadingAsThePageDoes)
             wxMemoryDC dc(paged);
             dc.SetBackground(*wxWHITE_BRUSH);
             dc.Clear();
-            dc.SetTextForeground(*wxBLACK);
-            Heading(c.fields).Draw(dc, scale, 0, 0);
+            // As the page view draws a page: through a page context, on the page's own basis.
+            PageDC::On(dc, [&](wxDC& page) {
+                page.SetTextForeground(*wxBLACK);
+                Heading(c.fields).Draw(page, 1.0, 0, 0);
+            });
         }
         const wxImage shown = previewed.ConvertToImage();
         const wxImage page = paged.ConvertToImage();
