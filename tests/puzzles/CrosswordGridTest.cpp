@@ -1,5 +1,6 @@
 // The word-laying rules of the crossword board, as tables of boards and positions.
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -464,7 +465,10 @@ TEST(CrosswordGridTest, TheBoundOnAWordsScoreHoldsAtEveryPosition)
     for (const char* word : list)
         for (const char* c = word; *c; ++c, ++total)
             ++counts[static_cast<size_t>(*c - 'a')];
-    auto grid = Board({{"zebra", 2, 4, false}, {"tag", 6, 3, true}, {"egg", 3, 4, true}});
+    // The words stand apart, so that every word of the list has somewhere to go, and area across
+    // from (2, 3) crosses both tag's a and area's e: of 27 letters, 6 are a and 5 are e.
+    auto grid = Board({{"tag", 2, 2, true}, {"area", 4, 1, true}, {"zebra", 1, 7, false}});
+    EXPECT_EQ(21 + 22, grid->ValueAcross("area", 2, 3, total, counts));
     int placed = 0;
     for (const char* word : list)
     {
@@ -477,5 +481,5 @@ TEST(CrosswordGridTest, TheBoundOnAWordsScoreHoldsAtEveryPosition)
         EXPECT_LE(best, most) << word;
         placed += best > 0;
     }
-    EXPECT_GE(placed, 4);
+    EXPECT_EQ(static_cast<int>(std::size(list)), placed);
 }
