@@ -3,6 +3,7 @@
 #include <acl/libacl.h>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -276,45 +277,133 @@ TEST(SafeFileWriterTest, AFailedWriteInPlaceLosesNeitherVersion)
         EXPECT_EQ(0640u, StatOf(kept).st_mode & 07777) << "as private as the document";
         EXPECT_EQ(4u, FilesIn(dir.Path()).size());
     }
+    {
+        SCOPED_TRACE("part copied, then no room: the reason is the real one");
+        TempDir dir;
+        WriteAll(dir.File("doc.swd"), kOld);
+        ASSERT_EQ(0, ::link(dir.File("doc.swd").fn_str(), dir.File("other.swd").fn_str()));
+        SafeFileWriter::Faults faults;
+        faults.failInPlaceAfterBytes = 4;
+        faults.failInPlaceError = ENOSPC;
+        ScopedWriteFaults active(faults);
+        wxString error;
+        EXPECT_FALSE(Save(dir.File("doc.swd"), kNew, &error));
+        EXPECT_TRUE(error.StartsWith("No space left on device\nThe file now holds part of the new version. The "
+                                     "complete new version is kept as " +
+                                     dir.File("doc.swd.new-")))
+            << error;
+    }
+    {
+        SCOPED_TRACE("a failure part-way that passes: the copy is made again and nothing is left mixed");
+        TempDir dir;
+        WriteAll(dir.File("doc.swd"), kOld);
+        ASSERT_EQ(0, ::link(dir.File("doc.swd").fn_str(), dir.File("other.swd").fn_str()));
+        SafeFileWriter::Faults faults;
+        faults.failInPlaceAfterBytes = 4;
+        faults.failInPlaceAttempts = 1;
+        ScopedWriteFaults active(faults);
+        wxString error;
+        EXPECT_TRUE(Save(dir.File("doc.swd"), kNew, &error)) << error;
+        EXPECT_EQ(kNew, ReadAll(dir.File("other.swd")));
+        EXPECT_EQ((std::vector<wxString>{"doc.swd", "other.swd"}), FilesIn(dir.Path()));
+    }
 }
 
-TEST(SafeFileWriterTest, StrayTemporaryFilesOfEarlierRunsGoAtTheNextSaveToTheirFolder)
+// A temporary file is removed only where it cannot hold the only whole version: beside a file of
+// one name, which the save never touched before its rename. Beside a file of two names (an earlier
+// version's copy in place stopped part-way left the file mixed and the whole new version in the
+// temporary file), or one whose file is gone, it stays. Every temporary file older than the
+// program used to be removed, the only whole version with it.
+TEST(SafeFileWriterTest, StrayTemporaryFilesOfEarlierRunsGoOnlyBesideAWholeFile)
+{
+    struct Case
+    {
+        const char* name;
+        bool secondName;    // the file has a second name
+        bool fileGone;      // the file was removed since
+        bool removed;
+    };
+    const Case cases[] = {
+        {"beside a file of one name", false, false, true},
+        {"beside a file of two names", true, false, false},
+        {"beside a file that is gone", false, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const wxString target = dir.File("doc.swd");
+        WriteAll(target, kOld);
+        // A process killed between its writes and its rename leaves its temporary file behind.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            SafeFileWriter writer(target);
+            const bool wrote = writer.Write(kNew.data(), kNew.size());
+            _exit(wrote ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::vector<wxString> left;
+        for (const wxString& name : FilesIn(dir.Path()))
+            if (SafeFileWriter::IsTemporaryName(name))
+                left.push_back(name);
+        ASSERT_EQ(1u, left.size());
+        const wxString killed = dir.File(left[0]);
+        EXPECT_EQ(kNew, ReadAll(killed));
+        if (c.secondName)
+            ASSERT_EQ(0, ::link(target.fn_str(), dir.File("for Ann.swd").fn_str()));
+        if (c.fileGone)
+            ASSERT_TRUE(wxRemoveFile(target));
+
+        // Another running window may be saving right now: a file newer than this run stays.
+        ASSERT_TRUE(Save(dir.File("week2.swd"), kNew));
+        EXPECT_TRUE(wxFileExists(killed));
+
+        // Left by an earlier run (older than this one), it goes at the next save to that folder,
+        // whatever the file saved, where its file is whole; a hidden file of another program stays.
+        Age(killed, 3600);
+        WriteAll(dir.File(".notes.txt.ABCDEF"), kOld);
+        Age(dir.File(".notes.txt.ABCDEF"), 3600);
+        ASSERT_TRUE(Save(dir.File("week3.swd"), kNew));
+        EXPECT_EQ(!c.removed, wxFileExists(killed));
+        EXPECT_TRUE(wxFileExists(dir.File(".notes.txt.ABCDEF")));
+    }
+}
+
+// A path as long as the system takes (4,095 bytes) saves, over a file of one name and of two: the
+// temporary file's name is longer than the file's, and used to make its path too long ("File name
+// too long") for any path within its 23 bytes of the limit.
+TEST(SafeFileWriterTest, APathAsLongAsTheSystemTakesSaves)
 {
     TempDir dir;
-    const wxString target = dir.File("doc.swd");
-    WriteAll(target, kOld);
-    // A process killed between its writes and its rename leaves its temporary file behind.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
+    wxString folder = dir.Path();
+    const size_t limit = PATH_MAX - 1;
+    // Folders of 200 bytes down to where one more would leave no room for the file's name.
+    while (folder.length() + 1 + 201 + 1 + 30 < limit)
     {
-        SafeFileWriter writer(target);
-        const bool wrote = writer.Write(kNew.data(), kNew.size());
-        _exit(wrote ? 0 : 1);
+        folder += "/" + wxString('f', 200);
+        ASSERT_TRUE(wxMkdir(folder)) << folder.length();
     }
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::vector<wxString> left;
-    for (const wxString& name : FilesIn(dir.Path()))
-        if (SafeFileWriter::IsTemporaryName(name))
-            left.push_back(name);
-    ASSERT_EQ(1u, left.size());
-    const wxString killed = dir.File(left[0]);
-    EXPECT_EQ(kNew, ReadAll(killed));
-
-    // Another running window may be saving right now: a file newer than this run stays.
-    ASSERT_TRUE(Save(dir.File("week2.swd"), kNew));
-    EXPECT_TRUE(wxFileExists(killed));
-
-    // Left by an earlier run (older than this one), it goes at the next save to that folder,
-    // whatever the file saved; a hidden file of another program stays.
-    Age(killed, 3600);
-    WriteAll(dir.File(".notes.txt.ABCDEF"), kOld);
-    Age(dir.File(".notes.txt.ABCDEF"), 3600);
-    ASSERT_TRUE(Save(dir.File("week3.swd"), kNew));
-    EXPECT_FALSE(wxFileExists(killed));
-    EXPECT_EQ((std::vector<wxString>{".notes.txt.ABCDEF", "doc.swd", "week2.swd", "week3.swd"}), FilesIn(dir.Path()));
+    for (const bool twoNames : {false, true})
+    {
+        SCOPED_TRACE(twoNames ? "two names" : "one name");
+        const wxString path = folder + "/" + wxString(twoNames ? 'b' : 'a', limit - folder.length() - 1);
+        ASSERT_EQ(limit, path.length());
+        WriteAll(path, kOld);
+        ASSERT_EQ(kOld, ReadAll(path));
+        if (twoNames)
+            ASSERT_EQ(0, ::link(path.fn_str(), (folder + "/other").fn_str()));
+        wxString error;
+        EXPECT_TRUE(Save(path, kNew, &error)) << error;
+        EXPECT_EQ(kNew, ReadAll(path));
+        if (twoNames)
+            EXPECT_EQ(kNew, ReadAll(folder + "/other"));
+        for (const wxString& name : FilesIn(folder))
+            EXPECT_FALSE(SafeFileWriter::IsTemporaryName(name)) << name;
+    }
 }
 
 TEST(SafeFileWriterTest, AppendAddsInOneWriteAndCutsAShortWriteBack)

@@ -1,0 +1,146 @@
+// Preloaded into a process that saves a file (LD_PRELOAD), this stops it with SIGKILL at one of
+// the calls by which a save changes the disk, as a crash or a power cut would stop it there:
+// SLATEWISE_KILL_AT=N stops it at the Nth such call after the process armed the count
+// (slatewise_kill_arm), before the call is made; with SLATEWISE_KILL_TORN=1 a write at that
+// point is made half and the process stopped in the middle of it. Without a number it stops
+// nothing and only counts (slatewise_kill_count).
+//
+// Counted: writes to regular files (write, pwrite, pwrite64), and the calls that cut, reserve,
+// flush, name and unname files (ftruncate, posix_fallocate, fsync, fdatasync, rename, renameat,
+// linkat, link, unlink, unlinkat).
+// The calls are caught under both their names: a program built with 64-bit file offsets calls
+// pwrite64, ftruncate64 and posix_fallocate64, others the plain names.
+#undef _FILE_OFFSET_BITS
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+bool armed = false;
+long counted = 0;
+
+long KillAt()
+{
+    static const long at = [] {
+        const char* text = std::getenv("SLATEWISE_KILL_AT");
+        return text ? std::strtol(text, nullptr, 10) : 0L;
+    }();
+    return at;
+}
+
+bool Torn()
+{
+    static const bool torn = [] {
+        const char* text = std::getenv("SLATEWISE_KILL_TORN");
+        return text && text[0] == '1';
+    }();
+    return torn;
+}
+
+// True when this call is the one to stop at.
+bool Counts()
+{
+    if (!armed)
+        return false;
+    ++counted;
+    return counted == KillAt();
+}
+
+void Stop()
+{
+    ::kill(::getpid(), SIGKILL);
+    // SIGKILL is not caught; the process never goes on.
+    for (;;)
+        ::pause();
+}
+
+bool IsRegular(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+template <typename F>
+F Next(F, const char* name)
+{
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+}
+
+extern "C" {
+void slatewise_kill_arm()
+{
+    armed = true;
+    counted = 0;
+}
+
+long slatewise_kill_count()
+{
+    return counted;
+}
+
+ssize_t write(int fd, const void* data, size_t length)
+{
+    static const auto next = Next(&write, "write");
+    if (IsRegular(fd) && Counts())
+    {
+        if (Torn() && length > 1)
+            next(fd, data, length / 2);
+        Stop();
+    }
+    return next(fd, data, length);
+}
+
+ssize_t pwrite(int fd, const void* data, size_t length, off_t offset)
+{
+    static const auto next = Next(&pwrite, "pwrite");
+    if (IsRegular(fd) && Counts())
+    {
+        if (Torn() && length > 1)
+            next(fd, data, length / 2, offset);
+        Stop();
+    }
+    return next(fd, data, length, offset);
+}
+
+ssize_t pwrite64(int fd, const void* data, size_t length, off64_t offset)
+{
+    static const auto next = Next(&pwrite64, "pwrite64");
+    if (IsRegular(fd) && Counts())
+    {
+        if (Torn() && length > 1)
+            next(fd, data, length / 2, offset);
+        Stop();
+    }
+    return next(fd, data, length, offset);
+}
+
+#define SLATEWISE_COUNTED(ret, name, params, args)  \
+    ret name params                                  \
+    {                                                \
+        static const auto next = Next(&name, #name); \
+        if (Counts())                                \
+            Stop();                                  \
+        return next args;                            \
+    }
+
+SLATEWISE_COUNTED(int, ftruncate, (int fd, off_t length), (fd, length))
+SLATEWISE_COUNTED(int, ftruncate64, (int fd, off64_t length), (fd, length))
+SLATEWISE_COUNTED(int, posix_fallocate, (int fd, off_t offset, off_t length), (fd, offset, length))
+SLATEWISE_COUNTED(int, posix_fallocate64, (int fd, off64_t offset, off64_t length), (fd, offset, length))
+SLATEWISE_COUNTED(int, fsync, (int fd), (fd))
+SLATEWISE_COUNTED(int, fdatasync, (int fd), (fd))
+SLATEWISE_COUNTED(int, rename, (const char* from, const char* to), (from, to))
+SLATEWISE_COUNTED(int, renameat, (int fromDir, const char* from, int toDir, const char* to),
+                  (fromDir, from, toDir, to))
+SLATEWISE_COUNTED(int, link, (const char* from, const char* to), (from, to))
+SLATEWISE_COUNTED(int, linkat, (int fromDir, const char* from, int toDir, const char* to, int flags),
+                  (fromDir, from, toDir, to, flags))
+SLATEWISE_COUNTED(int, unlink, (const char* path), (path))
+SLATEWISE_COUNTED(int, unlinkat, (int dir, const char* path, int flags), (dir, path, flags))
+}
