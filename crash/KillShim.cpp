@@ -5,9 +5,10 @@
 // point is made half and the process stopped in the middle of it. Without a number it stops
 // nothing and only counts (slatewise_kill_count).
 //
-// Counted: writes to regular files (write, pwrite, pwrite64), and the calls that cut, reserve,
-// flush, name and unname files (ftruncate, posix_fallocate, fsync, fdatasync, rename, renameat,
-// linkat, link, unlink, unlinkat).
+// Counted: writes to regular files (write, pwrite, pwrite64), and the calls that cut, reserve
+// (fallocate, posix_fallocate),
+// flush, name and unname files (ftruncate, fsync, fdatasync, rename, renameat, linkat, link,
+// unlink, unlinkat).
 // The calls are caught under both their names: a program built with 64-bit file offsets calls
 // pwrite64, ftruncate64 and posix_fallocate64, others the plain names.
 #undef _FILE_OFFSET_BITS
@@ -133,6 +134,8 @@ SLATEWISE_COUNTED(int, ftruncate, (int fd, off_t length), (fd, length))
 SLATEWISE_COUNTED(int, ftruncate64, (int fd, off64_t length), (fd, length))
 SLATEWISE_COUNTED(int, posix_fallocate, (int fd, off_t offset, off_t length), (fd, offset, length))
 SLATEWISE_COUNTED(int, posix_fallocate64, (int fd, off64_t offset, off64_t length), (fd, offset, length))
+SLATEWISE_COUNTED(int, fallocate, (int fd, int mode, off_t offset, off_t length), (fd, mode, offset, length))
+SLATEWISE_COUNTED(int, fallocate64, (int fd, int mode, off64_t offset, off64_t length), (fd, mode, offset, length))
 SLATEWISE_COUNTED(int, fsync, (int fd), (fd))
 SLATEWISE_COUNTED(int, fdatasync, (int fd), (fd))
 SLATEWISE_COUNTED(int, rename, (const char* from, const char* to), (from, to))

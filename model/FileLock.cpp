@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -11,8 +13,8 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
-#include <thread>
 #include <unistd.h>
 #include <wx/intl.h>
 
@@ -80,20 +82,71 @@ void FileLock::SetWaitForTesting(int milliseconds)
     WaitMilliseconds() = milliseconds < 0 ? kDefaultWaitMilliseconds : milliseconds;
 }
 
+namespace
+{
+// Interrupts a wait in flock: the handler does nothing, and without SA_RESTART the call returns
+// EINTR.
+void Interrupted(int)
+{
+}
+
+// Waits in flock, as a waiter the system lists, for at most the given time; the call's result.
+int LockWithin(int fd, int operation, int milliseconds)
+{
+    const int signal = SIGRTMIN + 5;
+    struct sigaction quiet{}, previous{};
+    quiet.sa_handler = Interrupted;
+    sigemptyset(&quiet.sa_mask);
+    quiet.sa_flags = 0;
+    if (::sigaction(signal, &quiet, &previous) != 0)
+        return ::flock(fd, operation | LOCK_NB);
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = signal;
+    event._sigev_un._tid = static_cast<pid_t>(::syscall(SYS_gettid));
+    timer_t timer;
+    int result;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
+    {
+        result = ::flock(fd, operation | LOCK_NB);
+    }
+    else
+    {
+        itimerspec when{};
+        when.it_value.tv_sec = milliseconds / 1000;
+        when.it_value.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
+        // Again every few milliseconds, should the first come just before the call began.
+        when.it_interval.tv_nsec = kRetryMilliseconds * 1000000L;
+        ::timer_settime(timer, 0, &when, nullptr);
+        result = ::flock(fd, operation);
+        const int err = errno;
+        ::timer_delete(timer);
+        errno = err;
+    }
+    const int err = errno;
+    ::sigaction(signal, &previous, nullptr);
+    errno = err;
+    return result;
+}
+}
+
 bool FileLock::Take(Mode mode)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitMilliseconds());
+    const int operation = mode == EXCLUSIVE ? LOCK_EX : LOCK_SH;
     for (;;)
     {
-        if (::flock(fd, (mode == EXCLUSIVE ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
+        if (::flock(fd, operation | LOCK_NB) == 0)
             return true;
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
+        if (errno != EWOULDBLOCK && errno != EINTR)
             return Fail(errno);
-        if (std::chrono::steady_clock::now() >= deadline)
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
             break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kRetryMilliseconds));
+        if (LockWithin(fd, operation, static_cast<int>(left.count())) == 0)
+            return true;
+        if (errno != EINTR && errno != EWOULDBLOCK)
+            return Fail(errno);
     }
     struct stat st;
     const wxString holder = ::fstat(fd, &st) == 0 ? Holder(st) : wxString();

@@ -410,15 +410,16 @@ int CopyOver(int from, int to, off_t size, long failAfter, int failError, off_t*
 }
 
 // Reserves the room for size bytes in the file, so a full disk stops a copy in place before its
-// first old byte is lost; 0 or the reason.
+// first old byte is lost; 0 or the reason. The file keeps its length meanwhile: grown, it would
+// hold the old version and zeros, which is neither version. A file system that cannot reserve
+// room without growing the file leaves it to the copy, whose failure keeps the whole new version.
 int ReserveRoom(int fd, off_t oldSize, off_t size)
 {
     if (size <= oldSize)
         return 0;
-    const int err = ::posix_fallocate(fd, 0, size);
-    if (err != 0)
-        ::ftruncate(fd, oldSize);
-    return err;
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0)
+        return 0;
+    return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
 }
 
 bool SameBytes(int a, int b)
@@ -562,7 +563,8 @@ wxString CopyRights(const std::string& oldPath, const struct stat& old, int to)
         const int set = acl_set_fd(to, acl);
         const int err = errno;
         acl_free(acl);
-        if (set != 0)
+        // A file system without permissions answers for the mode alone, and takes no list.
+        if (set != 0 && !NoPermissionsHere(err))
             return wxString::Format(_("The file's access list could not be kept: %s"), SystemReason(err));
     }
 

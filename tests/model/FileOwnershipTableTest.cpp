@@ -170,13 +170,20 @@ TEST(FileOwnershipTableTest, NoWriterWritesIntoAnotherUsersFileInAFolderOpenToEv
                     wxString error;
                     const bool wrote = AsTeacher(writer, path, error);
                     const bool refused = folderMode == 01777 && owner == OTHER;
-                    if (refused)
+                    // The folder's owner's file (root's, as in /tmp) may be written into, but the
+                    // system lets no one else replace it there.
+                    const bool notReplaced = folderMode == 01777 && owner == ROOT && !twoNames &&
+                                             std::string(writer.name) != "bank append";
+                    if (refused || notReplaced)
                     {
                         EXPECT_FALSE(wrote);
-                        EXPECT_EQ(path + " belongs to another user (nobody) and lies in a folder open to everyone; "
-                                         "that user could read what is written into it.\nSuch a file is not written: "
-                                         "nothing was written. Save under another name.",
-                                  error);
+                        if (refused)
+                            EXPECT_EQ(path + " belongs to another user (nobody) and lies in a folder open to "
+                                             "everyone; that user could read what is written into it.\nSuch a file "
+                                             "is not written: nothing was written. Save under another name.",
+                                      error);
+                        else
+                            EXPECT_EQ("Operation not permitted", error);
                         EXPECT_EQ(writer.old, ReadAll(path));
                         const std::vector<wxString> names =
                             twoNames ? std::vector<wxString>{".mine", "answers"} : std::vector<wxString>{"answers"};

@@ -182,6 +182,7 @@ TEST_F(HeldLockTest, FilingAQuestionAsksToTryAgainOrCancel)
         EXPECT_LT(Seconds(start), 3.0);
         EXPECT_TRUE(message.Contains("holds its lock.")) << message;
         EXPECT_TRUE(message.Contains("If you cancel, the question still goes into the document")) << message;
+        held.Release();
         EXPECT_EQ(tryAgain ? (std::vector<wxString>{"rivers", "seas"}) : std::vector<wxString>{"rivers"}, Filed());
     }
 }

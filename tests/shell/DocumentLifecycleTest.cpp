@@ -922,7 +922,7 @@ TEST_F(DocumentLifecycleTest, AnUnfinishedSaveOfADocumentOfTwoNamesIsOfferedAtTh
         int answer;
         bool opened;
     };
-    for (const Case& c : {Case{"finish the save", wxYES, true}, Case{"open it as it is", wxNO, true},
+    for (const Case& c : {Case{"finish the save", wxYES, true}, Case{"open it as it is", wxNO, false},
                           Case{"cancel", wxCANCEL, false}})
     {
         SCOPED_TRACE(c.name);
@@ -948,23 +948,26 @@ TEST_F(DocumentLifecycleTest, AnUnfinishedSaveOfADocumentOfTwoNamesIsOfferedAtTh
             ScopedWriteFaults active(faults);
             EXPECT_FALSE(newer.Save(path));
         }
-        const std::vector<unsigned char> whole = SampleDocuments::FileBytes(newer);
-        ASSERT_NE(before, TestSupport::ReadAll(path));
-        ASSERT_NE(whole, TestSupport::ReadAll(path)) << "the file holds part of each version";
         // The complete version went under a name a file dialog shows; a kill leaves the hidden one.
         wxString kept;
         for (const wxString& name : TestSupport::FilesIn(dir.Path()))
             if (name.StartsWith("unit 4.swd.new-"))
                 kept = dir.File(name);
         ASSERT_FALSE(kept.empty());
+        const std::vector<unsigned char> whole = TestSupport::ReadAll(kept);
+        ASSERT_EQ(SampleDocuments::FileBytes(newer).size(), whole.size());
+        ASSERT_NE(before, TestSupport::ReadAll(path));
+        ASSERT_NE(whole, TestSupport::ReadAll(path)) << "the file holds part of each version";
         ASSERT_EQ(0, ::rename(kept.fn_str(), dir.File(".unit 4.swd.slatewise-unfinished-AbC123").fn_str()));
 
         wxString message;
         bool opened = false;
         if (c.answer == wxNO)
         {
+            // The mixed file is no document either, which is said too.
             wxTEST_DIALOG(opened = frame->OpenFile(second), MessageAnswer(wxNO, &message, nullptr),
-                          wxExpectModal<wxMessageDialog>(wxOK).Describe("where the complete version is kept"));
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("where the complete version is kept"),
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("the mixed file"));
         }
         else
         {
@@ -984,8 +987,8 @@ TEST_F(DocumentLifecycleTest, AnUnfinishedSaveOfADocumentOfTwoNamesIsOfferedAtTh
         else if (c.answer == wxNO)
         {
             ASSERT_EQ(3u, names.size());
-            EXPECT_TRUE(names[0].StartsWith("unit 4 for Ann.swd.new-")) << names[0];
-            EXPECT_EQ(whole, TestSupport::ReadAll(dir.File(names[0])));
+            EXPECT_TRUE(names[1].StartsWith("unit 4 for Ann.swd.new-")) << names[1];
+            EXPECT_EQ(whole, TestSupport::ReadAll(dir.File(names[1])));
         }
         else
         {
