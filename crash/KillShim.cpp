@@ -1,20 +1,17 @@
 // Preloaded into a process that saves a file (LD_PRELOAD), this stops it with SIGKILL at one of
-// the calls by which a save changes the disk, as a crash or a power cut would stop it there:
-// SLATEWISE_KILL_AT=N stops it at the Nth such call after the process armed the count
-// (slatewise_kill_arm), before the call is made; with SLATEWISE_KILL_TORN=1 a write at that
-// point is made half and the process stopped in the middle of it. Without a number it stops
-// nothing and only counts (slatewise_kill_count).
+// the calls by which a save changes the disk, as a crash or a power cut would stop it there: once
+// the process armed it (slatewise_kill_arm(N, torn)), at the Nth such call, before the call is
+// made; when torn, a write at that point is made half and the process stopped in the middle of
+// it. Armed with 0, it stops nothing and only counts (slatewise_kill_count).
 //
 // Counted: writes to regular files (write, pwrite, pwrite64), and the calls that cut, reserve
-// (fallocate, posix_fallocate),
-// flush, name and unname files (ftruncate, fsync, fdatasync, rename, renameat, linkat, link,
-// unlink, unlinkat).
+// (fallocate, posix_fallocate), flush, name and unname files (ftruncate, fsync, fdatasync, rename,
+// renameat, linkat, link, unlink, unlinkat).
 // The calls are caught under both their names: a program built with 64-bit file offsets calls
 // pwrite64, ftruncate64 and posix_fallocate64, others the plain names.
 #undef _FILE_OFFSET_BITS
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,24 +21,8 @@ namespace
 {
 bool armed = false;
 long counted = 0;
-
-long KillAt()
-{
-    static const long at = [] {
-        const char* text = std::getenv("SLATEWISE_KILL_AT");
-        return text ? std::strtol(text, nullptr, 10) : 0L;
-    }();
-    return at;
-}
-
-bool Torn()
-{
-    static const bool torn = [] {
-        const char* text = std::getenv("SLATEWISE_KILL_TORN");
-        return text && text[0] == '1';
-    }();
-    return torn;
-}
+long killAt = 0;
+bool torn = false;
 
 // True when this call is the one to stop at.
 bool Counts()
@@ -49,7 +30,7 @@ bool Counts()
     if (!armed)
         return false;
     ++counted;
-    return counted == KillAt();
+    return counted == killAt;
 }
 
 void Stop()
@@ -74,10 +55,12 @@ F Next(F, const char* name)
 }
 
 extern "C" {
-void slatewise_kill_arm()
+void slatewise_kill_arm(long at, int tornWrite)
 {
     armed = true;
     counted = 0;
+    killAt = at;
+    torn = tornWrite != 0;
 }
 
 long slatewise_kill_count()
@@ -90,7 +73,7 @@ ssize_t write(int fd, const void* data, size_t length)
     static const auto next = Next(&write, "write");
     if (IsRegular(fd) && Counts())
     {
-        if (Torn() && length > 1)
+        if (torn && length > 1)
             next(fd, data, length / 2);
         Stop();
     }
@@ -102,7 +85,7 @@ ssize_t pwrite(int fd, const void* data, size_t length, off_t offset)
     static const auto next = Next(&pwrite, "pwrite");
     if (IsRegular(fd) && Counts())
     {
-        if (Torn() && length > 1)
+        if (torn && length > 1)
             next(fd, data, length / 2, offset);
         Stop();
     }
@@ -114,7 +97,7 @@ ssize_t pwrite64(int fd, const void* data, size_t length, off64_t offset)
     static const auto next = Next(&pwrite64, "pwrite64");
     if (IsRegular(fd) && Counts())
     {
-        if (Torn() && length > 1)
+        if (torn && length > 1)
             next(fd, data, length / 2, offset);
         Stop();
     }

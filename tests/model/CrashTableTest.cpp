@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <algorithm>
+#include <fcntl.h>
 #include <map>
-#include <poll.h>
+#include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,12 +31,13 @@ using TestSupport::WriteAll;
 // at each call by which the save changes the disk (before it, or in the middle of a write), and at
 // random moments; afterwards the file must hold one whole version, the old or the new, under every
 // name it has, or the whole new version must be kept beside it, found and finished as the next
-// open does. Each stop runs a fresh process (crash/SaveChild.cpp) with the kill shim preloaded
-// (crash/KillShim.cpp).
+// open does. Each save runs in a process of its own, forked from one that has the kill shim
+// preloaded (crash/SaveChild.cpp, crash/KillShim.cpp).
 //
-// The suite stops each kind at a sample of its calls; SLATEWISE_CRASH_SWEEP=full stops it at every
-// call, in the middle of every write, and at random moments until 300 runs a kind (or
-// SLATEWISE_CRASH_RUNS), and prints the counts (scripts/crash-table).
+// The suite stops each kind at its first, middle and last call, in the middle of its middle call
+// and at a few random moments, and a file of two names at every call. SLATEWISE_CRASH_SWEEP=full
+// stops each kind at every call, in the middle of every call, and at random moments until it was
+// stopped 300 times (or SLATEWISE_CRASH_RUNS), and prints the counts (scripts/crash-table).
 namespace
 {
 enum Outcome
@@ -49,7 +48,7 @@ enum Outcome
     NEITHER,
     OUTCOMES
 };
-const char* const kOutcomeNames[] = {"whole old", "whole new", "kept new, finished", "neither"};
+const char* const kOutcomeNames[] = {"whole old", "whole new", "kept new", "neither"};
 
 struct Kind
 {
@@ -74,65 +73,77 @@ struct ChildRun
     bool killed = false;
     int status = -1;
     long calls = -1;
-    double armedSeconds = 0;   // from ready to the end
+    double armedSeconds = 0;   // from arming to the end
 };
 
-// Runs the child on the target; stopped at call killAt (0: never), torn in the middle of a write,
-// or after delay microseconds from its ready signal (negative: never).
-ChildRun RunChild(const Kind& kind, const wxString& target, const wxString& reference, const wxString& document,
-                  long killAt, bool torn, long delay)
+// The process that saves (crash/SaveChild.cpp), started once with the kill shim preloaded; each
+// save runs in a process it forks.
+class SaveServer
 {
-    int ready[2], out[2];
-    if (::pipe(ready) != 0 || ::pipe(out) != 0)
-        throw std::runtime_error("pipe failed");
-    const pid_t child = ::fork();
-    if (child < 0)
-        throw std::runtime_error("fork failed");
-    if (child == 0)
+public:
+    explicit SaveServer(const wxString& document)
     {
-        ::close(ready[0]);
-        ::close(out[0]);
-        ::dup2(out[1], STDOUT_FILENO);
-        const std::string asan = std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "") +
-                                 ":verify_asan_link_order=0:detect_leaks=0";
-        ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
-        ::setenv("LD_PRELOAD", SLATEWISE_KILL_SHIM, 1);
-        ::setenv("SLATEWISE_READY_FD", std::to_string(ready[1]).c_str(), 1);
-        ::setenv("SLATEWISE_KILL_AT", std::to_string(killAt).c_str(), 1);
-        ::setenv("SLATEWISE_KILL_TORN", torn ? "1" : "0", 1);
-        const std::string t(target.fn_str()), r(reference.fn_str()), d(document.fn_str());
-        ::execl(SLATEWISE_SAVE_CHILD, SLATEWISE_SAVE_CHILD, kind.childKind, t.c_str(), r.c_str(), d.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(ready[1]);
-    ::close(out[1]);
-    ChildRun run;
-    pollfd wait{ready[0], POLLIN, 0};
-    char byte = 0;
-    std::chrono::steady_clock::time_point armedAt;
-    if (::poll(&wait, 1, 60000) == 1 && ::read(ready[0], &byte, 1) == 1)
-    {
-        armedAt = std::chrono::steady_clock::now();
-        if (delay >= 0)
+        int in[2], out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe failed");
+        server = ::fork();
+        if (server < 0)
+            throw std::runtime_error("fork failed");
+        if (server == 0)
         {
-            ::usleep(static_cast<useconds_t>(delay));
-            ::kill(child, SIGKILL);
+            ::dup2(in[0], STDIN_FILENO);
+            ::dup2(out[1], STDOUT_FILENO);
+            const char* options = std::getenv("ASAN_OPTIONS");
+            const std::string asan = std::string(options ? options : "") + ":verify_asan_link_order=0:detect_leaks=0";
+            ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
+            ::setenv("LD_PRELOAD", SLATEWISE_KILL_SHIM, 1);
+            const std::string d(document.fn_str());
+            ::execl(SLATEWISE_SAVE_CHILD, SLATEWISE_SAVE_CHILD, d.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
         }
+        ::close(in[0]);
+        ::close(out[1]);
+        requests = ::fdopen(in[1], "w");
+        answers = ::fdopen(out[0], "r");
     }
-    std::string text;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<size_t>(n));
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    run.armedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - armedAt).count();
-    ::close(ready[0]);
-    ::close(out[0]);
-    run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::sscanf(text.c_str(), "calls %ld", &run.calls);
-    return run;
+    ~SaveServer()
+    {
+        std::fclose(requests);
+        std::fclose(answers);
+        ::waitpid(server, nullptr, 0);
+    }
+    SaveServer(const SaveServer&) = delete;
+    SaveServer& operator=(const SaveServer&) = delete;
+
+    // Saves the kind to the target; stopped at call killAt (0: never), torn in the middle of a
+    // write, or after delay microseconds from its arming (negative: never).
+    ChildRun Run(const Kind& kind, const wxString& target, const wxString& reference, long killAt, bool torn,
+                 long delay)
+    {
+        std::fprintf(requests, "%s\t%ld\t%d\t%ld\t%s\t%s\n", kind.childKind, killAt, torn ? 1 : 0, delay,
+                     static_cast<const char*>(target.utf8_str()), static_cast<const char*>(reference.utf8_str()));
+        std::fflush(requests);
+        char line[256];
+        ChildRun run;
+        int killed = 0;
+        if (!std::fgets(line, sizeof line, answers) ||
+            std::sscanf(line, "%d %d %ld %lf", &killed, &run.status, &run.calls, &run.armedSeconds) != 4)
+            throw std::runtime_error(std::string("the saving process failed: ") + line);
+        run.killed = killed != 0;
+        return run;
+    }
+
+private:
+    pid_t server = -1;
+    FILE* requests = nullptr;
+    FILE* answers = nullptr;
+};
+
+// Removes everything in a folder (files only are made there).
+void Empty(const wxString& folder)
+{
+    for (const wxString& name : TestSupport::FilesIn(folder))
+        ::unlink((folder + "/" + name).fn_str());
 }
 
 // The old and the new document, each large enough that a copy in place takes several writes.
@@ -186,26 +197,43 @@ Bytes OldBytes(const Kind& kind, const Sources& sources)
 struct Tally
 {
     long counts[OUTCOMES] = {};
-    long runs = 0;
-    std::vector<std::string> neither;   // what each run that left neither was
+    long stops = 0;      // saves stopped by the kill
+    long finished = 0;   // saves to stop at a random moment that were done before it
+    std::vector<std::string> neither;   // what each stop that left neither was
 };
 
-// One stop of one kind in a fresh folder; the outcome, after the next open's finishing.
-Outcome StopOnce(const Kind& kind, const Sources& sources, long killAt, bool torn, long delay, ChildRun* result)
+// A kind's folder, emptied before each save, its old version and its whole new version.
+struct Place
 {
     TempDir dir;
-    const wxString target = dir.File(kind.fileName);
-    const wxString second = dir.File("for the substitute");
-    const Bytes old = OldBytes(kind, sources);
+    Bytes old;
+    Bytes fresh;   // saved to a reference by the first save
+};
+
+// One save of one kind, stopped as asked; the outcome, after the next open's finishing.
+Outcome StopOnce(SaveServer& server, const Kind& kind, Place& place, long killAt, bool torn, long delay,
+                 ChildRun* result)
+{
+    Empty(place.dir.Path());
+    const wxString target = place.dir.File(kind.fileName);
+    const wxString second = place.dir.File("for the substitute");
+    const Bytes& old = place.old;
     WriteAll(target, old);
     if (kind.twoNames && ::link(target.fn_str(), second.fn_str()) != 0)
         throw std::runtime_error("link failed");
-    TempDir referenceDir;
-    const wxString reference = referenceDir.File(kind.fileName);
-    const ChildRun run = RunChild(kind, target, reference, sources.newDocument, killAt, torn, delay);
+    std::unique_ptr<TempDir> referenceDir;
+    wxString reference;
+    if (place.fresh.empty())
+    {
+        referenceDir = std::make_unique<TempDir>();
+        reference = referenceDir->File(kind.fileName);
+    }
+    const ChildRun run = server.Run(kind, target, reference, killAt, torn, delay);
     if (result)
         *result = run;
-    const Bytes fresh = ReadAll(reference);
+    if (referenceDir)
+        place.fresh = ReadAll(reference);
+    const Bytes& fresh = place.fresh;
     auto holds = [&](const Bytes& bytes) {
         if (ReadAll(target) != bytes)
             return false;
@@ -242,8 +270,8 @@ bool FullSweep()
     return sweep && std::string(sweep) == "full";
 }
 
-// The calls to stop at: every one in a full sweep; in the suite,
-// the middle one, and for a file of two names every one (the copy in place is where a save can mix).
+// The calls to stop at: every one in a full sweep, and for a file of two names (its copy in place
+// is where a save can mix); in the suite, the first, the middle and the last for the others.
 std::vector<long> StopPoints(const Kind& kind, long calls)
 {
     std::vector<long> points;
@@ -253,7 +281,9 @@ std::vector<long> StopPoints(const Kind& kind, long calls)
             points.push_back(k);
         return points;
     }
-    points.push_back(std::max(1L, calls / 2));
+    for (long k : {1L, (calls + 1) / 2, calls})
+        if (points.empty() || points.back() != k)
+            points.push_back(k);
     return points;
 }
 }
@@ -261,50 +291,70 @@ std::vector<long> StopPoints(const Kind& kind, long calls)
 TEST(CrashTableTest, EveryKindOfFileIsWholeWhereverItsSaveIsStopped)
 {
     const Sources sources;
+    SaveServer server(sources.newDocument);
+    const char* wanted = std::getenv("SLATEWISE_CRASH_RUNS");
+    // Stops a kind at the least: in the suite, those at its calls and a few at random moments.
+    const long stopsWanted = FullSweep() ? (wanted ? std::atol(wanted) : 300) : 0;
+    const long randomInSuite = 3;
     std::mt19937 random(20250314);
     std::map<std::string, Tally> tallies;
     for (const Kind& kind : kKinds)
     {
         SCOPED_TRACE(kind.name);
-        // Not stopped: the save succeeds and counts its calls.
+        Place place;
+        place.old = OldBytes(kind, sources);
+        // Not stopped: the save succeeds, counts its calls and makes the reference.
         ChildRun counted;
-        ASSERT_EQ(WHOLE_NEW, StopOnce(kind, sources, 0, false, -1, &counted));
+        ASSERT_EQ(WHOLE_NEW, StopOnce(server, kind, place, 0, false, -1, &counted));
+        ASSERT_FALSE(place.fresh.empty());
         ASSERT_EQ(0, counted.status);
         ASSERT_GT(counted.calls, 0);
         Tally& tally = tallies[kind.name];
-        auto add = [&](Outcome outcome, const std::string& what) {
+        auto add = [&](Outcome outcome, const ChildRun& run, const std::string& what) {
+            if (!run.killed)
+            {
+                ++tally.finished;
+                EXPECT_EQ(WHOLE_NEW, outcome) << what << ", not stopped";
+                return;
+            }
             ++tally.counts[outcome];
-            ++tally.runs;
+            ++tally.stops;
             if (outcome == NEITHER)
                 tally.neither.push_back(what);
         };
         for (long k : StopPoints(kind, counted.calls))
         {
             ChildRun run;
-            add(StopOnce(kind, sources, k, false, -1, &run), "before call " + std::to_string(k));
+            add(StopOnce(server, kind, place, k, false, -1, &run), run, "before call " + std::to_string(k));
             EXPECT_TRUE(run.killed) << "call " << k << " of " << counted.calls;
-            if (FullSweep())
-                add(StopOnce(kind, sources, k, true, -1, nullptr), "in the middle of call " + std::to_string(k));
+            if (FullSweep() || k == (counted.calls + 1) / 2)
+            {
+                add(StopOnce(server, kind, place, k, true, -1, &run), run,
+                    "in the middle of call " + std::to_string(k));
+                EXPECT_TRUE(run.killed) << "call " << k << " of " << counted.calls;
+            }
         }
-        const char* wanted = std::getenv("SLATEWISE_CRASH_RUNS");
-        const long perKind = wanted ? std::atol(wanted) : 300;
-        const long randomRuns = FullSweep() ? std::max(0L, perKind - tally.runs) : kind.twoNames ? 1 : 0;
-        std::uniform_real_distribution<double> moment(0, counted.armedSeconds * 1.2);
-        for (long i = 0; i < randomRuns; ++i)
+        // The moments span the save and a little after it.
+        std::uniform_real_distribution<double> moment(0, counted.armedSeconds * 1.1);
+        for (long i = 0; FullSweep() ? tally.stops < stopsWanted && i < 20 * stopsWanted : i < randomInSuite; ++i)
         {
             const long delay = static_cast<long>(moment(random) * 1e6);
-            add(StopOnce(kind, sources, 0, false, delay, nullptr), "after " + std::to_string(delay) + " us");
+            ChildRun run;
+            add(StopOnce(server, kind, place, 0, false, delay, &run), run, "after " + std::to_string(delay) + " us");
         }
         EXPECT_EQ(0, tally.counts[NEITHER]) << "first: " << (tally.neither.empty() ? "" : tally.neither[0]);
         if (FullSweep())
+        {
+            EXPECT_GE(tally.stops, stopsWanted);
             EXPECT_GT(tally.counts[WHOLE_OLD], 0) << "the sweep reaches a stop before the new version is in place";
+        }
     }
     for (const Kind& kind : kKinds)
     {
         const Tally& tally = tallies[kind.name];
-        std::printf("crash table: %-22s runs %4ld", kind.name, tally.runs);
+        std::printf("crash table: %-20s stops %4ld", kind.name, tally.stops);
         for (int o = 0; o < OUTCOMES; ++o)
             std::printf(", %s %ld", kOutcomeNames[o], tally.counts[o]);
-        std::printf("\n");
+        std::printf(" (%ld done before a random stop)\n", tally.finished);
     }
 }
