@@ -13,6 +13,7 @@
 #include <string>
 #include <acl/libacl.h>
 #include <sys/acl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -35,15 +36,20 @@ const char kTemporaryTag[] = ".slatewise-save-";
 const char kUnfinishedTag[] = ".slatewise-unfinished-";
 // The same version kept for the teacher under a name a file dialog shows.
 const char kKeptTag[] = ".new-";
+// On such a complete version: the file it was kept for (device and inode), so a later save that
+// leaves that very file whole can tell the copy is stale, whatever names the file has by then.
+const char kKeptForAttribute[] = "user.slatewise.kept-for";
 constexpr size_t kRandomTail = 6;   // as the XXXXXX of mkstemp
 constexpr size_t kMaxNameBytes = 255;
 constexpr int kMaxLinkHops = 40;
 constexpr int kMaxNameAttempts = 100;
 
+// The clock the system stamps files with (a coarse one): a file made after this moment never
+// carries an earlier time.
 timespec Now()
 {
     timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
     return now;
 }
 
@@ -297,11 +303,28 @@ wxString RefusalOf(const std::string& path, const struct stat& st)
     return wxString();
 }
 
-bool OlderThanProgram(const struct stat& st)
+bool Before(const timespec& a, const timespec& b)
 {
-    if (st.st_mtim.tv_sec != kProgramStart.tv_sec)
-        return st.st_mtim.tv_sec < kProgramStart.tv_sec;
-    return st.st_mtim.tv_nsec < kProgramStart.tv_nsec;
+    return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
+}
+
+// Calls back with each name in the open folder, until the callback answers false. Listed through
+// an opening of its own: a copy of the folder's descriptor would share its place in the listing,
+// left at the end by the last walk.
+void ForEachName(int folder, const std::function<bool(const std::string& name)>& visit)
+{
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir)
+    {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir))
+        if (!visit(entry->d_name))
+            break;
+    ::closedir(dir);
 }
 
 // Temporary files of an earlier run in the folder: that run was killed before its rename. One
@@ -311,33 +334,22 @@ bool OlderThanProgram(const struct stat& st)
 // name was cut to fit.
 void RemoveStrayTemporaries(int folder)
 {
-    const int listed = ::dup(folder);
-    if (listed < 0)
-        return;
-    DIR* dir = ::fdopendir(listed);
-    if (!dir)
-    {
-        ::close(listed);
-        return;
-    }
     const size_t tag = sizeof kTemporaryTag - 1;
-    while (const dirent* entry = ::readdir(dir))
-    {
-        const std::string name = entry->d_name;
+    ForEachName(folder, [folder, tag](const std::string& name) {
         if (!SafeFileWriter::IsTemporaryName(wxString(name.c_str(), wxConvFile)))
-            continue;
+            return true;
         struct stat st;
         if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            !OlderThanProgram(st))
-            continue;
+            !Before(st.st_mtim, kProgramStart))
+            return true;
         const std::string targetName = name.substr(1, name.size() - 1 - tag - kRandomTail);
         struct stat target;
         if (targetName.empty() || ::fstatat(folder, targetName.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(target.st_mode) || target.st_nlink != 1)
-            continue;
+            return true;
         ::unlinkat(folder, name.c_str(), 0);
-    }
-    ::closedir(dir);
+        return true;
+    });
 }
 
 // Whether a name is that of a complete version kept by an unfinished copy in place, and for which
@@ -350,6 +362,56 @@ bool IsUnfinishedName(const std::string& name, std::string& targetName)
         return false;
     targetName = name.substr(1, name.size() - 1 - tag - kRandomTail);
     return true;
+}
+
+// The device and inode of a file, as a complete version kept for it names it.
+std::string FileKey(const struct stat& st)
+{
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+// The file a complete version kept in the folder was kept for (FileKey), as its attribute names
+// it; empty when it names none (a file system without attributes).
+std::string KeptForKey(int folder, const std::string& keptName, struct stat* kept = nullptr)
+{
+    struct stat st{};
+    if (kept)
+        *kept = st;
+    const int fd = ::openat(folder, keptName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::string();
+    char value[64];
+    const ssize_t n = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
+                          ? ::fgetxattr(fd, kKeptForAttribute, value, sizeof value)
+                          : -1;
+    ::close(fd);
+    if (kept)
+        *kept = st;
+    return n > 0 ? std::string(value, static_cast<size_t>(n)) : std::string();
+}
+
+// The complete versions that earlier saves of a file kept when they were stopped part-way: once
+// a save put a whole newer version in that file, or replaced it (it had no other name), they are
+// no longer the only whole version, and go. One that a save of another window is copying from
+// right now stays: that save holds its lock until it is done (a stopped one holds none), which
+// file times could not tell, as two changes within one tick of the clock carry the same time.
+void RemoveStaleUnfinished(int folder, const std::string& fileKey)
+{
+    bool removed = false;
+    ForEachName(folder, [&](const std::string& name) {
+        std::string targetName;
+        if (!IsUnfinishedName(name, targetName) || KeptForKey(folder, name) != fileKey)
+            return true;
+        const int kept = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (kept < 0)
+            return true;
+        if (::flock(kept, LOCK_EX | LOCK_NB) == 0)
+            removed = ::unlinkat(folder, name.c_str(), 0) == 0 || removed;
+        ::close(kept);
+        return true;
+    });
+    if (removed)
+        ::fsync(folder);
 }
 
 // The reason of a failed system call, or of a short transfer.
@@ -577,7 +639,8 @@ wxString CopyRights(const std::string& oldPath, const struct stat& old, int to)
         const char* name = names.data() + at;
         const size_t length = ::strnlen(name, names.size() - at);
         at += length + 1;
-        if (std::strncmp(name, "user.", 5) != 0)
+        // The program's own mark of a kept version is not the file's.
+        if (std::strncmp(name, "user.", 5) != 0 || std::strcmp(name, kKeptForAttribute) == 0)
             continue;
         // Removed meanwhile: nothing to keep.
         if (!AttributeValue(from, oldPath, name, value))
@@ -645,6 +708,7 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* e
         }
         baseline = FileIdentity::Of(old);
         inPlace = old.st_nlink > 1;
+        replacedKey = FileKey(old);
         // A file that is gone since it was read loses nothing to the save; one that is there but
         // no longer the one read would lose what the other program wrote.
         if (expected && expected->Exists() && *expected != baseline)
@@ -790,6 +854,11 @@ bool SafeFileWriter::CopyInPlace()
     if (const int err = ReserveRoom(out, oldSize, newSize))
         return FailWith(err);
 
+    // Where the file system keeps no attributes the copy is never taken for stale: it stays. Its
+    // lock, held until this save is done, tells another save that it is still needed.
+    const std::string fileKey = FileKey(st);
+    ::fsetxattr(fd, kKeptForAttribute, fileKey.data(), fileKey.size(), 0);
+    ::flock(fd, LOCK_EX | LOCK_NB);
     std::string kept;
     if (!LinkBeside(folderFd, tempName, StemFor(NameOf(name), kUnfinishedTag), kept))
     {
@@ -802,6 +871,7 @@ bool SafeFileWriter::CopyInPlace()
     // The kept name on the disk before the first old byte goes.
     ::fsync(folderFd);
     const wxString keptPath = wxString((FolderOf(name) + kept).c_str(), wxConvFile);
+    RunStep(STEP_COPYING, target);
 
     const Faults& faults = ActiveFaults();
     int err = 0;
@@ -823,6 +893,7 @@ bool SafeFileWriter::CopyInPlace()
         writtenIdentity = FileIdentity::OfDescriptor(out);
         ::unlinkat(folderFd, kept.c_str(), 0);
         ::fsync(folderFd);
+        RemoveStaleUnfinished(folderFd, fileKey);
         return true;
     }
     if (copied == 0)
@@ -887,6 +958,9 @@ bool SafeFileWriter::Commit()
     writtenIdentity = after.SameFile(before) ? after : before;
     // The rename on the disk.
     ::fsync(folderFd);
+    // The file replaced had this one name: a copy kept for it is stale now.
+    if (!replacedKey.empty())
+        RemoveStaleUnfinished(folderFd, replacedKey);
     return true;
 }
 
@@ -896,35 +970,25 @@ namespace
 // the file's folder: named after the file, or after another name of it there.
 wxString FindKept(const std::string& resolved, const struct stat& file, int folder)
 {
-    const int listed = ::dup(folder);
-    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!dir)
-    {
-        if (listed >= 0)
-            ::close(listed);
-        return wxString();
-    }
+    // Named after the file (a name cut to fit matched by what is left of it), or after another
+    // name of it in the folder, or kept for this very file, whatever its names are now.
     const std::string own = StemFor(NameOf(resolved), kUnfinishedTag);
     std::string found;
-    while (const dirent* entry = ::readdir(dir))
-    {
-        const std::string name = entry->d_name;
+    ForEachName(folder, [&](const std::string& name) {
         std::string targetName;
         if (!IsUnfinishedName(name, targetName))
-            continue;
+            return true;
         struct stat kept, other;
-        if (::fstatat(folder, name.c_str(), &kept, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(kept.st_mode))
-            continue;
-        const bool mine = name.compare(0, own.size(), own) == 0;
-        const bool sameFile = ::fstatat(folder, targetName.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
-                              other.st_dev == file.st_dev && other.st_ino == file.st_ino;
-        if (mine || sameFile)
-        {
+        const bool keptFor = KeptForKey(folder, name, &kept) == FileKey(file);
+        if (!S_ISREG(kept.st_mode))
+            return true;
+        const bool named = name.compare(0, own.size(), own) == 0 && name.size() == own.size() + kRandomTail;
+        const bool otherName = ::fstatat(folder, targetName.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
+                               other.st_dev == file.st_dev && other.st_ino == file.st_ino;
+        if (keptFor || named || otherName)
             found = name;
-            break;
-        }
-    }
-    ::closedir(dir);
+        return found.empty();
+    });
     return wxString(found.c_str(), wxConvFile);
 }
 
@@ -970,35 +1034,51 @@ wxString SafeFileWriter::FindUnfinished(const wxString& path)
     return found;
 }
 
+wxString SafeFileWriter::UnfinishedSaveRefusal(const wxString& path)
+{
+    const wxString unfinished = FindUnfinished(path);
+    if (unfinished.empty())
+        return wxString();
+    return wxString::Format(_("The last save of %s did not finish: the file may hold part of each version, and the "
+                              "complete new version is kept as %s.\nNothing was added to it. The next time it is "
+                              "opened, the program offers to finish that save."),
+                            path, unfinished);
+}
+
 bool SafeFileWriter::FinishUnfinished(const wxString& path, const wxString& unfinished, wxString* error)
 {
-    auto fail = [error](int err) {
+    auto fail = [error](const wxString& reason) {
         if (error)
-            *error = SystemReason(err);
+            *error = reason;
         return false;
     };
     const std::string resolved = ResolvedOrEmpty(path);
     if (resolved.empty())
-        return fail(ENOENT);
+        return fail(SystemReason(ENOENT));
     const int from = ::open(unfinished.fn_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (from < 0)
-        return fail(errno);
-    const int out = ::open(resolved.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat in, st;
-    int err = out < 0 ? errno : 0;
-    if (err == 0 && (::fstat(from, &in) != 0 || ::fstat(out, &st) != 0))
-        err = errno;
-    if (err == 0 && !S_ISREG(st.st_mode))
-        err = EINVAL;
+        return fail(SystemReason(errno));
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{from};
+    // Under the lock every appender and rewriter of the file takes (the question database's): no
+    // record goes into the file while it is copied over.
+    FileLock lock(wxString(resolved.c_str(), wxConvFile), FileLock::EXCLUSIVE, O_WRONLY | O_NOFOLLOW);
+    if (!lock.IsLocked())
+        return fail(lock.GetError());
+    struct stat in;
+    if (::fstat(from, &in) != 0)
+        return fail(SystemReason(errno));
+    const long long size = lock.GetSize();
+    if (size < 0)
+        return fail(lock.GetError());
+    int err = ReserveRoom(lock.GetDescriptor(), static_cast<off_t>(size), in.st_size);
     if (err == 0)
-        err = ReserveRoom(out, st.st_size, in.st_size);
-    if (err == 0)
-        err = CopyOver(from, out, in.st_size, -1, 0, nullptr);
-    ::close(from);
-    if (out >= 0)
-        ::close(out);
+        err = CopyOver(from, lock.GetDescriptor(), in.st_size, -1, 0, nullptr);
     if (err != 0)
-        return fail(err);
+        return fail(SystemReason(err));
     // The file holds the whole version now; the kept copy is no longer the only one.
     const std::string kept(unfinished.fn_str());
     ::unlink(kept.c_str());
@@ -1069,6 +1149,11 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
         const wxString refusal = RefusalOf(name, st);
         if (!refusal.empty())
             return fail(refusal);
+        // Added to a file that holds part of each version, the bytes would be lost to the
+        // finishing of that save, or would finish a file that is no version.
+        const wxString unfinished = UnfinishedSaveRefusal(resolved);
+        if (!unfinished.empty())
+            return fail(unfinished);
     }
     FileLock lock(resolved, FileLock::EXCLUSIVE, (before ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT,
                   ModeOfNew(newFile));

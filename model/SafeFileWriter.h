@@ -53,7 +53,8 @@ public:
     {
         STEP_CHECKED,     // the target was checked; nothing is written yet
         STEP_COMMITTING,  // the new content is whole and on the disk; the target is checked again next
-        STEP_IN_PLACE     // checked again; the copy into a file with several names starts next
+        STEP_IN_PLACE,    // checked again; the copy into a file with several names starts next
+        STEP_COPYING      // the complete version is kept beside that file; its old bytes go next
     };
 
     // Test hooks standing in for faults a desktop meets (a full disk, a failed rename, another
@@ -131,6 +132,10 @@ public:
     // before it was done (the file may hold part of each version); empty when there is none. One
     // the file already holds whole is removed on the way.
     static wxString FindUnfinished(const wxString& path);
+    // Why nothing may be added to the file now: the last save of it did not finish (the reason says
+    // where the complete version is kept); empty when it may. Appends, which keep the file's bytes,
+    // ask this first.
+    static wxString UnfinishedSaveRefusal(const wxString& path);
     // Completes that save: the file (every name of it) gets the complete version, which then goes.
     static bool FinishUnfinished(const wxString& path, const wxString& unfinished, wxString* error);
     // Keeps the complete version under a name of its own that a file dialog shows (NAME.new-XXXXXX),
@@ -155,6 +160,9 @@ private:
     // long as the system takes for the target still saves.
     int folderFd = -1;
     std::string tempName;
+    // The file it replaces (device and inode): a complete version kept for it by a save stopped
+    // part-way is stale once this save succeeds.
+    std::string replacedKey;
     size_t written = 0;
     bool committed = false;
     bool inPlace = false;

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/acl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -20,6 +21,7 @@
 #include <vector>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "model/FileIdentity.h"
 #include "model/SafeFileWriter.h"
@@ -370,6 +372,117 @@ TEST(SafeFileWriterTest, StrayTemporaryFilesOfEarlierRunsGoOnlyBesideAWholeFile)
         ASSERT_TRUE(Save(dir.File("week3.swd"), kNew));
         EXPECT_EQ(!c.removed, wxFileExists(killed));
         EXPECT_TRUE(wxFileExists(dir.File(".notes.txt.ABCDEF")));
+    }
+}
+
+namespace
+{
+// The complete versions kept in the folder by saves stopped part-way.
+std::vector<wxString> KeptIn(const wxString& folder)
+{
+    std::vector<wxString> kept;
+    for (const wxString& name : FilesIn(folder))
+        if (name.Contains(".slatewise-unfinished-"))
+            kept.push_back(folder + "/" + name);
+    return kept;
+}
+
+// Saves the bytes to the file (of several names) in a process of its own, stopped as a crash
+// would stop it once the complete version is kept beside the file and before its first old byte
+// is overwritten; the path of that kept version.
+wxString StopInTheCopy(const wxString& path, const Bytes& bytes)
+{
+    const wxString folder = wxFileName(path).GetPath();
+    const std::vector<wxString> before = KeptIn(folder);
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        SafeFileWriter::Faults faults;
+        faults.atStep = [](SafeFileWriter::Step step, const wxString&) {
+            if (step == SafeFileWriter::STEP_COPYING)
+                _exit(0);
+        };
+        SafeFileWriter::SetFaultsForTesting(faults);
+        Save(path, bytes);
+        _exit(1);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return wxString();
+    for (const wxString& kept : KeptIn(folder))
+        if (std::find(before.begin(), before.end(), kept) == before.end())
+            return kept;
+    return wxString();
+}
+}
+
+// A save into a file of two names that was stopped part-way keeps the complete new version
+// beside the file. Once a later save leaves that very file whole (in place, or replacing it when
+// it has one name left), the kept version is stale and goes, also when both were done within one
+// tick of the clock; one kept for another file of the folder stays, and so does one that a save of
+// another window is still copying from (it holds the kept version's lock). Meanwhile an append (as
+// the question bank's) is refused: it would add to a file holding part of each version.
+TEST(SafeFileWriterTest, AKeptVersionGoesOnceItsOwnFileIsWholeAgain)
+{
+    const Bytes kNewer = {'n', 'e', 'w', 'e', 'r'};
+    struct Case
+    {
+        const char* name;
+        bool otherNameRemoved;   // before the later save, which then replaces the file
+        bool otherFile;          // the save stopped was of another file of the folder
+        bool stillCopying;       // another window's save still copies from the kept version
+        bool removed;
+    };
+    const Case cases[] = {
+        {"saved again in place", false, false, false, true},
+        {"its other name removed, then saved again by a rename", true, false, false, true},
+        {"kept for another file of the folder", false, true, false, false},
+        {"another window's save still copies from it", false, false, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const wxString target = dir.File("doc.swd");
+        const wxString second = dir.File("doc for Ann.swd");
+        const wxString quiz = dir.File("quiz.swd");
+        for (const wxString& file : {target, quiz})
+        {
+            WriteAll(file, kOld);
+            ASSERT_EQ(0, ::link(file.fn_str(), (file + ".second").fn_str()));
+        }
+        ASSERT_EQ(0, ::rename((target + ".second").fn_str(), second.fn_str()));
+        const wxString stopped = c.otherFile ? quiz : target;
+        const wxString kept = StopInTheCopy(stopped, kNew);
+        ASSERT_FALSE(kept.empty());
+        ASSERT_EQ(kNew, ReadAll(kept));
+        if (c.otherNameRemoved)
+            ASSERT_EQ(0, ::unlink(second.fn_str()));
+        if (!c.otherFile)
+        {
+            wxString error;
+            EXPECT_FALSE(SafeFileWriter::AppendToFile(target, "x", 1, 1000, &error));
+            EXPECT_TRUE(error.StartsWith("The last save of " + target + " did not finish")) << error;
+            EXPECT_EQ(kOld, ReadAll(target));
+        }
+        const int copying = c.stillCopying ? ::open(kept.fn_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (c.stillCopying)
+            ASSERT_EQ(0, ::flock(copying, LOCK_EX));
+        wxString error;
+        EXPECT_TRUE(Save(target, kNewer, &error)) << error;
+        EXPECT_EQ(kNewer, ReadAll(target));
+        if (!c.otherNameRemoved)
+            EXPECT_EQ(kNewer, ReadAll(second));
+        EXPECT_EQ(c.removed, !wxFileExists(kept));
+        if (copying >= 0)
+        {
+            // Done, that save leaves the kept version to the next.
+            ::close(copying);
+            EXPECT_TRUE(Save(target, kNew, &error)) << error;
+            EXPECT_FALSE(wxFileExists(kept));
+        }
+        if (c.otherFile)
+            EXPECT_EQ(kept, SafeFileWriter::FindUnfinished(quiz));
     }
 }
 
