@@ -20,6 +20,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/UnfinishedSaveOffer.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DatabaseDialog, wxDialog);
 
@@ -160,16 +161,27 @@ bool DatabaseDialog::ReadInDataBase()
 {
     std::vector<QuestionDatabase::Entry> read;
     const QuestionDatabase database;
-    QuestionDatabase::Report report = database.ReadBank(fileBytes, read, snapshot);
-    // Another window holds the file: asked, not waited for. Cancelled, the read counts as failed,
-    // so the bank writes nothing back.
-    while (report.busy && ErrorMessage::AskTryAgain(report.message + "\n\n" +
-                                                        _("Try again? If you cancel, the bank opens empty and the "
-                                                          "question database is left as it is."),
-                                                    _("Question Database"), this))
+    // A rewrite of the bank that was stopped part-way is finished, or its complete version kept
+    // aside, before the bank is read. Cancelled, as when another window holds the file, the read
+    // counts as failed, so the bank opens empty and writes nothing back.
+    QuestionDatabase::Report report;
+    if (UnfinishedSaveOffer::Offer(database.GetPath(), this))
     {
-        read.clear();
         report = database.ReadBank(fileBytes, read, snapshot);
+        // Another window holds the file: asked, not waited for.
+        while (report.busy && ErrorMessage::AskTryAgain(report.message + "\n\n" +
+                                                            _("Try again? If you cancel, the bank opens empty and the "
+                                                              "question database is left as it is."),
+                                                        _("Question Database"), this))
+        {
+            read.clear();
+            report = database.ReadBank(fileBytes, read, snapshot);
+        }
+    }
+    else
+    {
+        snapshot = QuestionDatabase::Snapshot();
+        snapshot.result = QuestionDatabase::READ_FAILED;
     }
     if (!report.busy)
         Tell(report);

@@ -42,6 +42,7 @@
 #include "shell/WindowBackground.h"
 #include "shell/WindowTitle.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/UnfinishedSaveOffer.h"
 
 namespace
 {
@@ -452,7 +453,7 @@ wxString MainFrame::PromptForFile()
 
 bool MainFrame::OpenFile(const wxString& path)
 {
-    if (!OfferUnfinishedSave(path))
+    if (!UnfinishedSaveOffer::Offer(path, this))
         return false;
     // The file is read before the open document is closed: a file that cannot be read, or a
     // save question answered with Cancel, leaves the open document as it was.
@@ -486,43 +487,6 @@ bool MainFrame::OpenFile(const wxString& path)
                                                               "are drawn smaller to fit their pages."),
                                               shrunk),
                              _("Open"), this);
-    return true;
-}
-
-bool MainFrame::OfferUnfinishedSave(const wxString& path)
-{
-    const wxString unfinished = SafeFileWriter::FindUnfinished(path);
-    if (unfinished.empty())
-        return true;
-    wxMessageDialog question(
-        this,
-        wxString::Format(_("The last save of %s did not finish: the program stopped while it copied the new version "
-                           "into the file, which may now hold part of each version.\nThe complete new version was "
-                           "kept as %s.\n\nFinish that save, so the file holds the complete new version, or open "
-                           "the file as it is and keep the complete version as a file of its own?"),
-                         path, unfinished),
-        _("Unfinished save"), wxYES_NO | wxCANCEL | wxICON_WARNING);
-    question.SetYesNoCancelLabels(_("Finish Saving"), _("Open As It Is"), _("Cancel"));
-    const int answer = question.ShowModal();
-    wxString reason;
-    if (answer == wxID_YES)
-    {
-        if (SafeFileWriter::FinishUnfinished(path, unfinished, &reason))
-            return true;
-        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(path), reason), _("Error"),
-                           this);
-        return false;
-    }
-    if (answer != wxID_NO)
-        return false;
-    const wxString kept = SafeFileWriter::KeepUnfinishedAside(path, unfinished, &reason);
-    if (kept.empty())
-    {
-        ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(unfinished), reason),
-                           _("Error"), this);
-        return false;
-    }
-    ErrorMessage::Inform(wxString::Format(_("The complete new version is kept as %s."), kept), _("Open"), this);
     return true;
 }
 

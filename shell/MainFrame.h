@@ -55,10 +55,6 @@ public:
     // shows the one read. A file that cannot be read is reported and changes nothing; so does a
     // Cancel in the save question. True when the file's document is open.
     bool OpenFile(const wxString& path);
-    // A save into the file (one of several names) that was stopped part-way left the complete
-    // new version beside it: the user finishes that save or keeps that version aside. False when
-    // the open is cancelled.
-    bool OfferUnfinishedSave(const wxString& path);
     // Writes the open document; on failure tells the user why, and the document stays unsaved.
     // When the document's own file changed on disk since it was opened or saved, asks first
     // whether to overwrite it, save under another name (Save As) or cancel.
