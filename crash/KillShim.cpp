@@ -2,7 +2,9 @@
 // the calls by which a save changes the disk, as a crash or a power cut would stop it there: once
 // the process armed it (slatewise_kill_arm(N, torn)), at the Nth such call, before the call is
 // made; when torn, a write at that point is made half and the process stopped in the middle of
-// it. Armed with 0, it stops nothing and only counts (slatewise_kill_count).
+// it. Armed with 0, it stops nothing and only counts (slatewise_kill_count), and tells when the
+// first counted call came (slatewise_kill_first_call), so stops at random moments can be aimed at
+// the part of a save that changes the disk.
 //
 // Counted: writes to regular files (write, pwrite, pwrite64), and the calls that cut, reserve
 // (fallocate, posix_fallocate), flush, name and unname files (ftruncate, fsync, fdatasync, rename,
@@ -15,6 +17,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace
@@ -23,13 +26,21 @@ bool armed = false;
 long counted = 0;
 long killAt = 0;
 bool torn = false;
+timespec armedAt{};
+timespec firstCallAt{};
+
+double Seconds(const timespec& from, const timespec& to)
+{
+    return static_cast<double>(to.tv_sec - from.tv_sec) + static_cast<double>(to.tv_nsec - from.tv_nsec) / 1e9;
+}
 
 // True when this call is the one to stop at.
 bool Counts()
 {
     if (!armed)
         return false;
-    ++counted;
+    if (++counted == 1)
+        ::clock_gettime(CLOCK_MONOTONIC, &firstCallAt);
     return counted == killAt;
 }
 
@@ -59,6 +70,7 @@ void slatewise_kill_arm(long at, int tornWrite)
 {
     armed = true;
     counted = 0;
+    ::clock_gettime(CLOCK_MONOTONIC, &armedAt);
     killAt = at;
     torn = tornWrite != 0;
 }
@@ -66,6 +78,12 @@ void slatewise_kill_arm(long at, int tornWrite)
 long slatewise_kill_count()
 {
     return counted;
+}
+
+// Seconds from the arming to the first counted call; negative before it.
+double slatewise_kill_first_call()
+{
+    return counted > 0 ? Seconds(armedAt, firstCallAt) : -1.0;
 }
 
 ssize_t write(int fd, const void* data, size_t length)

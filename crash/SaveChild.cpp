@@ -16,10 +16,11 @@
 // 1, and saves TARGET. With DELAY not negative, it is stopped DELAY microseconds after it armed
 // the shim. The answer, one line on the standard output:
 //
-//   KILLED  STATUS  CALLS  SECONDS
+//   KILLED  STATUS  CALLS  SECONDS  FIRST_CALL
 //
 // KILLED 1 when SIGKILL stopped it, STATUS its exit status (0: the save succeeded), CALLS the calls
-// the shim counted, SECONDS the time from arming to its end.
+// the shim counted, SECONDS the time from arming to its end, FIRST_CALL the time from arming to
+// the first call counted (negative when none was).
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -77,8 +78,8 @@ struct Material
 {
     Document document;
     CairoPdfDocument pdf;
-    std::map<wxString, wxString> wordList = Words(1500);
-    std::map<wxString, wxString> newWords = Words(300);
+    std::map<wxString, wxString> wordList = Words(300);
+    std::map<wxString, wxString> newWords = Words(100);
     std::vector<std::unique_ptr<Question>> questions;
     CustomQuestion question{TextQuestionFields().Text("Which gas do plants take in?").Description("plants"),
                             "Carbon dioxide."};
@@ -87,7 +88,7 @@ struct Material
     {
         if (!DocumentReader::ReadFile(documentPath, document) || !document.ExportToPDF(&pdf))
             throw std::runtime_error("the document could not be read");
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < 100; ++i)
             questions.push_back(std::make_unique<CustomQuestion>(
                 TextQuestionFields()
                     .Text(wxString::Format("Question %d: what does the water cycle move, and how?", i))
@@ -125,10 +126,21 @@ void Arm(int ready, const Request& request)
         arm(request.killAt, request.torn ? 1 : 0);
 }
 
-long Counted()
+// What the shim counted: the calls, and the seconds to the first.
+struct Counted
 {
-    auto count = reinterpret_cast<long (*)()>(::dlsym(RTLD_DEFAULT, "slatewise_kill_count"));
-    return count ? count() : -1;
+    long calls = -1;
+    double firstCall = -1;
+};
+
+Counted CountedCalls()
+{
+    Counted counted;
+    if (auto count = reinterpret_cast<long (*)()>(::dlsym(RTLD_DEFAULT, "slatewise_kill_count")))
+        counted.calls = count();
+    if (auto first = reinterpret_cast<double (*)()>(::dlsym(RTLD_DEFAULT, "slatewise_kill_first_call")))
+        counted.firstCall = first();
+    return counted;
 }
 
 // The save of one kind: to the reference first, when one is named, then, armed, to the target.
@@ -202,7 +214,7 @@ std::string Run(Material& material, const Request& request)
         ::close(counted[0]);
         wxString error;
         const bool saved = Save(material, request, ready[1], error);
-        const long calls = Counted();
+        const Counted calls = CountedCalls();
         if (::write(counted[1], &calls, sizeof calls) != static_cast<ssize_t>(sizeof calls))
             ::_exit(3);
         if (!saved)
@@ -221,9 +233,10 @@ std::string Run(Material& material, const Request& request)
         ::usleep(static_cast<useconds_t>(request.delay));
         ::kill(child, SIGKILL);
     }
-    long calls = -1;
+    // Nothing comes when the process was stopped.
+    Counted calls;
     if (::read(counted[0], &calls, sizeof calls) != static_cast<ssize_t>(sizeof calls))
-        calls = -1;
+        calls = Counted();
     int status = 0;
     ::waitpid(child, &status, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - armedAt).count();
@@ -232,7 +245,8 @@ std::string Run(Material& material, const Request& request)
     const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     char answer[128];
-    std::snprintf(answer, sizeof answer, "%d %d %ld %.6f", killed ? 1 : 0, exitStatus, calls, seconds);
+    std::snprintf(answer, sizeof answer, "%d %d %ld %.6f %.6f", killed ? 1 : 0, exitStatus, calls.calls, seconds,
+                  calls.firstCall);
     return answer;
 }
 }

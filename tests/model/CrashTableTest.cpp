@@ -74,6 +74,7 @@ struct ChildRun
     int status = -1;
     long calls = -1;
     double armedSeconds = 0;   // from arming to the end
+    double firstCall = -1;     // from arming to the first call that changes the disk
 };
 
 // The process that saves (crash/SaveChild.cpp), started once with the kill shim preloaded; each
@@ -127,7 +128,8 @@ public:
         ChildRun run;
         int killed = 0;
         if (!std::fgets(line, sizeof line, answers) ||
-            std::sscanf(line, "%d %d %ld %lf", &killed, &run.status, &run.calls, &run.armedSeconds) != 4)
+            std::sscanf(line, "%d %d %ld %lf %lf", &killed, &run.status, &run.calls, &run.armedSeconds,
+                        &run.firstCall) != 5)
             throw std::runtime_error(std::string("the saving process failed: ") + line);
         run.killed = killed != 0;
         return run;
@@ -334,11 +336,14 @@ TEST(CrashTableTest, EveryKindOfFileIsWholeWhereverItsSaveIsStopped)
                 EXPECT_TRUE(run.killed) << "call " << k << " of " << counted.calls;
             }
         }
-        // The moments span the save and a little after it.
-        std::uniform_real_distribution<double> moment(0, counted.armedSeconds * 1.1);
+        // Half the moments span the save and a little after it; the other half the part that
+        // changes the disk, from its first call on, where a stop can mix a file.
+        std::uniform_real_distribution<double> wholeSave(0, counted.armedSeconds * 1.1);
+        std::uniform_real_distribution<double> writing(std::max(0.0, counted.firstCall) * 0.95,
+                                                       counted.armedSeconds * 1.05);
         for (long i = 0; FullSweep() ? tally.stops < stopsWanted && i < 20 * stopsWanted : i < randomInSuite; ++i)
         {
-            const long delay = static_cast<long>(moment(random) * 1e6);
+            const long delay = static_cast<long>((i % 2 ? writing(random) : wholeSave(random)) * 1e6);
             ChildRun run;
             add(StopOnce(server, kind, place, 0, false, delay, &run), run, "after " + std::to_string(delay) + " us");
         }

@@ -162,7 +162,11 @@ TEST(FileOwnershipTableTest, NoWriterWritesIntoAnotherUsersFileInAFolderOpenToEv
                     }
                     else
                     {
-                        ASSERT_EQ(0, std::system(make.c_str()));
+                        // Made here: a shell forked from this large process costs more than the row.
+                        WriteAll(path, writer.old);
+                        ASSERT_EQ(0, ::chmod(path.fn_str(), 0666));
+                        if (twoNames)
+                            ASSERT_EQ(0, ::link(path.fn_str(), second.fn_str()));
                         if (owner == TEACHER)
                             ASSERT_EQ(0, ::chown(path.fn_str(), kTeacher, kTeacherGroup));
                     }
@@ -235,14 +239,23 @@ TEST(FileOwnershipTableTest, AFileOnAFileSystemWithoutPermissionsIsSavedOver)
         SCOPED_TRACE(row.name);
         const wxString path = fat.File(row.file);
         wxString error;
-        // A new file, then the same saved over.
-        ASSERT_TRUE(row.write(path, error)) << error;
+        // A new file, then a file there saved over: an append adds to it, any other save replaces
+        // what it held.
+        EXPECT_TRUE(row.write(path, error)) << "a new file: " << error;
         const Bytes first = ReadAll(path);
-        EXPECT_TRUE(row.write(path, error)) << error;
-        EXPECT_FALSE(ReadAll(path).empty());
+        const bool append = std::string(row.name) == "bank append" || std::string(row.name) == "word database";
+        const Bytes there = append ? first : Text("last week's bytes");
+        // Made anew: the FUSE driver does not cut a file opened to be truncated, and a file so
+        // written leaves its file system damaged.
+        wxRemoveFile(path);
+        WriteAll(path, there);
+        EXPECT_TRUE(row.write(path, error)) << "saved over: " << error;
+        if (append)
+            EXPECT_GT(ReadAll(path).size(), there.size());
+        else
+            EXPECT_EQ(first, ReadAll(path));
         for (const wxString& name : FilesIn(fat.Path()))
             EXPECT_FALSE(SafeFileWriter::IsTemporaryName(name)) << name;
         wxRemoveFile(path);
-        (void)first;
     }
 }
