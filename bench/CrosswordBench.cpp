@@ -1,8 +1,6 @@
 // Generating a crossword: the teacher waits for it behind the progress dialog, and the
 // preferences ask for 50 to 2500 attempts.
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <ctime>
 #include <map>
 
 #include <cstdio>
@@ -10,19 +8,17 @@
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
-#include <wx/stopwatch.h>
 #include <wx/string.h>
-#include <wx/utils.h>
 
 #include "bench/BenchRun.h"
 #include "bench/FreshProcess.h"
+#include "bench/FreshProgram.h"
 #include "bench/Spread.h"
 #include "model/RandomSource.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/CrosswordGrid.h"
 #include "puzzles/CrosswordPuzzle.h"
 #include "model/Document.h"
-#include "platform/StartupPause.h"
 #include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
 #include "shell/NewWorksheetDialog.h"
@@ -32,7 +28,6 @@
 #include "shell/TopicCommands.h"
 #include "shell/TopicList.h"
 #include "shell/Viewer.h"
-#include "shell/WorksheetCreator.h"
 #include "tests/support/SampleWordLists.h"
 
 namespace
@@ -125,18 +120,6 @@ constexpr int kFirstCrosswordWords = 20;
 constexpr int kCrosswordKindRow = 2;
 constexpr int kPaintTimeoutMs = 5000;
 
-double ProcessCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-double RealMs()
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 // The teacher's answers: a crossword document, then the word list. The list is handed over as
 // the editor's Create Puzzle hands it (without adding its words to the teacher's word database),
 // and the clock starts there.
@@ -158,8 +141,8 @@ struct CrosswordTeacher : wxModalDialogHook
             editor->GetWordListView()->DeleteAllItems();
             editor->GetWordList().clear();
             editor->SetWordList(words);
-            cpuAtAnswer = ProcessCpuMs();
-            realAtAnswer = RealMs();
+            cpuAtAnswer = FreshProgram::ProcessCpuMs();
+            realAtAnswer = FreshProgram::RealMs();
             return wxID_OK;
         }
         std::fprintf(stderr, "Unexpected dialog \"%s\"\n", static_cast<const char*>(dialog->GetTitle().utf8_str()));
@@ -174,31 +157,10 @@ struct CrosswordTeacher : wxModalDialogHook
     bool unexpected = false;
 };
 
-void LetWindowsIdle(long milliseconds)
-{
-    const wxStopWatch idle;
-    while (idle.Time() < milliseconds)
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-}
-
-// The splash is up only as long as building the main window and what the program does during
-// the pause take: the pause itself would only add idle time.
-struct NoPause : StartupPause
-{
-    void Wait(int) override {}
-};
-
 FreshProcess::Figures FirstAndNextCrossword(const std::vector<std::string>&)
 {
     // Started as the program starts: the main window built behind the splash, then shown.
-    NoPause noPause;
-    StartupPause::SetForTesting(&noPause);
-    MainFrame* frame = WorksheetCreator::BuildBehindSplash(wxString());
-    StartupPause::SetForTesting(nullptr);
-    WorksheetCreator::ShowMainWindow(*frame);
+    MainFrame* frame = FreshProgram::StartMainWindow();
     CrosswordTeacher teacher;
     teacher.words = Words(kFirstCrosswordWords);
     teacher.Register();
@@ -207,26 +169,20 @@ FreshProcess::Figures FirstAndNextCrossword(const std::vector<std::string>&)
     if (frame->GetDocument() && !teacher.unexpected)
     {
         // The window sits idle a moment, as it does while the teacher picks the crossword.
-        LetWindowsIdle(300);
+        FreshProgram::LetWindowsIdle(300);
         for (const std::string which : {"first", "next"})
         {
             RandomSource::Seed(5);
             frame->GetTopicPanel()->GetTopicList()->GetCommands().HandleCrossword();
             FirstPaint::Wait(*frame->GetViewer(), kPaintTimeoutMs);
-            figures[which + "_cpu_ms"] = ProcessCpuMs() - teacher.cpuAtAnswer;
-            figures[which + "_real_ms"] = RealMs() - teacher.realAtAnswer;
-            LetWindowsIdle(300);
+            figures[which + "_cpu_ms"] = FreshProgram::ProcessCpuMs() - teacher.cpuAtAnswer;
+            figures[which + "_real_ms"] = FreshProgram::RealMs() - teacher.realAtAnswer;
+            FreshProgram::LetWindowsIdle(300);
         }
     }
     teacher.Unregister();
-    if (teacher.unexpected || !figures.count("next_cpu_ms"))
-    {
-        std::fprintf(stderr, "The crossword was not made as the teacher makes it\n");
-        figures.clear();
-    }
-    frame->Destroy();
-    wxTheApp->Yield(true);
-    return figures;
+    return FreshProgram::Close(frame, figures, teacher.unexpected || !figures.count("next_cpu_ms"),
+                               "The crossword was not made as the teacher makes it");
 }
 const FreshProcess::Registration firstCrossword(kFirstCrossword, FirstAndNextCrossword);
 

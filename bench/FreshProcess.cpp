@@ -90,6 +90,20 @@ Figures Run(const std::string& name, const std::vector<std::string>& arguments, 
     return figures;
 }
 
+bool RunEach(const std::string& name, const std::vector<std::string>& arguments, int processes, Series& series,
+             std::string& why, const std::string& prefix)
+{
+    for (int i = 0; i < processes; ++i)
+    {
+        const Figures figures = Run(name, arguments, why);
+        if (figures.empty())
+            return false;
+        for (const auto& [figure, value] : figures)
+            series[prefix + figure].push_back(value);
+    }
+    return true;
+}
+
 bool RunPartIfAsked(int argc, char** argv, int& exitCode)
 {
     if (argc < 3 || std::strcmp(argv[1], kPartFlag) != 0)

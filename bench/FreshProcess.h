@@ -25,6 +25,14 @@ struct Registration
 // why when the process failed.
 Figures Run(const std::string& name, const std::vector<std::string>& arguments, std::string& why);
 
+// Each figure of the named part over several new processes, by the figure's name (after the
+// prefix given).
+using Series = std::map<std::string, std::vector<double>>;
+// Runs the named part in that many new processes, one after another, adding their figures to
+// series; false, with the reason in why, when a process failed.
+bool RunEach(const std::string& name, const std::vector<std::string>& arguments, int processes, Series& series,
+             std::string& why, const std::string& prefix = std::string());
+
 // For the program's main, once the toolkit runs: true when the command line asks for a part; the
 // part has then run, printed its figures, and exitCode is what the process returns.
 bool RunPartIfAsked(int argc, char** argv, int& exitCode);

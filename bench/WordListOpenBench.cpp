@@ -3,19 +3,28 @@
 // takes it in one pass and names the lines it left out in one message, however long the file.
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
 #include "bench/BenchRun.h"
 #include "bench/BenchWorkingFolder.h"
+#include "bench/FreshProcess.h"
+#include "bench/FreshProgram.h"
+#include "bench/Spread.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/WordSearchDialog.h"
+#include "shell/MainFrame.h"
 
 namespace
 {
@@ -69,11 +78,11 @@ enum EditorKind
     WORD_SEARCH
 };
 
-std::unique_ptr<WordListEditor> MakeEditor(EditorKind kind)
+std::unique_ptr<WordListEditor> MakeEditor(EditorKind kind, wxWindow* parent = nullptr)
 {
     if (kind == CROSSWORD)
-        return std::make_unique<CrosswordDialog>(nullptr);
-    return std::make_unique<WordSearchDialog>(nullptr);
+        return std::make_unique<CrosswordDialog>(parent);
+    return std::make_unique<WordSearchDialog>(parent);
 }
 
 double CpuMs()
@@ -175,4 +184,134 @@ void BM_WordListOpenFlatnessWordSearch(benchmark::State& state)
 // Target: a ratio under 1.5.
 BENCHMARK(BM_WordListOpenFlatnessCrossword)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordListOpenFlatnessWordSearch)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first list opened after the program starts, against the next one in the same process, in
+// a new process each time: the main window started as the program starts, the editor shown over
+// it, and "Open Word List" pressed. The file dialog is built and answered with the file, and the
+// editor's message about the lines left out is answered, as the teacher answers them; timed from
+// the press to the list painted. What the first costs beyond the next is what the program or the
+// toolkit does only once, and the teacher meets it every time she starts the program. Target:
+// the first under 1 s of processor time (the median of the processes).
+//
+// The file dialog is the toolkit's: its first is slow to build and to free. Other processes read
+// the file alone (the editor's part, without the dialog), reported as "read_alone_...".
+const char kFirstWordList[] = "first-word-list";
+constexpr int kFirstWordListProcesses = 7;
+const char* const kEditorNames[] = {"crossword", "word-search"};
+const char kThroughTheButton[] = "button";
+const char kReadAlone[] = "read_alone";
+
+// Answers the file dialog with the file and the editor's message with OK, noting the processor
+// time when the dialog was built.
+struct OpenAnswers : wxModalDialogHook
+{
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* files = dynamic_cast<wxFileDialog*>(dialog))
+        {
+            files->SetPath(path);
+            cpuAtFileDialog = FreshProgram::ProcessCpuMs();
+            return wxID_OK;
+        }
+        if (dynamic_cast<wxMessageDialog*>(dialog))
+        {
+            ++messages;
+            return wxID_OK;
+        }
+        std::fprintf(stderr, "Unexpected dialog \"%s\"\n", static_cast<const char*>(dialog->GetTitle().utf8_str()));
+        unexpected = true;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+    wxString path;
+    double cpuAtFileDialog = 0;
+    int messages = 0;
+    bool unexpected = false;
+};
+
+FreshProcess::Figures FirstAndNextWordList(const std::vector<std::string>& arguments)
+{
+    if (arguments.size() != 3)
+        return {};
+    const EditorKind kind = arguments[0] == kEditorNames[CROSSWORD] ? CROSSWORD : WORD_SEARCH;
+    const bool throughTheButton = arguments[2] == kThroughTheButton;
+    MainFrame* frame = FreshProgram::StartMainWindow();
+    OpenAnswers answers;
+    answers.path = wxString::FromUTF8(arguments[1]);
+    answers.Register();
+    FreshProcess::Figures figures;
+    FreshProgram::LetWindowsIdle(300);
+    for (const std::string which : {"first", "next"})
+    {
+        auto editor = MakeEditor(kind, frame);
+        editor->Show();
+        // The editor sits idle a moment, as it does while the teacher reaches for the button.
+        FreshProgram::LetWindowsIdle(300);
+        const int messagesBefore = answers.messages;
+        const double cpu = FreshProgram::ProcessCpuMs();
+        const double real = FreshProgram::RealMs();
+        if (throughTheButton)
+            FreshProgram::PressButton(*editor, ID_OPEN_LIST);
+        else
+            editor->ReadInWordList(answers.path, WORD_LIST_FILE);
+        editor->GetWordListView()->Update();
+        wxTheApp->Yield(true);
+        figures[which + "_cpu_ms"] = FreshProgram::ProcessCpuMs() - cpu;
+        figures[which + "_real_ms"] = FreshProgram::RealMs() - real;
+        if (throughTheButton)
+            figures[which + "_file_dialog_built_cpu_ms"] = answers.cpuAtFileDialog - cpu;
+        if (answers.messages != messagesBefore + 1 || editor->GetWordListView()->GetItemCount() == 0)
+            answers.unexpected = true;
+        editor->Destroy();
+        editor.release();
+        FreshProgram::LetWindowsIdle(300);
+    }
+    answers.Unregister();
+    return FreshProgram::Close(frame, figures, answers.unexpected,
+                               "The list was not opened as the teacher opens it");
+}
+const FreshProcess::Registration firstWordList(kFirstWordList, FirstAndNextWordList);
+
+void FirstWordListInNewProcess(benchmark::State& state, EditorKind kind)
+{
+    BenchWorkingFolder folder;
+    const std::string path = WriteWordList(BenchRun::Size(100000));
+    const std::string absolute = (wxGetCwd() + "/" + wxString::FromUTF8(path)).utf8_string();
+    FreshProcess::Series values;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < BenchRun::Repeats(kFirstWordListProcesses); ++i)
+        {
+            for (const std::string mode : {kThroughTheButton, kReadAlone})
+            {
+                // The test run shows the part runs to its end; a second process of it, started
+                // as slowly as a checked build starts, would show nothing more.
+                if (BenchRun::Once() && mode == kReadAlone)
+                    continue;
+                std::string why;
+                if (!FreshProcess::RunEach(kFirstWordList, {kEditorNames[kind], absolute, mode}, 1, values, why,
+                                           mode == kReadAlone ? mode + "_" : std::string()))
+                {
+                    state.SkipWithError(why.c_str());
+                    return;
+                }
+            }
+        }
+    }
+    for (const auto& [name, list] : values)
+        state.counters[name + "_median"] = Spread::Median(list);
+    state.counters["first_cpu_ms_max"] = *std::max_element(values["first_cpu_ms"].begin(), values["first_cpu_ms"].end());
+}
+
+void FirstWordListInNewProcessCrossword(benchmark::State& state)
+{
+    FirstWordListInNewProcess(state, CROSSWORD);
+}
+void FirstWordListInNewProcessWordSearch(benchmark::State& state)
+{
+    FirstWordListInNewProcess(state, WORD_SEARCH);
+}
+BENCHMARK(FirstWordListInNewProcessCrossword)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstWordListInNewProcessWordSearch)->Iterations(1)->Unit(benchmark::kMillisecond);
 }

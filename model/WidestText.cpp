@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace
 {
 // The texts estimated widest are measured whole.
@@ -12,6 +11,7 @@ constexpr size_t kMeasuredWhole = 8;
 WidestText::WidestText(std::function<int(const wxString&)> measureText)
     : measure(std::move(measureText)), latinWidths(256, -1)
 {
+    widest.reserve(kMeasuredWhole);
 }
 
 int WidestText::CharacterWidth(wxUniChar c)
@@ -46,13 +46,24 @@ void WidestText::AddUtf8(size_t row, std::string_view utf8)
     AddEstimate(row, estimate);
 }
 
+void WidestText::AddEstimate(size_t row, int estimate)
+{
+    if (widest.size() < kMeasuredWhole)
+    {
+        widest.emplace_back(estimate, row);
+        return;
+    }
+    // Of rows estimated alike, the earlier stays.
+    const auto narrowest = std::min_element(widest.begin(), widest.end(),
+                                            [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (estimate > narrowest->first)
+        *narrowest = {estimate, row};
+}
+
 int WidestText::Widest(const std::function<wxString(size_t row)>& text)
 {
-    const size_t whole = std::min(kMeasuredWhole, estimates.size());
-    std::partial_sort(estimates.begin(), estimates.begin() + static_cast<long>(whole), estimates.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    int widest = 0;
-    for (size_t k = 0; k < whole; ++k)
-        widest = std::max(widest, measure(text(estimates[k].second)));
-    return widest;
+    int width = 0;
+    for (const auto& [estimate, row] : widest)
+        width = std::max(width, measure(text(row)));
+    return width;
 }

@@ -28,7 +28,7 @@ public:
     // bytes, without being made into a text.
     void AddUtf8(size_t row, std::string_view utf8);
     // Notes a row whose estimate the caller made from CharacterWidth.
-    void AddEstimate(size_t row, int estimate) { estimates.emplace_back(estimate, row); }
+    void AddEstimate(size_t row, int estimate);
     // The widest of the rows noted, text giving a row's text; 0 when none was noted.
     int Widest(const std::function<wxString(size_t row)>& text);
 
@@ -37,5 +37,7 @@ private:
     // Widths of the first 256 characters in an array, of the rest in a map; -1 until measured.
     std::vector<int> latinWidths;
     std::unordered_map<wxUniChar::value_type, int> otherWidths;
-    std::vector<std::pair<int, size_t>> estimates;
+    // The rows estimated widest so far, with their estimates, in no order: only the few that are
+    // measured whole are kept, however many rows were noted.
+    std::vector<std::pair<int, size_t>> widest;
 };

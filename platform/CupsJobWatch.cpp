@@ -20,6 +20,21 @@ int NewJobOf(const wxString& printer, const wxString& title, int sinceId)
     return found;
 }
 
+// The job's state and the reasons the queue gives for it, in the queue's own keywords.
+wxString StateWords(ipp_attribute_t* state, ipp_attribute_t* reasons)
+{
+    wxString words = wxString::FromUTF8(ippEnumString("job-state", ippGetInteger(state, 0)));
+    wxString given;
+    for (int i = 0; reasons && i < ippGetCount(reasons); ++i)
+    {
+        const char* reason = ippGetString(reasons, i, nullptr);
+        if (!reason || std::strcmp(reason, "none") == 0)
+            continue;
+        given += (given.empty() ? "" : ", ") + wxString::FromUTF8(reason);
+    }
+    return given.empty() ? words : words + ": " + given;
+}
+
 wxString TextOf(ipp_t* response, const char* name)
 {
     ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_TEXT);
@@ -113,6 +128,7 @@ CupsJobWatch::JobState CupsJobWatch::StateOf(int job)
     }
     state.reason = TextOf(response, "job-printer-state-message");
     ipp_attribute_t* reasons = ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD);
+    state.state = StateWords(jobState, reasons);
     switch (ippGetInteger(jobState, 0))
     {
     case IPP_JSTATE_PENDING:
@@ -121,14 +137,20 @@ CupsJobWatch::JobState CupsJobWatch::StateOf(int job)
         // and then keeps every job until someone starts it again, those that came after too.
         ipp_attribute_t* queue = ippFindAttribute(response, "job-printer-uri", IPP_TAG_URI);
         wxString says;
-        if ((reasons && ippContainsString(reasons, "printer-stopped")) ||
-            (queue && Stopped(ippGetString(queue, 0, nullptr), says)))
+        const bool listed = reasons && ippContainsString(reasons, "printer-stopped");
+        if (listed || (queue && Stopped(ippGetString(queue, 0, nullptr), says)))
+        {
             state.kind = JobState::kHeld;
+            // The job's own state says only that it waits: what holds it is its stopped queue.
+            if (!listed)
+                state.state += wxString(state.state.Contains(":") ? ", " : ": ") + "printer-stopped";
+        }
         if (state.reason.empty())
             state.reason = says;
         break;
     }
     case IPP_JSTATE_HELD:
+    case IPP_JSTATE_STOPPED: // printing, but its printer stopped: it waits for someone too
         state.kind = JobState::kHeld;
         break;
     case IPP_JSTATE_PROCESSING:
@@ -136,7 +158,10 @@ CupsJobWatch::JobState CupsJobWatch::StateOf(int job)
     case IPP_JSTATE_COMPLETED:
         state.kind = JobState::kPrinted;
         break;
-    default: // stopped, cancelled, aborted
+    case IPP_JSTATE_CANCELED:
+        state.kind = JobState::kCancelled;
+        break;
+    default: // aborted
         state.kind = JobState::kStopped;
         break;
     }

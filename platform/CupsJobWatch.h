@@ -31,14 +31,21 @@ public:
     {
         enum Kind
         {
-            kUnderWay, // waiting its turn or printing
-            kPrinted,  // done, or no longer listed (a scheduler that keeps no history)
-            kHeld,     // kept in the queue and not printing: it will not print unless someone acts
-            kStopped   // given up (aborted, cancelled or stopped) without being printed
+            kUnderWay,  // waiting its turn or printing
+            kPrinted,   // done, or no longer listed (a scheduler that keeps no history)
+            kCancelled, // cancelled by someone at the queue: nothing more will come of it
+            kHeld,      // kept in the queue and not printing: it will not print unless someone acts
+            kStopped    // given up (aborted) without being printed
         };
         Kind kind = kUnderWay;
         // What the queue says of the job or its printer ("could not be sent"); may be empty.
         wxString reason;
+        // The job's state in the queue's own words: its state and, after a colon, the reasons
+        // the queue gives for it ("pending-held: job-hold-until-specified").
+        wxString state;
+        // Why the job does not print, as the user is told: the queue's reason, or without one
+        // its state.
+        wxString Why() const { return reason.empty() ? state : reason; }
     };
     static JobState StateOf(int job);
 

@@ -8,9 +8,11 @@
 class WebBrowser
 {
 public:
-    // Told whether the page was opened. An opener still running after the wait is told true,
-    // and then false as well should it fail after all; any other opener is told once.
-    using Done = std::function<void(bool opened)>;
+    // Told whether the page was opened and, when it was not, why, in the words of the system
+    // (the opener's exit status and what it wrote on its error output). An opener still running
+    // after the wait is told true, and then false as well should it fail after all; any other
+    // opener is told once.
+    using Done = std::function<void(bool opened, const wxString& why)>;
 
     virtual ~WebBrowser() = default;
 

@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -54,6 +55,8 @@ constexpr size_t kMaxNamedLines = 10;
 constexpr size_t kMaxNamedWords = 20;
 constexpr size_t kMaxShownWord = 20;
 const char kEmptyDatabaseRow[] = "database file empty";
+// A line that gives a word holds two letters and a line end at least.
+constexpr size_t kLeastLineBytes = 3;
 const char kInvalidEntry[] = "Error: Invalid Entry";
 
 struct ColumnWidths
@@ -164,12 +167,6 @@ wxString NameWords(const std::vector<wxString>& words)
     return text;
 }
 
-// Where a word is listed: without its blanks, letter case ignored, as the Word List compares.
-wxString KeyOf(const wxString& word)
-{
-    return WithoutBlanks(word).Lower();
-}
-
 wxString AbsolutePath(const wxString& path)
 {
     wxFileName name(path);
@@ -185,6 +182,7 @@ WordListEditor::WordListEditor(wxWindow* parent, const Settings& chosen)
 {
     BuildWindow();
     DialogKeys::CancelWith(*this, ID_CANCEL_LIST);
+    DialogKeys::OpenAtFirstText(*this);
     wxString refused;
     const wxString database = WordListFile::DatabasePath(refused);
     if (refused.empty())
@@ -287,24 +285,28 @@ void WordListEditor::SetWordList(WordMap& words)
         ShowRedundant(redundant);
 }
 
+WordListEditor::WordMap& WordListEditor::GetWordList()
+{
+    // A caller may have emptied the rows (and the map) itself: the map follows the rows.
+    if (!wordListMade || wordList.size() != wordListView->GetRowCount())
+    {
+        wordList.clear();
+        for (size_t row = 0; row < wordListView->GetRowCount(); ++row)
+            wordList.emplace(wordListView->GetWord(row), wordListView->GetClue(row));
+        wordListMade = true;
+    }
+    return wordList;
+}
+
 bool WordListEditor::IsListed(const wxString& word)
 {
-    // GetWordList hands out the list itself: a caller that emptied it (and the rows with it)
-    // starts the keys afresh.
-    if (listedKeys.size() != wordList.size())
-    {
-        listedKeys.clear();
-        for (auto const& entry : wordList)
-            listedKeys.insert(entry.first.Lower());
-    }
-    return listedKeys.count(KeyOf(word)) > 0;
+    return wordListView->HasWord(WithoutBlanks(word));
 }
 
 void WordListEditor::AppendToWordList(const wxString& key, const wxString& clue)
 {
     wordListView->AddRow(key, clue);
-    wordList.emplace(key, clue);
-    listedKeys.insert(key.Lower());
+    wordListMade = false;
 }
 
 void WordListEditor::ShowRedundant(const std::vector<wxString>& words)
@@ -320,7 +322,9 @@ void WordListEditor::AddToWordList(const wxString& word, const wxString& clue)
         ShowRedundant({word});
         return;
     }
-    AppendToWordList(WithoutBlanks(word), clue);
+    const wxString key = WithoutBlanks(word);
+    AppendToWordList(key, clue);
+    unsavedWords.push_back(key);
     WidenWordListColumns();
 }
 
@@ -350,7 +354,7 @@ void WordListEditor::SizeWordListColumns()
     if (!settings.withClues)
         return;
     // The design's narrower clue column stands only until the first word is in.
-    const int least = wordList.empty() ? designed.clue : kMinClueColumn;
+    const int least = wordListView->GetRowCount() == 0 ? designed.clue : kMinClueColumn;
     wordListView->SetColumnWidth(1, std::max(least, wordListView->NeededWidth(1)));
 }
 
@@ -378,11 +382,11 @@ void WordListEditor::SizeDatabaseColumns()
         databaseView->WidenColumnsToText();
 }
 
-std::vector<wxString> WordListEditor::KnownWords() const
+std::vector<wxString> WordListEditor::KnownWords()
 {
     // Only the rows that matter for the append: those holding a word of the list.
     std::set<wxString> listed;
-    for (auto const& entry : wordList)
+    for (auto const& entry : GetWordList())
         listed.insert(entry.first.Lower());
     return databaseView->RowsAmong(listed);
 }
@@ -442,20 +446,21 @@ bool WordListEditor::ReadDatabase(const wxString& path, wxString& error)
 bool WordListEditor::ReadFileIntoWordList(const wxString& path, wxString& error)
 {
     // The words of a file's accepted lines hold the letters "a" to "z" only: the same word is
-    // the same text, and each is its own key in the Word List.
-    WordMap read;
-    std::vector<WordMap::const_iterator> order;
+    // the same text. The rows are read apart, looked up in their own table as they come, and
+    // replace the Word List only once the file was read whole.
+    WordRows read;
+    // Room made once for a list as long as the file can hold: grown as it came, the rows would
+    // touch twice the memory, which is slow the first time in a program.
+    const wxULongLong size = wxFileName::GetSize(path);
+    if (size != wxInvalidSize && size.GetValue() <= WordListFile::kMaxFileBytes)
+        read.Reserve(static_cast<size_t>(size.GetValue()) / kLeastLineBytes, static_cast<size_t>(size.GetValue()));
     RefusedLines refused;
     auto take = [&](const WordListFile::Line& line) {
         WordListFile::WordProblem problem = line.problem;
         if (problem == WordListFile::WORD_OK)
         {
-            const auto placed = read.emplace(line.word, line.clue);
-            if (placed.second)
-            {
-                order.push_back(placed.first);
+            if (read.AddIfNew(line.word, line.clue))
                 return;
-            }
             problem = WordListFile::WORD_LISTED;
         }
         refused.Add(line, problem);
@@ -463,7 +468,7 @@ bool WordListEditor::ReadFileIntoWordList(const wxString& path, wxString& error)
     if (!WordListFile::ReadEntries(path, settings.maxWordLength, WordListFile::kMaxFileBytes, take, error))
         return false;
 
-    if (order.empty())
+    if (read.Empty())
     {
         // The list the user had stays: a file without a single word is no word list.
         ErrorMessage::Show(wxString::Format(_("No words could be read from %s\n"), AbsolutePath(path)) +
@@ -471,29 +476,47 @@ bool WordListEditor::ReadFileIntoWordList(const wxString& path, wxString& error)
                            _("Word List"), this);
         return true;
     }
-    // In one pass, drawn once: the list is new, so no word needs looking up.
+    if (!MayReplaceWordList(path))
+        return true;
+    // Drawn once: the list is new, so no word needs looking up.
     wordListView->Freeze();
-    wordListView->DeleteAllItems();
-    wordList.swap(read);
-    for (const auto& entry : order)
-        wordListView->AddRow(entry->first, entry->second);
-    // Already in lower case, and in order.
-    listedKeys.clear();
-    for (const auto& entry : wordList)
-        listedKeys.insert(listedKeys.end(), entry.first);
+    wordListView->ReplaceRows(read);
+    wordListMade = false;
+    unsavedWords.clear();
     SizeWordListColumns();
     wordListView->Thaw();
 
+    const size_t count = wordListView->GetRowCount();
     wxString message;
     if (refused.Count() > 0)
         message = wxString::Format(_("Some lines of %s were not added to the word list:\n"), AbsolutePath(path)) +
                   refused.Text(settings.maxWordLength);
-    if (wordList.size() > static_cast<size_t>(kMaxWords))
+    if (count > static_cast<size_t>(kMaxWords))
         message += wxString::Format(_("The list now holds %d words; a puzzle can take at most %d."),
-                                    static_cast<int>(wordList.size()), kMaxWords);
+                                    static_cast<int>(count), kMaxWords);
     if (!message.empty())
         ErrorMessage::Show(message, _("Word List"), this);
     return true;
+}
+
+bool WordListEditor::MayReplaceWordList(const wxString& path)
+{
+    // Words the user added and removed again, or that left with rows a caller emptied, are lost
+    // to no one.
+    std::vector<wxString> unsaved;
+    for (const wxString& word : unsavedWords)
+        if (IsListed(word))
+            unsaved.push_back(word);
+    if (unsaved.empty())
+        return true;
+    wxMessageDialog question(this,
+                             wxString::Format(_("The Word List holds words that are in no saved word list: %s.\n\n"
+                                                "Replace the Word List with the words of %s?"),
+                                              NameWords(unsaved), AbsolutePath(path)),
+                             _("Open Word List"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    // Enter keeps the words: replacing them must be chosen.
+    question.SetYesNoLabels(_("Replace"), _("Keep the List"));
+    return question.ShowModal() == wxID_YES;
 }
 
 void WordListEditor::OnNewText(wxCommandEvent&)
@@ -519,7 +542,10 @@ void WordListEditor::OnAddCustom(wxCommandEvent&)
     for (wxUniChar c : word)
         if (c != ' ' && !(c >= 'a' && c <= 'z'))
         {
-            const wxString refusal = _("Words must only contain alphabetical characters.");
+            // The letters a to z only, as the puzzles draw them: "café" is alphabetical to a
+            // person, so the rule names the letters it means.
+            const wxString refusal = _("Words must only contain alphabetical characters: the letters a to z, "
+                                       "without accents.");
             if (settings.lettersRefusedAsError)
                 ErrorMessage::Show(refusal, kInvalidEntry, this);
             else
@@ -575,8 +601,8 @@ void WordListEditor::OnRemove(wxCommandEvent&)
         return;
     const wxString word = wordListView->GetWord(static_cast<size_t>(row));
     wordListView->DeleteItem(row);
-    wordList.erase(word);
-    listedKeys.erase(word.Lower());
+    wordListMade = false;
+    unsavedWords.erase(std::remove(unsavedWords.begin(), unsavedWords.end(), word), unsavedWords.end());
 }
 
 void WordListEditor::OnRightClick(wxListEvent&)
@@ -588,7 +614,7 @@ void WordListEditor::OnRightClick(wxListEvent&)
 
 void WordListEditor::OnOk(wxCommandEvent&)
 {
-    const size_t count = wordList.size();
+    const size_t count = wordListView->GetRowCount();
     if (count > static_cast<size_t>(kMaxWords))
     {
         ErrorMessage::Inform(_("Due to space requirements, word lists cannot exceed 60 words."),
@@ -607,7 +633,7 @@ void WordListEditor::OnOk(wxCommandEvent&)
     }
     wxString error;
     const wxString database = WordListFile::DatabasePath(error);
-    if (!error.empty() || !WordListFile::AppendToDatabase(database, wordList, KnownWords(), error))
+    if (!error.empty() || !WordListFile::AppendToDatabase(database, GetWordList(), KnownWords(), error))
     {
         // The puzzle is still made: the database only remembers words for later editors.
         ErrorMessage::Show(wxString::Format(_("Unable to add the new words to the word database %s\n%s"),
@@ -642,7 +668,11 @@ void WordListEditor::OnSaveList(wxCommandEvent&)
     if (path.empty())
         return;
     wxString error;
-    if (!WordListFile::Save(path, wordList, error))
+    if (!WordListFile::Save(path, GetWordList(), error))
+    {
         ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(path), error), _("Error"),
                            this);
+        return;
+    }
+    unsavedWords.clear();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 #include <wx/dialog.h>
@@ -68,12 +67,13 @@ public:
     // one message.
     void SetWordList(WordMap& words);
     // Word to clue, in byte order of the words: 1 or 2 to 60 entries after Create Puzzle.
-    WordMap& GetWordList() { return wordList; }
+    WordMap& GetWordList();
 
     void AddToWordList(const wxString& word, const wxString& clue);
     void AddToDatabase(const wxString& word, const wxString& clue);
     // Type 1: the file's entries replace the Word List, and lines that could not be taken are
-    // named to the user. Type 2: the Word Database list shows the database's entries.
+    // named to the user; words added since the list was last opened or saved are replaced only
+    // when the user agrees. Type 2: the Word Database list shows the database's entries.
     void ReadInWordList(const wxString& path, WordListType type);
 
     WordRowsView* GetWordListView() const { return wordListView; }
@@ -118,11 +118,14 @@ private:
     // Replaces the Word List by a file's entries and names the lines left out; false with the
     // reason, the list as it was, when the file could not be read.
     bool ReadFileIntoWordList(const wxString& path, wxString& error);
+    // Whether the Word List may be replaced by the file's words: yes when every word in it is in
+    // a saved file (or came with the puzzle being edited), else as the user answers.
+    bool MayReplaceWordList(const wxString& path);
     // False with the reason when the database could not be read to its end.
     bool ReadDatabase(const wxString& path, wxString& error);
     void SizeDatabaseColumns();
     // The Word Database list's rows that hold a word of the Word List, letter case ignored.
-    std::vector<wxString> KnownWords() const;
+    std::vector<wxString> KnownWords();
 
     Settings settings;
     WordRowsView* wordListView = nullptr;
@@ -136,10 +139,15 @@ private:
     wxButton* removeSelected = nullptr;
     wxTextCtrl* customWord = nullptr;
     wxTextCtrl* customClue = nullptr;
+    // The Word List's rows are its entries; the map is made from them when asked for, so that a
+    // list opened from a long file costs no map entry a word. Membership is the rows' own
+    // look-up, letter case ignored, never a walk through them.
     WordMap wordList;
-    // The Word List's words as it compares them, letter case ignored (lower case): membership
-    // is a look-up, never a walk through the rows, however long a list was opened.
-    std::set<wxString> listedKeys;
+    bool wordListMade = false;
+    // The words the user added (typed or taken from the Word Database list) since the Word List
+    // was last opened from or saved to a file, in the order added: only these can be lost when a
+    // file replaces the list.
+    std::vector<wxString> unsavedWords;
     // The Word Database list's first row says there is no database.
     bool databaseMissing = false;
 

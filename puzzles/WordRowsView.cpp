@@ -10,23 +10,6 @@
 
 wxIMPLEMENT_CLASS(WordRowsView, wxListView);
 
-namespace
-{
-void AppendUtf8(std::string& out, const wxString& text)
-{
-    // Most words and clues are plain ASCII, which is its own UTF-8: no conversion to make.
-    const wchar_t* wide = text.wc_str();
-    const size_t length = text.length();
-    if (std::all_of(wide, wide + length, [](wchar_t c) { return c >= 0 && c < 0x80; }))
-    {
-        out.append(wide, wide + length);
-        return;
-    }
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    out.append(utf8.data(), utf8.length());
-}
-}
-
 WordRowsView::WordRowsView(wxWindow* parent, int id, const wxSize& size, const wxString& secondHeading, int wordWidth,
                            int secondWidth)
     : wxListView(parent, id, wxDefaultPosition, size, wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_VRULES | wxLC_VIRTUAL)
@@ -49,21 +32,22 @@ WordRowsView::~WordRowsView()
 
 void WordRowsView::AddRow(const wxString& word, const wxString& clue)
 {
-    Row row;
-    row.word = static_cast<std::uint32_t>(bytes.size());
-    AppendUtf8(bytes, word);
-    row.clue = static_cast<std::uint32_t>(bytes.size());
-    AppendUtf8(bytes, clue);
-    row.end = static_cast<std::uint32_t>(bytes.size());
-    rows.push_back(row);
-    SetItemCount(static_cast<long>(rows.size()));
+    rows.Add(word, clue);
+    SetItemCount(static_cast<long>(rows.Size()));
 }
 
 void WordRowsView::RemoveAllRows()
 {
-    bytes.clear();
-    rows.clear();
+    rows.Clear();
     SetItemCount(0);
+}
+
+void WordRowsView::ReplaceRows(WordRows& replacement)
+{
+    // The control's own state (the selection, the rows in sight) goes with the rows it had.
+    DeleteAllItems();
+    rows.Swap(replacement);
+    SetItemCount(static_cast<long>(rows.Size()));
 }
 
 void WordRowsView::OnDeleteItem(wxListEvent& event)
@@ -71,26 +55,23 @@ void WordRowsView::OnDeleteItem(wxListEvent& event)
     // Told after the control has read the row for the last time, before it counts one row
     // fewer. The row's bytes stay in the buffer until the list is emptied.
     const long row = event.GetIndex();
-    if (row >= 0 && static_cast<size_t>(row) < rows.size())
-        rows.erase(rows.begin() + row);
+    if (row >= 0 && static_cast<size_t>(row) < rows.Size())
+        rows.Erase(static_cast<size_t>(row));
     event.Skip();
 }
 
 void WordRowsView::OnDeleteAllItems(wxListEvent& event)
 {
     // The control has no rows of its own to drop: only the count, which it sets itself.
-    bytes.clear();
-    rows.clear();
+    rows.Clear();
     event.Skip();
 }
 
 wxString WordRowsView::Text(size_t row, int column) const
 {
-    if (row >= rows.size())
+    if (row >= rows.Size())
         return wxString();
-    const Row& r = rows[row];
-    return column == 0 ? wxString::FromUTF8(bytes.data() + r.word, r.clue - r.word)
-                       : wxString::FromUTF8(bytes.data() + r.clue, r.end - r.clue);
+    return column == 0 ? rows.Word(row) : rows.Second(row);
 }
 
 wxString WordRowsView::GetWord(size_t row) const
@@ -106,10 +87,10 @@ wxString WordRowsView::GetClue(size_t row) const
 bool WordRowsView::FindClue(const wxString& word, wxString& clue) const
 {
     const wxScopedCharBuffer wanted = word.utf8_str();
-    for (size_t i = 0; i < rows.size(); ++i)
+    const std::string_view text(wanted.data(), wanted.length());
+    for (size_t i = 0; i < rows.Size(); ++i)
     {
-        const Row& r = rows[i];
-        if (r.clue - r.word == wanted.length() && std::memcmp(bytes.data() + r.word, wanted.data(), wanted.length()) == 0)
+        if (rows.WordBytes(i) == text)
         {
             clue = GetClue(i);
             return true;
@@ -121,7 +102,7 @@ bool WordRowsView::FindClue(const wxString& word, wxString& clue) const
 std::vector<wxString> WordRowsView::RowsAmong(const std::set<wxString>& lowerCaseWords) const
 {
     std::vector<wxString> found;
-    for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t i = 0; i < rows.Size(); ++i)
     {
         const wxString word = GetWord(i);
         if (lowerCaseWords.count(word.Lower()))
@@ -139,13 +120,8 @@ int WordRowsView::WidestText(int column) const
 {
     // Measuring every row whole would take longer than reading the database.
     ::WidestText widest([this](const wxString& text) { return GetTextExtent(text).x; });
-    for (size_t i = 0; i < rows.size(); ++i)
-    {
-        const Row& r = rows[i];
-        const size_t start = column == 0 ? r.word : r.clue;
-        const size_t stop = column == 0 ? r.clue : r.end;
-        widest.AddUtf8(i, std::string_view(bytes.data() + start, stop - start));
-    }
+    for (size_t i = 0; i < rows.Size(); ++i)
+        widest.AddUtf8(i, column == 0 ? rows.WordBytes(i) : rows.SecondBytes(i));
     return widest.Widest([this, column](size_t row) { return Text(row, column); });
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <set>
-#include <string>
 #include <vector>
 #include <wx/listctrl.h>
+
+#include "puzzles/WordRows.h"
 
 // A list of words, alone or each with a second text: the Word List and the Word Database list of
 // the word-list editors (a clue), the words a new puzzle left out (the reason). Any of them may
 // hold a hundred thousand rows (a database that only ever grows, a long list opened from a file, a
-// stored puzzle's left-out words), so the list keeps its rows itself, compactly (their UTF-8 bytes
-// in one buffer), and the control asks for the few it shows: a control row of its own costs a
-// measurement of its text by the toolkit, and a long list took seconds to fill.
+// stored puzzle's left-out words), so the list keeps its rows itself, compactly (WordRows), and
+// the control asks for the few it shows: a control row of its own costs a measurement of its text
+// by the toolkit, and a long list took seconds to fill.
 //
 // Rows leave the list however it is asked (DeleteItem, DeleteAllItems): the rows kept follow.
 class WordRowsView : public wxListView
@@ -29,7 +29,11 @@ public:
     // Appends a row at the end.
     void AddRow(const wxString& word, const wxString& clue);
     void RemoveAllRows();
-    size_t GetRowCount() const { return rows.size(); }
+    // Shows the rows given in place of its own, which the rows given receive.
+    void ReplaceRows(WordRows& replacement);
+    size_t GetRowCount() const { return rows.Size(); }
+    // Whether a row holds the word, letter case ignored.
+    bool HasWord(const wxString& word) { return rows.Contains(word); }
     wxString GetWord(size_t row) const;
     wxString GetClue(size_t row) const;
     // The clue of the first row holding the word; false when no row holds it.
@@ -50,19 +54,12 @@ protected:
     wxString OnGetItemText(long item, long column) const override;
 
 private:
-    struct Row
-    {
-        std::uint32_t word;   // offset of the word's bytes in the buffer
-        std::uint32_t clue;   // offset of the clue's bytes, which follow the word's
-        std::uint32_t end;    // offset just past the clue's bytes
-    };
     wxString Text(size_t row, int column) const;
     int WidestText(int column) const;
     void OnDeleteItem(wxListEvent& event);
     void OnDeleteAllItems(wxListEvent& event);
 
-    std::string bytes;
-    std::vector<Row> rows;
+    WordRows rows;
 
     wxDECLARE_CLASS(WordRowsView);
 };

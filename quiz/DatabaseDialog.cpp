@@ -128,6 +128,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     Centre(wxBOTH);
     // Escape and the close box leave the database as it was: they do not run OnCancel.
     DialogKeys::CancelWith(*this, wxID_NONE);
+    DialogKeys::OpenAtFirstText(*this);
 
     if (!ReadInDataBase())
         ShowPlaceholder();

@@ -18,6 +18,7 @@
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
 #include "platform/FileDisplayName.h"
+#include "platform/LargePages.h"
 #include "platform/UserDataFolder.h"
 #include "quiz/DescriptionKey.h"
 #include "quiz/QuestionRecordIndex.h"
@@ -246,6 +247,14 @@ QuestionDatabase::ReadResult Load(const wxString& path, std::vector<unsigned cha
     if (!lock.IsLocked() && lock.IsMissing())
         return seen.result = QuestionDatabase::READ_NO_FILE;
     seen.busy = lock.IsBusy();
+    // A bank of a hundred thousand questions is 20 MB, read into memory the process never
+    // touched before: its room is asked for in large pages before it is filled.
+    const long long size = lock.IsLocked() ? lock.GetSize() : -1;
+    if (size > 0 && static_cast<unsigned long long>(size) <= QuestionDatabase::kMaxFileBytes)
+    {
+        bytes.reserve(static_cast<size_t>(size));
+        LargePages::Advise(bytes.data(), bytes.capacity());
+    }
     if (!lock.IsLocked() || !lock.ReadAll(bytes, QuestionDatabase::kMaxFileBytes))
     {
         Fail(error, lock.GetError());
@@ -447,6 +456,44 @@ long QuestionDatabase::FindDescription(const unsigned char* data, const std::vec
     return same == entries.end() ? -1 : static_cast<long>(same - entries.begin());
 }
 
+namespace
+{
+// Whether the entries are every record of a whole read, in the order read, and nothing else.
+bool IsAsRead(const std::vector<QuestionDatabase::Entry>& entries, const QuestionDatabase::Snapshot& read)
+{
+    if (read.result != QuestionDatabase::READ_COMPLETE)
+        return false;
+    size_t end = 0;
+    for (const QuestionDatabase::Entry& entry : entries)
+    {
+        // A question taken in since (no record read), or a record left out or moved.
+        if (entry.length == 0 || entry.offset != end)
+            return false;
+        end += entry.length;
+    }
+    return end == read.size;
+}
+
+// Whether the file at path begins with these bytes.
+bool FileStartsWith(const wxString& path, const unsigned char* data, size_t size)
+{
+    // Under a shared lock, as a read: no append is half done meanwhile. Compared a block at a
+    // time, in memory already the process's own.
+    FileLock lock(path, FileLock::SHARED, O_RDONLY);
+    if (!lock.IsLocked() || lock.GetSize() < static_cast<long long>(size))
+        return false;
+    constexpr size_t kBlock = 64 * 1024;
+    std::vector<unsigned char> block;
+    for (size_t done = 0; done < size; done += block.size())
+    {
+        if (!ReadRange(lock.GetDescriptor(), done, std::min(size, done + kBlock), block, nullptr) ||
+            std::memcmp(block.data(), data + done, block.size()) != 0)
+            return false;
+    }
+    return true;
+}
+}
+
 QuestionDatabase::Report QuestionDatabase::WriteBank(const std::vector<unsigned char>& bytes,
                                                      const std::vector<Entry>& entries,
                                                      const std::vector<Question*>& questions,
@@ -454,6 +501,11 @@ QuestionDatabase::Report QuestionDatabase::WriteBank(const std::vector<unsigned 
 {
     if (since && since->result == READ_FAILED)
         return Report{false, wxString(), wxString()};
+    // A bank closed as it was read: the rewrite would give back the file as it is, its records
+    // and any appended since, so nothing is written. Cancel used to write all of a large bank
+    // anew, for seconds, and wear the disk.
+    if (since && IsAsRead(entries, *since) && FileStartsWith(path, bytes.data(), since->size))
+        return Report();
     // Records go back as they were read, byte for byte; only questions taken in otherwise are
     // written out.
     RecordWriter records;

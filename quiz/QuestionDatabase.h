@@ -139,7 +139,8 @@ public:
     // read, byte for byte, and each question taken in since (an entry of length 0) written out
     // from questions, which runs beside entries. Records other windows appended since the read
     // follow. A file that could not be loaded is left alone: the bank would replace questions it
-    // never held.
+    // never held. Nor is a file written whose bytes would stay the same: entries that are every
+    // record read, in order, with the file still beginning with the bytes read.
     Report WriteBank(const std::vector<unsigned char>& bytes, const std::vector<Entry>& entries,
                      const std::vector<Question*>& questions, const Snapshot* since) const;
 

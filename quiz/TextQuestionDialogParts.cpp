@@ -121,5 +121,6 @@ void AddButtons(wxDialog* dialog, wxSizer* top, int okId, int cancelId)
     panel->SetSizer(row);
     top->Add(panel, wxSizerFlags(0).Right().Border(wxALL, 5));
     DialogKeys::CancelWith(*dialog, wxID_NONE);
+    DialogKeys::OpenAtFirstText(*dialog);
 }
 }

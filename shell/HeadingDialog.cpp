@@ -100,8 +100,6 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     titleField = new wxTextCtrl(fieldsPanel, wxID_ANY);
     titleField->SetMaxLength(kFieldLength);
     fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kBorder));
-    // The keyboard starts in the first field, not on the preview above it, which takes no keys.
-    courseField->SetFocus();
 
     wxPanel* optionsPanel = new wxPanel(fieldsPanel);
     wxStaticBoxSizer* optionsBox = new wxStaticBoxSizer(wxHORIZONTAL, optionsPanel, Translated("Other Options"));
@@ -116,8 +114,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     wxBoxSizer* versionRow = new wxBoxSizer(wxHORIZONTAL);
     versionRow->Add(new wxStaticText(versionPanel, wxID_ANY, Translated("Version Number: ")),
                     wxSizerFlags().Border(wxTOP, kVersionLabelBorder));
-    versionControl = new wxSpinCtrl(versionPanel, kVersionId, wxEmptyString, wxDefaultPosition, kVersionSize,
-                                    wxSP_ARROW_KEYS, 0, kMaxVersion, 1);
+    versionControl = new WholeNumberSpin(versionPanel, kVersionId, "version number", kVersionSize, 0, kMaxVersion, 1);
     ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
     versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kBorder));
     versionPanel->SetSizer(versionRow);
@@ -157,6 +154,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     Bind(wxEVT_CHECKBOX, &HeadingDialog::OnHeadingChange, this);
     Bind(wxEVT_CALENDAR_SEL_CHANGED, &HeadingDialog::OnDateChange, this);
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
 
     SetTitle("Assignment");
     showNameBox->SetValue(true);
@@ -255,6 +253,8 @@ void HeadingDialog::UpdatePreview()
 
 void HeadingDialog::OnOk(wxCommandEvent&)
 {
+    if (versionControl->Refuse(wxTopLevelWindow::GetTitle(), this))
+        return;
     DialogKeys::End(*this, wxID_OK);
 }
 

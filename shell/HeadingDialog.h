@@ -3,10 +3,11 @@
 #include <wx/calctrl.h>
 #include <wx/dialog.h>
 
+#include "widgets/WholeNumberSpin.h"
+
 class HeadingPreview;
 class wxButton;
 class wxCheckBox;
-class wxSpinCtrl;
 class wxTextCtrl;
 
 // The "Modify Heading" dialog: heading label, project name, due date, the name line, date and
@@ -69,7 +70,7 @@ private:
     wxCheckBox* showDateBox = nullptr;
     wxCheckBox* showVersionBox = nullptr;
     HeadingPreview* preview = nullptr;
-    wxSpinCtrl* versionControl = nullptr;
+    WholeNumberSpin* versionControl = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(HeadingDialog);
 };

@@ -50,7 +50,6 @@ bool KeptItem::PutAway(RecordWriter& scratch)
     record.reset(new unsigned char[recordSize]);
     std::memcpy(record.get(), scratch.GetBytes().data(), recordSize);
     answerShown = item->GetShowAnswer();
-    selected = item->GetIsSelected();
     Question::LetGo(item);
     item = nullptr;
     return true;
@@ -60,7 +59,7 @@ Question* KeptItem::Bring()
 {
     if (item)
         return item;
-    Question* back = ItemCopy::FromRecord(record.get(), recordSize, answerShown, selected);
+    Question* back = ItemCopy::FromRecord(record.get(), recordSize, answerShown, false);
     if (!back)
         return nullptr;
     back->Hold();

@@ -8,8 +8,9 @@ class RecordWriter;
 
 // One item as the undo history keeps it, shared by every step that has it: either the item itself,
 // held as a document holds it, or, put away, its record (the bytes the document file holds for
-// it) with the two states a record leaves out (answer shown, chosen in the page view). A record is
-// a small part of the item it reads back as; reading it back is what opening the file does.
+// it) with the answer-shown state a record leaves out. A record is a small part of the item it
+// reads back as; reading it back is what opening the file does. Whether the item was chosen in
+// the page view is not kept: it comes back unchosen.
 class KeptItem
 {
 public:
@@ -44,5 +45,4 @@ private:
     size_t recordSize = 0;
     int steps = 0;
     bool answerShown = false;
-    bool selected = false;
 };

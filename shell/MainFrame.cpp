@@ -5,6 +5,7 @@
 
 #include <wx/aboutdlg.h>
 #include <wx/accel.h>
+#include <wx/app.h>
 #include <wx/bmpbndl.h>
 #include <wx/dcbuffer.h>
 #include <wx/filefn.h>
@@ -13,7 +14,9 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
+#include <wx/time.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include "images/SlatewiseArtProvider.h"
@@ -28,6 +31,7 @@
 #include "platform/FilePrompt.h"
 #include "platform/FreedMemory.h"
 #include "platform/ShownToolTips.h"
+#include "platform/ShownWindow.h"
 #include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
 #include "shell/FrameCommandTable.h"
@@ -53,6 +57,11 @@ constexpr int kToolTipWatchStep = 100;
 constexpr int kToolTipWatchSteps = 20;
 // Items the undo history reads back or puts away in one idle moment: a few milliseconds.
 constexpr size_t kItemsSettledPerIdle = 1000;
+// How long a minimised window is waited for to come back before a message is shown over it, how
+// long it must have stood still on the screen, and how often it is looked at meanwhile.
+constexpr int kComeBackMilliseconds = 3000;
+constexpr int kComeBackStillMilliseconds = 100;
+constexpr int kComeBackLookMilliseconds = 10;
 // A hidden panel keeps one pixel, so the sash can still be dragged back.
 constexpr int kHiddenPanelSash = 1;
 constexpr int kToolSeparation = 10;
@@ -62,6 +71,7 @@ const wxSize kMenuPictureSize(16, 16);
 const char kDocumentFolder[] = "//My Documents//Slatewise Documents";
 const char kPictureFolder[] = "//My Documents/My Pictures";
 const char kDocumentWildcard[] = "Slatewise Document (*.swd)|*.swd";
+const char kDocumentExtension[] = ".swd";
 const char kHelpPage[] = "/Help/help.html";
 // The folder below PREFIX/share that an installed program's files go to.
 const char kDataFolderName[] = "slatewise";
@@ -528,7 +538,9 @@ wxString MainFrame::DefaultFileName() const
     wxString name = heading->GetCourse() + "-" + heading->GetTitle();
     name.Replace("\\", "-");
     name.Replace("/", "-");
-    return name;
+    // With its extension: GTK selects a proposed name up to its last dot, and a title with a dot
+    // of its own ("Unit 3.2") would otherwise be selected only in part.
+    return name + kDocumentExtension;
 }
 
 bool MainFrame::SaveCurrentDocument(const wxString& path, const wxString& name)
@@ -786,7 +798,7 @@ void MainFrame::OnHelp(wxCommandEvent&)
     // Whether this request minimised the window: an opener that fails after the page counted as
     // shown brings it back.
     auto minimised = std::make_shared<bool>(false);
-    WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(page)), [self, page, minimised](bool opened) {
+    auto done = [self, page, minimised](bool opened, const wxString& why) {
         if (!self)
             return;
         if (!opened)
@@ -795,17 +807,48 @@ void MainFrame::OnHelp(wxCommandEvent&)
             if (*minimised)
             {
                 *minimised = false;
-                self->Iconize(false);
-                self->Raise();
+                self->ComeBack();
+                if (!self)
+                    return;
             }
-            ErrorMessage::Show(wxString::Format(_("The help page could not be opened: %s"), page), _("Help"),
-                               self.get());
+            wxString message = wxString::Format(_("The help page could not be opened: %s"), page);
+            if (!why.empty())
+                message += "\n\n" + why;
+            ErrorMessage::Show(message, _("Help"), self.get());
             return;
         }
         // Only once the browser shows the page does the program make way for it.
         *minimised = true;
         self->Iconize(true);
-    });
+    };
+    WebBrowser::Current().Open(wxFileName::FileNameToURL(wxFileName(page)), done);
+}
+
+void MainFrame::ComeBack()
+{
+    Iconize(false);
+    Raise();
+    // A dialog is centred on its parent only once the parent is back: over a window still
+    // minimised, or one the window manager is still moving back from the task bar, it lands
+    // wherever that window happens to be, on a small screen partly off it. The window manager
+    // answers within moments; without one the window never left.
+    const wxLongLong until = wxGetLocalTimeMillis() + kComeBackMilliseconds;
+    wxLongLong still = wxGetLocalTimeMillis();
+    wxRect frame = ShownWindow::FrameRect(*this);
+    const wxWeakRef<MainFrame> self(this);
+    while (self && wxGetLocalTimeMillis() < until)
+    {
+        const wxRect now = ShownWindow::FrameRect(*self);
+        if (self->IsIconized() || !ShownWindow::IsOnScreen(*self) || now != frame)
+        {
+            frame = now;
+            still = wxGetLocalTimeMillis();
+        }
+        else if (wxGetLocalTimeMillis() - still >= kComeBackStillMilliseconds)
+            break;
+        wxTheApp->Yield(true);
+        wxMilliSleep(kComeBackLookMilliseconds);
+    }
 }
 
 void MainFrame::OnAbout(wxCommandEvent&)

@@ -159,6 +159,9 @@ private:
     bool SaveOpenDocument();
     bool SaveDocumentAs();
     wxString DefaultFileName() const;
+    // Brings the window back from the task bar and waits, a moment at most, until it is on the
+    // screen again.
+    void ComeBack();
     // Hands the open document to both views and sets the commands from the history.
     void ShowDocument();
     void ShowHistoryStates();

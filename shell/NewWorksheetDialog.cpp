@@ -66,8 +66,7 @@ NewWorksheetDialog::NewWorksheetDialog(wxWindow* parent)
     showName->SetValue(true);
     showDate = new wxCheckBox(optionsBox, wxID_ANY, _("Show date"));
     showDate->SetValue(true);
-    versionControl = new wxSpinCtrl(optionsBox, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(kVersionSize),
-                                    wxSP_ARROW_KEYS, 0, 100, 1);
+    versionControl = new WholeNumberSpin(optionsBox, wxID_ANY, "version number", FromDIP(kVersionSize), 0, 100, 1);
     ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
     options->Add(showName, wxSizerFlags(border).Centre());
     options->Add(showDate, wxSizerFlags(border).Centre());
@@ -97,6 +96,7 @@ NewWorksheetDialog::NewWorksheetDialog(wxWindow* parent)
     Bind(wxEVT_BUTTON, &NewWorksheetDialog::OnCreate, this, ID_CREATE);
     Bind(wxEVT_BUTTON, &NewWorksheetDialog::OnCancel, this, ID_CANCEL_PROJECT);
     DialogKeys::CancelWith(*this, ID_CANCEL_PROJECT);
+    DialogKeys::OpenAtFirstText(*this);
 }
 
 wxString NewWorksheetDialog::GetTitle() const
@@ -148,6 +148,8 @@ void NewWorksheetDialog::OnCreate(wxCommandEvent&)
         ErrorMessage::Show(_("Please select a project"), _("No project selected"));
         return;
     }
+    if (versionControl->Refuse(_("New Project"), this))
+        return;
     if (headingLabel->GetValue().empty())
         headingLabel->ChangeValue(projectList->GetSelectedSubject());
     DialogKeys::End(*this, wxID_OK);

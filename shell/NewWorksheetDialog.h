@@ -4,10 +4,11 @@
 #include <wx/calctrl.h>
 #include <wx/dialog.h>
 
+#include "widgets/WholeNumberSpin.h"
+
 class ProjectOptions;
 class wxButton;
 class wxCheckBox;
-class wxSpinCtrl;
 class wxTextCtrl;
 
 // The New Project dialog: the project kind, the heading's texts, name line and date, the version
@@ -51,6 +52,6 @@ private:
     wxCalendarCtrl* calendar = nullptr;
     wxCheckBox* showName = nullptr;
     wxCheckBox* showDate = nullptr;
-    wxSpinCtrl* versionControl = nullptr;
+    WholeNumberSpin* versionControl = nullptr;
     ProjectOptions* projectList = nullptr;
 };

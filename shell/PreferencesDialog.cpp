@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/NumberParser.h"
+#include "model/TypedNumber.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 
@@ -22,19 +22,11 @@ wxEND_EVENT_TABLE()
 namespace
 {
 // A size as the runtime's strtol reads a whole field: leading blanks and a sign are allowed,
-// nothing may follow the digits.
-bool ParseGridSize(wxString const& text, int& size)
+// nothing may follow the digits. "" when taken, else the rule the field breaks.
+wxString ReadGridSize(wxString const& text, wxString const& what, int& size)
 {
-    size_t start = 0;
-    while (start < text.length() && wxIsspace(text[start]))
-        ++start;
-    int value = 0;
-    if (!NumberParser::ParseInt(text.Mid(start), value))
-        return false;
-    if (value < PreferencesData::kMinGridSize || value > PreferencesData::kMaxGridSize)
-        return false;
-    size = value;
-    return true;
+    return TypedNumber::ReadWhole(text, "word search " + what, PreferencesData::kMinGridSize,
+                                  PreferencesData::kMaxGridSize, size);
 }
 }
 
@@ -158,9 +150,9 @@ void PreferencesDialog::SetData()
     else
         data.crosswordQuality = QUALITY_EXCELLENT;
     int size = 0;
-    if (ParseGridSize(heightField->GetValue(), size))
+    if (ReadGridSize(heightField->GetValue(), "height", size).empty())
         data.wordSearchHeight = size;
-    if (ParseGridSize(widthField->GetValue(), size))
+    if (ReadGridSize(widthField->GetValue(), "width", size).empty())
         data.wordSearchWidth = size;
     data.backwardsUpDown = backwardsUpDownBox->GetValue();
     data.backwardsDiagonal = backwardsDiagonalBox->GetValue();
@@ -169,11 +161,10 @@ void PreferencesDialog::SetData()
 bool PreferencesDialog::CheckSizeField(wxTextCtrl* field, wxString const& what)
 {
     int size = 0;
-    if (ParseGridSize(field->GetValue(), size))
+    const wxString refusal = ReadGridSize(field->GetValue(), what, size);
+    if (refusal.empty())
         return true;
-    ErrorMessage::Show(wxString::Format("The word search %s must be a whole number from %d to %d.", what,
-                                        PreferencesData::kMinGridSize, PreferencesData::kMaxGridSize),
-                       "Preferences", this);
+    ErrorMessage::Show(refusal, "Preferences", this);
     notebook->SetSelection(1);
     field->SetFocus();
     field->SelectAll();

@@ -61,8 +61,8 @@ PrintingOptionsDialog::PrintingOptionsDialog(wxWindow* parent)
     wxBoxSizer* countRow = new wxBoxSizer(wxHORIZONTAL);
     countRow->Add(new wxStaticText(options, wxID_ANY, "Number of Versions to Make: "),
                   wxSizerFlags().CentreVertical().Border(wxLEFT, kLabelLeftBorder));
-    versionCount = new wxSpinCtrl(options, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(kVersionSize),
-                                  wxSP_ARROW_KEYS, kMinVersions, kMaxVersions, kMinVersions);
+    versionCount = new WholeNumberSpin(options, wxID_ANY, "number of versions", FromDIP(kVersionSize), kMinVersions,
+                                       kMaxVersions, kMinVersions);
     ControlSize::AtLeastNeeded(*versionCount, kVersionSize);
     countRow->Add(versionCount, wxSizerFlags().CentreVertical().Border(wxALL, kBorder));
     countRow->Add(kSpacer, kSpacer);
@@ -127,6 +127,8 @@ void PrintingOptionsDialog::OnPrint(wxCommandEvent&)
         ErrorMessage::Show("Please select a printer", "No Printer Selected");
         return;
     }
+    if (versionCount->Refuse("Multiple Version Printing", this))
+        return;
     DialogKeys::End(*this, wxID_OK);
 }
 

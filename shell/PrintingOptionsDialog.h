@@ -4,10 +4,11 @@
 
 #include <wx/dialog.h>
 
+#include "widgets/WholeNumberSpin.h"
+
 class wxCheckBox;
 class wxListCtrl;
 class wxRadioButton;
-class wxSpinCtrl;
 
 // "Multiple Version Printing": where several versions of a worksheet go (one PDF file or a
 // printer), how many, how each further version differs, and whether answer sheets follow. It
@@ -51,6 +52,6 @@ private:
     wxRadioButton* shuffleButton = nullptr;
     wxRadioButton* regenerateButton = nullptr;
     wxCheckBox* answerSheetBox = nullptr;
-    wxSpinCtrl* versionCount = nullptr;
+    WholeNumberSpin* versionCount = nullptr;
     wxListCtrl* printerList = nullptr;
 };

@@ -20,12 +20,16 @@ void QueuedJobsWatch::Start(std::vector<PrintJobRunner::QueuedJob> jobs, wxWindo
 }
 
 QueuedJobsWatch::QueuedJobsWatch(std::vector<PrintJobRunner::QueuedJob> watched, wxWindow* window)
-    : jobs(std::move(watched)), parent(window), report(jobs.front().printer),
-      deadline(wxGetLocalTimeMillis() + kWatchMilliseconds)
+    : printer(watched.front().printer), parent(window), found(printer),
+      quickUntil(wxGetLocalTimeMillis() + kQuickWatchMilliseconds)
 {
+    for (PrintJobRunner::QueuedJob& job : watched)
+        jobs.push_back({std::move(job)});
     ++running;
     timer.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
+    // The program is ending: nothing is left to watch for.
+    window->Bind(wxEVT_DESTROY, &QueuedJobsWatch::OnParentGone, this);
     timer.Start(kPollMilliseconds);
 }
 
@@ -39,45 +43,83 @@ int QueuedJobsWatch::Running()
     return running;
 }
 
+void QueuedJobsWatch::OnParentGone(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != parent.get())
+        return;
+    End();
+}
+
 void QueuedJobsWatch::Poll()
 {
     if (!parent)
     {
-        // The window is gone, and the program with it: there is no one left to tell.
-        timer.Stop();
-        wxTheApp->ScheduleForDestruction(this);
+        End();
         return;
     }
-    for (auto job = jobs.begin(); job != jobs.end();)
+    // Found last time: told now, with whatever else went wrong in the meantime.
+    const bool tellNow = foundNew;
+    for (auto watched = jobs.begin(); watched != jobs.end();)
     {
-        const CupsJobWatch::JobState state = CupsJobWatch::StateOf(job->id);
-        if (state.kind == CupsJobWatch::JobState::kUnderWay)
+        const CupsJobWatch::JobState state = CupsJobWatch::StateOf(watched->job.id);
+        switch (state.kind)
         {
-            ++job;
-            continue;
+        case CupsJobWatch::JobState::kUnderWay:
+            ++watched;
+            break;
+        case CupsJobWatch::JobState::kHeld:
+            if (!watched->heldTold)
+            {
+                found.Add(watched->job.title, PrintJobRunner::Outcome::kHeld, state.Why());
+                watched->heldTold = true;
+                foundNew = true;
+            }
+            ++watched;
+            break;
+        case CupsJobWatch::JobState::kStopped:
+            found.Add(watched->job.title, PrintJobRunner::Outcome::kStopped, state.Why());
+            foundNew = true;
+            watched = jobs.erase(watched);
+            break;
+        case CupsJobWatch::JobState::kPrinted:
+        case CupsJobWatch::JobState::kCancelled:
+            watched = jobs.erase(watched);
+            break;
         }
-        if (state.kind == CupsJobWatch::JobState::kHeld)
-            report.Add(job->title, PrintJobRunner::Outcome::kHeld, state.reason);
-        else if (state.kind == CupsJobWatch::JobState::kStopped)
-            report.Add(job->title, PrintJobRunner::Outcome::kStopped, state.reason);
-        job = jobs.erase(job);
     }
-    if (jobs.empty() || wxGetLocalTimeMillis() >= deadline)
-        Finish();
+    if (foundNew && (tellNow || jobs.empty()))
+        Tell();
+    if (jobs.empty())
+    {
+        End();
+        return;
+    }
+    // Something found is told at the next poll, which comes soon.
+    const int interval =
+        foundNew || wxGetLocalTimeMillis() < quickUntil ? kPollMilliseconds : kSlowPollMilliseconds;
+    if (timer.GetInterval() != interval)
+        timer.Start(interval);
 }
 
-void QueuedJobsWatch::Finish()
+void QueuedJobsWatch::Tell()
 {
-    timer.Stop();
-    wxTheApp->ScheduleForDestruction(this);
-    if (!report.HasFailures())
-        return;
-    // Told once every job is settled, or the time is up, so a request's jobs share one message.
-    // The message waits in its own loop; the watch is gone by then.
-    const PrintRequestReport told = report;
+    // The message waits in a loop of its own, meanwhile the watch goes on.
+    const PrintRequestReport told = found;
+    found = PrintRequestReport(printer);
+    foundNew = false;
     const wxWeakRef<wxWindow> over = parent;
     wxTheApp->CallAfter([told, over]() {
         if (over)
             told.ShowIfFailed(over.get());
     });
+}
+
+void QueuedJobsWatch::End()
+{
+    timer.Stop();
+    if (parent)
+        parent->Unbind(wxEVT_DESTROY, &QueuedJobsWatch::OnParentGone, this);
+    parent = nullptr;
+    wxTheApp->ScheduleForDestruction(this);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "model/Document.h"
 #include "model/Heading.h"
@@ -115,6 +116,18 @@ bool UndoHistory::MoveTo(size_t index, Document& live)
                 return false;
             to->push_back(item);
         }
+    // The selection is the teacher's, made on what the page view shows: an item that comes back
+    // from another step comes back unchosen, whatever it was when it left the page; an item the
+    // page still shows keeps what she chose.
+    std::unordered_set<const Question*> shown;
+    for (int i = 1; i <= live.GetNumCells(); ++i)
+        shown.insert(live.GetQuestion(i));
+    for (int i = 1; i <= live.GetNumImages(); ++i)
+        shown.insert(live.GetImage(i));
+    for (const std::vector<Question*>* list : {&items, &pictures})
+        for (Question* item : *list)
+            if (!shown.count(item))
+                item->SetIsSelected(false);
     // Assembled as a copy of the document would hold it, then handed to the live document.
     Document source(target.name, target.version);
     source.SetVerticalSpacing(target.verticalSpacing);

@@ -108,13 +108,16 @@ void Viewer::BuildMenus()
     labelMenu->AppendSeparator();
     labelMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Text"));
 
+    // The keys of these commands are the page view's own (BindKeys). The toolkit would read a
+    // text after a tab ("Press e") as a key to bind, show nothing of it and complain of it on the
+    // error output at every start: the menu shows the same without it.
     questionMenu = std::make_unique<wxMenu>();
-    questionMenu->Append(ID_VIEWER_EDIT, Translated("Edit Question\tPress e"));
-    questionMenu->Append(ID_VIEWER_REGENERATE, Translated("Regenerate Question\tPress r"));
-    questionMenu->Append(ID_VIEWER_SHOW_ANSWER, Translated("Show/Hide Answer\tPress a"));
+    questionMenu->Append(ID_VIEWER_EDIT, Translated("Edit Question"));
+    questionMenu->Append(ID_VIEWER_REGENERATE, Translated("Regenerate Question"));
+    questionMenu->Append(ID_VIEWER_SHOW_ANSWER, Translated("Show/Hide Answer"));
     questionMenu->AppendSeparator();
-    questionMenu->Append(ID_VIEWER_MORE_SPACE, Translated("Increase Vertical Spacing\tPress +"));
-    questionMenu->Append(ID_VIEWER_LESS_SPACE, Translated("Decrease Vertical Spacing\tPress -"));
+    questionMenu->Append(ID_VIEWER_MORE_SPACE, Translated("Increase Vertical Spacing"));
+    questionMenu->Append(ID_VIEWER_LESS_SPACE, Translated("Decrease Vertical Spacing"));
     questionMenu->AppendSeparator();
     questionMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Question\tdelete"));
 

@@ -136,6 +136,24 @@ void MarkFormatToggle(wxWindow& toggle)
     toggle.SetName(kFormatToggleName);
 }
 
+void OpenAtFirstText(wxDialog& dialog)
+{
+    wxDialog* target = &dialog;
+    // Sent as the dialog shows, after its owner has filled it.
+    dialog.Bind(wxEVT_INIT_DIALOG, [target](wxInitDialogEvent& event) {
+        event.Skip();
+        const std::vector<wxWindow*> stops = TabStops(*target);
+        if (stops.empty() || !IsText(stops.front()))
+            return;
+        auto* text = static_cast<wxTextCtrl*>(stops.front());
+        text->SetFocus();
+        if (text->IsMultiLine())
+            text->SetInsertionPointEnd();
+        else
+            text->SelectAll();
+    });
+}
+
 void End(wxDialog& dialog, int result)
 {
     if (dialog.IsModal())

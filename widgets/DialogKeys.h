@@ -21,6 +21,12 @@ void TabTextsFirst(wxWindow& window);
 // Makes the window a formatting toggle: it comes right after the texts when Tab moves on.
 void MarkFormatToggle(wxWindow& toggle);
 
+// Each time the dialog shows, the keyboard starts in its first text (the first Tab visits): a
+// one-line text is selected whole, as GTK selects an entry that Tab reaches, so what is typed
+// replaces it; a box of lines gets the caret at its end, so what is typed goes on after its text.
+// Whatever moved the keyboard or the caret while the dialog was being filled does not count.
+void OpenAtFirstText(wxDialog& dialog);
+
 // Ends the dialog with the result: the modal loop when it is shown modally; otherwise (a dialog
 // driven by a test without being shown) records the result and hides it, so GetReturnCode()
 // tells which way it ended. Button handlers call this instead of EndModal.

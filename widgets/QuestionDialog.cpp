@@ -106,6 +106,7 @@ void QuestionDialog::SetupBase()
     sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
     SetSizer(sizer);
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
 }
 
 void QuestionDialog::SetDirections(const wxString& text)

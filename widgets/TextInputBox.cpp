@@ -40,7 +40,7 @@ TextInputBox::TextInputBox(wxWindow* parent, const wxString& title, const wxStri
     DialogKeys::CancelWith(*this, kCancelId);
     // The keyboard starts in the text, where a person types first. GTK would give it to the
     // first control made, the bold button, on which the first blank typed switches bold on.
-    textBox->GetTextCtrl()->SetFocus();
+    DialogKeys::OpenAtFirstText(*this);
 }
 
 wxString TextInputBox::GetText()

@@ -73,6 +73,7 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     dialogSizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
     SetSizer(dialogSizer);
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
     Fit();
     Centre(wxBOTH);
 }
@@ -206,8 +207,12 @@ void EquationEditDialog::DrawEquation()
 
 void EquationEditDialog::OnOk(wxCommandEvent&)
 {
-    // What cannot be kept as typed is refused here, with the texts still in their boxes.
-    const Refusal refusal = RefusalOf();
+    // What cannot be kept as typed is refused here, with the texts still in their boxes. An
+    // empty equation too: OK on it ended the dialog as if taken, and nothing was made.
+    Refusal refusal = RefusalOf();
+    if (wxString(equationBox->GetValue()).Trim().empty())
+        refusal.message = "The equation is empty: type it as you would into a graphing calculator, such as "
+                          "3(x - 2) = 12, or press Cancel.";
     if (!refusal.message.empty())
     {
         ErrorMessage::Show(refusal.message, "Equation Editor", this);

@@ -121,6 +121,7 @@ EquationPuzzleDialog::EquationPuzzleDialog(wxWindow* parent)
     buttons->Add(cancelButton, control);
     sizer->Add(buttons, wxSizerFlags(0).Right());
     DialogKeys::CancelWith(*this, ID_PUZZLE_CANCEL);
+    DialogKeys::OpenAtFirstText(*this);
 
     SetSizerAndFit(sizer);
     Centre(wxBOTH);

@@ -1,5 +1,6 @@
 #include "kinds/algebra/GraphLineEditDialog.h"
 
+#include <utility>
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -40,7 +41,7 @@ wxString NumberText(int numerator, int denominator)
 wxString RefusalText(const wxString& what)
 {
     return wxString::Format("The %s must be a whole number or a fraction such as 3/4, with numbers from %d to %d "
-                            "and a denominator other than 0.",
+                            "and a denominator other than 0, with nothing after its digits.",
                             what, -GraphLineEditDialog::kMaxMagnitude, GraphLineEditDialog::kMaxMagnitude);
 }
 }
@@ -96,6 +97,7 @@ void GraphLineEditDialog::CreateControls()
     buttonPanel->SetSizer(buttonSizer);
     top->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
     DialogKeys::CancelWith(*this, kCancelId);
+    DialogKeys::OpenAtFirstText(*this);
 }
 
 void GraphLineEditDialog::SetFormA(int form)
@@ -163,19 +165,19 @@ bool GraphLineEditDialog::ReadNumber(const wxString& text, int& numerator, int& 
 
 void GraphLineEditDialog::OnOk(wxCommandEvent&)
 {
-    // Refused here, with the dialog still open, so nothing typed is lost.
-    int numerator, denominator;
-    if (!ReadNumber(GetSlope(), numerator, denominator))
+    // Refused here, with the dialog still open, so nothing typed is lost. The texts are read as
+    // typed: blanks may lead a number, as in every number field, but nothing may follow it.
+    const std::pair<wxTextCtrl*, const char*> fields[] = {{slopeBox, "slope"}, {interceptBox, "y-intercept"}};
+    for (const auto& [box, name] : fields)
     {
-        ErrorMessage::Show(RefusalText("slope"), kCaption, this);
-        slopeBox->SetFocus();
-        return;
-    }
-    if (!ReadNumber(GetYIntercept(), numerator, denominator))
-    {
-        ErrorMessage::Show(RefusalText("y-intercept"), kCaption, this);
-        interceptBox->SetFocus();
-        return;
+        int numerator, denominator;
+        if (!ReadNumber(box->GetValue(), numerator, denominator))
+        {
+            ErrorMessage::Show(RefusalText(name), kCaption, this);
+            box->SetFocus();
+            box->SelectAll();
+            return;
+        }
     }
     DialogKeys::End(*this, wxID_OK);
 }

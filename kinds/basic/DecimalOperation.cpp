@@ -13,6 +13,7 @@
 #include "model/NumberParser.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TypedNumber.h"
 
 wxIMPLEMENT_CLASS(DecimalOperation, OperationQuestion);
 
@@ -89,25 +90,23 @@ long long TypedPlaces(const wxString& text)
 }
 
 // A typed operand: a number (an exponent allowed, blanks leading) that the worksheet can show as
-// typed and compute with. "" when taken, else the refusal naming the number by name.
+// typed and compute with. "" when taken, else the rule, naming the number by name: one message
+// for every way of breaking it, so what it says always agrees with what is taken.
 wxString ReadOperand(const wxString& text, const wxString& name, double& value)
 {
-    const wxString typed = EditDialogParts::WithoutLeadingBlanks(text);
+    const wxString typed = TypedNumber::WithoutLeadingBlanks(text);
     double read = 0.0;
     const NumberParser::Reading reading = NumberParser::ReadDecimal(typed, read, NumberParser::Exponent::Allowed);
-    if (reading == NumberParser::Reading::NotANumber)
-        return wxString::Format("The %s must be a number, such as 2.5 or -0.75, with nothing after its digits.",
-                                name);
-    // Checked before the size: a value too small for a double has too many places as well.
-    if (TypedPlaces(typed) > DecimalOperation::kMostPlaces)
-        return wxString::Format("The %s has more than the %d decimal places a worksheet shows.", name,
-                                DecimalOperation::kMostPlaces);
-    if (reading == NumberParser::Reading::OutOfRange || !IsUsableOperand(read))
-        return wxString::Format("The %s must lie between -%s and %s.", name,
-                                NumberParser::FormatFixed(DecimalOperation::kLargestOperand, 0),
-                                NumberParser::FormatFixed(DecimalOperation::kLargestOperand, 0));
-    value = read;
-    return wxString();
+    if (reading == NumberParser::Reading::Number && TypedPlaces(typed) <= DecimalOperation::kMostPlaces &&
+        IsUsableOperand(read))
+    {
+        value = read;
+        return wxString();
+    }
+    const wxString largest = NumberParser::FormatFixed(DecimalOperation::kLargestOperand, 0);
+    return wxString::Format("The %s must be a decimal number from -%s to %s with at most %d decimal places, "
+                            "such as 2.5, -0.75 or 1e3 (which is 1000), with nothing after it.",
+                            name, largest, largest, DecimalOperation::kMostPlaces);
 }
 
 // The shown value as an integer count of 10^-places.

@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
-#include "model/NumberParser.h"
+#include "model/TypedNumber.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 
@@ -61,49 +61,24 @@ void SetLimitedValue(wxTextCtrl* field, const wxString& value, unsigned limit)
     field->SetMaxLength(std::max<unsigned long>(limit, value.length()));
 }
 
-wxString WithoutLeadingBlanks(const wxString& text)
+wxString FractionRule(const wxString& name, int most, int leastTop)
 {
-    size_t start = 0;
-    while (start < text.length() && wxIsspace(text[start]))
-        ++start;
-    return text.Mid(start);
-}
-
-wxString ReadWholeNumber(const wxString& text, const wxString& name, int low, int high, int& value)
-{
-    int read = 0;
-    const NumberParser::Reading reading = NumberParser::ReadInt(WithoutLeadingBlanks(text), read);
-    if (reading == NumberParser::Reading::NotANumber)
-        return wxString::Format("The %s must be a whole number, such as %s, with nothing after its digits.", name,
-                                low < 0 ? "12 or -7" : "12");
-    if (reading == NumberParser::Reading::Number && read >= low && read <= high)
-    {
-        value = read;
-        return wxString();
-    }
-    if (low == INT_MIN && high == INT_MAX)
-        return wxString::Format("The %s is beyond the whole numbers the program computes with, %d to %d.", name,
-                                low, high);
-    if (high == INT_MAX)
-        return wxString::Format("The %s must be at least %d.", name, low);
-    return wxString::Format("The %s must be a whole number from %d to %d.", name, low, high);
+    return wxString::Format("The %s must be a fraction such as 3/4: a whole numerator from %d to %d, a slash (/) and "
+                            "a whole denominator from 1 to %d, with nothing after its digits.",
+                            name, leastTop, most, most);
 }
 
 wxString ReadFraction(const wxString& text, const wxString& name, int most, FractionMath::Fraction& fraction,
                       int leastTop)
 {
-    wxString trimmed = text;
-    trimmed.Trim(true);
-    const int slash = trimmed.Find('/');
-    if (slash == wxNOT_FOUND)
-        return wxString::Format("Type the %s as its numerator, a slash (/) and its denominator, such as 3/4.", name);
+    const int slash = text.Find('/');
     FractionMath::Fraction read;
-    wxString refusal = ReadWholeNumber(trimmed.Left(slash), "numerator of the " + name, leastTop, most, read.top);
-    if (refusal.empty())
-        refusal = ReadWholeNumber(trimmed.Mid(slash + 1), "denominator of the " + name, 1, most, read.bottom);
-    if (refusal.empty())
-        fraction = read;
-    return refusal;
+    if (slash == wxNOT_FOUND ||
+        !TypedNumber::ReadWhole(text.Left(slash), name, leastTop, most, read.top).empty() ||
+        !TypedNumber::ReadWhole(text.Mid(slash + 1), name, 1, most, read.bottom).empty())
+        return FractionRule(name, most, leastTop);
+    fraction = read;
+    return wxString();
 }
 
 bool AskUntilTaken(const wxString& message, const wxString& caption, const wxString& offered,
@@ -112,10 +87,12 @@ bool AskUntilTaken(const wxString& message, const wxString& caption, const wxStr
     wxString shown = offered;
     for (;;)
     {
-        const wxString typed =
-            wxGetTextFromUser(message, caption, shown, nullptr, wxDefaultCoord, wxDefaultCoord, true);
-        if (typed.empty())
+        // The prompt itself, not wxGetTextFromUser: that answers an empty text for OK as for
+        // Cancel, so OK on an emptied field closed the prompt without a word.
+        wxTextEntryDialog prompt(nullptr, message, caption, shown, wxTextEntryDialogStyle | wxCENTRE);
+        if (prompt.ShowModal() != wxID_OK)
             return false;
+        const wxString typed = prompt.GetValue();
         const wxString refusal = refusalOf(typed);
         if (refusal.empty())
         {

@@ -31,24 +31,17 @@ void AddButtons(wxDialog* dialog, wxSizer* top);
 // Puts a value into a field without a text event, then limits typing to the longer of the
 // limit and the value: on GTK a field whose limit is shorter than its value loses the value.
 void SetLimitedValue(wxTextCtrl* field, const wxString& value, unsigned limit);
-// Typed numbers may start with blanks.
-wxString WithoutLeadingBlanks(const wxString& text);
-
-// The readers of typed numbers. Each returns "" and sets its value when the text is taken, and
-// otherwise the message that refuses it: the message names the number by name ("first number",
-// "numerator of the second fraction") and the one rule it breaks, so the user knows what to put
-// right.
-//
-// A whole number from low to high; blanks may lead it, nothing may follow its digits.
-wxString ReadWholeNumber(const wxString& text, const wxString& name, int low, int high, int& value);
-// A fraction typed as "top/bottom" (trailing blanks ignored): a numerator from leastTop to most
-// over a denominator from 1 to most.
+// Reads a fraction typed as "top/bottom": a numerator from leastTop to most over a denominator
+// from 1 to most, each led by blanks or not, nothing after the denominator. Returns "" and sets
+// the fraction when the text is taken, and otherwise FractionRule, which names the fraction by
+// name ("second fraction") and states the whole rule.
 wxString ReadFraction(const wxString& text, const wxString& name, int most, FractionMath::Fraction& fraction,
                       int leastTop = 1);
+wxString FractionRule(const wxString& name, int most, int leastTop = 1);
 
-// Asks with the one-line text prompt until the answer is taken: a refused answer is told with its
-// message and offered again as typed. False when the user cancels or leaves the answer empty; on
-// true, answer holds the text taken. offered is the text the first prompt shows.
+// Asks with the one-line text prompt until the answer is taken: a refused answer (an empty one
+// too) is told with its message and offered again as typed. False when the user cancels; on true,
+// answer holds the text taken. offered is the text the first prompt shows.
 bool AskUntilTaken(const wxString& message, const wxString& caption, const wxString& offered,
                    const std::function<wxString(const wxString&)>& refusalOf, wxString& answer);
 }

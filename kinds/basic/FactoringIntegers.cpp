@@ -14,6 +14,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FactoringIntegers, Question);
 
@@ -30,10 +31,8 @@ int HeightFor(int exercise)
     return exercise == EXERCISE_PRIME_FACTORING ? kFactorTreeHeight : kCommonFactorHeight;
 }
 
-const char* const kFactorTreeRule = "Prime factoring takes a whole number of at least 2: 0, 1 and negative numbers "
-                                    "have no prime factorization.";
-const char* const kLeastNumber = "The %s of a GCF or LCM question must be at least 1.";
-const char* const kLeastThirdNumber = "The %s must be at least 1, or 0 for none.";
+// 0, 1 and negative numbers have no prime factorization.
+constexpr int kLeastFactored = 2;
 
 // The common factor or multiple of the numbers' sizes, worked in 64 bits; false when there is
 // none to show (the factor of 0 and 0) or it would not fit in 64 bits (only stored numbers reach
@@ -369,8 +368,7 @@ Question* FactoringIntegers::EditFactoredNumber()
     if (!EditDialogParts::AskUntilTaken(
             "Enter a new number: ", "Edit Number", wxString::Format("%d", firstNum),
             [&](const wxString& text) {
-                const wxString refusal = EditDialogParts::ReadWholeNumber(text, "number", INT_MIN, INT_MAX, value);
-                return refusal.empty() && value < 2 ? wxString(kFactorTreeRule) : refusal;
+                return TypedNumber::ReadWhole(text, "number", kLeastFactored, INT_MAX, value);
             },
             answer))
         return this;
@@ -389,15 +387,12 @@ Question* FactoringIntegers::EditNumbers(wxWindow* parent)
     dialog.SetThirdNumber(thirdNum);
     int first = 0, second = 0, third = 0;
     dialog.SetCheck([&]() -> FieldRefusal {
-        const wxString names[3] = {"first number", "second number", "third number"};
+        // A GCF or LCM takes numbers of at least 1; a third number of 0 is none.
+        const wxString names[3] = {"first number", "second number", "third number (0 for none)"};
         int* values[3] = {&first, &second, &third};
         for (int i = 0; i < 3; ++i)
-        {
-            if (FieldRefusal refusal = dialog.ReadWhole(i, names[i], INT_MIN, INT_MAX, *values[i]))
+            if (FieldRefusal refusal = dialog.ReadWhole(i, names[i], i < 2 ? 1 : 0, INT_MAX, *values[i]))
                 return refusal;
-            if (*values[i] < (i < 2 ? 1 : 0))
-                return {wxString::Format(i < 2 ? kLeastNumber : kLeastThirdNumber, names[i]), dialog.GetField(i)};
-        }
         return {};
     });
     if (!dialog.Confirmed())

@@ -11,6 +11,7 @@
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
+#include "model/TypedNumber.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FractionOperation, Question);
 
@@ -282,15 +283,14 @@ Question* FractionOperation::ShowEditDialog(wxWindow* parent)
         for (int i = 0; i < 2; ++i)
             if (FieldRefusal refusal = dialog.ReadFraction(i, names[i], kMaxMagnitude, typed[i]))
                 return refusal;
-        // A third fraction left empty, or 0, is none.
-        wxString third = dialog.GetField(2)->GetValue();
-        third.Trim(true).Trim(false);
+        // A third fraction left empty (or blank), or 0, is none.
+        const wxString third = dialog.GetField(2)->GetValue();
         typed[2] = FractionMath::Fraction{0, 1};
-        if (third.empty() || third == "0")
+        if (wxString(third).Trim().empty() || TypedNumber::WithoutLeadingBlanks(third) == "0")
             return {};
         FieldRefusal refusal = dialog.ReadFraction(2, names[2], kMaxMagnitude, typed[2], 0);
         if (refusal)
-            refusal.message += " Leave the third fraction empty for none.";
+            refusal.message += " Leave the third fraction empty, or 0, for none.";
         return refusal;
     });
     if (!dialog.Confirmed())

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <wx/dc.h>
-#include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
 #include "kinds/basic/FractionMath.h"
@@ -334,11 +333,7 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
         dialog.SetFirst(whole, 0);
         dialog.SetSecond(top, bottom);
         dialog.SetCheck([&]() -> FieldRefusal {
-            // Blanks after the whole part are dropped, as after a fraction.
-            wxTextCtrl* wholeField = dialog.GetField(0);
-            const wxString wholeText = wholeField->GetValue().Strip(wxString::trailing);
-            if (FieldRefusal refusal{
-                    EditDialogParts::ReadWholeNumber(wholeText, "whole part", 0, kMaxMagnitude, typedWhole), wholeField})
+            if (FieldRefusal refusal = dialog.ReadWhole(0, "whole part", 0, kMaxMagnitude, typedWhole))
                 return refusal;
             return dialog.ReadFraction(1, "fraction", kMaxMagnitude, second);
         });

@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
+#include "model/TypedNumber.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 
@@ -21,6 +22,7 @@ bool NumberEditDialog::Create(wxWindow* parent, int id, const wxString& caption,
     if (!wxDialog::Create(parent, id, caption, pos, size, style, "dialog"))
         return false;
     CreateControls();
+    DialogKeys::OpenAtFirstText(*this);
     GetSizer()->SetSizeHints(this);
     Centre();
     return true;
@@ -34,7 +36,7 @@ wxTextCtrl* NumberEditDialog::GetField(int index) const
 FieldRefusal NumberEditDialog::ReadWhole(int index, const wxString& name, int low, int high, int& value) const
 {
     wxTextCtrl* field = GetField(index);
-    return {EditDialogParts::ReadWholeNumber(field->GetValue(), name, low, high, value), field};
+    return {TypedNumber::ReadWhole(field->GetValue(), name, low, high, value), field};
 }
 
 FieldRefusal NumberEditDialog::ReadFraction(int index, const wxString& name, int most,

@@ -25,7 +25,7 @@ public:
     void SetCheck(Check newCheck) { check = std::move(newCheck); }
     // The index-th field from the top, counting from 0 (the fields' ids run from 10001).
     wxTextCtrl* GetField(int index) const;
-    // The index-th field read as EditDialogParts::ReadWholeNumber or ReadFraction reads a text; a
+    // The index-th field read as TypedNumber::ReadWhole or EditDialogParts::ReadFraction reads a text; a
     // refusal points at the field.
     FieldRefusal ReadWhole(int index, const wxString& name, int low, int high, int& value) const;
     FieldRefusal ReadFraction(int index, const wxString& name, int most, FractionMath::Fraction& fraction,

@@ -15,6 +15,7 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/TextMeasure.h"
+#include "model/TypedNumber.h"
 
 wxIMPLEMENT_CLASS(StatComputation, Question);
 
@@ -357,13 +358,16 @@ Question* StatComputation::ShowEditDialog(wxWindow*)
     for (size_t i = 0; i < numbers.size(); ++i)
         shown += wxString::Format(i == 0 ? "%d" : ", %d", numbers[i]);
     std::vector<int> values;
-    auto refusalOf = [&values](wxString answer) -> wxString {
+    auto refusalOf = [&values](const wxString& answer) -> wxString {
         values.clear();
-        answer.Replace(" ", "");
+        if (wxString(answer).Trim().empty())
+            return "There are no data points: type at least one, separating data points with a comma (,).";
         wxStringTokenizer pieces(answer, ",", wxTOKEN_RET_EMPTY_ALL);
         while (pieces.HasMoreTokens())
         {
-            const wxString piece = pieces.GetNextToken();
+            // Blanks around a comma only space the list; a blank inside a number is refused with
+            // it, not dropped: "1 2" is not the data point 12.
+            const wxString piece = pieces.GetNextToken().Trim().Trim(false);
             const int number = static_cast<int>(values.size()) + 1;
             if (number > kMaxDataPoints)
                 return wxString::Format("There are more than %d data points.", kMaxDataPoints);
@@ -372,7 +376,7 @@ Question* StatComputation::ShowEditDialog(wxWindow*)
                                         "at the start or the end.",
                                         number);
             int value = 0;
-            const wxString refusal = EditDialogParts::ReadWholeNumber(
+            const wxString refusal = TypedNumber::ReadWhole(
                 piece, wxString::Format("data point %d", number), INT_MIN, INT_MAX, value);
             if (!refusal.empty())
                 return refusal;
@@ -381,11 +385,9 @@ Question* StatComputation::ShowEditDialog(wxWindow*)
         return wxString();
     };
     wxString answer;
-    // An answer of blanks only is no answer, as an empty one is: it reads as no values.
     if (!EditDialogParts::AskUntilTaken("When editing the data points, sepearate each data point with a comma (,).\n"
                                         "Enter a maximum of 30 data points.",
-                                        "Edit Numbers", shown, refusalOf, answer) ||
-        values.empty())
+                                        "Edit Numbers", shown, refusalOf, answer))
         return this;
     return new StatComputation(GetOptions(), values);
 }

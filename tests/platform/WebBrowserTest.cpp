@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,10 +57,12 @@ public:
     }
     // An xdg-open that ends with the status, as the real one does when it finds no browser (3)
     // or has shown the page (0).
-    void PutOpener(int status)
+    void PutOpener(int status) { PutOpener("exit " + std::to_string(status)); }
+    // An xdg-open of that body (shell words; the PATH has no programs).
+    void PutOpener(const std::string& body)
     {
         const wxString path = empty.File("xdg-open");
-        TestSupport::WriteAll(path, ToBytes("#!/bin/sh\nexit " + std::to_string(status) + "\n"));
+        TestSupport::WriteAll(path, ToBytes("#!/bin/sh\n" + body + "\n"));
         chmod(path.utf8_str(), 0755);
     }
     ~NoBrowserAnywhere()
@@ -83,13 +87,15 @@ private:
 };
 
 // Opens the address with the system's browser and waits for its answer; false when none came.
-bool OpenAndWait(const wxString& address, bool& answered)
+bool OpenAndWait(const wxString& address, bool& answered, wxString* why = nullptr)
 {
     bool opened = false;
     answered = false;
-    WebBrowser::Current().Open(address, [&](bool result) {
+    WebBrowser::Current().Open(address, [&](bool result, const wxString& said) {
         answered = true;
         opened = result;
+        if (why)
+            *why = said;
     });
     for (int i = 0; i < 400 && !answered; ++i)
     {
@@ -132,6 +138,40 @@ TEST(WebBrowserTest, TheDesktopOpenersExitStatusSaysWhetherThePageWasOpened)
         EXPECT_EQ(status == 0, opened);
     }
 }
+// What the opener says when it fails is passed on: its exit status, or the signal that ended it,
+// and what it wrote on its error output (bytes that are not UTF-8 too). Nothing is said of an
+// opener that showed the page.
+TEST(WebBrowserTest, AFailingOpenerTellsItsStatusAndItsErrorOutput)
+{
+    struct Case
+    {
+        std::string script; // the opener's body
+        bool opened;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3",
+         false, "xdg-open ended with exit status 3:\nxdg-open: no method available for opening "
+                "'file:///nonexistent/slatewise/Help/help.html'"},
+        {"exit 4", false, "xdg-open ended with exit status 4."},
+        {"printf 'caf\\351\\n' >&2\nexit 1", false, "xdg-open ended with exit status 1:\ncaf\u00e9"},
+        {"kill -9 $$", false, std::string("xdg-open was ended by signal 9 (") + strsignal(SIGKILL) + ")."},
+        {"echo 'warming up' >&2\nexit 0", true, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.script);
+        NoBrowserAnywhere none;
+        none.PutOpener(c.script);
+        bool answered = false;
+        wxString why;
+        const bool opened = OpenAndWait("file:///nonexistent/slatewise/Help/help.html", answered, &why);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(c.opened, opened);
+        EXPECT_EQ(wxString::FromUTF8(c.why), why);
+    }
+}
+
 // On a busy machine the desktop's opener may take longer than the program's wait to answer. One
 // still running then counts as showing the page; should it fail afterwards, that is told too,
 // and a success after the wait is not told twice. The openers run side by side.
@@ -154,7 +194,7 @@ TEST(WebBrowserTest, AnOpenerThatAnswersAfterTheWaitIsToldWhenItFailsAfterAll)
         openers.push_back(std::make_unique<FakeOpener>(cases[i].status, cases[i].seconds));
         std::vector<bool>* answers = &told[i];
         WebBrowser::Current().Open("file:///nonexistent/slatewise/Help/help.html",
-                                   [answers](bool opened) { answers->push_back(opened); });
+                                   [answers](bool opened, const wxString&) { answers->push_back(opened); });
     }
     auto ended = [&]() {
         return std::all_of(openers.begin(), openers.end(), [](const auto& opener) { return opener->Ended(); });

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -40,6 +41,27 @@ std::string Text(const std::vector<unsigned char>& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
 }
+
+// Answers the question Open Word List asks before replacing words, keeping its text.
+class AnswerQuestion : public wxExpectModalBase<wxMessageDialog, AnswerQuestion>
+{
+public:
+    AnswerQuestion(int answer, wxString* text) : answer(answer), text(text) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ("Open Word List", dialog->GetTitle());
+        EXPECT_EQ(wxYES_NO | wxNO_DEFAULT, dialog->GetMessageDialogStyle() & (wxYES_NO | wxNO_DEFAULT))
+            << "Enter keeps the words";
+        *text = dialog->GetMessage();
+        return answer;
+    }
+
+private:
+    int answer;
+    wxString* text;
+};
 
 // Every editor of the suite runs in a fresh working folder, where its word database lives.
 class WordListEditorTest : public ::testing::TestWithParam<EditorKind>
@@ -106,6 +128,8 @@ TEST_P(WordListEditorTest, ATypedWordIsTrimmedLowerCasedAndLosesItsBlanks)
 
 TEST_P(WordListEditorTest, RefusedTypedWordsKeepTheirText)
 {
+    // "café" is alphabetical to a person: the message names the letters the rule means.
+    const char* const kNotAtoZ = "Words must only contain alphabetical characters: the letters a to z, without accents.";
     const long letterIcon = Crossword() ? wxICON_ERROR : wxICON_INFORMATION;
     struct Case
     {
@@ -116,9 +140,9 @@ TEST_P(WordListEditorTest, RefusedTypedWordsKeepTheirText)
     const Case cases[] = {
         {"a", "Words must be atleast 2 characters", wxICON_INFORMATION},
         {" b  ", "Words must be atleast 2 characters", wxICON_INFORMATION},
-        {"c4t", "Words must only contain alphabetical characters.", letterIcon},
-        {"ice-cream", "Words must only contain alphabetical characters.", letterIcon},
-        {"caf\xE9", "Words must only contain alphabetical characters.", letterIcon},
+        {"c4t", kNotAtoZ, letterIcon},
+        {"ice-cream", kNotAtoZ, letterIcon},
+        {"caf\xE9", kNotAtoZ, letterIcon},
     };
     auto editor = Make();
     for (Case const& c : cases)
@@ -430,6 +454,149 @@ TEST_P(WordListEditorTest, AFileThatGivesNoWordsLeavesTheListAsItWas)
     wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(empty, wxID_CANCEL));
     wxYield();
     EXPECT_EQ(words, editor->GetWordList());
+}
+
+// Open Word List replaces the list whole. Words the teacher added since the list was last opened
+// or saved are in no file: they used to be thrown away without a word. The editor now asks, naming
+// them, and keeps them unless told to replace them; a file that cannot be read asks nothing and
+// leaves the list as it was.
+TEST_P(WordListEditorTest, OpenAsksBeforeReplacingWordsThatAreInNoSavedFile)
+{
+    const wxString fileA = folder.File("a.swwl");
+    const wxString fileB = folder.File("b.swwl");
+    TestSupport::WriteAll(fileA, Bytes("apple\tred\r\nmango\tsweet\r\n"));
+    TestSupport::WriteAll(fileB, Bytes("comet\tice\r\norbit\tpath\r\n"));
+    TestSupport::WriteAll(Database(), Bytes("\r\nstar\tshines\r\n"));
+    const WordMap inA = {{"apple", "red"}, {"mango", "sweet"}};
+    const WordMap inB = {{"comet", "ice"}, {"orbit", "path"}};
+    const std::vector<wxString> rowsOfB = {"comet", "orbit"};
+
+    auto typeWord = [](WordListEditor& editor, const wxString& word) {
+        Type(editor, word, "typed");
+        Click(editor, ID_ADD_CUSTOM);
+    };
+    auto read = [](WordListEditor& editor, const wxString& path) { editor.ReadInWordList(path, WORD_LIST_FILE); };
+    struct Case
+    {
+        const char* name;
+        std::function<void(WordListEditor&)> before;
+        // The words the question names; none: no question.
+        const char* named;
+    };
+    const Case cases[] = {
+        {"typed", [&](WordListEditor& e) { typeWord(e, "zebra"); }, "zebra"},
+        {"taken from the word database", [](WordListEditor& e) { ActivateDatabaseRow(e, 0); }, "star"},
+        {"opened, then typed",
+         [&](WordListEditor& e) {
+             read(e, fileA);
+             typeWord(e, "Kiwi");
+             typeWord(e, "lime");
+         },
+         "kiwi and lime"},
+        {"typed and removed again",
+         [&](WordListEditor& e) {
+             typeWord(e, "zebra");
+             e.GetWordListView()->Select(0);
+             Click(e, ID_REMOVE_SELECTED);
+         },
+         nullptr},
+        {"typed, then saved",
+         [&](WordListEditor& e) {
+             typeWord(e, "zebra");
+             wxTEST_DIALOG(Click(e, ID_SAVE_LIST), wxExpectModal<wxFileDialog>(folder.File("saved.swwl")));
+             wxYield();
+         },
+         nullptr},
+        {"opened from a file", [&](WordListEditor& e) { read(e, fileA); }, nullptr},
+        {"preloaded from the puzzle edited",
+         [](WordListEditor& e) {
+             WordMap words = {{"zebra", "striped"}};
+             e.SetWordList(words);
+         },
+         nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto editor = Make();
+        c.before(*editor);
+        const WordMap had = editor->GetWordList();
+        const std::vector<wxString> rows = Words(editor->GetWordListView());
+        if (c.named)
+        {
+            wxString question;
+            wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(fileB),
+                          AnswerQuestion(wxID_NO, &question));
+            wxYield();
+            EXPECT_EQ("The Word List holds words that are in no saved word list: " + wxString(c.named) +
+                          ".\n\nReplace the Word List with the words of " + fileB + "?",
+                      question);
+            EXPECT_EQ(had, editor->GetWordList());
+            EXPECT_EQ(rows, Words(editor->GetWordListView()));
+        }
+        else
+        {
+            // Any question would be answered by the test main's hook, and fail the test.
+            read(*editor, fileB);
+            EXPECT_EQ(inB, editor->GetWordList());
+            EXPECT_EQ(rowsOfB, Words(editor->GetWordListView()));
+        }
+    }
+
+    // Told to replace them; a file that cannot be read (larger than any word list) first asks
+    // nothing and changes nothing.
+    auto editor = Make();
+    typeWord(*editor, "zebra");
+    const WordMap typed = editor->GetWordList();
+    const wxString tooLarge = folder.File("large.swwl");
+    TestSupport::WriteAll(tooLarge, Bytes(std::string(WordListFile::kMaxFileBytes + 1, 'a')));
+    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(tooLarge),
+                  ExpectMessageBox("Unable to open " + tooLarge, "Error", wxICON_ERROR).StartsWith());
+    wxYield();
+    EXPECT_EQ(typed, editor->GetWordList());
+    wxString question;
+    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(fileB),
+                  AnswerQuestion(wxID_YES, &question));
+    wxYield();
+    EXPECT_EQ(inB, editor->GetWordList());
+    EXPECT_EQ(rowsOfB, Words(editor->GetWordListView()));
+    // The list now is the file's: opening another asks nothing.
+    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(fileA));
+    wxYield();
+    EXPECT_EQ(inA, editor->GetWordList());
+}
+
+// A list opened from a file is looked up and changed as any other: a word in it, in any letter
+// case, is refused; one removed may come again; what is saved is the list as it stands.
+TEST_P(WordListEditorTest, AnOpenedListIsLookedUpAndChangedAsAnyOther)
+{
+    const wxString path = folder.File("list.swwl");
+    TestSupport::WriteAll(path, Bytes("zebra\tstriped\r\napple\tred\r\nmango\tsweet\r\n"));
+    auto editor = Make();
+    wxTEST_DIALOG(Click(*editor, ID_OPEN_LIST), wxExpectModal<wxFileDialog>(path));
+    wxYield();
+    Type(*editor, "APPLE", "again");
+    wxTEST_DIALOG(Click(*editor, ID_ADD_CUSTOM),
+                  ExpectMessageBox("Cannot add apple: currently in word list.", "Redundant Word", wxICON_ERROR));
+
+    editor->GetWordListView()->Select(1);
+    Click(*editor, ID_REMOVE_SELECTED);
+    EXPECT_EQ((WordMap{{"mango", "sweet"}, {"zebra", "striped"}}), editor->GetWordList());
+    Type(*editor, "Apple", "green");
+    Click(*editor, ID_ADD_CUSTOM);
+    Type(*editor, "kiwi", "small");
+    Click(*editor, ID_ADD_CUSTOM);
+    const WordMap now = {{"apple", TypedClue("green")}, {"kiwi", TypedClue("small")}, {"mango", "sweet"},
+                         {"zebra", "striped"}};
+    EXPECT_EQ(now, editor->GetWordList());
+    EXPECT_EQ((std::vector<wxString>{"zebra", "mango", "apple", "kiwi"}), Words(editor->GetWordListView()));
+
+    const wxString saved = folder.File("saved.swwl");
+    wxTEST_DIALOG(Click(*editor, ID_SAVE_LIST), wxExpectModal<wxFileDialog>(saved));
+    wxYield();
+    EXPECT_EQ("apple\t" + TypedClue("green").ToStdString() + "\r\nkiwi\t" + TypedClue("small").ToStdString() +
+                  "\r\nmango\tsweet\r\nzebra\tstriped\r\n",
+              Text(TestSupport::ReadAll(saved)));
 }
 
 TEST_P(WordListEditorTest, AListOfMoreThanSixtyWordsOpensWithAWarningAndIsRefusedOnCreate)

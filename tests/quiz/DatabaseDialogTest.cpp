@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 
 #include "kinds/basic/KindRecordTest.h"
 #include "model/Heading.h"
+#include "model/FileIdentity.h"
 #include "model/Label.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
@@ -538,6 +541,84 @@ TEST_F(DatabaseDialogTest, AHundredThousandQuestionsListSearchAndWriteBackAsAFew
         dialog->Destroy();
         dialog = nullptr;
     }
+}
+
+// OK and Cancel write the bank back only when the file would change: a bank closed as it was
+// read leaves the file alone (Cancel used to write a large bank anew, for seconds), and in every
+// case the file ends as the whole rewrite would leave it.
+TEST_F(DatabaseDialogTest, OkAndCancelWriteTheBankBackOnlyWhenTheFileWouldChange)
+{
+    auto a = Open("Alpha");
+    auto b = TrueFalse("Beta");
+    auto again = Open("ALPHA", "again");
+    auto c = Open("Gamma");
+    const Bytes ra = SaveRecord(*a), rb = SaveRecord(*b), rAgain = SaveRecord(*again), rc = SaveRecord(*c);
+    auto join = [](std::initializer_list<const Bytes*> parts) {
+        Bytes all;
+        for (const Bytes* part : parts)
+            all.insert(all.end(), part->begin(), part->end());
+        return all;
+    };
+    struct Case
+    {
+        const char* name;
+        bool file;                                 // a file before the bank opens
+        Bytes before;                              // its bytes
+        std::function<void(DatabaseDialog&)> act;  // what happens while the bank is open
+        Bytes after;                               // the file as the whole rewrite leaves it
+        bool written;
+    };
+    auto nothing = [](DatabaseDialog&) {};
+    const std::vector<Case> cases = {
+        {"as read", true, join({&ra, &rb}), nothing, join({&ra, &rb}), false},
+        {"as read, empty", true, {}, nothing, {}, false},
+        {"no file: an empty one is made", false, {}, nothing, {}, true},
+        {"an earlier record of a description dropped", true, join({&ra, &rb, &rAgain}), nothing,
+         join({&rb, &rAgain}), true},
+        {"a question removed", true, join({&ra, &rb}),
+         [this](DatabaseDialog& bank) {
+             SelectRow(bank.GetBankList(), 1);
+             Click(DatabaseDialog::ID_REMOVE_DATA_LIST);
+         },
+         join({&ra}), true},
+        {"a question taken in", true, join({&ra}),
+         [](DatabaseDialog& bank) { bank.AddToDatabaseList(Open("Gamma").release(), QT_CUSTOM); },
+         join({&ra, &rc}), true},
+        {"a question appended by another window", true, join({&ra, &rb}),
+         [&c](DatabaseDialog&) { ASSERT_TRUE(QuestionDatabase().Append(*c)); }, join({&ra, &rb, &rc}), false},
+    };
+    for (int way : {DatabaseDialog::ID_OK, DatabaseDialog::ID_CANCEL})
+        for (const Case& one : cases)
+        {
+            SCOPED_TRACE(std::string(way == DatabaseDialog::ID_OK ? "OK, " : "Cancel, ") + one.name);
+            wxRemoveFile(QuestionDatabase::kFileName);
+            if (one.file)
+                TestSupport::WriteAll(QuestionDatabase::kFileName, one.before);
+            OpenBank();
+            one.act(*dialog);
+            const FileIdentity opened = FileIdentity::OfPath(QuestionDatabase::kFileName);
+            Click(way);
+            EXPECT_EQ(one.after, TestSupport::ReadAll(QuestionDatabase::kFileName));
+            EXPECT_EQ(one.written, FileIdentity::OfPath(QuestionDatabase::kFileName) != opened);
+            dialog->Destroy();
+            dialog = nullptr;
+        }
+}
+
+// A file another window replaced while the bank was open is left as it is, whatever the bank
+// holds: the bank as read is no reason to keep quiet about it, nor to write.
+TEST_F(DatabaseDialogTest, AFileReplacedWhileTheBankIsOpenIsToldAndLeftAlone)
+{
+    auto a = Open("Alpha");
+    auto b = TrueFalse("Beta");
+    File({a.get(), b.get()});
+    OpenBank();
+    File({b.get(), a.get()});
+    const Bytes replaced = TestSupport::ReadAll(QuestionDatabase::kFileName);
+    wxString caption, message;
+    wxTEST_DIALOG(Click(DatabaseDialog::ID_CANCEL), ToldMessage(&caption, &message).Describe("the file was replaced"));
+    EXPECT_TRUE(message.Contains("Another window changed the question database")) << message;
+    EXPECT_EQ(replaced, TestSupport::ReadAll(QuestionDatabase::kFileName));
 }
 
 // What the teacher sees with a question chosen and another on its way to the document: the dialog

@@ -1,12 +1,14 @@
 // Printing through the toolkit to a real print scheduler of the test's own (see
 // PrivatePrintServer): the job's name in the queue, what the queue's device received, a queue
 // that refuses jobs and one removed after the options dialog listed it.
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <wx/cmndata.h>
 #include <wx/listctrl.h>
@@ -15,6 +17,7 @@
 #include <wx/checkbox.h>
 #include <wx/modalhook.h>
 #include <wx/print.h>
+#include <wx/time.h>
 
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
@@ -125,17 +128,22 @@ protected:
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
     }
-    // Lets the program run until every watch of a print queue has ended (each ends by itself
-    // within its time), or for a minute.
-    static bool WatchesEnd()
+    // Lets the program run until done says so, or for a minute; what done says then.
+    static bool RunUntil(const std::function<bool()>& done, int milliseconds = 60000)
     {
-        for (int waited = 0; waited < 60000 && QueuedJobsWatch::Running() > 0; waited += 20)
+        for (int waited = 0; waited < milliseconds && !done(); waited += 20)
         {
             wxYield();
             wxMilliSleep(20);
         }
         wxYield();
-        return QueuedJobsWatch::Running() == 0;
+        return done();
+    }
+    // Lets the program run until the watches of print queues are down to the number given (each
+    // ends once its jobs have printed or were cancelled; a held job is watched on).
+    static bool WatchesEnd(int left = 0)
+    {
+        return RunUntil([left]() { return QueuedJobsWatch::Running() == left; });
     }
 
     std::unique_ptr<TestSupport::LetRealDialogsShow> real;
@@ -263,15 +271,17 @@ TEST_F(CupsPrintingTest, AJobTheQueueTakesButDoesNotPrintIsToldWithTheQueuesReas
             ASSERT_TRUE(server->AddFailingQueue(c.queue, c.errorPolicy, why)) << why;
         frame->GetPrinting().SetJobRunner(std::make_unique<QueuePrintJobRunner>(c.queue));
         PrintingAnswers answers(c.queue);
+        const int watches = QueuedJobsWatch::Running();
         Command(ID_PRINT);
         // Taken: the print itself succeeded, and nothing is said yet.
         EXPECT_EQ(0, answers.messages) << answers.lastMessage;
-        ASSERT_TRUE(WatchesEnd()) << "the watch of the job did not end";
         if (!c.told)
         {
+            ASSERT_TRUE(WatchesEnd(watches)) << "the watch of the printed job did not end";
             EXPECT_EQ(0, answers.messages) << answers.lastMessage;
             continue;
         }
+        ASSERT_TRUE(RunUntil([&]() { return answers.messages > 0; })) << "nothing was told";
         ASSERT_EQ(1, answers.messages);
         EXPECT_TRUE(answers.lastMessage.StartsWith("Error Printing: Error Printing")) << answers.lastMessage;
         const wxString expected = wxString::Format("The printer \"%s\" %s:\n    math1.swd (%s)", c.queue, c.told,
@@ -290,7 +300,9 @@ TEST_F(CupsPrintingTest, SeveralVersionsAQueueHoldsAreToldInOneMessage)
     PrintingAnswers answers(queue);
     Command(ID_PRINT_MULTIPLE);
     EXPECT_EQ(0, answers.messages) << answers.lastMessage;
-    ASSERT_TRUE(WatchesEnd());
+    ASSERT_TRUE(RunUntil([&]() { return answers.messages > 0; })) << "nothing was told";
+    // Nor is anything told again while the queue goes on holding them.
+    RunUntil([]() { return false; }, 2000);
     ASSERT_EQ(1, answers.messages);
     EXPECT_NE(wxNOT_FOUND, answers.lastMessage.Find("took these jobs but holds them in its print queue without "
                                                     "printing:\n    math1.swd (could not be sent)\n    "
@@ -323,5 +335,72 @@ TEST_F(CupsPrintingTest, AJobPrintedFromThePreviewReachesTheQueueUnderItsTitle)
     EXPECT_EQ("math1.swd", server->JobTitles(PrivatePrintServer::kAccepting).back());
     frame->GetPrinting().ClosePreview();
     wxYield();
+}
+// A device that fails only after a while (here after 12 seconds, past the ten the program once
+// watched a job for): the job is watched until it is settled, and the hold is told as soon as the
+// queue holds it, with the queue's reason. The figures are printed for the record.
+TEST_F(CupsPrintingTest, AFailureLongAfterTheJobWasTakenIsToldWhenItHappens)
+{
+    constexpr int kFailsAfter = 12;
+    const char* const queue = "FailsLate";
+    std::string why;
+    ASSERT_TRUE(server->AddFailingQueue(queue, "stop-printer", why, kFailsAfter)) << why;
+    const int newestJob = CupsJobWatch::NewestJobId();
+    frame->GetPrinting().SetJobRunner(std::make_unique<QueuePrintJobRunner>(queue));
+    PrintingAnswers answers(queue);
+    auto now = []() { return wxGetLocalTimeMillis().GetValue(); };
+    const long long start = now();
+    Command(ID_PRINT);
+    const long long printed = now();
+    EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+    const int job = CupsJobWatch::NewestJobId();
+    ASSERT_GT(job, newestJob) << "the queue took no job";
+    // When the queue held the job, as the test sees it, and when the program told it.
+    long long held = 0;
+    const bool told = RunUntil(
+        [&]() {
+            if (held == 0 && CupsJobWatch::StateOf(job).kind == CupsJobWatch::JobState::kHeld)
+                held = now();
+            return answers.messages > 0;
+        },
+        (kFailsAfter + 60) * 1000);
+    const long long toldAt = now();
+    ASSERT_TRUE(told) << "nothing was told in " << (toldAt - start) / 1000 << " s";
+    ASSERT_NE(0, held) << "the queue never held the job";
+    EXPECT_GE(held - printed, (kFailsAfter - 1) * 1000) << "the device failed early";
+    EXPECT_LE(toldAt - held, 3000) << "told long after the queue held the job";
+    EXPECT_EQ(1, answers.messages);
+    const wxString expected = wxString::Format("The printer \"%s\" took this job but holds it in its print queue "
+                                               "without printing:\n    math1.swd (%s)",
+                                               queue, PrivatePrintServer::kDeviceFailure);
+    EXPECT_NE(wxNOT_FOUND, answers.lastMessage.Find(expected)) << answers.lastMessage;
+    std::printf("[ print watch ] printed in %.1f s; the queue held the job %.1f s after; told %.1f s after that\n",
+                (printed - start) / 1000.0, (held - printed) / 1000.0,
+                (toldAt - held) / 1000.0);
+}
+
+// A queue that holds a job and says nothing of why: the job is told with its state in the queue's
+// words. Cancelled there afterwards, it ends the watch without another word.
+TEST_F(CupsPrintingTest, AJobHeldWithoutAReasonIsToldWithItsStateAndACancelEndsItsWatch)
+{
+    const char* const queue = "HoldsJobs";
+    std::string why;
+    ASSERT_TRUE(server->AddHoldingQueue(queue, why)) << why;
+    frame->GetPrinting().SetJobRunner(std::make_unique<QueuePrintJobRunner>(queue));
+    PrintingAnswers answers(queue);
+    const int running = QueuedJobsWatch::Running();
+    Command(ID_PRINT);
+    ASSERT_TRUE(RunUntil([&]() { return answers.messages > 0; })) << "nothing was told";
+    EXPECT_EQ(1, answers.messages);
+    const wxString expected = wxString::Format("The printer \"%s\" took this job but holds it in its print queue "
+                                               "without printing:\n    math1.swd (pending-held: "
+                                               "job-hold-until-specified)",
+                                               queue);
+    EXPECT_NE(wxNOT_FOUND, answers.lastMessage.Find(expected)) << answers.lastMessage;
+    EXPECT_EQ(running + 1, QueuedJobsWatch::Running()) << "a held job is still watched";
+
+    ASSERT_EQ(1, cupsCancelJob(queue, CUPS_JOBID_ALL)) << cupsLastErrorString();
+    EXPECT_TRUE(RunUntil([&]() { return QueuedJobsWatch::Running() == running; })) << "the watch went on";
+    EXPECT_EQ(1, answers.messages) << answers.lastMessage;
 }
 }

@@ -27,6 +27,8 @@
 
 #include "model/Document.h"
 #include "model/Label.h"
+#include "platform/LoadedSymbol.h"
+#include "platform/ShownWindow.h"
 #include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
 #include "shell/HeadingDialog.h"
@@ -125,7 +127,8 @@ protected:
 class DesktopOpener : public FakeOpener
 {
 public:
-    explicit DesktopOpener(int status, int seconds = 0) : FakeOpener(status, seconds)
+    explicit DesktopOpener(int status, int seconds = 0, const std::string& says = std::string())
+        : FakeOpener(status, seconds, says)
     {
         WebBrowser::SetForTesting(nullptr);
     }
@@ -143,7 +146,8 @@ TEST_F(DesktopSimulatedTest, HelpThatCannotBeShownSaysSoAndLeavesTheWindowsAsThe
         // The opener's status is waited for without stopping the program.
         EXPECT_TRUE(RunUntil([&]() { return !messages.shown.empty(); }, 60000)) << "no message";
         ASSERT_EQ(1u, messages.shown.size());
-        EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), messages.shown[0]);
+        EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath() + "\n\nxdg-open ended with exit status 3.",
+                  messages.shown[0]);
         RunUntil([]() { return false; }, 500);
         EXPECT_FALSE(frame->IsIconized());
         EXPECT_TRUE(Mapped(title)) << "the main window is still on the display";
@@ -173,7 +177,8 @@ TEST_F(DesktopSimulatedTest, HelpWithASlowOpenerBringsTheWindowBackOnlyWhenItFai
         EXPECT_TRUE(messages.shown.empty()) << "a message before the opener failed";
         EXPECT_TRUE(RunUntil([&]() { return !messages.shown.empty(); }, 60000)) << "no message";
         ASSERT_EQ(1u, messages.shown.size());
-        EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), messages.shown[0]);
+        EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath() + "\n\nxdg-open ended with exit status 3.",
+                  messages.shown[0]);
         EXPECT_TRUE(RunUntil([&]() { return Mapped(title) && !frame->IsIconized(); }, 60000))
             << "the main window did not come back";
     }
@@ -186,6 +191,126 @@ TEST_F(DesktopSimulatedTest, HelpWithASlowOpenerBringsTheWindowBackOnlyWhenItFai
         wxYield();
         EXPECT_TRUE(messages.shown.empty());
         EXPECT_FALSE(Mapped(title)) << "the browser's page was covered again";
+    }
+}
+
+namespace
+{
+// Where the window manager puts the program's real message box: looked at while it shows, until
+// it has stood still for a moment, then answered with OK.
+class MessagePlacement : public wxTimer
+{
+public:
+    explicit MessagePlacement(MainFrame& frame) : frame(frame) { Start(50); }
+    ~MessagePlacement() override { Stop(); }
+
+    bool placed = false;
+    wxRect message;
+    wxRect window;
+
+    void Notify() override
+    {
+        using LoadedSymbol::Look;
+        struct GList
+        {
+            void* data;
+            GList* next;
+            GList* prev;
+        };
+        struct Rectangle
+        {
+            int x, y, width, height;
+        };
+        static const auto listToplevels = Look<GList* (*)()>("gtk_window_list_toplevels");
+        static const auto freeList = Look<void (*)(GList*)>("g_list_free");
+        static const auto messageType = Look<LoadedSymbol::TypeId (*)()>("gtk_message_dialog_get_type");
+        static const auto isA = Look<int (*)(void*, LoadedSymbol::TypeId)>("g_type_check_instance_is_a");
+        static const auto gdkWindowOf = Look<void* (*)(void*)>("gtk_widget_get_window");
+        static const auto viewable = Look<int (*)(void*)>("gdk_window_is_viewable");
+        static const auto extents = Look<void (*)(void*, Rectangle*)>("gdk_window_get_frame_extents");
+        static const auto respond = Look<void (*)(void*, int)>("gtk_dialog_response");
+        constexpr int kResponseOk = -5; // GTK_RESPONSE_OK
+        if (placed || !listToplevels || !freeList || !messageType || !isA || !gdkWindowOf || !viewable || !extents ||
+            !respond)
+            return;
+        GList* windows = listToplevels();
+        for (GList* node = windows; node; node = node->next)
+        {
+            void* shown = node->data && isA(node->data, messageType()) ? gdkWindowOf(node->data) : nullptr;
+            if (!shown || !viewable(shown))
+                continue;
+            Rectangle frameOf{};
+            extents(shown, &frameOf);
+            const wxRect now(frameOf.x, frameOf.y, frameOf.width, frameOf.height);
+            // The window manager may still be placing it.
+            still = now == message ? still + 1 : 0;
+            message = now;
+            if (still < 4)
+                continue;
+            window = ShownWindow::FrameRect(frame);
+            placed = true;
+            respond(node->data, kResponseOk);
+            break;
+        }
+        freeList(windows);
+    }
+
+private:
+    MainFrame& frame;
+    int still = 0;
+};
+}
+
+// Keeps what the program's message boxes say and lets them show.
+class ShownMessages : public wxModalDialogHook
+{
+public:
+    ShownMessages() { Register(); }
+    ~ShownMessages() override { Unregister(); }
+    std::vector<wxString> shown;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* message = dynamic_cast<wxMessageDialog*>(dialog))
+            shown.push_back(message->GetMessage());
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// The message that help could not be opened comes up over the main window as it is on the screen,
+// whole and centred on it, also when the window had made way for the browser (minimised) and
+// comes back for the message; it says why, in the opener's words.
+TEST_F(DesktopSimulatedTest, HelpFailureIsToldInsideTheScreenCentredOnTheWindow)
+{
+    const wxString title = frame->GetTitle();
+    ASSERT_TRUE(RunUntil([&]() { return Mapped(title); }, 60000)) << "the main window is on the display";
+    const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
+    const int late = WebBrowser::kStillRunningMilliseconds / 1000 + 1;
+    for (int seconds : {0, late})
+    {
+        SCOPED_TRACE(testing::Message() << "the opener fails after " << seconds << " s");
+        DesktopOpener opener(3, seconds, "xdg-open: no method available for opening the page");
+        TestSupport::LetRealDialogsShow real({"wxMessageDialog"});
+        ShownMessages messages;
+        MessagePlacement look(*frame);
+        Command(ID_HELP);
+        ASSERT_TRUE(RunUntil([&]() { return look.placed; }, 60000)) << "no message on the screen";
+        RunUntil([]() { return false; }, 200);
+        ASSERT_EQ(1u, messages.shown.size());
+        EXPECT_TRUE(messages.shown[0].EndsWith("xdg-open ended with exit status 3:\nxdg-open: no method available "
+                                               "for opening the page"))
+            << messages.shown[0];
+        EXPECT_TRUE(screen.Contains(look.message))
+            << "the message at " << look.message.x << "," << look.message.y << " " << look.message.width << "x"
+            << look.message.height << " on a screen of " << screen.width << "x" << screen.height;
+        const wxPoint offCentre = (look.message.GetTopLeft() + look.message.GetSize() / 2) -
+                                  (look.window.GetTopLeft() + look.window.GetSize() / 2);
+        // The window manager centres the message's frame, its title bar included.
+        EXPECT_LE(std::abs(offCentre.x), 4) << "the message is off the window's centre";
+        EXPECT_LE(std::abs(offCentre.y), 30) << "the message is off the window's centre";
+        RunUntil([&]() { return opener.Ended(); }, 60000);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <dirent.h>
+#include <set>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
@@ -666,13 +667,14 @@ TEST_F(DocumentLifecycleTest, HelpOpensTheShippedPage)
     EXPECT_TRUE(wxFileExists(SLATEWISE_SOURCE_DIR "/resources/Help/help.html"));
 }
 
+// The message names the page and passes on why the system could not open it.
 TEST_F(DocumentLifecycleTest, HelpThatCannotBeOpenedSaysSoAndLeavesTheWindowAsItIs)
 {
     browser.opens = false;
     wxString message;
     wxString caption;
     wxTEST_DIALOG(Command(ID_HELP), MessageAnswer(wxOK, &message, &caption));
-    EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), message);
+    EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath() + "\n\n" + browser.why, message);
     EXPECT_EQ(1u, browser.addresses.size());
     EXPECT_FALSE(frame->IsIconized());
 }
@@ -789,9 +791,11 @@ TEST_F(DocumentLifecycleTest, MoreRoomIsUndoneAndTheSavedMarkFollowsThePages)
 }
 
 // Fifty regenerates walked back and forward again: every state comes back as it was, by the bytes
-// a save writes and by what the page view shows (answers shown, a chosen question), and only the
-// state that was saved shows as saved. Most steps the history has tidied away in the idle moments
-// between two commands; every fifth pair of commands comes without one.
+// a save writes and by what the page view shows (answers shown), and only the state that was saved
+// shows as saved. What the teacher chose stays hers: a question chosen in a state is not chosen
+// again when an undo or redo brings it back, and the directions she chose stay chosen through
+// them. Most steps the history has tidied away in the idle moments between two commands; every
+// fifth pair of commands comes without one.
 TEST_F(DocumentLifecycleTest, UndoAndRedoThroughFiftyRegeneratesGiveBackEveryStateAndTheSavedMark)
 {
     constexpr int kRegenerates = 50;
@@ -823,25 +827,33 @@ TEST_F(DocumentLifecycleTest, UndoAndRedoThroughFiftyRegeneratesGiveBackEverySta
         state.unfiled.front().second = 0;
     states[kSavedAt].unfiled.front().second = 1;
 
-    auto expectState = [&](int r, const char* how) {
-        EXPECT_TRUE(SameState(states[static_cast<size_t>(r)], DocumentState::Of(*document))) << how << " state " << r;
+    auto expectState = [&](int r, const char* how, const std::set<const Question*>& chosen) {
+        EXPECT_TRUE(SameState(states[static_cast<size_t>(r)].Unchosen(), DocumentState::Of(*document).Unchosen()))
+            << how << " state " << r;
+        EXPECT_TRUE(ChoiceKept(chosen, *document)) << how << " state " << r;
         EXPECT_EQ(r != kSavedAt, Enabled(ID_SAVE)) << how << " state " << r;
         EXPECT_EQ(r == kSavedAt, !frame->GetTitle().Contains("(unsaved)")) << how << " state " << r;
     };
+    Question* directions = document->GetQuestion(2);
     for (int r = kRegenerates - 1; r >= 0; --r)
     {
+        if (r == kRegenerates / 2)
+            directions->SetIsSelected(true);
+        const std::set<const Question*> chosen = DocumentState::Chosen(*document);
         Command(ID_UNDO);
         if (r % 5 != 0)
             IdleUntilSettled();
-        expectState(r, "undone to");
+        expectState(r, "undone to", chosen);
     }
+    EXPECT_TRUE(directions->GetIsSelected());
     EXPECT_FALSE(Enabled(ID_UNDO));
     for (int r = 1; r <= kRegenerates; ++r)
     {
+        const std::set<const Question*> chosen = DocumentState::Chosen(*document);
         Command(ID_REDO);
         if (r % 5 != 0)
             IdleUntilSettled();
-        expectState(r, "redone to");
+        expectState(r, "redone to", chosen);
     }
     EXPECT_FALSE(Enabled(ID_REDO));
     wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));

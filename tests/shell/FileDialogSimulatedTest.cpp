@@ -13,12 +13,14 @@
 #include "model/Document.h"
 #include "model/Heading.h"
 #include "model/Label.h"
+#include "platform/LoadedSymbol.h"
 #include "shell/FrameCommandId.h"
 #include "shell/LifecycleFixture.h"
 #include "support/DesktopDriver.h"
 #include "support/ModalDeadline.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
+#include "tests/shell/FrameDriver.h"
 
 namespace
 {
@@ -36,20 +38,87 @@ void WriteDocument(const wxString& path, const wxString& title)
     TestSupport::WriteAll(path, SampleDocuments::FileBytes(document));
 }
 
-// Types into the dialog titled title once it shows: the keys first (a shortcut), then the text,
-// then Return. A dialog still there after a while is closed with Escape, so a test never hangs.
-std::string AnswerDialog(const std::string& title, const std::string& keys, const std::string& text)
+// The name field of the GTK file dialog as it shows: its text and the part of it that is
+// selected, looked at once the dialog shows, after which the dialog is cancelled.
+class NameFieldLook : public wxTimer
 {
-    std::string script = DesktopDriver::WaitForWindow(title);
-    script += "xdotool windowfocus --sync $w; sleep 0.5; ";
-    if (!keys.empty())
-        script += "xdotool key --window $w " + keys + "; sleep 0.3; ";
-    script += "xdotool type --delay 20 " + DesktopDriver::Quoted(text) + "; sleep 0.3; xdotool key Return; ";
-    // Still open: the typing went astray.
-    script += "wait_for_no_window " + DesktopDriver::Quoted("^" + title + "$") +
-              " && exit 0; xdotool windowfocus $w key Escape; exit 4";
-    return script;
-}
+public:
+    NameFieldLook() { Start(100); }
+    ~NameFieldLook() override { Stop(); }
+
+    bool seen = false;
+    wxString text;
+    int selectedFrom = -1;
+    int selectedTo = -1;
+
+    void Notify() override
+    {
+        using LoadedSymbol::Look;
+        struct GList
+        {
+            void* data;
+            GList* next;
+            GList* prev;
+        };
+        static const auto listToplevels = Look<GList* (*)()>("gtk_window_list_toplevels");
+        static const auto freeList = Look<void (*)(GList*)>("g_list_free");
+        static const auto typeNamed = Look<LoadedSymbol::TypeId (*)(const char*)>("g_type_from_name");
+        static const auto isA = Look<int (*)(void*, LoadedSymbol::TypeId)>("g_type_check_instance_is_a");
+        static const auto visible = Look<int (*)(void*)>("gtk_widget_get_visible");
+        static const auto textOf = Look<const char* (*)(void*)>("gtk_entry_get_text");
+        static const auto selection = Look<int (*)(void*, int*, int*)>("gtk_editable_get_selection_bounds");
+        static const auto respond = Look<void (*)(void*, int)>("gtk_dialog_response");
+        constexpr int kResponseCancel = -6; // GTK_RESPONSE_CANCEL
+        if (seen || !listToplevels || !freeList || !typeNamed || !isA || !visible || !textOf || !selection || !respond)
+            return;
+        GList* windows = listToplevels();
+        for (GList* node = windows; node && !seen; node = node->next)
+        {
+            if (!node->data || !isA(node->data, typeNamed("GtkFileChooserDialog")) || !visible(node->data))
+                continue;
+            void* field = Find(node->data, typeNamed("GtkFileChooserEntry"));
+            int from = 0;
+            int to = 0;
+            // GTK selects the name once the field shows.
+            if (!field || !selection(field, &from, &to))
+                continue;
+            text = wxString::FromUTF8(textOf(field));
+            selectedFrom = from;
+            selectedTo = to;
+            seen = true;
+            respond(node->data, kResponseCancel);
+        }
+        freeList(windows);
+    }
+
+private:
+    // The first widget of the type inside the widget, internal children included.
+    static void* Find(void* widget, LoadedSymbol::TypeId type)
+    {
+        using LoadedSymbol::Look;
+        static const auto isA = Look<int (*)(void*, LoadedSymbol::TypeId)>("g_type_check_instance_is_a");
+        static const auto containerType = Look<LoadedSymbol::TypeId (*)()>("gtk_container_get_type");
+        static const auto forAll = Look<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
+        struct Search
+        {
+            LoadedSymbol::TypeId type;
+            void* found;
+        } search{type, nullptr};
+        if (isA(widget, type))
+            return widget;
+        if (!containerType || !forAll || !isA(widget, containerType()))
+            return nullptr;
+        forAll(
+            widget,
+            [](void* child, void* data) {
+                auto* s = static_cast<Search*>(data);
+                if (!s->found)
+                    s->found = Find(child, s->type);
+            },
+            &search);
+        return search.found;
+    }
+};
 
 class FileDialogSimulatedTest : public LifecycleFixture
 {
@@ -96,7 +165,7 @@ TEST_F(FileDialogSimulatedTest, SaveAsWritesToTheTypedFolderAndLeavesTheShownOne
     const wxString target = typed + "/unit3.swd";
 
     TestSupport::LetRealDialogsShow real({"wxFileDialog"});
-    DesktopDriver driver(AnswerDialog("Save As", "ctrl+a", target.ToStdString()));
+    DesktopDriver driver(DesktopDriver::AnswerDialog("Save As", "ctrl+a", target.ToStdString()));
     ModalDeadline deadline(kDeadline);
     Command(ID_SAVE_AS);
     EXPECT_EQ(0, driver.Wait());
@@ -115,7 +184,7 @@ TEST_F(FileDialogSimulatedTest, OpenReadsTheTypedPathNotTheShownFolder)
 
     TestSupport::LetRealDialogsShow real({"wxFileDialog"});
     // A "/" typed into the file list opens the field a path is typed in.
-    DesktopDriver driver(AnswerDialog("Open", "", (typed + "/unit3.swd").ToStdString()));
+    DesktopDriver driver(DesktopDriver::AnswerDialog("Open", "", (typed + "/unit3.swd").ToStdString()));
     ModalDeadline deadline(kDeadline);
     Command(ID_OPEN);
     EXPECT_EQ(0, driver.Wait());
@@ -125,4 +194,27 @@ TEST_F(FileDialogSimulatedTest, OpenReadsTheTypedPathNotTheShownFolder)
     EXPECT_EQ("Typed", frame->GetDocument()->GetHeading()->GetTitle());
     EXPECT_EQ(typed + "/unit3.swd", frame->GetCurrentPath());
 }
+}
+
+// Save As proposes the document's name with its extension: GTK selects a proposed name up to its
+// last dot, so a title with a dot of its own ("Unit 3.2") is selected whole, and what the teacher
+// types replaces all of it.
+TEST_F(FileDialogSimulatedTest, SaveAsProposesTheNameWithItsExtensionSoItIsSelectedWhole)
+{
+    auto* document = new Document("", 1);
+    document->SetProjID(PROJECT_MATH);
+    document->AddHeading("Unit 3.2", "Math 7", "", 1, true, true);
+    FrameDriver::OpenInFrame(*frame, document);
+
+    TestSupport::LetRealDialogsShow real({"wxFileDialog"});
+    NameFieldLook look;
+    ModalDeadline deadline(kDeadline);
+    Command(ID_SAVE_AS);
+    wxYield();
+    ASSERT_TRUE(look.seen) << "the name field was never seen selected";
+    EXPECT_EQ("Math 7-Unit 3.2.swd", look.text);
+    EXPECT_EQ(0, look.selectedFrom);
+    EXPECT_EQ(static_cast<int>(wxString("Math 7-Unit 3.2").length()), look.selectedTo);
+    // Cancelled: nothing was saved.
+    EXPECT_TRUE(frame->GetDocument()->GetName().empty());
 }

@@ -135,9 +135,10 @@ protected:
         ProgramStarter::SetForTesting(nullptr);
     }
     // Runs Help, lets the program run until the opener has ended, and checks what the window
-    // was asked (minimise true, restore false, in order) and whether the message showed.
+    // was asked (minimise true, restore false, in order) and whether the message showed, and
+    // that it passes on why (when given: the opener's status and what it said).
     template <typename Opener>
-    void HelpAndCheck(Opener& opener, const std::vector<bool>& asked, bool message)
+    void HelpAndCheck(Opener& opener, const std::vector<bool>& asked, bool message, const wxString& why = wxString())
     {
         frame->asked.clear();
         Messages messages(*frame);
@@ -155,7 +156,10 @@ protected:
         ASSERT_EQ(message ? 1u : 0u, messages.shown.size());
         if (!message)
             return;
-        EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath(), messages.shown[0].text);
+        const wxString named = "The help page could not be opened: " + frame->HelpPagePath() + "\n\n";
+        EXPECT_TRUE(messages.shown[0].text.StartsWith(named)) << messages.shown[0].text;
+        if (!why.empty())
+            EXPECT_EQ(named + why, messages.shown[0].text);
         EXPECT_EQ(frame, messages.shown[0].parent);
         // Restored before the message shows: over a minimised window it would go unseen.
         EXPECT_EQ(asked, messages.shown[0].askedBefore);
@@ -171,7 +175,8 @@ protected:
 }
 
 // Minimised only once the page counts as shown (the opener succeeded, or still runs after the
-// wait); an opener that fails, at once or after the wait, leaves the window up with the message.
+// wait); an opener that fails, at once or after the wait, leaves the window up with the message,
+// which passes on the opener's exit status and what it wrote on its error output.
 TEST_F(HelpCommandTest, TheWindowIsMinimisedOnlyWhileThePageCountsAsShown)
 {
     struct Case
@@ -187,11 +192,13 @@ TEST_F(HelpCommandTest, TheWindowIsMinimisedOnlyWhileThePageCountsAsShown)
         {0, 3, {}, true},
         {0, 0, {true}, false},
     };
+    const std::string says = "xdg-open: no method available for opening the page";
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "the opener runs " << c.seconds << " s and ends with " << c.status);
-        FakeOpener opener(c.status, c.seconds);
-        HelpAndCheck(opener, c.asked, c.message);
+        FakeOpener opener(c.status, c.seconds, says);
+        HelpAndCheck(opener, c.asked, c.message,
+                     wxString::Format("xdg-open ended with exit status %d:\n%s", c.status, says));
     }
 }
 

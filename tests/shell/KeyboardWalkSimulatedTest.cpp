@@ -1,10 +1,12 @@
 // Every dialog of the program worked by keyboard only, at a desktop with a window manager, the
-// keys sent from outside the program (xdotool): at each Tab stop that is a text a distinct word
-// is typed, and every word must land whole, in its own field, not bold; Tab visits the texts
-// first, in reading order, then the formatting toggles, then the rest; Shift+Tab the same
-// backwards. The dialogs come from the program's own tables (topic rows, frame commands, the
-// kinds that have an editor), so a dialog added to any of them is walked too; a dialog class
-// that none of them shows fails the walk.
+// keys sent from outside the program (xdotool): the dialog opens with the keyboard in its first
+// text (the one read first), a filled one-line text selected whole and a filled box of lines with
+// the caret at its end, so the first word typed replaces the one and continues the other; at each
+// Tab stop that is a text a distinct word is typed, and every word must land whole, in its own
+// field, not bold; Tab visits the texts first, in reading order, then the formatting toggles, then
+// the rest; Shift+Tab the same backwards. The dialogs come from the program's own tables (topic
+// rows, frame commands, the kinds that have an editor), so a dialog added to any of them is walked
+// too; a dialog class that none of them shows fails the walk.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -202,6 +204,16 @@ bool ReadsAfter(const wxRect& a, const wxRect& b)
     return sameLine ? b.GetLeft() >= a.GetRight() : b.GetTop() >= a.GetBottom();
 }
 
+// The text a person reads first: the topmost, and of those on one line the leftmost.
+wxTextCtrl* FirstText(const std::vector<wxTextCtrl*>& texts)
+{
+    wxTextCtrl* first = nullptr;
+    for (wxTextCtrl* text : texts)
+        if (!first || ReadsAfter(text->GetScreenRect(), first->GetScreenRect()))
+            first = text;
+    return first;
+}
+
 // The words typed in one walk, all different. Three letters: the shortest fields (numbers)
 // take no more.
 class Words
@@ -226,7 +238,8 @@ private:
 class Walk
 {
 public:
-    Walk(wxDialog* dialog, bool forward) : dialog(dialog), forward(forward) {}
+    // opening: the walk starts where the dialog put the keyboard when it opened, which is checked.
+    Walk(wxDialog* dialog, bool forward, bool opening = false) : dialog(dialog), forward(forward), opening(opening) {}
 
     // The stops in the order Tab (or Shift+Tab) visited them, from where the dialog started.
     std::vector<wxWindow*> stops;
@@ -236,11 +249,18 @@ public:
     {
         std::vector<wxTextCtrl*> texts;
         CollectTexts(dialog, texts);
+        wxWindow* focus = wxWindow::FindFocus();
+        // The first text keeps what it opened with when it has the keyboard: the first word typed
+        // there replaces a one-line text and continues a box of lines.
+        wxTextCtrl* kept = opening && CheckOpening(FirstText(texts), focus) ? AsText(focus) : nullptr;
+        const wxString before = kept ? kept->GetValue() : wxString();
         for (wxTextCtrl* text : texts)
-            Empty(text);
+            if (text != kept)
+                Empty(text);
         RunUntil([]() { return false; }, 50);
         std::map<wxTextCtrl*, std::string> typed;
-        wxWindow* focus = wxWindow::FindFocus();
+        // A box of lines the dialog opened with goes on with the word typed there.
+        std::map<wxTextCtrl*, wxString> continued;
         for (int step = 0; step < kMaxStops; ++step)
         {
             if (std::find(stops.begin(), stops.end(), focus) != stops.end())
@@ -250,6 +270,8 @@ public:
             {
                 const std::string word = words.Next();
                 typed[text] = word;
+                if (text == kept && text->IsMultiLine())
+                    continued[text] = before + word;
                 Xdotool("type --delay 15 " + word);
                 if (!RunUntil([&]() { return Content(text).find(word) != wxString::npos; }, kStepMilliseconds))
                     Fault("\"" + word + "\" typed into " + Describe(text) + " did not land there; it holds \"" +
@@ -277,11 +299,32 @@ public:
             const wxString expected = found == typed.end() ? wxString() : wxString(found->second);
             if (found == typed.end())
                 Fault(Describe(text) + " is never reached by " + Key());
-            else if (Content(text) != expected)
+            else if (continued.count(text) && text->GetValue() != continued[text])
+                Fault(Describe(text) + " holds \"" + text->GetValue().ToStdString() + "\" instead of \"" +
+                      continued[text].ToStdString() + "\"");
+            else if (!continued.count(text) && Content(text) != expected)
                 Fault(Describe(text) + " holds \"" + Content(text).ToStdString() + "\" instead of \"" +
                       expected.ToStdString() + "\"");
         }
         CheckOrder(texts);
+    }
+
+    // Only the opening: one word typed where the dialog put the keyboard.
+    void RunOpening()
+    {
+        std::vector<wxTextCtrl*> texts;
+        CollectTexts(dialog, texts);
+        wxWindow* focus = wxWindow::FindFocus();
+        stops.push_back(focus);
+        if (!CheckOpening(FirstText(texts), focus))
+            return;
+        wxTextCtrl* text = AsText(focus);
+        const wxString word = words.Next();
+        const wxString expected = text->IsMultiLine() ? text->GetValue() + word : word;
+        Xdotool("type --delay 15 " + word.ToStdString());
+        if (!RunUntil([&]() { return text->GetValue() == expected; }, kStepMilliseconds))
+            Fault(Describe(text) + " holds \"" + text->GetValue().ToStdString() + "\" instead of \"" +
+                  expected.ToStdString() + "\"");
     }
 
     std::string Chain() const
@@ -295,6 +338,32 @@ public:
 private:
     std::string Key() const { return forward ? "Tab" : "Shift+Tab"; }
     void Fault(const std::string& what) { faults.push_back(Key() + ": " + what); }
+
+    // The dialog opened with the keyboard in its first text, ready to take what is typed over
+    // it; true when the keyboard is there.
+    bool CheckOpening(wxTextCtrl* first, wxWindow* focus)
+    {
+        if (!first)
+            return false;
+        if (AsText(focus) != first)
+        {
+            faults.push_back("opens with the keyboard in " + Describe(focus) + ", not in its first text " +
+                             Describe(first) + " \"" + Content(first).ToStdString() + "\"");
+            return false;
+        }
+        const long end = first->GetLastPosition();
+        long from = 0, to = 0;
+        first->GetSelection(&from, &to);
+        const std::string where = "(selected " + std::to_string(from) + " to " + std::to_string(to) + ", caret at " +
+                                  std::to_string(first->GetInsertionPoint()) + ", end at " + std::to_string(end) + ")";
+        if (end > 0 && first->IsMultiLine() && (from != to || first->GetInsertionPoint() != end))
+            faults.push_back("opens with the caret inside its filled first text \"" + Content(first).ToStdString() +
+                             "\", not at its end " + where);
+        else if (end > 0 && !first->IsMultiLine() && (from != 0 || to != end))
+            faults.push_back("opens with its filled first text \"" + Content(first).ToStdString() +
+                             "\" not selected whole, so typing does not replace it " + where);
+        return true;
+    }
 
     // A blank on the toggle switches bold and leaves the keyboard where it is; a word typed
     // there goes nowhere; Enter switches bold back. Nothing any field holds changes.
@@ -369,6 +438,7 @@ private:
 
     wxDialog* dialog;
     bool forward;
+    bool opening;
     Words words;
 };
 
@@ -400,16 +470,37 @@ protected:
         CollectTexts(dialog, texts);
         const std::string key = className.ToStdString() + " \"" + Title(dialog).ToStdString() + "\" " +
                                 std::to_string(texts.size());
-        if (std::find(walked.begin(), walked.end(), key) != walked.end())
+        // A dialog opened again by another route (a new question, then an edit) may be filled
+        // otherwise, which moves the keyboard: where it opens is looked at once for each filling.
+        std::string filling;
+        for (wxTextCtrl* text : texts)
+            filling += text->IsEmpty() ? "-" : "+";
+        openingOnly = std::find(walked.begin(), walked.end(), key) != walked.end();
+        if (openingOnly && !openings.insert(key + " " + filling).second)
             return wxID_CANCEL;
-        walked.push_back(key);
-        currentKey = key;
+        openings.insert(key + " " + filling);
+        if (!openingOnly)
+            walked.push_back(key);
+        currentKey = key + (openingOnly ? " filled " + filling : "");
+        // Every text holds something when the dialog opens, so the first one shows whether typing
+        // replaces what a field holds.
+        for (wxTextCtrl* text : texts)
+            if (text->IsEmpty())
+                text->ChangeValue("old");
         return wxID_NONE;
     }
     void Look(wxDialog* current, wxWindow* focus) override
     {
         if (!focus)
             faults[currentKey].push_back("the dialog never had the keyboard");
+        else if (openingOnly)
+        {
+            Walk walk(current, true, true);
+            walk.RunOpening();
+            fprintf(stderr, "%s opening: %s\n", currentKey.c_str(), walk.Chain().c_str());
+            for (const std::string& fault : walk.faults)
+                faults[currentKey].push_back(fault);
+        }
         else
         {
             // Each page of a notebook shows its own controls.
@@ -429,7 +520,7 @@ protected:
                 for (bool forward : {true, false})
                 {
                     wxStopWatch watch;
-                    Walk walk(current, forward);
+                    Walk walk(current, forward, page == 0 && forward);
                     walk.Run();
                     fprintf(stderr, "%s page %zu %s (%ld ms): %s\n", currentKey.c_str(), page,
                             forward ? "Tab" : "Shift+Tab", watch.Time(), walk.Chain().c_str());
@@ -442,6 +533,8 @@ protected:
 
 private:
     std::string currentKey;
+    bool openingOnly = false;
+    std::set<std::string> openings;
 };
 
 // Every dialog class the program registers may show for real.

@@ -42,11 +42,12 @@ protected:
         void Open(const wxString& address, Done done) override
         {
             addresses.push_back(address);
-            done(opens);
+            done(opens, opens ? wxString() : why);
         }
         std::vector<wxString> addresses;
-        // Whether a browser starts.
+        // Whether a browser starts, and what the system says when none does.
         bool opens = true;
+        wxString why = "xdg-open ended with exit status 3:\nno method available for opening the page";
     };
 
     void SetUp() override

@@ -448,7 +448,7 @@ TEST_F(MainFrameTest, F1GivesTheHelpCommand)
     // The command runs to its end: a browser of the test's own opens the page.
     struct QuietBrowser : WebBrowser
     {
-        void Open(const wxString&, Done done) override { done(true); }
+        void Open(const wxString&, Done done) override { done(true, wxString()); }
     } browser;
     WebBrowser::SetForTesting(&browser);
     struct Restore

@@ -236,9 +236,10 @@ void Apply(Change change, Document& live)
 }
 
 // Every kind of item comes back from the history as it was, by the bytes a save writes and by
-// what the file leaves out: a document of each kind changed again and again, walked back to its
-// first state and forward again, with the history tidied between the steps (so most items come
-// back from their records) and without.
+// what the file leaves out, but for the page view's choice, which stays the teacher's: what she
+// has chosen stays chosen while it stays, and nothing comes back chosen. A document of each kind
+// changed again and again, walked back to its first state and forward again, with the history
+// tidied between the steps (so most items come back from their records) and without.
 TEST(UndoHistoryKindsTest, EveryKindComesBackWholeThroughUndoAndRedo)
 {
     const Change changes[] = {Change::RegenerateAll, Change::Shuffle, Change::RegenerateLast,
@@ -267,8 +268,8 @@ TEST(UndoHistoryKindsTest, EveryKindComesBackWholeThroughUndoAndRedo)
                 }
                 Apply(change, live);
                 history.Record(live);
-                // One question new in this state is chosen, as a click leaves it: an undo must
-                // bring it back chosen.
+                // One question new in this state is chosen, as a click leaves it: an undo or redo
+                // that brings it back must not bring back the choice.
                 for (int i = 1; i <= live.GetNumCells(); ++i)
                     if (!before.count(live.GetQuestion(i)) && live.GetQuestion(i)->GetIsSelectable())
                     {
@@ -281,15 +282,19 @@ TEST(UndoHistoryKindsTest, EveryKindComesBackWholeThroughUndoAndRedo)
             {
                 if (tidied)
                     EXPECT_TRUE(history.Settle());
+                const std::set<const Question*> chosen = DocumentState::Chosen(live);
                 ASSERT_TRUE(history.Undo(live));
-                EXPECT_TRUE(SameState(states[s], DocumentState::Of(live))) << "undone to state " << s;
+                EXPECT_TRUE(SameState(states[s].Unchosen(), DocumentState::Of(live).Unchosen())) << "undone to state " << s;
+                EXPECT_TRUE(ChoiceKept(chosen, live)) << "undone to state " << s;
             }
             for (size_t s = 1; s < states.size(); ++s)
             {
                 if (tidied)
                     EXPECT_TRUE(history.Settle());
+                const std::set<const Question*> chosen = DocumentState::Chosen(live);
                 ASSERT_TRUE(history.Redo(live));
-                EXPECT_TRUE(SameState(states[s], DocumentState::Of(live))) << "redone to state " << s;
+                EXPECT_TRUE(SameState(states[s].Unchosen(), DocumentState::Of(live).Unchosen())) << "redone to state " << s;
+                EXPECT_TRUE(ChoiceKept(chosen, live)) << "redone to state " << s;
             }
         }
 }

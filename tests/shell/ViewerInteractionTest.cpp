@@ -424,6 +424,37 @@ TEST_F(ViewerInteractionTest, RightPressShowsTheMenuOfTheItemKind)
     EXPECT_EQ(nullptr, viewer->shown);
 }
 
+// The popup menus show their entries as they always have: the question menu names no keys (its
+// keys are the page view's own), the removal of a picture or question shows its Delete key.
+TEST_F(ViewerInteractionTest, PopupMenusShowTheirEntriesAndOnlyTheDeleteKey)
+{
+    struct Case
+    {
+        wxMenu* menu;
+        std::vector<std::string> shown; // "" for a separator; a key after a tab
+    };
+    const Case cases[] = {
+        {viewer->GetQuestionMenu(),
+         {"Edit Question", "Regenerate Question", "Show/Hide Answer", "", "Increase Vertical Spacing",
+          "Decrease Vertical Spacing", "", "Remove Question\tDelete"}},
+        {viewer->GetImageMenu(), {"Move Image", "Resize Image", "", "Remove Image\tDelete"}},
+        {viewer->GetLabelMenu(), {"Edit Text", "", "Remove Text"}},
+        {viewer->GetGroupMenu(), {"Regenerate Selected Questions", "", "Remove Selected"}},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> shown;
+        for (wxMenuItem* item : c.menu->GetMenuItems())
+        {
+            std::string entry = item->GetItemLabelText().ToStdString();
+            if (std::unique_ptr<wxAcceleratorEntry> key{item->GetAccel()})
+                entry += "\t" + key->ToString().ToStdString();
+            shown.push_back(entry);
+        }
+        EXPECT_EQ(c.shown, shown);
+    }
+}
+
 TEST_F(ViewerInteractionTest, RemovingTheOnlyQuestionAfterDirectionsTakesTheDirectionsInOneCopy)
 {
     Label* more = new Label("More.", Question::DefaultFont(), wxSize(770, 30));

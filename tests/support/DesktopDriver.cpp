@@ -67,6 +67,24 @@ std::string DesktopDriver::WaitForWindow(const std::string& title)
     return "w=$(wait_for_window " + Exactly(title) + ") || exit 3; ";
 }
 
+std::string DesktopDriver::AnswerDialog(const std::string& title, const std::string& keys, const std::string& text)
+{
+    std::string script = WaitForWindow(title);
+    script += "xdotool windowfocus --sync $w; sleep 0.5; ";
+    if (!keys.empty())
+        script += "xdotool key --window $w " + keys + "; sleep 0.3; ";
+    script += "xdotool type --delay 20 " + Quoted(text) + "; sleep 0.3; xdotool key Return; ";
+    // A file dialog's completion of the typed path (slow in a folder of many names, such as
+    // /tmp) can still show its list when Return comes, and takes the key: Return again, to the
+    // dialog alone, while it is there.
+    script += "for i in 1 2 3; do sleep 2; visible_window " + Quoted("^" + title + "$") +
+              " >/dev/null || break; xdotool key --window $w Return; done; ";
+    // Still open: the typing went astray.
+    script += "wait_for_no_window " + Quoted("^" + title + "$") +
+              " && exit 0; xdotool windowfocus $w key Escape; exit 4";
+    return script;
+}
+
 bool DesktopDriver::Shows(const std::string& title)
 {
     const std::string command = kFunctions + "visible_window " + Exactly(title) + " >/dev/null";

@@ -39,6 +39,11 @@ public:
     // Shell words that wait for a window titled exactly title and put its id in $w; the script
     // ends with status 3 when none comes.
     static std::string WaitForWindow(const std::string& title);
+    // A script that types into the dialog titled title once it shows: the keys first (a
+    // shortcut), then the text, then Return. A dialog still there after a while is closed with
+    // Escape (status 4), so a test never hangs. In a file dialog, a path typed into the file list
+    // opens the field a path is typed in.
+    static std::string AnswerDialog(const std::string& title, const std::string& keys, const std::string& text);
     // Whether a window titled exactly title is on the display now.
     static bool Shows(const std::string& title);
 

@@ -9,6 +9,8 @@
 
 namespace
 {
+const char kChosen[] = "chosen";
+
 void AddItem(DocumentState& state, const std::string& name, const Question& item)
 {
     auto add = [&](const char* what, int value) { state.unfiled.emplace_back(name + " " + what, value); };
@@ -17,7 +19,7 @@ void AddItem(DocumentState& state, const std::string& name, const Question& item
     add("page", item.GetPageOn());
     add("number", item.GetQuestionNumber());
     add("cell", item.GetCellNumber());
-    add("chosen", item.GetIsSelected());
+    add(kChosen, item.GetIsSelected());
     add("answer shown", item.GetShowAnswer());
 }
 }
@@ -52,6 +54,48 @@ DocumentState DocumentState::Of(Document& document)
         }
     }
     return state;
+}
+
+DocumentState DocumentState::Unchosen() const
+{
+    DocumentState state;
+    state.file = file;
+    const std::string mark = std::string(" ") + kChosen;
+    for (const auto& value : unfiled)
+        if (value.first.size() < mark.size() ||
+            value.first.compare(value.first.size() - mark.size(), mark.size(), mark) != 0)
+            state.unfiled.push_back(value);
+    return state;
+}
+
+std::set<const Question*> DocumentState::Chosen(Document& document)
+{
+    std::set<const Question*> chosen;
+    for (int i = 1; i <= document.GetNumCells(); ++i)
+        if (document.GetQuestion(i)->GetIsSelected())
+            chosen.insert(document.GetQuestion(i));
+    for (int i = 1; i <= document.GetNumImages(); ++i)
+        if (document.GetImage(i)->GetIsSelected())
+            chosen.insert(document.GetImage(i));
+    return chosen;
+}
+
+::testing::AssertionResult ChoiceKept(const std::set<const Question*>& before, Document& document)
+{
+    std::set<const Question*> held;
+    for (int i = 1; i <= document.GetNumCells(); ++i)
+        held.insert(document.GetQuestion(i));
+    for (int i = 1; i <= document.GetNumImages(); ++i)
+        held.insert(document.GetImage(i));
+    std::set<const Question*> expected;
+    for (const Question* item : before)
+        if (held.count(item))
+            expected.insert(item);
+    const std::set<const Question*> chosen = DocumentState::Chosen(document);
+    if (chosen == expected)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << chosen.size() << " items chosen, " << expected.size()
+                                         << " expected (those chosen before that stayed)";
 }
 
 ::testing::AssertionResult SameState(const DocumentState& expected, const DocumentState& actual)

@@ -9,11 +9,16 @@
 #include <sys/stat.h>
 #include <wx/utils.h>
 
-FakeOpener::FakeOpener(int status, int seconds)
+FakeOpener::FakeOpener(int status, int seconds, const std::string& says)
 {
+    std::string quoted;
+    for (char c : says)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     // The PATH may hold nothing else: the script names its programs in full.
-    const std::string script = "#!/bin/sh\necho $$ > \"$0.pid\"\n/bin/sleep " + std::to_string(seconds) + "\nexit " +
-                               std::to_string(status) + "\n";
+    std::string script = "#!/bin/sh\necho $$ > \"$0.pid\"\n/bin/sleep " + std::to_string(seconds) + "\n";
+    if (!says.empty())
+        script += "printf '%s\\n' '" + quoted + "' >&2\n";
+    script += "exit " + std::to_string(status) + "\n";
     const wxString opener = folder.File("xdg-open");
     TestSupport::WriteAll(opener, std::vector<unsigned char>(script.begin(), script.end()));
     chmod(opener.fn_str(), 0755);

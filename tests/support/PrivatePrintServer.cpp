@@ -32,13 +32,17 @@ printf '%s' "$3" > "$out.$1.title"
 mv "$out.$1.part" "$out.$1"
 )";
 
-// The device of a failing queue: it fails every job, saying why, as a printer out of reach does.
+// The device of a failing queue: it fails every job, saying why, as a printer out of reach does;
+// "slatewise-fail:/N" fails it N seconds after the job came, as a printer that stops mid-job does.
 const char kFailingBackendName[] = "slatewise-fail";
 std::string FailingBackend()
 {
     return std::string("#!/bin/sh\n"
                        "if [ $# -eq 0 ]; then echo 'file slatewise-fail \"Unknown\" \"Test failure\"'; exit 0; fi\n"
                        "cat > /dev/null\n"
+                       "delay=\"${DEVICE_URI#slatewise-fail:/}\"\n"
+                       "case \"$delay\" in ''|*[!0-9]*) delay=0 ;; esac\n"
+                       "/bin/sleep \"$delay\"\n"
                        "echo \"ERROR: ") +
            PrivatePrintServer::kDeviceFailure + "\" >&2\nexit 1\n";
 }
@@ -202,13 +206,20 @@ bool PrivatePrintServer::MakeDefault(const char* name, std::string& why)
     return true;
 }
 
-bool PrivatePrintServer::AddFailingQueue(const char* name, const char* errorPolicy, std::string& why)
+bool PrivatePrintServer::AddFailingQueue(const char* name, const char* errorPolicy, std::string& why,
+                                         int afterSeconds)
 {
-    return AddQueue(name, true, why, std::string(kFailingBackendName) + ":/", errorPolicy);
+    return AddQueue(name, true, why, std::string(kFailingBackendName) + ":/" + std::to_string(afterSeconds),
+                    errorPolicy);
+}
+
+bool PrivatePrintServer::AddHoldingQueue(const char* name, std::string& why)
+{
+    return AddQueue(name, true, why, std::string(), nullptr, "indefinite");
 }
 
 bool PrivatePrintServer::AddQueue(const char* name, bool accepting, std::string& why, const std::string& givenDevice,
-                                  const char* errorPolicy)
+                                  const char* errorPolicy, const char* holdUntil)
 {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", name);
@@ -220,6 +231,8 @@ bool PrivatePrintServer::AddQueue(const char* name, bool accepting, std::string&
     ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, device.c_str());
     if (errorPolicy)
         ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-error-policy", nullptr, errorPolicy);
+    if (holdUntil)
+        ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_KEYWORD, "job-hold-until-default", nullptr, holdUntil);
     ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", accepting ? 1 : 0);
     ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
     ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));

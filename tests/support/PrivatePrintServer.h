@@ -43,15 +43,19 @@ public:
     bool AddQueue(const char* name, std::string& why);
     // What the device of a failing queue says when it fails every job.
     static constexpr const char* kDeviceFailure = "could not be sent";
-    // Adds a queue that takes jobs but whose device fails each one, saying kDeviceFailure; the
-    // queue then does what the error policy says ("stop-printer", "abort-job", "retry-job"...).
-    bool AddFailingQueue(const char* name, const char* errorPolicy, std::string& why);
+    // Adds a queue that takes jobs but whose device fails each one, saying kDeviceFailure, the
+    // seconds given after the job came to it; the queue then does what the error policy says
+    // ("stop-printer", "abort-job", "retry-job"...).
+    bool AddFailingQueue(const char* name, const char* errorPolicy, std::string& why, int afterSeconds = 0);
+    // Adds a queue that takes jobs and holds each until someone releases it; it says nothing of
+    // why (its printer is idle and well).
+    bool AddHoldingQueue(const char* name, std::string& why);
 
 private:
     PrivatePrintServer() = default;
     bool Start(std::string& why);
     bool AddQueue(const char* name, bool accepting, std::string& why, const std::string& device = std::string(),
-                  const char* errorPolicy = nullptr);
+                  const char* errorPolicy = nullptr, const char* holdUntil = nullptr);
     bool MakeDefault(const char* name, std::string& why);
     void Stop();
 

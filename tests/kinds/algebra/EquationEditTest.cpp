@@ -124,8 +124,18 @@ TEST(EquationEditor, OkAndCancelEndTheEditorWithTheirResults)
                                std::make_pair(EquationEditDialog::kCancelId, wxID_CANCEL)})
     {
         EditorPtr editor = Open(1);
+        editor->SetEquationSyntax("2x = 4");
         TestSupport::ClickButton(editor.get(), button.first);
         EXPECT_EQ(button.second, editor->GetReturnCode());
+    }
+    // OK on an empty equation is told, not taken as if something were made.
+    for (const char* empty : {"", "   "})
+    {
+        EditorPtr editor = Open(1);
+        editor->SetEquationSyntax(empty);
+        wxTEST_DIALOG(TestSupport::ClickButton(editor.get(), EquationEditDialog::kOkId),
+                      wxExpectModal<wxMessageDialog>(wxOK).Describe("the empty equation"));
+        EXPECT_EQ(0, editor->GetReturnCode()) << "the editor closed";
     }
     EditorPtr editor = Open(1);
     TestSupport::PressEscape(editor.get());

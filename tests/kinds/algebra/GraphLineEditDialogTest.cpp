@@ -186,8 +186,9 @@ TEST(GraphLineEditDialogTest, TypedNumbersConvertOnlyWhenWholeAndInRange)
 
 TEST(GraphLineEditDialogTest, OkRefusesUnreadableNumbersWithAMessageAndStaysOpen)
 {
+    // Nothing may follow a number, a blank neither: as in every number field of the program.
     for (auto texts : {std::pair<const char*, const char*>{"3/4x", "1"}, {"1", "2/0"}, {"", "1"},
-                       {"1", "1234567"}})
+                       {"1", "1234567"}, {"5/2 ", "1"}, {"5", "-1 "}})
     {
         SCOPED_TRACE(texts.first);
         auto dialog = Dialog();
@@ -199,7 +200,7 @@ TEST(GraphLineEditDialogTest, OkRefusesUnreadableNumbersWithAMessageAndStaysOpen
         EXPECT_EQ(texts.first, dialog->GetSlopeBox()->GetValue()) << "the typed text was lost";
     }
     auto dialog = Dialog();
-    dialog->GetSlopeBox()->ChangeValue(" 5/2 ");
+    dialog->GetSlopeBox()->ChangeValue(" 5/2");
     TestSupport::ClickButton(dialog.get(), GraphLineEditDialog::kOkId);
     EXPECT_EQ(wxID_OK, dialog->GetReturnCode());
     EXPECT_EQ("5/2", dialog->GetSlope());

@@ -28,6 +28,24 @@
 
 namespace
 {
+// The rules of the fields, as their messages state them whatever part of the rule a text breaks.
+std::string FractionRule(const std::string& name, int leastTop = 1)
+{
+    return "The " + name + " must be a fraction such as 3/4: a whole numerator from " + std::to_string(leastTop) +
+           " to 999999, a slash (/) and a whole denominator from 1 to 999999, with nothing after its digits.";
+}
+
+std::string DecimalRule(const std::string& name)
+{
+    return "The " + name + " must be a decimal number from -1000000000 to 1000000000 with at most 6 decimal places, "
+                           "such as 2.5, -0.75 or 1e3 (which is 1000), with nothing after it.";
+}
+
+std::string Whole32Rule(const std::string& name)
+{
+    return "The " + name + " must be a whole number from -2147483648 to 2147483647, with nothing after its digits.";
+}
+
 // Answers the refusal's message box, noting its text.
 struct NotedMessage : wxExpectModalBase<wxMessageDialog, NotedMessage>
 {
@@ -162,7 +180,7 @@ struct DialogCase
     std::function<std::unique_ptr<Question>()> make;
     std::vector<const char*> typed;
     // The message names the field and its rule.
-    const char* message;
+    std::string message;
     std::vector<const char*> mended;
     std::function<std::string(Question&)> values;
     const char* edited;
@@ -178,14 +196,14 @@ const DialogCase kDialogCases[] = {
     {"integer with a point", [] { return Integers(); }, {"1.5", "3"}, "The first number must be a whole number",
      {"15", nullptr}, IntegerValues, "15 3"},
     {"integer with a blank after it", [] { return Integers(); }, {"12 ", "3"},
-     "The first number must be a whole number, such as 12 or -7, with nothing after its digits", {"12", nullptr},
+     Whole32Rule("first number"), {"12", nullptr},
      IntegerValues, "12 3"},
     {"empty integer", [] { return Integers(); }, {"", "3"}, "The first number must be a whole number", {"4", nullptr},
      IntegerValues, "4 3"},
     {"sign alone", [] { return Integers(); }, {"4", "-"}, "The second number must be a whole number", {nullptr, "-3"},
      IntegerValues, "4 -3"},
     {"integer beyond 32 bits", [] { return Integers(OPERATION_ADDITION, 2147483647); }, {"9147483647", "3"},
-     "The first number is beyond the whole numbers the program computes with, -2147483648 to 2147483647",
+     Whole32Rule("first number"),
      {"2147483647", nullptr}, IntegerValues, "2147483647 3"},
     {"division by zero", [] { return Integers(OPERATION_DIVISION); }, {"12", "0"},
      "The second number cannot be 0: a number cannot be divided by 0", {nullptr, "4"}, IntegerValues, "12 4"},
@@ -195,68 +213,72 @@ const DialogCase kDialogCases[] = {
     // Decimals (seven characters): not a number, more places than the page shows, too large, a
     // zero divisor.
     {"decimal with a comma and letters", [] { return Decimals(); }, {"12,abc", "2.5"},
-     "The first number must be a number", {"12", nullptr}, DecimalValues, "12.000000 2.500000"},
-    {"decimal with two points", [] { return Decimals(); }, {"1.2.3", "2.5"}, "The first number must be a number",
+     DecimalRule("first number"), {"12", nullptr}, DecimalValues, "12.000000 2.500000"},
+    {"decimal with two points", [] { return Decimals(); }, {"1.2.3", "2.5"}, DecimalRule("first number"),
      {"1.23", nullptr}, DecimalValues, "1.230000 2.500000"},
-    {"decimal comma", [] { return Decimals(); }, {"2.5", "1,5"}, "The second number must be a number",
+    {"decimal comma", [] { return Decimals(); }, {"2.5", "1,5"}, DecimalRule("second number"),
      {nullptr, "1.5"}, DecimalValues, "2.500000 1.500000"},
-    {"decimal nan", [] { return Decimals(); }, {"nan", "1"}, "The first number must be a number", {"2", nullptr},
+    {"decimal nan", [] { return Decimals(); }, {"nan", "1"}, DecimalRule("first number"), {"2", nullptr},
      DecimalValues, "2.000000 1.000000"},
     {"decimal with too many places", [] { return Decimals(); }, {"1e-7", "1"},
-     "The first number has more than the 6 decimal places a worksheet shows", {"1e-6", nullptr}, DecimalValues,
+     DecimalRule("first number"), {"1e-6", nullptr}, DecimalValues,
      "0.000001 1.000000"},
     {"decimal too large", [] { return Decimals(); }, {"2e9", "1"},
-     "The first number must lie between -1000000000 and 1000000000", {"1e9", nullptr}, DecimalValues,
+     DecimalRule("first number"), {"1e9", nullptr}, DecimalValues,
      "1000000000.000000 1.000000"},
     {"decimal beyond a double", [] { return Decimals(); }, {"1e999", "1"},
-     "The first number must lie between -1000000000 and 1000000000", {"1e2", nullptr}, DecimalValues,
+     DecimalRule("first number"), {"1e2", nullptr}, DecimalValues,
      "100.000000 1.000000"},
     {"decimal division by zero", [] { return Decimals(OPERATION_DIVISION); }, {"2.5", "0.0"},
      "The second number cannot be 0", {nullptr, "0.5"}, DecimalValues, "2.500000 0.500000"},
     // Mixed numbers: the whole part and the fraction, and two fractions.
     {"mixed whole letter", [] { return Mixed(MixedNumbers::MIXED_TO_FRACTION); }, {"x", "2/4"},
      "The whole part must be a whole number", {"3", nullptr}, MixedValues, "3 2/4 0/0"},
+    // The whole part as the integer dialogs read a number: nothing after its digits, a blank neither.
+    {"mixed whole with a blank after it", [] { return Mixed(MixedNumbers::MIXED_TO_FRACTION); }, {"12 ", "2/4"},
+     "The whole part must be a whole number from 0 to 999999, with nothing after its digits.", {"12", nullptr},
+     MixedValues, "12 2/4 0/0"},
     {"mixed negative whole", [] { return Mixed(MixedNumbers::MIXED_TO_FRACTION); }, {"-3", "2/4"},
      "The whole part must be a whole number from 0 to 999999", {"3", nullptr}, MixedValues, "3 2/4 0/0"},
     {"mixed fraction without a slash", [] { return Mixed(MixedNumbers::MIXED_TO_FRACTION); }, {"3", "24"},
-     "Type the fraction as its numerator, a slash (/) and its denominator", {nullptr, "2/4"}, MixedValues,
+     FractionRule("fraction"), {nullptr, "2/4"}, MixedValues,
      "3 2/4 0/0"},
     {"mixed fraction letter", [] { return Mixed(MixedNumbers::MIXED_TO_FRACTION); }, {"3", "3/x"},
-     "The denominator of the fraction must be a whole number", {nullptr, "3/5"}, MixedValues, "3 3/5 0/0"},
+     FractionRule("fraction"), {nullptr, "3/5"}, MixedValues, "3 3/5 0/0"},
     {"mixed zero denominator", [] { return Mixed(MixedNumbers::MIXED_TO_FRACTION); }, {"3", "3/0"},
-     "The denominator of the fraction must be a whole number from 1 to 999999", {nullptr, "3/5"}, MixedValues,
+     FractionRule("fraction"), {nullptr, "3/5"}, MixedValues,
      "3 3/5 0/0"},
     {"mixed first fraction out of range", [] { return Mixed(MixedNumbers::EQUIVALENT, 2147483647, 1); },
-     {nullptr, "1/2"}, "The numerator of the first fraction must be a whole number from 1 to 999999",
+     {nullptr, "1/2"}, FractionRule("first fraction"),
      {"999999/1", nullptr}, MixedValues, "0 999999/1 1/2"},
     {"mixed fraction beyond 32 bits", [] { return Mixed(MixedNumbers::COMPARING, 1, 2147483647); },
-     {"1/2147483648", "1/2"}, "The denominator of the first fraction must be a whole number from 1 to 999999",
+     {"1/2147483648", "1/2"}, FractionRule("first fraction"),
      {"1/3", nullptr}, MixedValues, "0 1/3 1/2"},
     // Fractions: each rule of each field, a number out of range named as such.
     {"fraction numerator out of range", [] { return Fractions(2147483647, 1); }, {nullptr, "1/2", ""},
-     "The numerator of the first fraction must be a whole number from 1 to 999999", {"999999/1", nullptr, nullptr},
+     FractionRule("first fraction"), {"999999/1", nullptr, nullptr},
      FractionValues, "999999/1 1/2 0/1"},
     {"fraction denominator beyond 32 bits", [] { return Fractions(1, 2147483647); }, {"1/2147483648", "1/2", ""},
-     "The denominator of the first fraction must be a whole number from 1 to 999999", {"1/2", nullptr, nullptr},
+     FractionRule("first fraction"), {"1/2", nullptr, nullptr},
      FractionValues, "1/2 1/2 0/1"},
     {"fraction zero numerator", [] { return Fractions(); }, {"3/4", "0/5", ""},
-     "The numerator of the second fraction must be a whole number from 1 to 999999", {nullptr, "1/5", nullptr},
+     FractionRule("second fraction"), {nullptr, "1/5", nullptr},
      FractionValues, "3/4 1/5 0/1"},
     {"fraction without a slash", [] { return Fractions(); }, {"4", "1/5", ""},
-     "Type the first fraction as its numerator, a slash (/) and its denominator", {"4/5", nullptr, nullptr},
+     FractionRule("first fraction"), {"4/5", nullptr, nullptr},
      FractionValues, "4/5 1/5 0/1"},
     {"third fraction negative", [] { return Fractions(); }, {"3/4", "1/5", "-2/7"},
-     "The numerator of the third fraction must be a whole number from 0 to 999999. Leave the third fraction empty "
-     "for none.",
+     FractionRule("third fraction", 0) + " Leave the third fraction empty, or 0, for none.",
      {nullptr, nullptr, "2/7"}, FractionValues, "3/4 1/5 2/7"},
     // Factoring: the numbers of a GCF or LCM question.
     {"factor letter", [] { return Factors(EXERCISE_GCF); }, {"1x", "18", "0"},
      "The first number must be a whole number", {"12", nullptr, nullptr}, FactorValues, "12 18 0"},
     {"factor zero", [] { return Factors(EXERCISE_LCM); }, {"12", "0", "0"},
-     "The second number of a GCF or LCM question must be at least 1", {nullptr, "18", nullptr}, FactorValues,
-     "12 18 0"},
+     "The second number must be a whole number of at least 1, with nothing after its digits.",
+     {nullptr, "18", nullptr}, FactorValues, "12 18 0"},
     {"factor negative third", [] { return Factors(EXERCISE_GCF); }, {"12", "18", "-6"},
-     "The third number must be at least 1, or 0 for none", {nullptr, nullptr, "6"}, FactorValues, "12 18 6"},
+     "The third number (0 for none) must be a whole number of at least 0, with nothing after its digits.",
+     {nullptr, nullptr, "6"}, FactorValues, "12 18 6"},
 };
 }
 
@@ -290,7 +312,7 @@ struct PromptCase
     const char* caption;
     const char* offered;
     const char* typed;
-    const char* message;
+    std::string message;
     const char* mended;
     std::function<std::string(Question&)> values;
     const char* edited;
@@ -318,14 +340,26 @@ std::unique_ptr<Question> Stats()
 const PromptCase kPromptCases[] = {
     {"factor tree letter", [] { return Factors(EXERCISE_PRIME_FACTORING); }, "Edit Number", nullptr, "x",
      "The number must be a whole number", "12", FactoredNumber, "12"},
+    // OK on an emptied field is an answer like any other: told, not taken for Cancel.
+    {"factor tree empty", [] { return Factors(EXERCISE_PRIME_FACTORING); }, "Edit Number", nullptr, "",
+     "The number must be a whole number of at least 2, with nothing after its digits.", "12", FactoredNumber, "12"},
+    {"reduced fraction empty", [] { return Mixed(MixedNumbers::REDUCING); }, "Edit Fraction", nullptr, "",
+     FractionRule("fraction"), "6/8", MixedValues, "0 6/8 0/0"},
+    {"data points empty", [] { return Stats(); }, "Edit Numbers", "9, 3, 5", "",
+     "There are no data points: type at least one", "9, 4", StatValues, "9 4 "},
+    {"data points blank", [] { return Stats(); }, "Edit Numbers", "9, 3, 5", "  ",
+     "There are no data points: type at least one", "9, 4", StatValues, "9 4 "},
+    {"data point with a blank inside", [] { return Stats(); }, "Edit Numbers", "9, 3, 5", "9, 1 2",
+     Whole32Rule("data point 2"), "9, 12", StatValues, "9 12 "},
     {"factor tree one", [] { return Factors(EXERCISE_PRIME_FACTORING); }, "Edit Number", nullptr, "1",
-     "Prime factoring takes a whole number of at least 2", "36", FactoredNumber, "36"},
+     "The number must be a whole number of at least 2, with nothing after its digits.", "36", FactoredNumber, "36"},
     {"factor tree beyond 32 bits", [] { return Factors(EXERCISE_PRIME_FACTORING); }, "Edit Number", nullptr,
-     "99999999999", "The number is beyond the whole numbers the program computes with", "97", FactoredNumber, "97"},
+     "99999999999", "The number must be a whole number of at least 2, with nothing after its digits.", "97",
+     FactoredNumber, "97"},
     {"reduced fraction letter", [] { return Mixed(MixedNumbers::REDUCING); }, "Edit Fraction", nullptr, "6/x",
-     "The denominator of the fraction must be a whole number", "6/8", MixedValues, "0 6/8 0/0"},
+     FractionRule("fraction"), "6/8", MixedValues, "0 6/8 0/0"},
     {"reduced fraction beyond 32 bits", [] { return Mixed(MixedNumbers::FRACTION_TO_MIXED); }, "Edit Fraction",
-     nullptr, "2147483648/2", "The numerator of the fraction must be a whole number from 1 to 999999", "9/2",
+     nullptr, "2147483648/2", FractionRule("fraction"), "9/2",
      MixedValues, "0 9/2 0/0"},
     {"data point letter", [] { return Stats(); }, "Edit Numbers", "9, 3, 5", "9, x, 5",
      "The data point 2 must be a whole number", "9, 4, 5", StatValues, "9 4 5 "},

@@ -348,7 +348,7 @@ TEST(FactoringIntegersTest, EditingTheFactoredNumber)
         {"-2147483648", wxID_OK, 0, true},
         {"60 ", wxID_OK, 0, true},
         {"6x", wxID_OK, 0, true},
-        {"", wxID_OK, 0, false},
+        {"", wxID_OK, 0, true},  // OK on an emptied field is told, not taken for Cancel
         {"60", wxID_CANCEL, 0, false},
     };
     for (const auto& c : cases)

@@ -341,7 +341,9 @@ TEST(FractionOperationTest, EditDialogCases)
     } cases[] = {
         {"3/4", "1/5", "", true, false, 3, 4, 1, 5, 0, 1},
         {"3/4", "1/5", "0", true, false, 3, 4, 1, 5, 0, 1},     // a third of 0 is none
-        {"3/4 ", "1/5", "2/7", true, false, 3, 4, 1, 5, 2, 7},  // trailing blanks ignored
+        {"3/4", "1/5", " 2/7", true, false, 3, 4, 1, 5, 2, 7},
+        {"3/4 ", "1/5", "2/7", false, true, 0, 0, 0, 0, 0, 0},  // nothing after the digits, a blank neither
+        {"3/4", "1/5", "   ", true, false, 3, 4, 1, 5, 0, 1},   // a blank third fraction is none
         {" 1/2", "1/ 5", " 2/ 7", true, false, 1, 2, 1, 5, 2, 7}, // leading blanks of each number too
         // What cannot be kept as typed is refused with a message, never changed unseen.
         {"3/0", "1/5", "0", false, true, 0, 0, 0, 0, 0, 0},     // no fraction has the denominator 0

@@ -242,7 +242,7 @@ TEST(MixedNumbersTest, EditPaths)
 {
     auto mixed = Stored(0, 3, 2, 4);
     Question* result = nullptr;
-    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5 ", "1/3"));
+    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5", "1/3"));
     std::unique_ptr<MixedNumbers> edited(static_cast<MixedNumbers*>(result));
     ASSERT_NE(mixed.get(), result);
     EXPECT_EQ(5, edited->GetWhole());
@@ -255,10 +255,15 @@ TEST(MixedNumbersTest, EditPaths)
     EXPECT_EQ(6, blanks->GetWhole());
     EXPECT_EQ(2, blanks->GetTopNumber());
     EXPECT_EQ(5, blanks->GetBottomNumber());
-    // A blank after the digits is not a number: refused with a message, as every edit that cannot be taken.
-    wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("6", "2 /5"),
-                  wxExpectModal<wxMessageDialog>(wxOK));
-    EXPECT_EQ(mixed.get(), result);
+    // A blank after the digits is not a number: refused with a message, as every edit that cannot be
+    // taken, in the whole part as in the integer dialogs.
+    for (auto typed : {std::make_pair("6", "2 /5"), std::make_pair("5 ", "1/3"), std::make_pair("5", "1/3 ")})
+    {
+        wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr),
+                      wxExpectModal<MixedNumberEditDialog>(typed.first, typed.second),
+                      wxExpectModal<wxMessageDialog>(wxOK));
+        EXPECT_EQ(mixed.get(), result);
+    }
 
     // A zero denominator is refused with a message instead of dividing by zero later.
     wxTEST_DIALOG(result = mixed->ShowEditDialog(nullptr), wxExpectModal<MixedNumberEditDialog>("5", "1/0"),

@@ -424,6 +424,8 @@ TEST(StatComputationTest, EditingTheValues)
         {"1;2", wxID_OK, false, {}},
         {"1,2x", wxID_OK, false, {}},
         {"   ", wxID_OK, false, {}},
+        {"", wxID_OK, false, {}},
+        {"1 2,3", wxID_OK, false, {}},  // a blank inside a number is refused, not dropped into 12
         {"1,2,3", wxID_CANCEL, false, {}},
         {Numbered(31), wxID_OK, false, {}},
     };
@@ -433,9 +435,9 @@ TEST(StatComputationTest, EditingTheValues)
         StatComputation q(StatComputationOptions().Min(1).Max(35).Mean(true).Mode(true).Negative(true).InOrder(true),
                           {9, 3, 5});
         Question* result = nullptr;
-        // An answer that is not taken is refused with a message and asked again as typed; an answer
-        // of blanks only is no answer.
-        const bool refused = !c.changed && c.id == wxID_OK && c.typed.find_first_not_of(' ') != std::string::npos;
+        // An answer that is not taken, blanks only or none at all too, is refused with a message and
+        // asked again as typed.
+        const bool refused = !c.changed && c.id == wxID_OK;
         if (refused)
         {
             wxTEST_DIALOG(result = q.ShowEditDialog(nullptr),

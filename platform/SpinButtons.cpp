@@ -1,0 +1,26 @@
+#include "platform/SpinButtons.h"
+
+#include <wx/window.h>
+
+#include "platform/LoadedSymbol.h"
+
+namespace SpinButtons
+{
+using LoadedSymbol::Look;
+
+void TakeAnyText(wxWindow& spin)
+{
+    static const auto setNumeric = Look<void (*)(void*, int)>("gtk_spin_button_set_numeric");
+    if (setNumeric && spin.GetHandle())
+        setNumeric(spin.GetHandle(), 0);
+}
+
+bool HeldValue(const wxWindow& spin, double& value)
+{
+    static const auto getValue = Look<double (*)(void*)>("gtk_spin_button_get_value");
+    if (!getValue || !spin.GetHandle())
+        return false;
+    value = getValue(spin.GetHandle());
+    return true;
+}
+}
