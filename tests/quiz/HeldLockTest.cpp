@@ -10,16 +10,20 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
 #include "model/FileLock.h"
+#include "model/SafeFileWriter.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/DatabaseDialog.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/QuizTestSupport.h"
 #include "quiz/TextQuestionDialogParts.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 
 using namespace QuizTestSupport;
@@ -230,5 +234,68 @@ TEST_F(HeldLockTest, TheBankAsksWhenItOpensAndWhenItWritesBackAndLosesNothing)
                       LockQuestion(&held, &message).Describe("the held lock at the write"));
         EXPECT_EQ(wxID_OK, dialog->GetReturnCode());
         EXPECT_EQ(std::vector<wxString>{"lakes"}, Filed());
+    }
+}
+
+// A rewrite of a bank with a second name that stopped part-way left the file holding part of each
+// version and the whole new version beside it: opening the bank offers to finish that save first.
+// Finished, the bank lists the new version; cancelled, it opens empty and writes nothing back, so
+// the file and the kept version stay as they were for the next open.
+TEST_F(HeldLockTest, AnUnfinishedRewriteOfTheBankIsOfferedWhenTheBankOpens)
+{
+    for (const bool finish : {false, true})
+    {
+        SCOPED_TRACE(finish ? "finished" : "cancelled");
+        FileQuestions({"rivers"});
+        const wxString path = QuestionDatabase().GetPath();
+        const wxString second = path + ".for the substitute";
+        ::unlink(second.fn_str());
+        ASSERT_EQ(0, ::link(path.fn_str(), second.fn_str()));
+        {
+            SafeFileWriter::Faults faults;
+            faults.failInPlaceAfterBytes = 4096;
+            ScopedWriteFaults active(faults);
+            CustomQuestion lakes(TextQuestionFields().Text("Name a lake.").Description("lakes"), "Erie.");
+            EXPECT_FALSE(QuestionDatabase().Rewrite(std::vector<Question*>(300, &lakes)));
+        }
+        // Told at once, the whole new version went where a file dialog shows it; a killed save
+        // leaves it under its hidden name, which the next open finds.
+        wxString kept;
+        const wxFileName bank(path);
+        for (const wxString& name : TestSupport::FilesIn(bank.GetPath()))
+            if (name.StartsWith(bank.GetFullName() + ".new-"))
+                kept = bank.GetPath() + "/" + name;
+        ASSERT_FALSE(kept.empty());
+        const wxString hidden = bank.GetPath() + "/." + bank.GetFullName() + ".slatewise-unfinished-AbC123";
+        ASSERT_EQ(0, ::rename(kept.fn_str(), hidden.fn_str()));
+        const Bytes whole = TestSupport::ReadAll(hidden);
+        const Bytes mixed = TestSupport::ReadAll(path);
+        ASSERT_NE(whole, mixed);
+
+        wxTEST_DIALOG(dialog = new DatabaseDialog(wxTheApp->GetTopWindow()),
+                      wxExpectModal<wxMessageDialog>(finish ? wxID_YES : wxID_CANCEL).Describe("the unfinished save"));
+        EXPECT_EQ(finish, dialog->GetBankSize() > 0);
+        if (finish)
+        {
+            EXPECT_EQ(whole, TestSupport::ReadAll(path));
+            EXPECT_EQ(whole, TestSupport::ReadAll(second));
+            EXPECT_FALSE(wxFileExists(hidden));
+        }
+        // Finished, the bank writes back its one question of each description.
+        TestSupport::ClickButton(dialog, DatabaseDialog::ID_OK);
+        dialog->Destroy();
+        dialog = nullptr;
+        if (finish)
+        {
+            EXPECT_EQ(TestSupport::ReadAll(path), TestSupport::ReadAll(second));
+            EXPECT_EQ(std::vector<wxString>{"lakes"}, Filed());
+        }
+        else
+        {
+            EXPECT_EQ(mixed, TestSupport::ReadAll(path));
+            EXPECT_EQ(whole, TestSupport::ReadAll(hidden));
+            ::unlink(hidden.fn_str());
+        }
+        ::unlink(second.fn_str());
     }
 }
