@@ -15,6 +15,7 @@
 #include "quiz/TypedQuestionText.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
 
 namespace
@@ -54,6 +55,33 @@ wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
     return field;
 }
 
+void PutText(wxTextCtrl* field, const wxString& text)
+{
+    StoredText::Put(*field, text, TypedQuestionText::kMaxTextLength);
+}
+
+bool AnyChanged(const TextBox& question, std::initializer_list<const wxTextCtrl*> fields)
+{
+    if (question.IsChanged())
+        return true;
+    for (const wxTextCtrl* field : fields)
+        if (StoredText::IsChanged(*field))
+            return true;
+    return false;
+}
+
+bool KeepEdit(wxDialog* dialog, const TextBox& question, const char* questionName,
+              std::initializer_list<NamedField> fields)
+{
+    wxArrayString losing;
+    if (question.LosesUnshown())
+        losing.push_back(questionName);
+    for (const NamedField& named : fields)
+        if (StoredText::LosesUnshown(*named.field))
+            losing.push_back(named.name);
+    return StoredText::KeepEditWithout(dialog, losing);
+}
+
 TextBox* AddQuestion(wxDialog* dialog, wxSizer* top)
 {
     wxPanel* panel = Panel(dialog);
@@ -72,12 +100,14 @@ void LimitLength(wxTextCtrl* field, int maxLength)
     field->Bind(wxEVT_TEXT, [field, maxLength](wxCommandEvent& event) {
         event.Skip();
         const long length = field->GetLastPosition();
-        if (length <= maxLength)
+        // A stored text longer than the limit stays whole; typing cannot make it longer.
+        const long limit = std::max(static_cast<long>(maxLength), StoredText::ShownLength(*field));
+        if (length <= limit)
             return;
         // Removing text while GTK is still inserting breaks its iterators: the excess just
         // inserted before the insertion point is dropped right after, unless the text changed.
         const long end = field->GetInsertionPoint();
-        const long cut = std::max(0L, end - (length - maxLength));
+        const long cut = std::max(0L, end - (length - limit));
         field->CallAfter([field, cut, end, length]() {
             if (field->GetLastPosition() == length)
                 field->Remove(cut, end);

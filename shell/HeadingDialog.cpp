@@ -16,6 +16,7 @@
 #include "shell/DueDateText.h"
 #include "shell/HeadingPreview.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/StoredText.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HeadingDialog, wxDialog);
 
@@ -166,7 +167,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
 
 wxString HeadingDialog::GetTitle() const
 {
-    return titleField ? titleField->GetValue() : wxDialog::GetTitle();
+    return titleField ? StoredText::Get(*titleField) : wxDialog::GetTitle();
 }
 
 void HeadingDialog::SetTitle(wxString const& title)
@@ -177,26 +178,34 @@ void HeadingDialog::SetTitle(wxString const& title)
         wxDialog::SetTitle(title);
         return;
     }
-    titleField->SetValue(title);
+    StoredText::Put(*titleField, title, kFieldLength);
+    UpdatePreview();
 }
 
 wxString HeadingDialog::GetCourse() const
 {
-    return courseField->GetValue();
+    return StoredText::Get(*courseField);
 }
 
 void HeadingDialog::SetCourse(wxString const& course)
 {
-    courseField->SetValue(course);
+    StoredText::Put(*courseField, course, kFieldLength);
+    UpdatePreview();
 }
 
 wxString HeadingDialog::GetDateDue() const
 {
+    // A date text the calendar cannot show (another wording, an older file's) is the heading's
+    // until the user picks a day.
+    if (storedDate && !datePicked)
+        return *storedDate;
     return DueDateText(calendar->GetDate());
 }
 
 void HeadingDialog::SetDateDue(wxString const& text)
 {
+    storedDate = text;
+    datePicked = false;
     wxDateTime date;
     if (ReadDueDate(text, date))
         calendar->SetDate(date);
@@ -255,6 +264,13 @@ void HeadingDialog::OnOk(wxCommandEvent&)
 {
     if (versionControl->Refuse(wxTopLevelWindow::GetTitle(), this))
         return;
+    wxArrayString losing;
+    if (StoredText::LosesUnshown(*courseField))
+        losing.push_back("heading label");
+    if (StoredText::LosesUnshown(*titleField))
+        losing.push_back("project name");
+    if (!StoredText::KeepEditWithout(this, losing))
+        return;
     DialogKeys::End(*this, wxID_OK);
 }
 
@@ -270,5 +286,6 @@ void HeadingDialog::OnHeadingChange(wxCommandEvent&)
 
 void HeadingDialog::OnDateChange(wxCalendarEvent&)
 {
+    datePicked = true;
     UpdatePreview();
 }

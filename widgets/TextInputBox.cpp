@@ -8,9 +8,15 @@
 
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextInputBox, wxDialog);
+
+namespace
+{
+const wxString kTextName = "text";
+}
 
 wxBEGIN_EVENT_TABLE(TextInputBox, wxDialog)
     EVT_BUTTON(TextInputBox::kOkId, TextInputBox::OnOk)
@@ -58,9 +64,22 @@ void TextInputBox::SetText(const wxString& coded)
     textBox->SetText(coded);
 }
 
+void TextInputBox::SetStoredText(const wxString& coded)
+{
+    textBox->SetStoredText(coded);
+}
+
 void TextInputBox::OnOk(wxCommandEvent&)
 {
     textBox->StyleFix();
+    // A loaded text left as it was is taken as it stands: it is no new text to check.
+    if (!textBox->IsChanged())
+    {
+        DialogKeys::End(*this, wxID_OK);
+        return;
+    }
+    if (textBox->LosesUnshown() && !StoredText::KeepEditWithout(this, wxArrayString(1, &kTextName)))
+        return;
     if (check)
     {
         const wxString refusal = check(GetText());

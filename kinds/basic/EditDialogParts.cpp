@@ -12,6 +12,7 @@
 #include "model/TypedNumber.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
 
 namespace EditDialogParts
 {
@@ -56,9 +57,7 @@ void BuildOperandDialog(wxDialog* dialog, unsigned limit, wxTextCtrl*& first, wx
 
 void SetLimitedValue(wxTextCtrl* field, const wxString& value, unsigned limit)
 {
-    field->SetMaxLength(0);
-    field->ChangeValue(value);
-    field->SetMaxLength(std::max<unsigned long>(limit, value.length()));
+    StoredText::Put(*field, value, limit);
 }
 
 wxString FractionRule(const wxString& name, int most, int leastTop)
@@ -93,6 +92,12 @@ bool AskUntilTaken(const wxString& message, const wxString& caption, const wxStr
         if (prompt.ShowModal() != wxID_OK)
             return false;
         const wxString typed = prompt.GetValue();
+        // The text offered, confirmed as it was, is the question's own: nothing new to check.
+        if (typed == offered)
+        {
+            answer = typed;
+            return true;
+        }
         const wxString refusal = refusalOf(typed);
         if (refusal.empty())
         {
