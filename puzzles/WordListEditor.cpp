@@ -23,6 +23,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/InformationMessage.h"
+#include "widgets/UnfinishedSaveOffer.h"
 #include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(WordListEditor, wxDialog);
@@ -405,12 +406,18 @@ void WordListEditor::ReadInWordList(const wxString& path, WordListType type)
             databaseView->WidenColumnsToText();
             return;
         }
+        // A save of the database stopped part-way is finished, or its complete version kept aside,
+        // before it is read; cancelled, the database is not read, and no word is added to it.
+        if (!UnfinishedSaveOffer::Offer(path, this))
+            return;
         if (!ReadDatabase(path, error))
             ErrorMessage::Show(
                 wxString::Format(_("Unable to read the word database %s\n%s"), AbsolutePath(path), error),
                 _("Error"), this);
         return;
     }
+    if (!UnfinishedSaveOffer::Offer(path, this))
+        return;
     if (!ReadFileIntoWordList(path, error))
         ErrorMessage::Show(wxString::Format(_("Unable to open %s\n%s"), AbsolutePath(path), error), _("Error"),
                            this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -127,7 +128,18 @@ bool FitsPage(wxDialog* dialog, const Question& question, const wxString& whatTo
 
 void FileInDatabase(wxDialog* dialog, Question& question)
 {
-    const QuestionDatabase::Report report = QuestionDatabase().File(question);
+    const QuestionDatabase database;
+    QuestionDatabase::Report report = database.File(question);
+    // Another window holds the file: asked, not waited for.
+    while (report.busy)
+    {
+        if (!ErrorMessage::AskTryAgain(report.message + "\n\n" +
+                                           _("Try again? If you cancel, the question still goes into the document, "
+                                             "but not into the question database."),
+                                       _("Question Database"), dialog))
+            return;
+        report = database.File(question);
+    }
     if (report.HasMessage())
         ErrorMessage::Show(report.message, report.caption, dialog);
 }

@@ -47,6 +47,7 @@
 #include "shell/WindowTitle.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/InformationMessage.h"
+#include "widgets/UnfinishedSaveOffer.h"
 #include "widgets/WindowPlacement.h"
 
 namespace
@@ -463,6 +464,8 @@ wxString MainFrame::PromptForFile()
 
 bool MainFrame::OpenFile(const wxString& path)
 {
+    if (!UnfinishedSaveOffer::Offer(path, this))
+        return false;
     // The file is read before the open document is closed: a file that cannot be read, or a
     // save question answered with Cancel, leaves the open document as it was.
     auto opened = std::make_unique<Document>();
