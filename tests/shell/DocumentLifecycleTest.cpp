@@ -943,7 +943,7 @@ TEST_F(DocumentLifecycleTest, AnUnfinishedSaveOfADocumentOfTwoNamesIsOfferedAtTh
         const wxString second = dir.File("unit 4 for Ann.swd");
         Document older("unit 4.swd", 1);
         older.SetProjID(PROJECT_MATH);
-        older.AddHeading("Unit 4", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+        older.AddHeading({"Unit 4", "Grade 7", "Friday, March 6, 2026", 1});
         wxImage oldPixels = SampleDocuments::Picture(200, 200, 1);
         older.Add(new Image(oldPixels));
         ASSERT_TRUE(older.Save(path));
@@ -951,7 +951,7 @@ TEST_F(DocumentLifecycleTest, AnUnfinishedSaveOfADocumentOfTwoNamesIsOfferedAtTh
         const std::vector<unsigned char> before = TestSupport::ReadAll(path);
         Document newer("unit 4.swd", 2);
         newer.SetProjID(PROJECT_MATH);
-        newer.AddHeading("Unit 4, revised", "Grade 7", "Friday, March 6, 2026", 2, true, true);
+        newer.AddHeading({"Unit 4, revised", "Grade 7", "Friday, March 6, 2026", 2});
         wxImage newPixels = SampleDocuments::Picture(200, 200, 2);
         newer.Add(new Image(newPixels));
         {
