@@ -19,7 +19,7 @@ const char kServer[] = "/usr/bin/Xvfb";
 constexpr int kStartTimeoutMs = 20000;
 }
 
-PrivateDisplay::PrivateDisplay()
+PrivateDisplay::PrivateDisplay(Ending ending)
 {
     if (access(kServer, X_OK) != 0)
     {
@@ -36,6 +36,8 @@ PrivateDisplay::PrivateDisplay()
     const std::string readyFd = std::to_string(ready[1]);
     std::vector<std::string> words = {kServer, "-displayfd", readyFd, "-screen", "0", "1280x1024x24", "-nolisten",
                                       "tcp"};
+    if (ending == Ending::kWithLastClient)
+        words.push_back("-terminate");
     std::vector<char*> argv;
     for (std::string& word : words)
         argv.push_back(&word[0]);

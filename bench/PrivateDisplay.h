@@ -8,7 +8,16 @@
 class PrivateDisplay
 {
 public:
-    PrivateDisplay();
+    enum class Ending
+    {
+        // With this object only: programs may come and go on the display meanwhile.
+        kWithScope,
+        // Also once its last client has gone, so that the server does not outlive a process that
+        // ends without unwinding (a sanitizer's abort): for a display the process itself uses.
+        kWithLastClient
+    };
+
+    explicit PrivateDisplay(Ending ending = Ending::kWithScope);
     ~PrivateDisplay();
     PrivateDisplay(const PrivateDisplay&) = delete;
     PrivateDisplay& operator=(const PrivateDisplay&) = delete;

@@ -1,11 +1,20 @@
 #include "model/FileLock.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <new>
+#include <pwd.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <wx/intl.h>
 
@@ -16,6 +25,135 @@ namespace
 // Each retry means another window replaced the file between our open and our lock; a few in a
 // row only happen when something replaces it without pause.
 constexpr int kMaxAttempts = 100;
+// A lock is held for an append or a rewrite, a fraction of a second: one held longer is held by a
+// program that is stuck or keeps it, and the user is asked rather than kept waiting.
+constexpr int kDefaultWaitMilliseconds = 3000;
+constexpr int kRetryMilliseconds = 25;
+
+int& WaitMilliseconds()
+{
+    static int wait = kDefaultWaitMilliseconds;
+    return wait;
+}
+
+// Who holds a lock on the file, as the system lists the locks (/proc/locks: "1: FLOCK  ADVISORY
+// WRITE 1234 08:01:56789 0 EOF", waiters marked "->"); empty when it cannot be told.
+wxString Holder(const struct stat& st)
+{
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line))
+    {
+        if (line.find("->") != std::string::npos)
+            continue;
+        char kind[16] = {}, advisory[16] = {}, access[16] = {};
+        long pid = 0;
+        unsigned major = 0, minor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(line.c_str(), "%*[^:]: %15s %15s %15s %ld %x:%x:%llu", kind, advisory, access, &pid, &major,
+                        &minor, &inode) != 7)
+            continue;
+        if (std::strcmp(kind, "FLOCK") != 0 || major != ::major(st.st_dev) || minor != ::minor(st.st_dev) ||
+            inode != static_cast<unsigned long long>(st.st_ino) || pid <= 0)
+            continue;
+        const std::string process = "/proc/" + std::to_string(pid);
+        std::string name;
+        std::ifstream comm(process + "/comm");
+        std::getline(comm, name);
+        struct stat owner;
+        wxString user;
+        if (::stat(process.c_str(), &owner) == 0)
+        {
+            const passwd* entry = ::getpwuid(owner.st_uid);
+            user = entry ? wxString(entry->pw_name, wxConvFile) : wxString::Format("%lu", (unsigned long)owner.st_uid);
+        }
+        if (name.empty())
+            return wxString::Format(_("process %ld"), pid);
+        if (user.empty())
+            return wxString::Format(_("%s (process %ld)"), wxString(name.c_str(), wxConvFile), pid);
+        return wxString::Format(_("%s (process %ld) of user %s"), wxString(name.c_str(), wxConvFile), pid, user);
+    }
+    return wxString();
+}
+}
+
+void FileLock::SetWaitForTesting(int milliseconds)
+{
+    WaitMilliseconds() = milliseconds < 0 ? kDefaultWaitMilliseconds : milliseconds;
+}
+
+namespace
+{
+// Interrupts a wait in flock: the handler does nothing, and without SA_RESTART the call returns
+// EINTR.
+void Interrupted(int)
+{
+}
+
+// Waits in flock, as a waiter the system lists, for at most the given time; the call's result.
+int LockWithin(int fd, int operation, int milliseconds)
+{
+    const int signal = SIGRTMIN + 5;
+    struct sigaction quiet{}, previous{};
+    quiet.sa_handler = Interrupted;
+    sigemptyset(&quiet.sa_mask);
+    quiet.sa_flags = 0;
+    if (::sigaction(signal, &quiet, &previous) != 0)
+        return ::flock(fd, operation | LOCK_NB);
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = signal;
+    event._sigev_un._tid = static_cast<pid_t>(::syscall(SYS_gettid));
+    timer_t timer;
+    int result;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &timer) != 0)
+    {
+        result = ::flock(fd, operation | LOCK_NB);
+    }
+    else
+    {
+        itimerspec when{};
+        when.it_value.tv_sec = milliseconds / 1000;
+        when.it_value.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
+        // Again every few milliseconds, should the first come just before the call began.
+        when.it_interval.tv_nsec = kRetryMilliseconds * 1000000L;
+        ::timer_settime(timer, 0, &when, nullptr);
+        result = ::flock(fd, operation);
+        const int err = errno;
+        ::timer_delete(timer);
+        errno = err;
+    }
+    const int err = errno;
+    ::sigaction(signal, &previous, nullptr);
+    errno = err;
+    return result;
+}
+}
+
+bool FileLock::Take(Mode mode)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WaitMilliseconds());
+    const int operation = mode == EXCLUSIVE ? LOCK_EX : LOCK_SH;
+    for (;;)
+    {
+        if (::flock(fd, operation | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return Fail(errno);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        if (LockWithin(fd, operation, static_cast<int>(left.count())) == 0)
+            return true;
+        if (errno != EINTR && errno != EWOULDBLOCK)
+            return Fail(errno);
+    }
+    struct stat st;
+    const wxString holder = ::fstat(fd, &st) == 0 ? Holder(st) : wxString();
+    busy = true;
+    error = holder.empty() ? wxString(_("Another program is using the file: it holds its lock."))
+                           : wxString::Format(_("Another program is using the file: %s holds its lock."), holder);
+    return Fail(EWOULDBLOCK);
 }
 
 FileLock::FileLock(const wxString& path, Mode mode, int openFlags, unsigned createMode)
@@ -31,15 +169,8 @@ FileLock::FileLock(const wxString& path, Mode mode, int openFlags, unsigned crea
             Fail(errno);
             return;
         }
-        int locked;
-        do
-            locked = ::flock(fd, mode == EXCLUSIVE ? LOCK_EX : LOCK_SH);
-        while (locked != 0 && errno == EINTR);
-        if (locked != 0)
-        {
-            Fail(errno);
+        if (!Take(mode))
             return;
-        }
         struct stat held, named;
         if (::fstat(fd, &held) != 0)
         {

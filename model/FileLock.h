@@ -9,6 +9,10 @@
 // and a reader takes it shared, so no append is lost to a rewrite and no reader sees half a
 // record.
 //
+// A lock another program holds is waited for a few seconds at most, never longer: the window
+// that asked stays answerable. Then IsBusy() tells, and the error says who holds it, so the caller
+// can ask the user to try again or to cancel.
+//
 // A rewrite renames a new file over the path, and a lock held on the file it replaced protects
 // nothing: once locked, the lock is checked to be on the file the path names now, and taken
 // again on that file when it is not.
@@ -29,6 +33,8 @@ public:
     FileLock& operator=(const FileLock&) = delete;
 
     bool IsLocked() const { return fd >= 0; }
+    // True when another program held the lock the whole wait long.
+    bool IsBusy() const { return busy; }
     // True when the open failed because there is no file (and openFlags did not create one).
     bool IsMissing() const { return missing; }
     // The reason when the file could not be opened or locked.
@@ -41,10 +47,16 @@ public:
     // maxBytes.
     bool ReadAll(std::vector<unsigned char>& bytes, size_t maxBytes);
 
+    // How long a lock held by another program is waited for (a few seconds).
+    static void SetWaitForTesting(int milliseconds);
+
 private:
     bool Fail(int err);
+    // Takes the lock on the open file, waiting a few seconds at most; false when it could not.
+    bool Take(Mode mode);
 
     int fd = -1;
     bool missing = false;
+    bool busy = false;
     wxString error;
 };

@@ -5,6 +5,7 @@
 #include <wx/dc.h>
 
 #include "model/FontDescription.h"
+#include "model/KindFactory.h"
 #include "model/Page.h"
 #include "model/PageFont.h"
 #include "model/RecordReader.h"
@@ -125,6 +126,27 @@ Question* Question::Regenerate(bool)
 Question* Question::ShowEditDialog(wxWindow*)
 {
     return nullptr;
+}
+
+Question* Question::CopyThroughRecord()
+{
+    RecordWriter record;
+    if (!Save(record))
+        return nullptr;
+    RecordReader reader(record.GetBytes());
+    std::int32_t type = 0;
+    if (!reader.ReadInt32(type))
+        return nullptr;
+    Question* copy = KindFactory::Read(reader, type);
+    if (copy)
+        copy->SetShowAnswer(showAnswer);
+    return copy;
+}
+
+Question* Question::ConfirmedUnchanged()
+{
+    Question* copy = CopyThroughRecord();
+    return copy ? copy : this;
 }
 
 bool Question::operator<(Question const& other) const

@@ -36,7 +36,8 @@ public:
     // A new item built with the same options, or NULL (meaning "unchanged") for kinds that
     // cannot be regenerated.
     virtual Question* Regenerate(bool deleteOld);
-    // The edited item, this item when nothing changed, or NULL ("unchanged") without an editor.
+    // The edited item, this item when the edit was not confirmed, or NULL ("unchanged") without
+    // an editor. An edit confirmed without a change gives a copy (CopyThroughRecord).
     virtual Question* ShowEditDialog(wxWindow* parent);
     virtual bool operator<(Question const& other) const;
     virtual bool operator==(Question const& other) const;
@@ -95,6 +96,14 @@ public:
 
     // "n) " at (x, y + 20) in the current font and text colour.
     void DrawQuestionNumber(wxDC& dc, double scale, int x, int y);
+
+    // A new item of the same kind whose record is this item's, byte for byte (made through the
+    // record, as saving and opening a document would make it), with the same answer-shown state;
+    // NULL when the record does not read back.
+    Question* CopyThroughRecord();
+    // What an edit confirmed without a change gives: such a copy, or this item when the copy does
+    // not read back.
+    Question* ConfirmedUnchanged();
 
     // Writes the record head; false when the reader would refuse it (sizes beyond
     // kMaxRecordedSize, a font description beyond its limit). The bytes are written either way.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <wx/string.h>
 
 #include "model/FileIdentity.h"
@@ -25,15 +27,24 @@ class FileLock;
 //   could otherwise overwrite), is refused with the reason, as a read-only folder is, and so is
 //   anything that is not a regular file (a named pipe, a device);
 // - a file with several hard links is written in place, so every name keeps showing the one
-//   file: only once the whole new content is in the temporary file and the room for it is
-//   reserved are the bytes copied over the old ones, into the very file that was checked (a link
-//   or another file put in its place meanwhile is not followed); should that copy fail part-way,
-//   the complete new version is kept beside it under a fresh name (NAME.new-XXXXXX), which the
-//   error tells;
+//   file: only once the whole new content is on the disk beside it, under a name of its own
+//   (.NAME.slatewise-unfinished-XXXXXX), and the room for it is reserved, are the bytes copied
+//   over the old ones, into the very file that was checked (a link or another file put in its
+//   place meanwhile is not followed); that copy goes once the file holds the new version. Should
+//   the program stop part-way, one whole version stays reachable by a name: FindUnfinished()
+//   finds it at the next open, FinishUnfinished() completes the save from it. Should the copy
+//   fail part-way, the error tells the reason and where the complete new version is kept;
+// - in a folder that is sticky and open to everyone (/tmp, a class share), a file of another
+//   user's (not the folder's owner) is never written, whatever its number of names, as the system
+//   does with fs.protected_regular: what the teacher writes there, that user could read;
+// - on a file system without permissions (FAT on a USB stick, some network shares) a file is
+//   saved over as a new one is: the rights the system cannot set are not asked for;
 // - a file that changed on disk since it was read (given its identity then) or since the save
 //   began is not overwritten: IsChangedOnDisk() tells the caller, who may ask the user.
-// Temporary files this program left beside its targets (a process killed before the rename) are
-// removed at the next save to that folder, once they are older than the running program.
+// Temporary files this program left beside a file of one name (a process killed before the
+// rename) are removed at the next save to that folder, once they are older than the running
+// program: the file itself is whole then. Beside a file of several names, or one that is gone,
+// a left temporary may hold the only whole version and is never removed.
 class SafeFileWriter
 {
 public:
@@ -42,7 +53,8 @@ public:
     {
         STEP_CHECKED,     // the target was checked; nothing is written yet
         STEP_COMMITTING,  // the new content is whole and on the disk; the target is checked again next
-        STEP_IN_PLACE     // checked again; the copy into a file with several names starts next
+        STEP_IN_PLACE,    // checked again; the copy into a file with several names starts next
+        STEP_COPYING      // the complete version is kept beside that file; its old bytes go next
     };
 
     // Test hooks standing in for faults a desktop meets (a full disk, a failed rename, another
@@ -52,6 +64,8 @@ public:
         long failAfterBytes = -1;          // writes fail once this many bytes are written (-1: never)
         bool failRename = false;           // the final rename fails
         long failInPlaceAfterBytes = -1;   // the copy into a hard-linked file fails after this many bytes
+        int failInPlaceError = EIO;        // with this reason
+        int failInPlaceAttempts = -1;      // on so many attempts (-1: every one)
         // Runs at each step with the path of the file the save replaces.
         std::function<void(Step, const wxString&)> atStep;
     };
@@ -100,11 +114,12 @@ public:
     // Adds the bytes after the file's last byte in a single write, under the exclusive lock that
     // every appender and rewriter of the file takes (FileLock), creating the file when it is
     // missing. A file that would grow beyond maxFileBytes is left alone; a short write is cut
-    // back to the old length. False, with the reason, when nothing was added. The bytes already
+    // back to the old length. False, with the reason, when nothing was added; *lockBusy then tells
+    // whether another program held the lock (trying again later may succeed). The bytes already
     // in the file are never rewritten (but by before), so no fault of an append can cost them.
     static bool AppendToFile(const wxString& path, const void* data, size_t length, size_t maxFileBytes,
                              wxString* error, const BeforeAppend& before = BeforeAppend(),
-                             NewFile newFile = NEW_FILE_USUAL);
+                             NewFile newFile = NEW_FILE_USUAL, bool* lockBusy = nullptr);
 
     // The file the path leads to when one of its names is a symbolic link (the one a save would
     // write); empty when it names no link, or a link no save follows.
@@ -113,11 +128,26 @@ public:
     // Whether a file name is one this program gives its temporary files.
     static bool IsTemporaryName(const wxString& name);
 
+    // The complete new version an in-place save of the file left beside it when it was stopped
+    // before it was done (the file may hold part of each version); empty when there is none. One
+    // the file already holds whole is removed on the way.
+    static wxString FindUnfinished(const wxString& path);
+    // Why nothing may be added to the file now: the last save of it did not finish (the reason says
+    // where the complete version is kept); empty when it may. Appends, which keep the file's bytes,
+    // ask this first.
+    static wxString UnfinishedSaveRefusal(const wxString& path);
+    // Completes that save: the file (every name of it) gets the complete version, which then goes.
+    static bool FinishUnfinished(const wxString& path, const wxString& unfinished, wxString* error);
+    // Keeps the complete version under a name of its own that a file dialog shows (NAME.new-XXXXXX),
+    // for a teacher who opens the file as it is; that name, or empty with the reason.
+    static wxString KeepUnfinishedAside(const wxString& path, const wxString& unfinished, wxString* error);
+
 private:
     bool Fail(const wxString& reason);
     bool FailWith(int err);
     bool FailChanged();
     bool CopyInPlace();
+    bool MakeTemporary(const std::string& resolved);
 
     wxString target;
     wxString tempPath;
@@ -126,6 +156,13 @@ private:
     FileIdentity baseline;
     FileIdentity writtenIdentity;
     int fd = -1;
+    // The target's folder, open: the temporary file and the kept copy are named in it, so a path as
+    // long as the system takes for the target still saves.
+    int folderFd = -1;
+    std::string tempName;
+    // The file it replaces (device and inode): a complete version kept for it by a save stopped
+    // part-way is stale once this save succeeds.
+    std::string replacedKey;
     size_t written = 0;
     bool committed = false;
     bool inPlace = false;

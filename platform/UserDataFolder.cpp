@@ -27,6 +27,7 @@ constexpr mode_t kFolderMode = 0700;
 // The names of the files the folder has had, one a line: an earlier file is copied in only for
 // a name not listed.
 const char kHadFilesName[] = ".had-files";
+const char kStateListName[] = "had-files";
 
 wxString SystemReason(int err)
 {
@@ -84,29 +85,62 @@ wxString Secure(const wxString& folder)
     return wxString();
 }
 
-wxString HadFilesPath(const wxString& folder)
+// The data folder's own list, which versions before kept; read still, never written.
+wxString FolderHadFilesPath(const wxString& folder)
 {
     return folder + "/" + kHadFilesName;
 }
 
-std::set<wxString> HadFiles(const wxString& folder)
+// The program's state folder: $XDG_STATE_HOME/slatewise, or ~/.local/state/slatewise. The list of
+// the files each data folder has had lives there, not in the data folder: removing the data folder
+// must not bring back the earlier files it once took in.
+wxString StateFolder()
 {
-    std::set<wxString> names;
+    wxString home;
+    if (!wxGetEnv("XDG_STATE_HOME", &home) || !home.StartsWith("/"))
+        home = wxGetHomeDir() + "/.local/state";
+    return home + "/" + kFolderName;
+}
+
+wxString HadFilesPath()
+{
+    return StateFolder() + "/" + kStateListName;
+}
+
+// Whether the state folder is the user's own folder, made when missing: another user's could say
+// anything, and must not get the list.
+bool StateFolderIsOwn()
+{
+    const wxString folder = StateFolder();
+    MakeFolders(folder);
+    struct stat st;
+    return ::lstat(folder.fn_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+std::set<wxString> ReadList(const wxString& path)
+{
+    std::set<wxString> lines;
     wxLogNull quiet;
-    wxFFile file(HadFilesPath(folder), "rb");
+    wxFFile file(path, "rb");
     wxString text;
     if (file.IsOpened() && file.ReadAll(&text, wxConvUTF8))
     {
-        wxStringTokenizer lines(text, "\n");
-        while (lines.HasMoreTokens())
-            names.insert(lines.GetNextToken());
+        wxStringTokenizer tokens(text, "\n");
+        while (tokens.HasMoreTokens())
+            lines.insert(tokens.GetNextToken());
     }
-    return names;
+    return lines;
+}
+
+// The files of the data folder it has had, each by its path.
+std::set<wxString> HadFiles()
+{
+    return StateFolderIsOwn() ? ReadList(HadFilesPath()) : std::set<wxString>();
 }
 
 bool HadFile(const wxString& folder, const wxString& name)
 {
-    return HadFiles(folder).count(name) > 0;
+    return HadFiles().count(folder + "/" + name) > 0 || ReadList(FolderHadFilesPath(folder)).count(name) > 0;
 }
 
 void RememberHadFile(const wxString& folder, const wxString& name)
@@ -116,14 +150,16 @@ void RememberHadFile(const wxString& folder, const wxString& name)
     const wxString key = folder + "/" + name;
     if (remembered.count(key))
         return;
-    std::set<wxString> names = HadFiles(folder);
-    if (names.insert(name).second)
+    if (!StateFolderIsOwn())
+        return;
+    std::set<wxString> paths = HadFiles();
+    if (paths.insert(key).second)
     {
         std::string text;
-        for (const wxString& had : names)
+        for (const wxString& had : paths)
             text += had.utf8_string() + "\n";
         // Not remembered, the copy could come again after the user deleted the file: no loss.
-        if (!SafeFileWriter::WriteFile(HadFilesPath(folder), text.data(), text.size(), nullptr,
+        if (!SafeFileWriter::WriteFile(HadFilesPath(), text.data(), text.size(), nullptr,
                                        SafeFileWriter::NEW_FILE_PRIVATE))
             return;
     }

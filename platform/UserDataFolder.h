@@ -19,8 +19,9 @@ wxString Path();
 //
 // Versions before kept the file in the working directory. The first time the folder is asked
 // for a file of that name it has never had, one there that belongs to the user is copied in, and
-// stays where it was; the folder remembers (a small list in it) that it has had the file, so a
-// database the user deleted later stays deleted. When that copy cannot be made, the old file's
+// stays where it was; the program remembers that the folder has had the file (a small list in
+// its state folder, $XDG_STATE_HOME/slatewise, which removing the data folder does not take), so
+// a database the user deleted later stays deleted, and so does one whose whole folder went. When that copy cannot be made, the old file's
 // path is answered, so nothing the user had goes missing.
 wxString FileFor(const wxString& name, wxString& refused);
 }

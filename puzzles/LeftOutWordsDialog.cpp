@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include "widgets/DialogKeys.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(LeftOutWordsDialog, wxDialog);
 
@@ -58,7 +59,8 @@ LeftOutWordsDialog::LeftOutWordsDialog(wxWindow* parent, std::map<wxString, wxSt
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(content, wxSizerFlags(1).Expand().Border(wxALL, 3));
     sizer->Add(buttons, wxSizerFlags(0).Right().Border(wxALL, 3));
-    SetSizerAndFit(sizer);
+    SetSizer(sizer);
+    WindowPlacement::FitAndCentre(*this);
     DialogKeys::CancelWith(*this, wxID_NONE);
 }
 

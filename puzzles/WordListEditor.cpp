@@ -22,6 +22,8 @@
 #include "puzzles/WordListFile.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/UnfinishedSaveOffer.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(WordListEditor, wxDialog);
 
@@ -189,7 +191,8 @@ WordListEditor::WordListEditor(wxWindow* parent, const Settings& chosen)
     else
         ErrorMessage::Show(wxString::Format(_("Unable to read the word database %s\n%s"), database, refused),
                            _("Error"), this);
-    Centre(wxBOTH | wxCENTRE_ON_SCREEN);
+    // Larger only where the desktop's font needs more room than the design's 600 by 600.
+    WindowPlacement::FitAndCentre(*this, FromDIP(kDialogSize));
 }
 
 void WordListEditor::BuildWindow()
@@ -270,11 +273,6 @@ void WordListEditor::BuildWindow()
     top->Add(buttonPanel, wxSizerFlags(0).Right());
 
     SetSizer(top);
-    // Wider only where the desktop's font needs more room than the design's 600 by 600.
-    const wxSize wanted = FromDIP(kDialogSize);
-    const wxSize least = GetBestSize();
-    SetSize(wxSize(std::max(wanted.x, least.x), std::max(wanted.y, least.y)));
-    Layout();
 }
 
 void WordListEditor::SetWordList(WordMap& words)
@@ -407,12 +405,18 @@ void WordListEditor::ReadInWordList(const wxString& path, WordListType type)
             databaseView->WidenColumnsToText();
             return;
         }
+        // A save of the database stopped part-way is finished, or its complete version kept aside,
+        // before it is read; cancelled, the database is not read, and no word is added to it.
+        if (!UnfinishedSaveOffer::Offer(path, this))
+            return;
         if (!ReadDatabase(path, error))
             ErrorMessage::Show(
                 wxString::Format(_("Unable to read the word database %s\n%s"), AbsolutePath(path), error),
                 _("Error"), this);
         return;
     }
+    if (!UnfinishedSaveOffer::Offer(path, this))
+        return;
     if (!ReadFileIntoWordList(path, error))
         ErrorMessage::Show(wxString::Format(_("Unable to open %s\n%s"), AbsolutePath(path), error), _("Error"),
                            this);

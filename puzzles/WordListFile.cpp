@@ -482,9 +482,16 @@ bool AppendToDatabase(const wxString& path, const std::map<wxString, wxString>& 
             AppendEntry(added, entry.first, entry.second);
 
     // The database only ever grows: its bytes are copied as they stand, a block at a time, and
-    // a database that cannot be read is not written at all.
+    // a database that cannot be read is not written at all, nor one whose last save did not finish.
+    const bool exists = Exists(path);
+    if (exists)
+    {
+        error = SafeFileWriter::UnfinishedSaveRefusal(path);
+        if (!error.empty())
+            return false;
+    }
     SafeFileWriter writer(path, nullptr, SafeFileWriter::NEW_FILE_PRIVATE);
-    if (Exists(path))
+    if (exists)
     {
         unsigned long long size = 0;
         if (!FileSize(path, size, error) || !CopyInto(path, writer, error))

@@ -143,11 +143,15 @@ bool CustomQuestion::Read(RecordReader& file)
 Question* CustomQuestion::ShowEditDialog(wxWindow* parent)
 {
     CustomQuestionDialog dialog(parent);
-    dialog.SetMainText(question);
+    dialog.SetStoredMainText(question);
     dialog.SetAnswer(answer);
     dialog.SetDescription(description);
     if (dialog.ShowModal() != wxID_OK)
         return this;
-    return new CustomQuestion(TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()),
-                              dialog.GetAnswer());
+    const wxString edited = dialog.GetMainText();
+    const wxString editedAnswer = dialog.GetAnswer();
+    const wxString editedDescription = dialog.GetDescription();
+    if (edited == question && editedAnswer == answer && editedDescription == description)
+        return ConfirmedUnchanged();
+    return new CustomQuestion(TextQuestionFields().Text(edited).Description(editedDescription), editedAnswer);
 }

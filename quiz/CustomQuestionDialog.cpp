@@ -1,5 +1,6 @@
 #include "quiz/CustomQuestionDialog.h"
 
+#include <algorithm>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -11,7 +12,9 @@
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CustomQuestionDialog, wxDialog);
 
@@ -41,8 +44,8 @@ CustomQuestionDialog::CustomQuestionDialog(wxWindow* parent)
     top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
 
     TextQuestionDialogParts::AddButtons(this, top);
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString CustomQuestionDialog::GetMainText()
@@ -60,25 +63,34 @@ void CustomQuestionDialog::SetMainText(wxString const& coded)
     questionBox->SetText(coded);
 }
 
+void CustomQuestionDialog::SetStoredMainText(wxString const& coded)
+{
+    questionBox->SetStoredText(coded);
+}
+
 wxString CustomQuestionDialog::GetAnswer() const
 {
+    if (!StoredText::IsChanged(*answerBox))
+        return StoredText::Get(*answerBox);
     // The excess of a paste is dropped only once events run; OK may come first.
-    return answerBox->GetValue().Left(TypedQuestionText::kMaxTextLength);
+    const long limit =
+        std::max(static_cast<long>(TypedQuestionText::kMaxTextLength), StoredText::ShownLength(*answerBox));
+    return answerBox->GetValue().Left(static_cast<size_t>(limit));
 }
 
 void CustomQuestionDialog::SetAnswer(wxString const& text)
 {
-    answerBox->WriteText(text);
+    StoredText::Put(*answerBox, text);
 }
 
 wxString CustomQuestionDialog::GetDescription() const
 {
-    return descriptionBox->GetValue();
+    return StoredText::Get(*descriptionBox);
 }
 
 void CustomQuestionDialog::SetDescription(wxString const& text)
 {
-    descriptionBox->ChangeValue(text);
+    TextQuestionDialogParts::PutText(descriptionBox, text);
 }
 
 void CustomQuestionDialog::OnOk(wxCommandEvent&)
@@ -86,7 +98,11 @@ void CustomQuestionDialog::OnOk(wxCommandEvent&)
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     CustomQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
-    if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its answer"))
+    // A question confirmed as it was given stays as it was, even one made elsewhere too long.
+    if (TextQuestionDialogParts::AnyChanged(*questionBox, {answerBox, descriptionBox}) &&
+        (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its answer") ||
+         !TextQuestionDialogParts::KeepEdit(this, *questionBox, "question",
+                                            {{answerBox, "answer"}, {descriptionBox, "description"}})))
         return;
     TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);

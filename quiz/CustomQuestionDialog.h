@@ -16,6 +16,8 @@ public:
     wxString GetMainText();
     wxString GetMainTextUnformatted() const;
     void SetMainText(wxString const& coded);
+    // The text of a question being edited, handed back as stored while it is left unchanged.
+    void SetStoredMainText(wxString const& coded);
     // The answer as typed, line breaks included.
     wxString GetAnswer() const;
     // Writes the text into the (empty) answer box.

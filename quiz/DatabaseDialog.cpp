@@ -20,6 +20,8 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/UnfinishedSaveOffer.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DatabaseDialog, wxDialog);
 
@@ -123,8 +125,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     buttonPanel->SetSizer(buttons);
     top->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
 
-    SetSizerAndFit(top);
-    Centre(wxBOTH);
+    SetSizer(top);
     // Escape and the close box leave the database as it was: they do not run OnCancel.
     DialogKeys::CancelWith(*this, wxID_NONE);
     DialogKeys::OpenAtFirstText(*this);
@@ -134,8 +135,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     // Both lists show the bank's descriptions and types whole; the dialog grows to show them.
     bankList->SizeColumnsToTexts(FromDIP(kMaxListWidth));
     useList->TakeColumnWidths(*bankList, FromDIP(kMaxListWidth));
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 DatabaseDialog::~DatabaseDialog()
@@ -160,7 +160,31 @@ wxString DatabaseDialog::TypeText(int type)
 bool DatabaseDialog::ReadInDataBase()
 {
     std::vector<QuestionDatabase::Entry> read;
-    Tell(QuestionDatabase().ReadBank(fileBytes, read, snapshot));
+    const QuestionDatabase database;
+    // A rewrite of the bank that was stopped part-way is finished, or its complete version kept
+    // aside, before the bank is read. Cancelled, as when another window holds the file, the read
+    // counts as failed, so the bank opens empty and writes nothing back.
+    QuestionDatabase::Report report;
+    if (UnfinishedSaveOffer::Offer(database.GetPath(), this))
+    {
+        report = database.ReadBank(fileBytes, read, snapshot);
+        // Another window holds the file: asked, not waited for.
+        while (report.busy && ErrorMessage::AskTryAgain(report.message + "\n\n" +
+                                                            _("Try again? If you cancel, the bank opens empty and the "
+                                                              "question database is left as it is."),
+                                                        _("Question Database"), this))
+        {
+            read.clear();
+            report = database.ReadBank(fileBytes, read, snapshot);
+        }
+    }
+    else
+    {
+        snapshot = QuestionDatabase::Snapshot();
+        snapshot.result = QuestionDatabase::READ_FAILED;
+    }
+    if (!report.busy)
+        Tell(report);
     if (snapshot.result == QuestionDatabase::READ_NO_FILE)
         return false;
     QuestionDatabase::KeepLastOfEachDescription(fileBytes.data(), read);
@@ -404,7 +428,20 @@ void DatabaseDialog::OnRemove(wxCommandEvent&)
 
 void DatabaseDialog::EndWith(int result)
 {
-    Tell(QuestionDatabase().WriteBank(fileBytes, bank, bankQuestions, &snapshot));
+    const QuestionDatabase database;
+    QuestionDatabase::Report report = database.WriteBank(fileBytes, bank, bankQuestions, &snapshot);
+    // Another window holds the file: asked, not waited for. Cancelled, the bank stays open with
+    // every change, to be written by the next OK or Cancel.
+    while (report.busy)
+    {
+        if (!ErrorMessage::AskTryAgain(report.message + "\n\n" +
+                                           _("Try again? If you cancel, the bank stays open and the question "
+                                             "database is left as it is for now."),
+                                       _("Question Database"), this))
+            return;
+        report = database.WriteBank(fileBytes, bank, bankQuestions, &snapshot);
+    }
+    Tell(report);
     DialogKeys::End(*this, result);
 }
 

@@ -16,7 +16,9 @@
 #include "quiz/TypedQuestionText.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MatchingDialog, wxDialog);
 
@@ -48,7 +50,7 @@ wxString TrimmedBoth(wxString text)
 wxTextCtrl* AddEntry(wxWindow* parent, wxSizer* column, const char* label, long extraStyle)
 {
     column->Add(new wxStaticText(parent, wxID_ANY, label), Item());
-    auto* entry = new wxTextCtrl(parent, MatchingDialog::ID_ENTRY, "", wxDefaultPosition, wxSize(250, 35),
+    auto* entry = new wxTextCtrl(parent, MatchingDialog::ID_ENTRY, "", wxDefaultPosition, wxSize(250, -1),
                                  wxTE_RICH2 | extraStyle);
     entry->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE, TypedQuestionText::ChoiceFont(false)));
     entry->SetMaxLength(MatchingDialog::kMaxEntryLength);
@@ -104,8 +106,8 @@ MatchingDialog::MatchingDialog(wxWindow* parent)
 
     TextQuestionDialogParts::AddButtons(this, top, ID_OK, ID_CANCEL);
 
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString MatchingDialog::GetMainText()
@@ -123,14 +125,19 @@ void MatchingDialog::SetMainText(wxString const& coded)
     instructionsBox->SetText(coded);
 }
 
+void MatchingDialog::SetStoredMainText(wxString const& coded)
+{
+    instructionsBox->SetStoredText(coded);
+}
+
 wxString MatchingDialog::GetDescription() const
 {
-    return descriptionBox->GetValue();
+    return StoredText::Get(*descriptionBox);
 }
 
 void MatchingDialog::SetDescription(wxString const& text)
 {
-    descriptionBox->ChangeValue(text);
+    TextQuestionDialogParts::PutText(descriptionBox, text);
 }
 
 long MatchingDialog::AppendRow(wxString const& clue, wxString const& answer)
@@ -147,6 +154,7 @@ void MatchingDialog::SetList(std::map<wxString, wxString>& given)
         pairs.insert(pair);
         AppendRow(pair.first, pair.second);
     }
+    pairsAsSet = pairs;
 }
 
 bool MatchingDialog::IsLegit(wxString const& clue, wxString const& answer)
@@ -227,13 +235,18 @@ void MatchingDialog::OnRemoveList(wxCommandEvent&)
 void MatchingDialog::OnOk(wxCommandEvent&)
 {
     instructionsBox->StyleFix();
-    if (MatchingQuestion::TallestHeight(GetMainText(), pairs) > Page::kItemMaxHeight)
+    // A question confirmed as it was given stays as it was, even one made elsewhere too long.
+    const bool changed = pairs != pairsAsSet || TextQuestionDialogParts::AnyChanged(*instructionsBox, {descriptionBox});
+    if (changed && MatchingQuestion::TallestHeight(GetMainText(), pairs) > Page::kItemMaxHeight)
     {
         ErrorMessage::Show("The instructions and pairs would make the matching question taller than a page. Shorten "
                            "the texts, or remove a pair.",
                            "Question Too Long", this);
         return;
     }
+    if (changed && !TextQuestionDialogParts::KeepEdit(this, *instructionsBox, "instructions",
+                                                      {{descriptionBox, "description"}}))
+        return;
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     MatchingQuestion filed(GetMainText(), pairs, description);
     TextQuestionDialogParts::FileInDatabase(this, filed);

@@ -34,6 +34,8 @@ public:
     wxString GetMainText();
     wxString GetMainTextUnformatted() const;
     void SetMainText(wxString const& coded);
+    // The text of a question being edited, handed back as stored while it is left unchanged.
+    void SetStoredMainText(wxString const& coded);
     wxString GetDescription() const;
     void SetDescription(wxString const& text);
     // Shows the pairs in clue order, on a fresh dialog.
@@ -69,6 +71,8 @@ private:
     wxListCtrl* matchList = nullptr;
     wxButton* addButton = nullptr;
     std::map<wxString, wxString> pairs;
+    // The pairs the question came with.
+    std::map<wxString, wxString> pairsAsSet;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(MatchingDialog);
     wxDECLARE_EVENT_TABLE();

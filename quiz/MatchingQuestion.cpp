@@ -308,9 +308,14 @@ Question* MatchingQuestion::ShowEditDialog(wxWindow* parent)
 {
     MatchingDialog dialog(parent);
     dialog.SetList(pairs);
-    dialog.SetMainText(mainText);
+    dialog.SetStoredMainText(mainText);
     dialog.SetDescription(description);
     if (dialog.ShowModal() != wxID_OK)
         return this;
-    return new MatchingQuestion(dialog.GetMainText(), *dialog.GetList(), dialog.GetDescription());
+    const wxString edited = dialog.GetMainText();
+    const wxString editedDescription = dialog.GetDescription();
+    // Unchanged, the answer column keeps its order: a new question would shuffle it again.
+    if (edited == mainText && *dialog.GetList() == pairs && editedDescription == description)
+        return ConfirmedUnchanged();
+    return new MatchingQuestion(edited, *dialog.GetList(), editedDescription);
 }

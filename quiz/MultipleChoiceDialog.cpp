@@ -14,7 +14,9 @@
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MultipleChoiceDialog, wxDialog);
 
@@ -87,8 +89,8 @@ MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
 
     TextQuestionDialogParts::AddButtons(this, top, ID_OK, ID_CANCEL);
 
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString MultipleChoiceDialog::GetMainText()
@@ -106,18 +108,23 @@ void MultipleChoiceDialog::SetMainText(wxString const& coded)
     questionBox->SetText(coded);
 }
 
+void MultipleChoiceDialog::SetStoredMainText(wxString const& coded)
+{
+    questionBox->SetStoredText(coded);
+}
+
 std::vector<wxString>* MultipleChoiceDialog::GetChoices()
 {
     choices.clear();
     for (wxTextCtrl* box : choiceBoxes)
-        choices.push_back(box->GetValue());
+        choices.push_back(StoredText::Get(*box));
     return &choices;
 }
 
 void MultipleChoiceDialog::SetChoices(std::vector<wxString>& texts)
 {
     for (size_t k = 0; k < 5 && k < texts.size(); ++k)
-        choiceBoxes[k]->ChangeValue(texts[k]);
+        TextQuestionDialogParts::PutText(choiceBoxes[k], texts[k]);
 }
 
 int MultipleChoiceDialog::GetAnswer() const
@@ -142,17 +149,18 @@ bool MultipleChoiceDialog::IsEDisabled() const
 void MultipleChoiceDialog::SetEDisabled(bool disabled)
 {
     disableE->SetValue(disabled);
+    eDisabledAsSet = disabled;
     ApplyDisableE();
 }
 
 wxString MultipleChoiceDialog::GetDescription() const
 {
-    return descriptionBox->GetValue();
+    return StoredText::Get(*descriptionBox);
 }
 
 void MultipleChoiceDialog::SetDescription(wxString const& text)
 {
-    descriptionBox->ChangeValue(text);
+    TextQuestionDialogParts::PutText(descriptionBox, text);
 }
 
 void MultipleChoiceDialog::ApplyDisableE()
@@ -176,7 +184,16 @@ void MultipleChoiceDialog::OnOk(wxCommandEvent&)
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     MultipleChoiceQuestion filed(GetMainText(), *GetChoices(), GetAnswer(), IsEDisabled(), description);
-    if (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its choices"))
+    // A question confirmed as it was given stays as it was, even one made elsewhere too long.
+    using TextQuestionDialogParts::AnyChanged;
+    const bool changed = IsEDisabled() != eDisabledAsSet ||
+                         AnyChanged(*questionBox, {descriptionBox, choiceBoxes[0], choiceBoxes[1], choiceBoxes[2],
+                                                   choiceBoxes[3], choiceBoxes[4]});
+    if (changed && (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its choices") ||
+                    !TextQuestionDialogParts::KeepEdit(
+                        this, *questionBox, "question",
+                        {{choiceBoxes[0], "choice A"}, {choiceBoxes[1], "choice B"}, {choiceBoxes[2], "choice C"},
+                         {choiceBoxes[3], "choice D"}, {choiceBoxes[4], "choice E"}, {descriptionBox, "description"}})))
         return;
     TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);

@@ -28,6 +28,8 @@ public:
     wxString GetMainText();
     wxString GetMainTextUnformatted() const;
     void SetMainText(wxString const& coded);
+    // The text of a question being edited, handed back as stored while it is left unchanged.
+    void SetStoredMainText(wxString const& coded);
     // The texts of boxes A to E (E's also while E is disabled), refilled on every call; the
     // vector lives as long as the dialog.
     std::vector<wxString>* GetChoices();
@@ -64,6 +66,8 @@ private:
     wxCheckBox* disableE = nullptr;
     wxStaticText* eLabel = nullptr;
     std::vector<wxString> choices;
+    // The E setting the question came with.
+    bool eDisabledAsSet = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(MultipleChoiceDialog);
     wxDECLARE_EVENT_TABLE();

@@ -190,7 +190,7 @@ Question* MultipleChoiceQuestion::Regenerate(bool deleteOld)
 Question* MultipleChoiceQuestion::ShowEditDialog(wxWindow* parent)
 {
     MultipleChoiceDialog dialog(parent);
-    dialog.SetMainText(mainText);
+    dialog.SetStoredMainText(mainText);
     dialog.SetChoices(answerText);
     // The answer before the E setting, so that disabling E sees the loaded answer.
     dialog.SetAnswer(answer);
@@ -198,6 +198,12 @@ Question* MultipleChoiceQuestion::ShowEditDialog(wxWindow* parent)
     dialog.SetDescription(description);
     if (dialog.ShowModal() != wxID_OK)
         return this;
-    return new MultipleChoiceQuestion(dialog.GetMainText(), *dialog.GetChoices(), dialog.GetAnswer(),
-                                      dialog.IsEDisabled(), dialog.GetDescription());
+    const wxString edited = dialog.GetMainText();
+    std::vector<wxString> editedChoices = *dialog.GetChoices();
+    const wxString editedDescription = dialog.GetDescription();
+    if (edited == mainText && editedChoices == answerText && dialog.GetAnswer() == answer &&
+        dialog.IsEDisabled() == !isE && editedDescription == description)
+        return ConfirmedUnchanged();
+    return new MultipleChoiceQuestion(edited, editedChoices, dialog.GetAnswer(), dialog.IsEDisabled(),
+                                      editedDescription);
 }

@@ -166,8 +166,10 @@ Question* QuestionDatabase::MakeQuestion(int type)
     return IsFiledKind(type) ? KindFactory::Create(type) : nullptr;
 }
 
-bool QuestionDatabase::Append(Question& question, wxString* error, wxString* notice) const
+bool QuestionDatabase::Append(Question& question, wxString* error, wxString* notice, bool* busy) const
 {
+    if (busy)
+        *busy = false;
     if (Refused(error))
         return false;
     RecordWriter record;
@@ -183,7 +185,7 @@ bool QuestionDatabase::Append(Question& question, wxString* error, wxString* not
         return SetAsideUnreadable(path, lock, reason, notice);
     };
     return SafeFileWriter::AppendToFile(path, record.GetBytes().data(), record.GetSize(), kMaxFileBytes, error,
-                                        setAsideUnreadable, SafeFileWriter::NEW_FILE_PRIVATE);
+                                        setAsideUnreadable, SafeFileWriter::NEW_FILE_PRIVATE, busy);
 }
 
 QuestionDatabase::Report QuestionDatabase::SaveFailure(const wxString& reason) const
@@ -195,8 +197,13 @@ QuestionDatabase::Report QuestionDatabase::File(Question& question) const
 {
     wxString reason;
     wxString notice;
-    if (!Append(question, &reason, &notice))
-        return SaveFailure(reason);
+    bool busy = false;
+    if (!Append(question, &reason, &notice, &busy))
+    {
+        Report failure = SaveFailure(reason);
+        failure.busy = busy;
+        return failure;
+    }
     if (!notice.empty())
         return Report{true, notice, _("Question Database")};
     return Report();
@@ -239,6 +246,7 @@ QuestionDatabase::ReadResult Load(const wxString& path, std::vector<unsigned cha
     FileLock lock(path, FileLock::SHARED, O_RDONLY);
     if (!lock.IsLocked() && lock.IsMissing())
         return seen.result = QuestionDatabase::READ_NO_FILE;
+    seen.busy = lock.IsBusy();
     // A bank of a hundred thousand questions is 20 MB, read into memory the process never
     // touched before: its room is asked for in large pages before it is filled.
     const long long size = lock.IsLocked() ? lock.GetSize() : -1;
@@ -341,12 +349,16 @@ bool QuestionDatabase::Rewrite(const std::vector<Question*>& questions, wxString
     return RewriteRecords(file, error, since);
 }
 
-bool QuestionDatabase::RewriteRecords(RecordWriter& file, wxString* error, const Snapshot* since) const
+bool QuestionDatabase::RewriteRecords(RecordWriter& file, wxString* error, const Snapshot* since, bool* busy) const
 {
+    if (busy)
+        *busy = false;
     if (Refused(error))
         return false;
     // From here to the rename no window may append: its record would go to the file replaced.
     FileLock lock(path, FileLock::EXCLUSIVE, O_RDONLY | O_CREAT, 0600);
+    if (busy)
+        *busy = lock.IsBusy();
     if (!lock.IsLocked())
         return Fail(error, lock.GetError());
     if (since)
@@ -383,7 +395,7 @@ QuestionDatabase::Report QuestionDatabase::ReadBank(std::vector<unsigned char>& 
     const ReadResult result = Index(bytes, entries, &reason, &snapshot);
     if (result == READ_FAILED)
         return Report{false, wxString::Format(_("Unable to read %s\n%s"), FileDisplayName::Of(path), reason),
-                      _("Error")};
+                      _("Error"), snapshot.busy};
     if (result == READ_DAMAGED_TAIL)
     {
         // Told before anything is written: the rewrite drops what could not be read.
@@ -509,7 +521,12 @@ QuestionDatabase::Report QuestionDatabase::WriteBank(const std::vector<unsigned 
     if (!whole)
         return SaveFailure(_("A question could not be stored."));
     wxString reason;
-    if (!RewriteRecords(records, &reason, since))
-        return SaveFailure(reason);
+    bool busy = false;
+    if (!RewriteRecords(records, &reason, since, &busy))
+    {
+        Report failure = SaveFailure(reason);
+        failure.busy = busy;
+        return failure;
+    }
     return Report();
 }

@@ -44,6 +44,7 @@ public:
         size_t size = 0;    // the file's length
         size_t hash = 0;    // of its bytes: a later rewrite tells appended bytes from a new file
         size_t readQuestions = 0;
+        bool busy = false;  // READ_FAILED as another program held the file's lock
     };
 
     // Where a whole record lies in the bytes read, its kind, and its description in UTF-8. Kept
@@ -71,6 +72,9 @@ public:
         bool done = true;
         wxString message;
         wxString caption;
+        // Not done as another program held the file's lock: trying again later may succeed, so
+        // the dialog asks the user to try again or to cancel.
+        bool busy = false;
 
         bool HasMessage() const { return !message.empty(); }
     };
@@ -100,7 +104,8 @@ public:
     // would hide it: the whole file is first copied, byte for byte, to BackupPath() and the
     // unreadable rest cut off, which *notice then tells. False, with the reason, when the record
     // could not be added; the file is then unchanged.
-    bool Append(Question& question, wxString* error = nullptr, wxString* notice = nullptr) const;
+    bool Append(Question& question, wxString* error = nullptr, wxString* notice = nullptr,
+                bool* busy = nullptr) const;
     // Files a question confirmed in its dialog: appends it, and tells when that failed (the
     // question still goes into the document) or when the rest of the file was set aside.
     Report File(Question& question) const;
@@ -146,7 +151,8 @@ public:
     bool Rewrite(const std::vector<Question*>& questions, wxString* error = nullptr,
                  const Snapshot* since = nullptr) const;
     // The same with the records already written out (whole records, back to back).
-    bool RewriteRecords(RecordWriter& records, wxString* error = nullptr, const Snapshot* since = nullptr) const;
+    bool RewriteRecords(RecordWriter& records, wxString* error = nullptr, const Snapshot* since = nullptr,
+                        bool* busy = nullptr) const;
 
     // Where a copy of a file that did not read whole is kept: the file's name with ".bak", or
     // with a number before it when that name is taken.

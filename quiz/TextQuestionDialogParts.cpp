@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/intl.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -14,6 +15,7 @@
 #include "quiz/TypedQuestionText.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
 
 namespace
@@ -46,11 +48,40 @@ wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
     field->SetMaxLength(TypedQuestionText::kMaxTextLength);
     // The long label leaves the field only what the question box's width spares (a hundred
     // pixels, a few letters); a short description must show whole.
-    field->SetMinSize(field->GetSizeFromTextSize(field->GetTextExtent(wxString('n', kDescriptionLetters)).x));
+    // The width only: the field's height is what GTK needs for it.
+    field->SetMinSize(
+        wxSize(field->GetSizeFromTextSize(field->GetTextExtent(wxString('n', kDescriptionLetters)).x).x, -1));
     box->Add(field, Item(1));
     panel->SetSizer(box);
     top->Add(panel, Item());
     return field;
+}
+
+void PutText(wxTextCtrl* field, const wxString& text)
+{
+    StoredText::Put(*field, text, TypedQuestionText::kMaxTextLength);
+}
+
+bool AnyChanged(const TextBox& question, std::initializer_list<const wxTextCtrl*> fields)
+{
+    if (question.IsChanged())
+        return true;
+    for (const wxTextCtrl* field : fields)
+        if (StoredText::IsChanged(*field))
+            return true;
+    return false;
+}
+
+bool KeepEdit(wxDialog* dialog, const TextBox& question, const char* questionName,
+              std::initializer_list<NamedField> fields)
+{
+    wxArrayString losing;
+    if (question.LosesUnshown())
+        losing.push_back(questionName);
+    for (const NamedField& named : fields)
+        if (StoredText::LosesUnshown(*named.field))
+            losing.push_back(named.name);
+    return StoredText::KeepEditWithout(dialog, losing);
 }
 
 TextBox* AddQuestion(wxDialog* dialog, wxSizer* top)
@@ -71,12 +102,14 @@ void LimitLength(wxTextCtrl* field, int maxLength)
     field->Bind(wxEVT_TEXT, [field, maxLength](wxCommandEvent& event) {
         event.Skip();
         const long length = field->GetLastPosition();
-        if (length <= maxLength)
+        // A stored text longer than the limit stays whole; typing cannot make it longer.
+        const long limit = std::max(static_cast<long>(maxLength), StoredText::ShownLength(*field));
+        if (length <= limit)
             return;
         // Removing text while GTK is still inserting breaks its iterators: the excess just
         // inserted before the insertion point is dropped right after, unless the text changed.
         const long end = field->GetInsertionPoint();
-        const long cut = std::max(0L, end - (length - maxLength));
+        const long cut = std::max(0L, end - (length - limit));
         field->CallAfter([field, cut, end, length]() {
             if (field->GetLastPosition() == length)
                 field->Remove(cut, end);
@@ -95,7 +128,18 @@ bool FitsPage(wxDialog* dialog, const Question& question, const wxString& whatTo
 
 void FileInDatabase(wxDialog* dialog, Question& question)
 {
-    const QuestionDatabase::Report report = QuestionDatabase().File(question);
+    const QuestionDatabase database;
+    QuestionDatabase::Report report = database.File(question);
+    // Another window holds the file: asked, not waited for.
+    while (report.busy)
+    {
+        if (!ErrorMessage::AskTryAgain(report.message + "\n\n" +
+                                           _("Try again? If you cancel, the question still goes into the document, "
+                                             "but not into the question database."),
+                                       _("Question Database"), dialog))
+            return;
+        report = database.File(question);
+    }
     if (report.HasMessage())
         ErrorMessage::Show(report.message, report.caption, dialog);
 }

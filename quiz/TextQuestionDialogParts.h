@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <wx/sizer.h>
 
 class Question;
@@ -29,12 +30,27 @@ wxSizerFlags Item(int proportion = 0);
 // The "Question Identification" box with its one-line description field, which is returned;
 // the field takes TypedQuestionText::kMaxTextLength characters, as the question box does.
 wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top);
+// Puts a stored text (a description, a choice) into a one-line field of these dialogs, which
+// gives it back unchanged until the user changes it (StoredText).
+void PutText(wxTextCtrl* field, const wxString& text);
 // The "Question" box with the formatted text entry, which stretches with the dialog and takes
 // TypedQuestionText::kMaxTextLength characters.
 TextBox* AddQuestion(wxDialog* dialog, wxSizer* top);
 // Keeps a multi-line field to maxLength characters: text typed or pasted beyond it is dropped
 // (the toolkit's own limit works on one-line fields only).
 void LimitLength(wxTextCtrl* field, int maxLength);
+// A text field of these dialogs, with the name messages give it ("description").
+struct NamedField
+{
+    const wxTextCtrl* field;
+    const char* name;
+};
+// Whether the user changed the question box or any of the fields.
+bool AnyChanged(const TextBox& question, std::initializer_list<const wxTextCtrl*> fields);
+// Before OK takes an edit that leaves out what the question box (named questionName) or a
+// field could not show, asks the user whether to keep it; true to go on.
+bool KeepEdit(wxDialog* dialog, const TextBox& question, const char* questionName,
+              std::initializer_list<NamedField> fields);
 // Whether the question fits inside a page's margins. If not, tells the user so, naming what to
 // shorten; the dialog then stays open with everything typed.
 bool FitsPage(wxDialog* dialog, const Question& question, const wxString& whatToShorten);

@@ -10,7 +10,9 @@
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TrueFalseDialog, wxDialog);
 
@@ -39,8 +41,8 @@ TrueFalseDialog::TrueFalseDialog(wxWindow* parent)
     top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
 
     TextQuestionDialogParts::AddButtons(this, top);
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString TrueFalseDialog::GetMainText()
@@ -58,6 +60,11 @@ void TrueFalseDialog::SetMainText(wxString const& coded)
     questionBox->SetText(coded);
 }
 
+void TrueFalseDialog::SetStoredMainText(wxString const& coded)
+{
+    questionBox->SetStoredText(coded);
+}
+
 bool TrueFalseDialog::GetAnswer() const
 {
     return trueButton->GetValue();
@@ -71,12 +78,12 @@ void TrueFalseDialog::SetAnswer(bool isTrue)
 
 wxString TrueFalseDialog::GetDescription() const
 {
-    return descriptionBox->GetValue();
+    return StoredText::Get(*descriptionBox);
 }
 
 void TrueFalseDialog::SetDescription(wxString const& text)
 {
-    descriptionBox->ChangeValue(text);
+    TextQuestionDialogParts::PutText(descriptionBox, text);
 }
 
 void TrueFalseDialog::OnOk(wxCommandEvent&)
@@ -84,7 +91,10 @@ void TrueFalseDialog::OnOk(wxCommandEvent&)
     questionBox->StyleFix();
     const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
     TrueFalseQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
-    if (!TextQuestionDialogParts::FitsPage(this, filed, "the question"))
+    // A question confirmed as it was given stays as it was, even one made elsewhere too long.
+    if (TextQuestionDialogParts::AnyChanged(*questionBox, {descriptionBox}) &&
+        (!TextQuestionDialogParts::FitsPage(this, filed, "the question") ||
+         !TextQuestionDialogParts::KeepEdit(this, *questionBox, "question", {{descriptionBox, "description"}})))
         return;
     TextQuestionDialogParts::FileInDatabase(this, filed);
     DialogKeys::End(*this, wxID_OK);

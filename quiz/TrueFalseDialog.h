@@ -18,6 +18,8 @@ public:
     wxString GetMainText();
     wxString GetMainTextUnformatted() const;
     void SetMainText(wxString const& coded);
+    // The text of a question being edited, handed back as stored while it is left unchanged.
+    void SetStoredMainText(wxString const& coded);
     // Whether "True" is selected.
     bool GetAnswer() const;
     void SetAnswer(bool isTrue);

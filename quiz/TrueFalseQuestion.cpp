@@ -121,11 +121,14 @@ Question* TrueFalseQuestion::Regenerate(bool deleteOld)
 Question* TrueFalseQuestion::ShowEditDialog(wxWindow* parent)
 {
     TrueFalseDialog dialog(parent);
-    dialog.SetMainText(mainText);
+    dialog.SetStoredMainText(mainText);
     dialog.SetAnswer(answer);
     dialog.SetDescription(description);
     if (dialog.ShowModal() != wxID_OK)
         return this;
-    return new TrueFalseQuestion(TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()),
-                                 dialog.GetAnswer());
+    const wxString edited = dialog.GetMainText();
+    const wxString editedDescription = dialog.GetDescription();
+    if (edited == mainText && editedDescription == description && dialog.GetAnswer() == answer)
+        return ConfirmedUnchanged();
+    return new TrueFalseQuestion(TextQuestionFields().Text(edited).Description(editedDescription), dialog.GetAnswer());
 }

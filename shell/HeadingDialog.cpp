@@ -16,6 +16,8 @@
 #include "shell/DueDateText.h"
 #include "shell/HeadingPreview.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HeadingDialog, wxDialog);
 
@@ -160,13 +162,16 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     showNameBox->SetValue(true);
     showDateBox->SetValue(true);
     showVersionBox->SetValue(true);
-    Fit();
-    Centre(wxBOTH);
+    // Where the screen cannot hold the options in one row beside the calendar (a large text
+    // scale), they go one under another.
+    if (top->GetMinSize().x > WindowPlacement::Room(*this).x)
+        optionsBox->SetOrientation(wxVERTICAL);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 wxString HeadingDialog::GetTitle() const
 {
-    return titleField ? titleField->GetValue() : wxDialog::GetTitle();
+    return titleField ? StoredText::Get(*titleField) : wxDialog::GetTitle();
 }
 
 void HeadingDialog::SetTitle(wxString const& title)
@@ -177,26 +182,34 @@ void HeadingDialog::SetTitle(wxString const& title)
         wxDialog::SetTitle(title);
         return;
     }
-    titleField->SetValue(title);
+    StoredText::Put(*titleField, title, kFieldLength);
+    UpdatePreview();
 }
 
 wxString HeadingDialog::GetCourse() const
 {
-    return courseField->GetValue();
+    return StoredText::Get(*courseField);
 }
 
 void HeadingDialog::SetCourse(wxString const& course)
 {
-    courseField->SetValue(course);
+    StoredText::Put(*courseField, course, kFieldLength);
+    UpdatePreview();
 }
 
 wxString HeadingDialog::GetDateDue() const
 {
+    // A date text the calendar cannot show (another wording, an older file's) is the heading's
+    // until the user picks a day.
+    if (storedDate && !datePicked)
+        return *storedDate;
     return DueDateText(calendar->GetDate());
 }
 
 void HeadingDialog::SetDateDue(wxString const& text)
 {
+    storedDate = text;
+    datePicked = false;
     wxDateTime date;
     if (ReadDueDate(text, date))
         calendar->SetDate(date);
@@ -255,6 +268,13 @@ void HeadingDialog::OnOk(wxCommandEvent&)
 {
     if (versionControl->Refuse(wxTopLevelWindow::GetTitle(), this))
         return;
+    wxArrayString losing;
+    if (StoredText::LosesUnshown(*courseField))
+        losing.push_back("heading label");
+    if (StoredText::LosesUnshown(*titleField))
+        losing.push_back("project name");
+    if (!StoredText::KeepEditWithout(this, losing))
+        return;
     DialogKeys::End(*this, wxID_OK);
 }
 
@@ -270,5 +290,6 @@ void HeadingDialog::OnHeadingChange(wxCommandEvent&)
 
 void HeadingDialog::OnDateChange(wxCalendarEvent&)
 {
+    datePicked = true;
     UpdatePreview();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <wx/calctrl.h>
 #include <wx/dialog.h>
 
@@ -24,12 +25,15 @@ public:
     HeadingDialog() = default;
     explicit HeadingDialog(wxWindow* parent);
 
-    // The project-name field; the dialog's caption stays "Modify Heading".
+    // The project-name field; the dialog's caption stays "Modify Heading". The getters give a text
+    // set through its setter back exactly as set while its field is unchanged, and otherwise the
+    // text as typed.
     wxString GetTitle() const override;
     void SetTitle(wxString const& title) override;
     wxString GetCourse() const;
     void SetCourse(wxString const& course);
-    // The calendar's date in the headings' wording.
+    // The calendar's date in the headings' wording; the text set by SetDateDue until the user
+    // picks a day.
     wxString GetDateDue() const;
     // Opens the calendar at the date the text names, when it is a date in the headings' wording;
     // any other text leaves the calendar where it is.
@@ -71,6 +75,8 @@ private:
     wxCheckBox* showVersionBox = nullptr;
     HeadingPreview* preview = nullptr;
     WholeNumberSpin* versionControl = nullptr;
+    std::optional<wxString> storedDate;
+    bool datePicked = false;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(HeadingDialog);
 };

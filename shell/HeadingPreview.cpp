@@ -1,15 +1,14 @@
 #include "shell/HeadingPreview.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/dcscreen.h>
 
+#include "model/PageDC.h"
 #include "model/PageFont.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(HeadingPreview, wxPanel);
 
 namespace
 {
-constexpr double kPageDpi = 96.0;
 constexpr int kFontPoints = 12;
 constexpr int kTitlePoints = 14;
 constexpr int kVersionPoints = 8;
@@ -20,12 +19,6 @@ wxFont SwissFont(int points)
     return PageFont::Sans(points);
 }
 
-// Screen pixels per page pixel, so the mock-up keeps the page's proportions on any screen.
-double ScreenScale()
-{
-    const int ppi = wxScreenDC().GetPPI().x;
-    return ppi > 0 ? kPageDpi / ppi : 1.0;
-}
 }
 
 HeadingPreview::HeadingPreview(wxWindow* parent, wxPoint const& position, wxSize const& size)
@@ -75,25 +68,28 @@ void HeadingPreview::PaintBackground(wxDC& dc)
 
 void HeadingPreview::Render(wxDC& dc)
 {
-    const double scale = ScreenScale();
-    font.SetPointSize(static_cast<int>(kFontPoints * scale));
     PaintBackground(dc);
-    dc.SetTextForeground(*wxBLACK);
-    if (showVersion)
-    {
-        dc.SetFont(SwissFont(kVersionPoints));
-        dc.DrawText(wxString::Format("v.%d", version), width - 25, 0);
-    }
-    dc.SetFont(font);
-    dc.DrawText(course, 10, 15);
-    if (showNameLine)
-    {
-        dc.DrawText("Name: ", width - 350, 15);
-        dc.SetPen(*wxBLACK_PEN);
-        dc.DrawLine(width - 300, 30, width - 25, 30);
-    }
-    dc.SetFont(SwissFont(static_cast<int>(kTitlePoints * scale)));
-    dc.DrawText(title, 10, height - 25);
-    if (showDate)
-        dc.DrawText(date, width - 310, height - 25);
+    // The mock-up's texts are the page's: laid out on the page's own basis of 96 pixels per inch,
+    // as the page view lays them out, whatever the screen's resolution or the desktop's text scale
+    // (at a larger text scale they ran over the name line and out of the panel).
+    PageDC::On(dc, [this](wxDC& page) {
+        page.SetTextForeground(*wxBLACK);
+        if (showVersion)
+        {
+            page.SetFont(SwissFont(kVersionPoints));
+            page.DrawText(wxString::Format("v.%d", version), width - 25, 0);
+        }
+        page.SetFont(font);
+        page.DrawText(course, 10, 15);
+        if (showNameLine)
+        {
+            page.DrawText("Name: ", width - 350, 15);
+            page.SetPen(*wxBLACK_PEN);
+            page.DrawLine(width - 300, 30, width - 25, 30);
+        }
+        page.SetFont(SwissFont(kTitlePoints));
+        page.DrawText(title, 10, height - 25);
+        if (showDate)
+            page.DrawText(date, width - 310, height - 25);
+    });
 }

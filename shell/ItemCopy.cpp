@@ -5,16 +5,15 @@
 #include "model/KindFactory.h"
 #include "model/Question.h"
 #include "model/RecordReader.h"
-#include "model/RecordWriter.h"
 
 namespace ItemCopy
 {
 Question* Of(Question& item)
 {
-    RecordWriter record;
-    if (!item.Save(record))
-        return nullptr;
-    return FromRecord(record.GetBytes().data(), record.GetSize(), item.GetShowAnswer(), item.GetIsSelected());
+    Question* copy = item.CopyThroughRecord();
+    if (copy)
+        copy->SetIsSelected(item.GetIsSelected());
+    return copy;
 }
 
 Question* FromRecord(const unsigned char* record, size_t size, bool answerShown, bool selected)

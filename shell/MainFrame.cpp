@@ -48,6 +48,8 @@
 #include "shell/WindowBackground.h"
 #include "shell/WindowTitle.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/UnfinishedSaveOffer.h"
+#include "widgets/WindowPlacement.h"
 
 namespace
 {
@@ -465,6 +467,8 @@ wxString MainFrame::PromptForFile()
 
 bool MainFrame::OpenFile(const wxString& path)
 {
+    if (!UnfinishedSaveOffer::Offer(path, this))
+        return false;
     // The file is read before the open document is closed: a file that cannot be read, or a
     // save question answered with Cancel, leaves the open document as it was.
     auto opened = std::make_unique<Document>();
@@ -861,6 +865,7 @@ void MainFrame::OnAbout(wxCommandEvent&)
     info.SetVersion(AppInfo::kVersion);
     info.SetIcon(SlatewiseArtProvider::MainIcon().GetIcon(wxSize(64, 64)));
     wxGenericAboutDialog about(info, this);
+    WindowPlacement::FitAndCentre(about);
     about.ShowModal();
 }
 

@@ -16,6 +16,7 @@
 #include "shell/ProjectOptions.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 namespace
 {
@@ -46,6 +47,8 @@ NewWorksheetDialog::NewWorksheetDialog(wxWindow* parent)
     auto* listBox = new wxStaticBoxSizer(wxVERTICAL, listPanel, _("Select Project"));
     const bool wide = wxSystemSettings::GetMetric(wxSYS_SCREEN_X) > kNarrowScreen;
     projectList = new ProjectOptions(listPanel, FromDIP(wide ? kWideList : kNarrowList));
+    // The design's height holds the pictures and their names at its own font only.
+    ControlSize::AtLeastNeeded(*projectList, wide ? kWideList : kNarrowList);
     listBox->Add(projectList, wxSizerFlags(1).Expand().Border(wxALL, kBorder));
     listPanel->SetSizer(listBox);
     top->Add(listPanel, wxSizerFlags(border).Expand());
@@ -90,8 +93,8 @@ NewWorksheetDialog::NewWorksheetDialog(wxWindow* parent)
     buttons->Add(cancelButton, border);
     top->Add(buttons, wxSizerFlags().Right());
 
-    SetSizerAndFit(top);
-    Centre(wxBOTH);
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 
     Bind(wxEVT_BUTTON, &NewWorksheetDialog::OnCreate, this, ID_CREATE);
     Bind(wxEVT_BUTTON, &NewWorksheetDialog::OnCancel, this, ID_CANCEL_PROJECT);

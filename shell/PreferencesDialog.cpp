@@ -13,6 +13,7 @@
 #include "model/TypedNumber.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 wxBEGIN_EVENT_TABLE(PreferencesDialog, wxDialog)
     EVT_BUTTON(PreferencesDialog::ID_OK, PreferencesDialog::OnOk)
@@ -54,8 +55,8 @@ PreferencesDialog::PreferencesDialog(wxWindow* parent)
 
     DialogKeys::CancelWith(*this, ID_CANCEL);
 
-    SetSizerAndFit(top);
-    Centre(wxBOTH);
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 void PreferencesDialog::SetCrosswordPreferencesPanel()

@@ -20,6 +20,7 @@
 #include "shell/QueuedJobsWatch.h"
 #include "shell/ToolkitPrintJobRunner.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 namespace
 {
@@ -138,9 +139,9 @@ void PrintingCommands::Preview(Document* document)
     wxPreviewFrame* frame =
         new wxPreviewFrame(preview, parent, wxString("Print Preview - ") + AppInfo::kProductName + " " + AppInfo::kVersion,
                            kPreviewPosition, kPreviewSize, wxDEFAULT_FRAME_STYLE, "frame");
-    frame->Centre(wxBOTH);
     // The main window stays usable while the preview is open.
     frame->InitializeWithModality(wxPreviewFrame_NonModal);
+    WindowPlacement::KeepSizeAndCentre(*frame);
     frame->Show();
     previews.emplace_back(frame);
 }

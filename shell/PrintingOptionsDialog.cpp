@@ -19,6 +19,7 @@
 #include "shell/MultiVersionPrinting.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/WindowPlacement.h"
 
 namespace
 {
@@ -85,8 +86,8 @@ PrintingOptionsDialog::PrintingOptionsDialog(wxWindow* parent)
     buttons->Add(new wxButton(this, ID_CANCEL, "Cancel"), wxSizerFlags().Border(wxALL, kBorder));
     top->Add(buttons, wxSizerFlags().Right().Border(wxALL, kBorder));
 
-    SetSizerAndFit(top);
-    CentreOnParent();
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
 
     Bind(wxEVT_BUTTON, &PrintingOptionsDialog::OnPrint, this, ID_PRINT);
     Bind(wxEVT_BUTTON, &PrintingOptionsDialog::OnCancel, this, ID_CANCEL);

@@ -1,6 +1,7 @@
 #include "shell/ProjectOptions.h"
 
 #include <wx/bmpbndl.h>
+#include <wx/colour.h>
 #include <wx/imaglist.h>
 
 #include "images/Pictures.h"
@@ -26,7 +27,10 @@ const Kind kKinds[] = {
 ProjectOptions::ProjectOptions(wxWindow* parent, const wxSize& size)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, size, wxLC_ICON)
 {
+    // The pictures are drawn for white paper; the names go on it in black whatever the desktop's
+    // theme (a dark theme's light text on this white was unreadable).
     SetBackgroundColour(*wxWHITE);
+    SetForegroundColour(*wxBLACK);
     const wxSize side(kPictureSide, kPictureSide);
     images = new wxImageList(kPictureSide, kPictureSide, true);
     for (const Kind& kind : kKinds)

@@ -1,6 +1,7 @@
 #include "shell/SpacingDialog.h"
 
 #include <wx/button.h>
+#include <wx/colour.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -10,12 +11,16 @@
 #include "shell/MainFrame.h"
 #include "shell/TopicChooser.h"
 #include "shell/Viewer.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(SpacingDialog, wxFrame);
 
 namespace
 {
 const wxColour kBackground(250, 250, 250);
+// The window's own near-white takes dark text whatever the desktop's theme: a dark theme's light
+// text on it could not be read.
+const wxColour kText(0, 0, 0);
 const wxPoint kSliderPosition(10, 30);
 const wxSize kSliderSize(320, 20);
 constexpr int kBorder = 5;
@@ -34,6 +39,7 @@ SpacingDialog::SpacingDialog(MainFrame* frame, Viewer* pageView)
       mainFrame(frame)
 {
     SetBackgroundColour(kBackground);
+    SetForegroundColour(kText);
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_ANY, Translated("Modify the spacing of questions in the document.")),
                 wxSizerFlags().Expand().Border(wxALL, kBorder));
@@ -42,8 +48,8 @@ SpacingDialog::SpacingDialog(MainFrame* frame, Viewer* pageView)
     column->Add(slider, wxSizerFlags().Expand().Border(wxALL, kBorder));
     okButton = new wxButton(this, kOkId, Translated("OK"));
     column->Add(okButton, wxSizerFlags().Right().Border(wxALL, kBorder));
-    SetSizerAndFit(column);
-    CentreOnParent();
+    SetSizer(column);
+    WindowPlacement::FitAndCentre(*this);
 
     Bind(wxEVT_BUTTON, &SpacingDialog::OnOk, this, kOkId);
     Bind(wxEVT_SCROLL_TOP, &SpacingDialog::OnSlide, this);

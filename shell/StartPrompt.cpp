@@ -11,6 +11,7 @@
 #include "images/StartPictures.h"
 #include "model/AppInfo.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(StartPrompt, wxDialog);
 
@@ -61,8 +62,8 @@ StartPrompt::StartPrompt(wxWindow* parent)
     quitButton = AddChoice(this, choices, ID_QUIT, quit32_svg, " Quit");
     top->Add(choices, border);
 
-    SetSizerAndFit(top);
-    Centre(wxBOTH | wxCENTRE_ON_SCREEN);
+    SetSizer(top);
+    WindowPlacement::FitAndCentre(*this);
     DialogKeys::CancelWith(*this, ID_QUIT);
     Bind(wxEVT_SHOW, &StartPrompt::OnShow, this);
 }

@@ -602,7 +602,8 @@ void Viewer::EditQuestion(wxCommandEvent&)
         return;
     Question* old = cell->GetQuestion();
     // The dialog is modal: no other command can relay the pages out while it is shown.
-    const bool replaced = cell->ShowEditDialog(nullptr);
+    // The editor belongs to the main window, and is centred on it.
+    const bool replaced = cell->ShowEditDialog(wxGetTopLevelParent(this));
     if (replaced)
         document->ReplaceQuestion(old, cell->GetQuestion());
     cell->SetIsSelected(false);
@@ -720,12 +721,14 @@ void Viewer::ModifyHeading()
     dialog.UpdatePreview();
     if (dialog.ShowModal() != wxID_OK)
         return;
-    wxString title = dialog.GetTitle();
-    title.Trim(true);
-    wxString course = dialog.GetCourse();
-    course.Trim(true);
-    wxString date = dialog.GetDateDue();
-    date.Trim(true);
+    // The dialog gives back the texts it was given, byte for byte, unless they were edited; an
+    // edited text loses the blanks at its end.
+    const auto trimmed = [](wxString text, const wxString& stored) {
+        return text == stored ? text : text.Trim(true);
+    };
+    const wxString title = trimmed(dialog.GetTitle(), heading->GetTitle());
+    const wxString course = trimmed(dialog.GetCourse(), heading->GetCourse());
+    const wxString date = trimmed(dialog.GetDateDue(), heading->GetDate());
     const int version = dialog.GetVersionNumber();
     const bool changed = title != heading->GetTitle() || course != heading->GetCourse() ||
                          dialog.ShowDate() != heading->GetShowDate() ||

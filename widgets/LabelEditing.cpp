@@ -10,15 +10,19 @@
 Question* Label::ShowEditDialog(wxWindow* parent)
 {
     TextInputBox dialog(parent, "Edit Instructions", "Enter instructions text here.");
-    dialog.SetText(text);
+    dialog.SetStoredText(text);
     dialog.SetCheck(&Label::RefusalOf);
     if (dialog.ShowModal() == wxID_OK)
     {
         const wxString edited = dialog.GetText();
         wxString trimmed = edited;
         trimmed.Trim(true).Trim(false);
-        if (!trimmed.empty())
-            return Instructions(edited, PageFont::Sans(12));
+        if (trimmed.empty())
+            return this;
+        // Confirmed as they were: the same instructions, byte for byte, font and height included.
+        if (edited == text)
+            return ConfirmedUnchanged();
+        return Instructions(edited, PageFont::Sans(12));
     }
     return this;
 }

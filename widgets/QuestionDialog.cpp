@@ -12,8 +12,15 @@
 #include "model/Question.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuestionDialog, wxDialog);
+
+namespace
+{
+constexpr int kColumnBorder = 10;
+constexpr int kOuterBorder = 5;
+}
 
 wxBEGIN_EVENT_TABLE(QuestionDialog, wxDialog)
     EVT_BUTTON(QuestionDialog::kOkId, QuestionDialog::OnOk)
@@ -46,16 +53,19 @@ void QuestionDialog::SetupBase()
     auto* mainSizer = new wxBoxSizer(wxHORIZONTAL);
     auto* leftPanel = new wxPanel(mainPanel);
     auto* rightPanel = new wxPanel(mainPanel);
-    mainSizer->Add(leftPanel, wxSizerFlags(1).Expand().Border(wxALL, 10));
-    mainSizer->Add(rightPanel, wxSizerFlags(1).Expand().Border(wxALL, 10));
+    leftColumn = leftPanel;
+    rightColumn = rightPanel;
+    mainSizer->Add(leftPanel, wxSizerFlags(1).Expand().Border(wxALL, kColumnBorder));
+    mainSizer->Add(rightPanel, wxSizerFlags(1).Expand().Border(wxALL, kColumnBorder));
     mainPanel->SetSizer(mainSizer);
 
     // Left column: directions, then the samples.
     auto* leftSizer = new wxBoxSizer(wxVERTICAL);
     auto* directionsPanel = new wxPanel(leftPanel);
     auto* directionsSizer = new wxStaticBoxSizer(wxVERTICAL, directionsPanel, "Directions");
+    // The width only: GTK needs more height for a field than the 25 pixels of the Windows design.
     directionsField = new wxTextCtrl(directionsPanel, wxID_ANY, wxString(), wxPoint(0, 0),
-                                     wxSize(70, 25), 0);
+                                     wxSize(70, -1), 0);
     directionsSizer->Add(directionsField, wxSizerFlags(0).Expand().Border(wxALL, 5));
     directionsPanel->SetSizer(directionsSizer);
     leftSizer->Add(directionsPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
@@ -102,8 +112,8 @@ void QuestionDialog::SetupBase()
     buttonPanel->SetSizer(buttonSizer);
     okButton->SetDefault();
 
-    sizer->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
+    sizer->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, kOuterBorder));
+    sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, kOuterBorder));
     SetSizer(sizer);
     DialogKeys::CancelWith(*this, kCancelId);
     DialogKeys::OpenAtFirstText(*this);
@@ -117,11 +127,22 @@ void QuestionDialog::SetDirections(const wxString& text)
     // off. The field is made as wide as the text (within reason), and shows its start.
     const int wanted = std::min(directionsField->GetTextExtent(text).x + FromDIP(kDirectionsPadding),
                                 FromDIP(kWidestDirections));
-    if (wanted > directionsField->GetMinSize().x)
+    const int least = directionsField->GetMinSize().x;
+    if (wanted > least)
     {
         directionsField->SetMinSize(wxSize(wanted, -1));
-        Fit();
-        Centre(wxBOTH);
+        directionsField->InvalidateBestSize();
+        // Each column at its own least width; at a large text scale the options leave the field
+        // less than its whole text, and it scrolls.
+        const int columns = leftColumn->GetBestSize().x + rightColumn->GetBestSize().x + 4 * kColumnBorder +
+                            2 * kOuterBorder;
+        const int excess = columns - WindowPlacement::Room(*this).x;
+        if (excess > 0)
+        {
+            directionsField->SetMinSize(wxSize(std::max(least, wanted - excess), -1));
+            directionsField->InvalidateBestSize();
+        }
+        WindowPlacement::FitAndCentre(*this);
     }
     directionsField->SetInsertionPoint(0);
 }

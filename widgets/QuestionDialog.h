@@ -36,8 +36,9 @@ public:
     static constexpr int kRegenerateId = 5675;
     static constexpr int kNumberSliderId = 5676;
     static constexpr int kMaxQuestions = 30;
-    // The directions field grows to hold its text up to this width; it keeps room for the
-    // field's own frame and inner margins beyond the text.
+    // The directions field grows to hold its text up to this width, and as far as the screen
+    // leaves room beside the options; it keeps room for the field's own frame and inner margins
+    // beyond the text.
     static constexpr int kWidestDirections = 720;
     static constexpr int kDirectionsPadding = 24;
 
@@ -85,6 +86,8 @@ private:
     wxSlider* numberSlider = nullptr;
     wxStaticText* numberText = nullptr;
     wxTextCtrl* directionsField = nullptr;
+    wxPanel* leftColumn = nullptr;
+    wxPanel* rightColumn = nullptr;
     std::vector<std::unique_ptr<Question>> samples;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(QuestionDialog);

@@ -71,8 +71,40 @@ bool TextBox::IsBoldAt(long position) const
     return attr.GetFont().IsOk() && attr.GetFont().GetWeight() >= wxFONTWEIGHT_BOLD;
 }
 
+bool TextBox::IsChanged() const
+{
+    if (!loaded.done)
+        return !textCtrl->IsEmpty();
+    return restyled || textCtrl->GetValue() != loaded.shown;
+}
+
+bool TextBox::LosesUnshown() const
+{
+    if (!loaded.done)
+        return false;
+    bool unshown = false;
+    for (size_t i = 0; i < loaded.coded.length() && !unshown;)
+    {
+        const TextFormatCode::Code code = TextFormatCode::At(loaded.coded, i);
+        if (code.length == 0)
+        {
+            unshown = loaded.coded[i] == 0;
+            ++i;
+            continue;
+        }
+        // Bold shows as bold; any other code is consumed unseen.
+        unshown = code.letter != 'b';
+        i += code.length;
+    }
+    return unshown && IsChanged();
+}
+
 wxString TextBox::GetText()
 {
+    // A loaded text the user left alone goes back as it came: what the box would make of it
+    // drops what it cannot show and what its own typing rules leave out.
+    if (loaded.done && !IsChanged())
+        return loaded.coded;
     struct Character
     {
         wxUniChar value;
@@ -131,8 +163,18 @@ wxString TextBox::GetTextUnformatted() const
     return textCtrl->GetValue();
 }
 
+void TextBox::SetStoredText(const wxString& coded)
+{
+    const bool fresh = textCtrl->IsEmpty();
+    SetText(coded);
+    if (fresh)
+        loaded = {true, coded, textCtrl->GetValue()};
+    restyled = false;
+}
+
 void TextBox::SetText(const wxString& coded)
 {
+    loading = true;
     wxString run;
     auto flush = [&]() {
         if (!run.empty())
@@ -146,7 +188,9 @@ void TextBox::SetText(const wxString& coded)
         const TextFormatCode::Code code = TextFormatCode::At(coded, i);
         if (code.length == 0)
         {
-            run += coded[i];
+            // GTK takes no NUL into a text: what follows it still shows.
+            if (coded[i] != 0)
+                run += coded[i];
             ++i;
             continue;
         }
@@ -160,7 +204,9 @@ void TextBox::SetText(const wxString& coded)
         i += code.length;
     }
     flush();
+    loading = false;
     SetTextFormat();
+    loaded = Loaded();
 }
 
 void TextBox::SetMaxLength(int n)
@@ -231,11 +277,14 @@ void TextBox::OnNewText(wxCommandEvent&)
     // GTK does not give pasted text the style at the insertion point: the whole inserted run is
     // styled, not just its last character.
     const long from = std::max(0L, insertion - (length - before));
-    if (maxLength > 0 && length > maxLength)
+    // A loaded text longer than the limit stays whole; typing cannot make it longer.
+    const long loadedLength = static_cast<long>(loaded.shown.length());
+    const long limit = maxLength > 0 ? std::max(static_cast<long>(maxLength), loadedLength) : 0;
+    if (limit > 0 && length > limit && !loading)
     {
         // Removing text while GTK is still inserting breaks its iterators: the excess is dropped
         // right after, unless the text changed in between.
-        const long cut = std::max(from, insertion - (length - maxLength));
+        const long cut = std::max(from, insertion - (length - limit));
         const long end = insertion;
         CallAfter([this, cut, end, length]() {
             if (textCtrl->GetLastPosition() == length)
@@ -264,7 +313,10 @@ void TextBox::ApplyWeight(bool focusText)
     long from = 0, to = 0;
     textCtrl->GetSelection(&from, &to);
     if (from != to)
+    {
         textCtrl->SetStyle(from, to, attributes);
+        restyled = true;
+    }
 }
 
 void TextBox::BeginTextFormat(const char& letter)

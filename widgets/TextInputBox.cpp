@@ -8,9 +8,16 @@
 
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TextInputBox, wxDialog);
+
+namespace
+{
+const wxString kTextName = "text";
+}
 
 wxBEGIN_EVENT_TABLE(TextInputBox, wxDialog)
     EVT_BUTTON(TextInputBox::kOkId, TextInputBox::OnOk)
@@ -35,8 +42,8 @@ TextInputBox::TextInputBox(wxWindow* parent, const wxString& title, const wxStri
     buttonPanel->SetSizer(buttonSizer);
     sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
 
-    SetSizerAndFit(sizer);
-    Centre(wxBOTH);
+    SetSizer(sizer);
+    WindowPlacement::FitAndCentre(*this);
     DialogKeys::CancelWith(*this, kCancelId);
     // The keyboard starts in the text, where a person types first. GTK would give it to the
     // first control made, the bold button, on which the first blank typed switches bold on.
@@ -58,9 +65,22 @@ void TextInputBox::SetText(const wxString& coded)
     textBox->SetText(coded);
 }
 
+void TextInputBox::SetStoredText(const wxString& coded)
+{
+    textBox->SetStoredText(coded);
+}
+
 void TextInputBox::OnOk(wxCommandEvent&)
 {
     textBox->StyleFix();
+    // A loaded text left as it was is taken as it stands: it is no new text to check.
+    if (!textBox->IsChanged())
+    {
+        DialogKeys::End(*this, wxID_OK);
+        return;
+    }
+    if (textBox->LosesUnshown() && !StoredText::KeepEditWithout(this, wxArrayString(1, &kTextName)))
+        return;
     if (check)
     {
         const wxString refusal = check(GetText());

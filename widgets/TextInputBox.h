@@ -17,6 +17,8 @@ public:
     wxString GetText();
     wxString GetTextUnformatted() const;
     void SetText(const wxString& coded);
+    // The text of an item being edited, handed back as stored while it is left unchanged.
+    void SetStoredText(const wxString& coded);
     // A check OK makes of the formatted text: a message it returns is shown, and the dialog
     // stays open with the text as typed.
     void SetCheck(std::function<wxString(const wxString& coded)> checkText) { check = std::move(checkText); }

@@ -344,6 +344,8 @@ Question* Equation::ShowEditDialog(wxWindow* parent)
     dialog.DrawEquation();
     if (dialog.ShowModal() != wxID_OK)
         return this;
+    if (!dialog.IsChanged())
+        return ConfirmedUnchanged();
     const wxString text = Expression::CheckSyntax(dialog.GetEquationSyntax());
     if (text.empty())
         return this;

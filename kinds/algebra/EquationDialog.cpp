@@ -9,6 +9,7 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/basic/SizeChoice.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(EquationDialog, QuestionDialog);
 
@@ -61,8 +62,7 @@ void EquationDialog::Setup(wxWindow*)
 
     propertiesSizer->Add(panelA, wxSizerFlags(1).Expand().Border(wxALL, 5));
     propertiesSizer->Add(panelB, wxSizerFlags(0).Expand().Border(wxALL, 5));
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 void EquationDialog::SetType(int type)

@@ -12,6 +12,8 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(EquationEditDialog, wxDialog);
 
@@ -46,7 +48,7 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     auto* solutionSizer = new wxBoxSizer(wxHORIZONTAL);
     solutionSizer->Add(new wxStaticText(solutionRow, wxID_STATIC, "Enter Solution: "),
                        wxSizerFlags(0).Expand().Border(wxLEFT, 10));
-    solutionBox = new wxTextCtrl(solutionRow, kSolutionId, "", wxDefaultPosition, FromDIP(wxSize(75, 20)));
+    solutionBox = new wxTextCtrl(solutionRow, kSolutionId, "", wxDefaultPosition, FromDIP(wxSize(75, -1)));
     solutionSizer->Add(solutionBox, around);
     solutionRow->SetSizer(solutionSizer);
     editBox->Add(solutionRow, wxSizerFlags(0).Right().Border(wxALL, 5));
@@ -74,8 +76,7 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     SetSizer(dialogSizer);
     DialogKeys::CancelWith(*this, kCancelId);
     DialogKeys::OpenAtFirstText(*this);
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 // The preview forgets the question before it goes.
@@ -93,28 +94,35 @@ wxString EquationEditDialog::Typable(const wxString& normalised)
 
 void EquationEditDialog::SetEquationSyntax(const wxString& text)
 {
-    equationBox->SetValue(text);
+    StoredText::Put(*equationBox, text);
+    DrawEquation();
 }
 
 void EquationEditDialog::SetSolution(const wxString& text)
 {
-    solutionBox->SetValue(text);
+    StoredText::Put(*solutionBox, text);
+    DrawEquation();
 }
 
 wxString EquationEditDialog::GetEquationSyntax() const
 {
-    return equationBox->GetValue();
+    return StoredText::Get(*equationBox);
 }
 
 wxString EquationEditDialog::GetSolution() const
 {
-    return solutionBox->GetValue();
+    return StoredText::Get(*solutionBox);
+}
+
+bool EquationEditDialog::IsChanged() const
+{
+    return StoredText::IsChanged(*equationBox) || StoredText::IsChanged(*solutionBox);
 }
 
 EquationEditDialog::Refusal EquationEditDialog::RefusalOf() const
 {
-    wxString typed = equationBox->GetValue();
-    wxString solution = solutionBox->GetValue();
+    wxString typed = GetEquationSyntax();
+    wxString solution = GetSolution();
     if (typed.Trim(true).Trim(false).empty())
         return {};
     const Refusal equation = SyntaxRefusal("equation", Expression::SyntaxFaultOf(typed));
@@ -184,8 +192,8 @@ EquationEditDialog::Refusal EquationEditDialog::SyntaxRefusal(const wxString& wh
 
 void EquationEditDialog::DrawEquation()
 {
-    const wxString text = Expression::CheckSyntax(equationBox->GetValue());
-    const wxString solution = Expression::CheckSyntax(solutionBox->GetValue());
+    const wxString text = Expression::CheckSyntax(GetEquationSyntax());
+    const wxString solution = Expression::CheckSyntax(GetSolution());
     preview->RemovePreviewQuestions();
     if (!text.empty())
     {
@@ -195,7 +203,7 @@ void EquationEditDialog::DrawEquation()
     }
     else
     {
-        previewed = std::make_unique<Equation>(equationBox->GetValue(), solution);
+        previewed = std::make_unique<Equation>(GetEquationSyntax(), solution);
         previewed->SetFormat(false);
     }
     previewed->SetQuestionNumber(questionNumber);
@@ -207,17 +215,34 @@ void EquationEditDialog::DrawEquation()
 
 void EquationEditDialog::OnOk(wxCommandEvent&)
 {
-    // What cannot be kept as typed is refused here, with the texts still in their boxes. An
-    // empty equation too: OK on it ended the dialog as if taken, and nothing was made.
-    Refusal refusal = RefusalOf();
+    // OK on an empty equation ended the dialog as if taken, and nothing was made: it is told.
     if (wxString(equationBox->GetValue()).Trim().empty())
-        refusal.message = "The equation is empty: type it as you would into a graphing calculator, such as "
-                          "3(x - 2) = 12, or press Cancel.";
+    {
+        ErrorMessage::Show("The equation is empty: type it as you would into a graphing calculator, such as "
+                           "3(x - 2) = 12, or press Cancel.",
+                           "Equation Editor", this);
+        return;
+    }
+    // An equation confirmed as it was given stays as it was, even one this editor would refuse.
+    if (!IsChanged())
+    {
+        DialogKeys::End(*this, wxID_OK);
+        return;
+    }
+    // What cannot be kept as typed is refused here, with the texts still in their boxes.
+    const Refusal refusal = RefusalOf();
     if (!refusal.message.empty())
     {
         ErrorMessage::Show(refusal.message, "Equation Editor", this);
         return;
     }
+    wxArrayString losing;
+    if (StoredText::LosesUnshown(*equationBox))
+        losing.push_back("equation");
+    if (StoredText::LosesUnshown(*solutionBox))
+        losing.push_back("solution");
+    if (!StoredText::KeepEditWithout(this, losing))
+        return;
     DialogKeys::End(*this, wxID_OK);
 }
 

@@ -26,9 +26,12 @@ public:
     // Each of the two setters redraws the preview, as typing does.
     void SetEquationSyntax(const wxString& text);
     void SetSolution(const wxString& text);
-    // The texts exactly as typed: the callers normalise them.
+    // The texts exactly as typed: the callers normalise them. A text set and left unchanged comes
+    // back exactly as set.
     wxString GetEquationSyntax() const;
     wxString GetSolution() const;
+    // Whether the user changed either text.
+    bool IsChanged() const;
 
     // Rebuilds the previewed question from the two boxes.
     void DrawEquation();

@@ -16,6 +16,7 @@
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(EquationPuzzleDialog, wxDialog);
 
@@ -123,8 +124,8 @@ EquationPuzzleDialog::EquationPuzzleDialog(wxWindow* parent)
     DialogKeys::CancelWith(*this, ID_PUZZLE_CANCEL);
     DialogKeys::OpenAtFirstText(*this);
 
-    SetSizerAndFit(sizer);
-    Centre(wxBOTH);
+    SetSizer(sizer);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 EquationPuzzleDialog::~EquationPuzzleDialog()

@@ -13,6 +13,8 @@
 #include "model/NumberParser.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(GraphLineEditDialog, wxDialog);
 
@@ -51,8 +53,8 @@ GraphLineEditDialog::GraphLineEditDialog(wxWindow* parent)
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, wxID_ANY, kCaption);
     CreateControls();
-    GetSizer()->Fit(this);
-    Centre(wxBOTH);
+    formAsSet = GetFormA();
+    WindowPlacement::FitAndCentre(*this);
 }
 
 void GraphLineEditDialog::CreateControls()
@@ -108,6 +110,7 @@ void GraphLineEditDialog::SetFormA(int form)
         standardButton->SetValue(true);
     else
         slopeInterceptButton->SetValue(true);
+    formAsSet = GetFormA();
 }
 
 int GraphLineEditDialog::GetFormA() const
@@ -121,12 +124,12 @@ int GraphLineEditDialog::GetFormA() const
 
 void GraphLineEditDialog::SetSlope(int numerator, int denominator)
 {
-    slopeBox->ChangeValue(NumberText(numerator, denominator));
+    StoredText::Put(*slopeBox, NumberText(numerator, denominator));
 }
 
 void GraphLineEditDialog::SetYIntercept(int numerator, int denominator)
 {
-    interceptBox->ChangeValue(NumberText(numerator, denominator));
+    StoredText::Put(*interceptBox, NumberText(numerator, denominator));
 }
 
 wxString GraphLineEditDialog::GetSlope() const
@@ -163,8 +166,19 @@ bool GraphLineEditDialog::ReadNumber(const wxString& text, int& numerator, int& 
     return true;
 }
 
+bool GraphLineEditDialog::IsChanged() const
+{
+    return GetFormA() != formAsSet || StoredText::IsChanged(*slopeBox) || StoredText::IsChanged(*interceptBox);
+}
+
 void GraphLineEditDialog::OnOk(wxCommandEvent&)
 {
+    // A line confirmed as it was shown stays as it is, even one typing could not give.
+    if (!IsChanged())
+    {
+        DialogKeys::End(*this, wxID_OK);
+        return;
+    }
     // Refused here, with the dialog still open, so nothing typed is lost. The texts are read as
     // typed: blanks may lead a number, as in every number field, but nothing may follow it.
     const std::pair<wxTextCtrl*, const char*> fields[] = {{slopeBox, "slope"}, {interceptBox, "y-intercept"}};

@@ -29,6 +29,8 @@ public:
     // The texts without white space at either end.
     wxString GetSlope() const;
     wxString GetYIntercept() const;
+    // Whether the user changed the form or either number from what was set.
+    bool IsChanged() const;
 
     // Converts a typed slope or intercept: a whole number, or two around the first "/", each with
     // optional leading blanks and a sign. False for anything else, for a denominator of 0 and for
@@ -50,6 +52,7 @@ private:
     wxRadioButton* givenButton = nullptr;
     wxRadioButton* standardButton = nullptr;
     wxRadioButton* slopeInterceptButton = nullptr;
+    int formAsSet = 0;
 
     wxDECLARE_DYNAMIC_CLASS(GraphLineEditDialog);
     wxDECLARE_EVENT_TABLE();

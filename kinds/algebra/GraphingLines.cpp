@@ -329,6 +329,8 @@ Question* GraphingLines::ShowEditDialog(wxWindow* parent)
     dialog.SetYIntercept(interceptNum, interceptDen);
     if (dialog.ShowModal() != wxID_OK)
         return this;
+    if (!dialog.IsChanged())
+        return ConfirmedUnchanged();
     int sn, sd, in, id;
     // The dialog refuses such texts with a message before it closes.
     if (!GraphLineEditDialog::ReadNumber(dialog.GetSlope(), sn, sd) ||

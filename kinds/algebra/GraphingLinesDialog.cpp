@@ -10,6 +10,7 @@
 #include "kinds/algebra/LinearEquationForm.h"
 #include "kinds/basic/SizeChoice.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(GraphingLinesDialog, QuestionDialog);
 
@@ -63,8 +64,7 @@ void GraphingLinesDialog::Setup(wxWindow*)
 
     propertiesSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     propertiesSizer->Add(sizePanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 int GraphingLinesDialog::GetFormA() const

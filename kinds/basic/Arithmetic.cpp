@@ -314,6 +314,8 @@ Question* Arithmetic::ShowEditDialog(wxWindow* parent)
     });
     if (!dialog.Confirmed())
         return this;
+    if (!dialog.IsChanged())
+        return ConfirmedUnchanged();
     Arithmetic* edited = new Arithmetic(GetOptions());
     edited->firstNum = first;
     edited->secondNum = second;

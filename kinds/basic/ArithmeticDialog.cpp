@@ -10,6 +10,7 @@
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/SizeChoice.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(ArithmeticDialog, OperationDialog);
 
@@ -85,8 +86,7 @@ void ArithmeticDialog::Setup(wxWindow*)
 
     propertiesSizer->Add(rowPanel, wxSizerFlags(item).Proportion(1).Expand());
     propertiesSizer->Add(sizePanel, wxSizerFlags(item).Proportion(1).Expand());
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 int ArithmeticDialog::CheckedDigits() const

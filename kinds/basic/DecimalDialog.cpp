@@ -9,6 +9,7 @@
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/SizeChoice.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(DecimalDialog, OperationDialog);
 
@@ -80,8 +81,7 @@ void DecimalDialog::Setup(wxWindow*)
 
     propertiesSizer->Add(rowPanel, wxSizerFlags(item).Proportion(1).Expand());
     propertiesSizer->Add(placesPanel, wxSizerFlags(item).Proportion(1).Expand());
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 int DecimalDialog::CheckedWhole() const

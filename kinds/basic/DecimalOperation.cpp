@@ -457,6 +457,8 @@ Question* DecimalOperation::ShowEditDialog(wxWindow* parent)
     });
     if (!dialog.Confirmed())
         return this;
+    if (!dialog.IsChanged())
+        return ConfirmedUnchanged();
     DecimalOperation* edited = new DecimalOperation(GetOptions());
     // The new flag shows every place typed, so what was typed is what is drawn and computed.
     const int places = std::max({edited->Places(), ExactPlaces(first), ExactPlaces(second)});

@@ -12,6 +12,8 @@
 #include "model/TypedNumber.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 namespace EditDialogParts
 {
@@ -56,9 +58,7 @@ void BuildOperandDialog(wxDialog* dialog, unsigned limit, wxTextCtrl*& first, wx
 
 void SetLimitedValue(wxTextCtrl* field, const wxString& value, unsigned limit)
 {
-    field->SetMaxLength(0);
-    field->ChangeValue(value);
-    field->SetMaxLength(std::max<unsigned long>(limit, value.length()));
+    StoredText::Put(*field, value, limit);
 }
 
 wxString FractionRule(const wxString& name, int most, int leastTop)
@@ -88,11 +88,20 @@ bool AskUntilTaken(const wxString& message, const wxString& caption, const wxStr
     for (;;)
     {
         // The prompt itself, not wxGetTextFromUser: that answers an empty text for OK as for
-        // Cancel, so OK on an emptied field closed the prompt without a word.
+        // Cancel, so OK on an emptied field closed the prompt without a word. It is placed as the
+        // program's own dialogs are: the toolkit's centring goes by the main window's place as the
+        // toolkit believes it, a title bar too low.
         wxTextEntryDialog prompt(nullptr, message, caption, shown, wxTextEntryDialogStyle | wxCENTRE);
+        WindowPlacement::FitAndCentre(prompt);
         if (prompt.ShowModal() != wxID_OK)
             return false;
         const wxString typed = prompt.GetValue();
+        // The text offered, confirmed as it was, is the question's own: nothing new to check.
+        if (typed == offered)
+        {
+            answer = typed;
+            return true;
+        }
         const wxString refusal = refusalOf(typed);
         if (refusal.empty())
         {

@@ -29,7 +29,8 @@ void BuildOperandDialog(wxDialog* dialog, unsigned limit, wxTextCtrl*& first, wx
 // The right-aligned "OK" and "Cancel" row; Escape and the close box answer Cancel.
 void AddButtons(wxDialog* dialog, wxSizer* top);
 // Puts a value into a field without a text event, then limits typing to the longer of the
-// limit and the value: on GTK a field whose limit is shorter than its value loses the value.
+// limit and the value: on GTK a field whose limit is shorter than its value loses the value. The
+// field then tells whether the user changed it (StoredText).
 void SetLimitedValue(wxTextCtrl* field, const wxString& value, unsigned limit);
 // Reads a fraction typed as "top/bottom": a numerator from leastTop to most over a denominator
 // from 1 to most, each led by blanks or not, nothing after the denominator. Returns "" and sets
@@ -41,7 +42,8 @@ wxString FractionRule(const wxString& name, int most, int leastTop = 1);
 
 // Asks with the one-line text prompt until the answer is taken: a refused answer (an empty one
 // too) is told with its message and offered again as typed. False when the user cancels; on true,
-// answer holds the text taken. offered is the text the first prompt shows.
+// answer holds the text taken. offered is the text the first prompt shows: confirmed as it
+// stands, it is taken without refusalOf, as the question's own (the caller keeps the question).
 bool AskUntilTaken(const wxString& message, const wxString& caption, const wxString& offered,
                    const std::function<wxString(const wxString&)>& refusalOf, wxString& answer);
 }

@@ -365,13 +365,16 @@ Question* FactoringIntegers::EditFactoredNumber()
 {
     int value = 0;
     wxString answer;
+    const wxString offered = wxString::Format("%d", firstNum);
     if (!EditDialogParts::AskUntilTaken(
-            "Enter a new number: ", "Edit Number", wxString::Format("%d", firstNum),
+            "Enter a new number: ", "Edit Number", offered,
             [&](const wxString& text) {
                 return TypedNumber::ReadWhole(text, "number", kLeastFactored, INT_MAX, value);
             },
             answer))
         return this;
+    if (answer == offered)
+        return ConfirmedUnchanged();
     auto* edited = new FactoringIntegers(GetOptions());
     edited->SetFirstNum(value);
     return edited;
@@ -397,6 +400,8 @@ Question* FactoringIntegers::EditNumbers(wxWindow* parent)
     });
     if (!dialog.Confirmed())
         return this;
+    if (!dialog.IsChanged())
+        return ConfirmedUnchanged();
     auto* edited = new FactoringIntegers(GetOptions());
     edited->SetFirstNum(first);
     edited->SetSecondNum(second);

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "kinds/basic/FactoringIntegers.h"
+#include "widgets/WindowPlacement.h"
 
 namespace
 {
@@ -85,8 +86,7 @@ void FactorizationDialog::Setup()
     propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
 
     twoDigitsButton->SetValue(true);
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 int FactorizationDialog::GetExercise() const

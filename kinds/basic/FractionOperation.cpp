@@ -295,6 +295,8 @@ Question* FractionOperation::ShowEditDialog(wxWindow* parent)
     });
     if (!dialog.Confirmed())
         return this;
+    if (!dialog.IsChanged())
+        return ConfirmedUnchanged();
     FractionOperation* edited = new FractionOperation(GetOptions().Three(typed[2].top > 0).Like(false));
     edited->top1 = typed[0].top;
     edited->bottom1 = typed[0].bottom;

@@ -10,6 +10,7 @@
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/SizeChoice.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(FractionOperationDialog, OperationDialog);
 
@@ -82,8 +83,7 @@ void FractionOperationDialog::Setup()
 
     propertiesSizer->Add(optionsPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
     propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 int FractionOperationDialog::GetMinNumTop() const

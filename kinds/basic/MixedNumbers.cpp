@@ -311,12 +311,15 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
     {
         FractionMath::Fraction typed;
         wxString answer;
+        const wxString offered = wxString::Format("%d/%d", top, bottom);
         if (!EditDialogParts::AskUntilTaken(
                 "Edit fraction (use a slash (/) to separate the numerator from\nthe denominator): ", "Edit Fraction",
-                wxString::Format("%d/%d", top, bottom),
+                offered,
                 [&](const wxString& text) { return EditDialogParts::ReadFraction(text, "fraction", kMaxMagnitude, typed); },
                 answer))
             return this;
+        if (answer == offered)
+            return ConfirmedUnchanged();
         MixedNumbers* edited = new MixedNumbers(GetOptions());
         edited->top = typed.top;
         edited->bottom = typed.bottom;
@@ -350,6 +353,8 @@ Question* MixedNumbers::ShowEditDialog(wxWindow* parent)
     }
     if (!dialog.Confirmed())
         return this;
+    if (!dialog.IsChanged())
+        return ConfirmedUnchanged();
     MixedNumbers* edited = new MixedNumbers(GetOptions());
     if (layout == 0)
     {

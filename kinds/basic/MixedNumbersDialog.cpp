@@ -8,6 +8,7 @@
 #include "kinds/basic/MixedNumbers.h"
 #include "kinds/basic/SizeChoice.h"
 #include "widgets/QuestionPreview.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_CLASS(MixedNumbersDialog, QuestionDialog);
 
@@ -71,8 +72,7 @@ void MixedNumbersDialog::Setup()
 
     propertiesSizer->Add(exercisePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 void MixedNumbersDialog::SetExercise(int exercise)

@@ -7,6 +7,8 @@
 #include "model/TypedNumber.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredText.h"
+#include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(NumberEditDialog, wxDialog);
 
@@ -23,8 +25,7 @@ bool NumberEditDialog::Create(wxWindow* parent, int id, const wxString& caption,
         return false;
     CreateControls();
     DialogKeys::OpenAtFirstText(*this);
-    GetSizer()->SetSizeHints(this);
-    Centre();
+    WindowPlacement::FitAndCentre(*this);
     return true;
 }
 
@@ -51,15 +52,29 @@ FieldRefusal NumberEditDialog::Refusal() const
     return check ? check() : FieldRefusal();
 }
 
+bool NumberEditDialog::IsChanged() const
+{
+    for (int index = 0; wxTextCtrl* field = GetField(index); ++index)
+        if (StoredText::IsChanged(*field))
+            return true;
+    return false;
+}
+
 bool NumberEditDialog::Confirmed()
 {
     // OK has run the check already; a dialog answered without its OK handler (a test's) is held
     // to the same rule, silently.
-    return ShowModal() == wxID_OK && !Refusal();
+    return ShowModal() == wxID_OK && (!IsChanged() || !Refusal());
 }
 
 void NumberEditDialog::OnOk(wxCommandEvent&)
 {
+    // Numbers confirmed as they were shown are the question's own, even ones typing could not give.
+    if (!IsChanged())
+    {
+        DialogKeys::End(*this, wxID_OK);
+        return;
+    }
     const FieldRefusal refusal = Refusal();
     if (refusal)
     {

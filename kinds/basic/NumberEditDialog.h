@@ -30,9 +30,12 @@ public:
     FieldRefusal ReadWhole(int index, const wxString& name, int low, int high, int& value) const;
     FieldRefusal ReadFraction(int index, const wxString& name, int most, FractionMath::Fraction& fraction,
                               int leastTop = 1) const;
-    // Shows the dialog modally. True when it ended with OK on texts the check takes; the check has
-    // then read them.
+    // Shows the dialog modally. True when it ended with OK on texts the check takes, and the check
+    // has then read them; or with OK on fields left as they were set (IsChanged is false), which
+    // are not checked: the kind keeps the question as it is.
     bool Confirmed();
+    // Whether the user changed any field from what the kind put there.
+    bool IsChanged() const;
 
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);

@@ -389,5 +389,7 @@ Question* StatComputation::ShowEditDialog(wxWindow*)
                                         "Enter a maximum of 30 data points.",
                                         "Edit Numbers", shown, refusalOf, answer))
         return this;
+    if (answer == shown)
+        return ConfirmedUnchanged();
     return new StatComputation(GetOptions(), values);
 }

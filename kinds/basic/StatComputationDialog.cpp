@@ -10,6 +10,7 @@
 
 #include "kinds/basic/SizeChoice.h"
 #include "kinds/basic/StatComputation.h"
+#include "widgets/WindowPlacement.h"
 
 namespace
 {
@@ -90,8 +91,7 @@ void StatComputationDialog::Setup(wxWindow*)
 
     propertiesSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
     propertiesSizer->Add(sizePanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
-    Fit();
-    Centre(wxBOTH);
+    WindowPlacement::FitAndCentre(*this);
 }
 
 bool StatComputationDialog::IsMean() const

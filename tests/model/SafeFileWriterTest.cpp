@@ -3,11 +3,13 @@
 #include <acl/libacl.h>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
 #include <sys/acl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -19,6 +21,7 @@
 #include <vector>
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "model/FileIdentity.h"
 #include "model/SafeFileWriter.h"
@@ -276,45 +279,244 @@ TEST(SafeFileWriterTest, AFailedWriteInPlaceLosesNeitherVersion)
         EXPECT_EQ(0640u, StatOf(kept).st_mode & 07777) << "as private as the document";
         EXPECT_EQ(4u, FilesIn(dir.Path()).size());
     }
+    {
+        SCOPED_TRACE("part copied, then no room: the reason is the real one");
+        TempDir dir;
+        WriteAll(dir.File("doc.swd"), kOld);
+        ASSERT_EQ(0, ::link(dir.File("doc.swd").fn_str(), dir.File("other.swd").fn_str()));
+        SafeFileWriter::Faults faults;
+        faults.failInPlaceAfterBytes = 4;
+        faults.failInPlaceError = ENOSPC;
+        ScopedWriteFaults active(faults);
+        wxString error;
+        EXPECT_FALSE(Save(dir.File("doc.swd"), kNew, &error));
+        EXPECT_TRUE(error.StartsWith("No space left on device\nThe file now holds part of the new version. The "
+                                     "complete new version is kept as " +
+                                     dir.File("doc.swd.new-")))
+            << error;
+    }
+    {
+        SCOPED_TRACE("a failure part-way that passes: the copy is made again and nothing is left mixed");
+        TempDir dir;
+        WriteAll(dir.File("doc.swd"), kOld);
+        ASSERT_EQ(0, ::link(dir.File("doc.swd").fn_str(), dir.File("other.swd").fn_str()));
+        SafeFileWriter::Faults faults;
+        faults.failInPlaceAfterBytes = 4;
+        faults.failInPlaceAttempts = 1;
+        ScopedWriteFaults active(faults);
+        wxString error;
+        EXPECT_TRUE(Save(dir.File("doc.swd"), kNew, &error)) << error;
+        EXPECT_EQ(kNew, ReadAll(dir.File("other.swd")));
+        EXPECT_EQ((std::vector<wxString>{"doc.swd", "other.swd"}), FilesIn(dir.Path()));
+    }
 }
 
-TEST(SafeFileWriterTest, StrayTemporaryFilesOfEarlierRunsGoAtTheNextSaveToTheirFolder)
+// A temporary file is removed only where it cannot hold the only whole version: beside a file of
+// one name, which the save never touched before its rename. Beside a file of two names (an earlier
+// version's copy in place stopped part-way left the file mixed and the whole new version in the
+// temporary file), or one whose file is gone, it stays. Every temporary file older than the
+// program used to be removed, the only whole version with it.
+TEST(SafeFileWriterTest, StrayTemporaryFilesOfEarlierRunsGoOnlyBesideAWholeFile)
 {
-    TempDir dir;
-    const wxString target = dir.File("doc.swd");
-    WriteAll(target, kOld);
-    // A process killed between its writes and its rename leaves its temporary file behind.
+    struct Case
+    {
+        const char* name;
+        bool secondName;    // the file has a second name
+        bool fileGone;      // the file was removed since
+        bool removed;
+    };
+    const Case cases[] = {
+        {"beside a file of one name", false, false, true},
+        {"beside a file of two names", true, false, false},
+        {"beside a file that is gone", false, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const wxString target = dir.File("doc.swd");
+        WriteAll(target, kOld);
+        // A process killed between its writes and its rename leaves its temporary file behind.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            SafeFileWriter writer(target);
+            const bool wrote = writer.Write(kNew.data(), kNew.size());
+            _exit(wrote ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        std::vector<wxString> left;
+        for (const wxString& name : FilesIn(dir.Path()))
+            if (SafeFileWriter::IsTemporaryName(name))
+                left.push_back(name);
+        ASSERT_EQ(1u, left.size());
+        const wxString killed = dir.File(left[0]);
+        EXPECT_EQ(kNew, ReadAll(killed));
+        if (c.secondName)
+            ASSERT_EQ(0, ::link(target.fn_str(), dir.File("for Ann.swd").fn_str()));
+        if (c.fileGone)
+            ASSERT_TRUE(wxRemoveFile(target));
+
+        // Another running window may be saving right now: a file newer than this run stays.
+        ASSERT_TRUE(Save(dir.File("week2.swd"), kNew));
+        EXPECT_TRUE(wxFileExists(killed));
+
+        // Left by an earlier run (older than this one), it goes at the next save to that folder,
+        // whatever the file saved, where its file is whole; a hidden file of another program stays.
+        Age(killed, 3600);
+        WriteAll(dir.File(".notes.txt.ABCDEF"), kOld);
+        Age(dir.File(".notes.txt.ABCDEF"), 3600);
+        ASSERT_TRUE(Save(dir.File("week3.swd"), kNew));
+        EXPECT_EQ(!c.removed, wxFileExists(killed));
+        EXPECT_TRUE(wxFileExists(dir.File(".notes.txt.ABCDEF")));
+    }
+}
+
+namespace
+{
+// The complete versions kept in the folder by saves stopped part-way.
+std::vector<wxString> KeptIn(const wxString& folder)
+{
+    std::vector<wxString> kept;
+    for (const wxString& name : FilesIn(folder))
+        if (name.Contains(".slatewise-unfinished-"))
+            kept.push_back(folder + "/" + name);
+    return kept;
+}
+
+// Saves the bytes to the file (of several names) in a process of its own, stopped as a crash
+// would stop it once the complete version is kept beside the file and before its first old byte
+// is overwritten; the path of that kept version.
+wxString StopInTheCopy(const wxString& path, const Bytes& bytes)
+{
+    const wxString folder = wxFileName(path).GetPath();
+    const std::vector<wxString> before = KeptIn(folder);
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
     if (child == 0)
     {
-        SafeFileWriter writer(target);
-        const bool wrote = writer.Write(kNew.data(), kNew.size());
-        _exit(wrote ? 0 : 1);
+        SafeFileWriter::Faults faults;
+        faults.atStep = [](SafeFileWriter::Step step, const wxString&) {
+            if (step == SafeFileWriter::STEP_COPYING)
+                _exit(0);
+        };
+        SafeFileWriter::SetFaultsForTesting(faults);
+        Save(path, bytes);
+        _exit(1);
     }
     int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    std::vector<wxString> left;
-    for (const wxString& name : FilesIn(dir.Path()))
-        if (SafeFileWriter::IsTemporaryName(name))
-            left.push_back(name);
-    ASSERT_EQ(1u, left.size());
-    const wxString killed = dir.File(left[0]);
-    EXPECT_EQ(kNew, ReadAll(killed));
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return wxString();
+    for (const wxString& kept : KeptIn(folder))
+        if (std::find(before.begin(), before.end(), kept) == before.end())
+            return kept;
+    return wxString();
+}
+}
 
-    // Another running window may be saving right now: a file newer than this run stays.
-    ASSERT_TRUE(Save(dir.File("week2.swd"), kNew));
-    EXPECT_TRUE(wxFileExists(killed));
+// A save into a file of two names that was stopped part-way keeps the complete new version
+// beside the file. Once a later save leaves that very file whole (in place, or replacing it when
+// it has one name left), the kept version is stale and goes, also when both were done within one
+// tick of the clock; one kept for another file of the folder stays, and so does one that a save of
+// another window is still copying from (it holds the kept version's lock). Meanwhile an append (as
+// the question bank's) is refused: it would add to a file holding part of each version.
+TEST(SafeFileWriterTest, AKeptVersionGoesOnceItsOwnFileIsWholeAgain)
+{
+    const Bytes kNewer = {'n', 'e', 'w', 'e', 'r'};
+    struct Case
+    {
+        const char* name;
+        bool otherNameRemoved;   // before the later save, which then replaces the file
+        bool otherFile;          // the save stopped was of another file of the folder
+        bool stillCopying;       // another window's save still copies from the kept version
+        bool removed;
+    };
+    const Case cases[] = {
+        {"saved again in place", false, false, false, true},
+        {"its other name removed, then saved again by a rename", true, false, false, true},
+        {"kept for another file of the folder", false, true, false, false},
+        {"another window's save still copies from it", false, false, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const wxString target = dir.File("doc.swd");
+        const wxString second = dir.File("doc for Ann.swd");
+        const wxString quiz = dir.File("quiz.swd");
+        for (const wxString& file : {target, quiz})
+        {
+            WriteAll(file, kOld);
+            ASSERT_EQ(0, ::link(file.fn_str(), (file + ".second").fn_str()));
+        }
+        ASSERT_EQ(0, ::rename((target + ".second").fn_str(), second.fn_str()));
+        const wxString stopped = c.otherFile ? quiz : target;
+        const wxString kept = StopInTheCopy(stopped, kNew);
+        ASSERT_FALSE(kept.empty());
+        ASSERT_EQ(kNew, ReadAll(kept));
+        if (c.otherNameRemoved)
+            ASSERT_EQ(0, ::unlink(second.fn_str()));
+        if (!c.otherFile)
+        {
+            wxString error;
+            EXPECT_FALSE(SafeFileWriter::AppendToFile(target, "x", 1, 1000, &error));
+            EXPECT_TRUE(error.StartsWith("The last save of " + target + " did not finish")) << error;
+            EXPECT_EQ(kOld, ReadAll(target));
+        }
+        const int copying = c.stillCopying ? ::open(kept.fn_str(), O_RDONLY | O_CLOEXEC) : -1;
+        if (c.stillCopying)
+            ASSERT_EQ(0, ::flock(copying, LOCK_EX));
+        wxString error;
+        EXPECT_TRUE(Save(target, kNewer, &error)) << error;
+        EXPECT_EQ(kNewer, ReadAll(target));
+        if (!c.otherNameRemoved)
+            EXPECT_EQ(kNewer, ReadAll(second));
+        EXPECT_EQ(c.removed, !wxFileExists(kept));
+        if (copying >= 0)
+        {
+            // Done, that save leaves the kept version to the next.
+            ::close(copying);
+            EXPECT_TRUE(Save(target, kNew, &error)) << error;
+            EXPECT_FALSE(wxFileExists(kept));
+        }
+        if (c.otherFile)
+            EXPECT_EQ(kept, SafeFileWriter::FindUnfinished(quiz));
+    }
+}
 
-    // Left by an earlier run (older than this one), it goes at the next save to that folder,
-    // whatever the file saved; a hidden file of another program stays.
-    Age(killed, 3600);
-    WriteAll(dir.File(".notes.txt.ABCDEF"), kOld);
-    Age(dir.File(".notes.txt.ABCDEF"), 3600);
-    ASSERT_TRUE(Save(dir.File("week3.swd"), kNew));
-    EXPECT_FALSE(wxFileExists(killed));
-    EXPECT_EQ((std::vector<wxString>{".notes.txt.ABCDEF", "doc.swd", "week2.swd", "week3.swd"}), FilesIn(dir.Path()));
+// A path as long as the system takes (4,095 bytes) saves, over a file of one name and of two: the
+// temporary file's name is longer than the file's, and used to make its path too long ("File name
+// too long") for any path within its 23 bytes of the limit.
+TEST(SafeFileWriterTest, APathAsLongAsTheSystemTakesSaves)
+{
+    TempDir dir;
+    wxString folder = dir.Path();
+    const size_t limit = PATH_MAX - 1;
+    // Folders of 200 bytes down to where one more would leave no room for the file's name.
+    while (folder.length() + 1 + 201 + 1 + 30 < limit)
+    {
+        folder += "/" + wxString('f', 200);
+        ASSERT_TRUE(wxMkdir(folder)) << folder.length();
+    }
+    for (const bool twoNames : {false, true})
+    {
+        SCOPED_TRACE(twoNames ? "two names" : "one name");
+        const wxString path = folder + "/" + wxString(twoNames ? 'b' : 'a', limit - folder.length() - 1);
+        ASSERT_EQ(limit, path.length());
+        WriteAll(path, kOld);
+        ASSERT_EQ(kOld, ReadAll(path));
+        if (twoNames)
+            ASSERT_EQ(0, ::link(path.fn_str(), (folder + "/other").fn_str()));
+        wxString error;
+        EXPECT_TRUE(Save(path, kNew, &error)) << error;
+        EXPECT_EQ(kNew, ReadAll(path));
+        if (twoNames)
+            EXPECT_EQ(kNew, ReadAll(folder + "/other"));
+        for (const wxString& name : FilesIn(folder))
+            EXPECT_FALSE(SafeFileWriter::IsTemporaryName(name)) << name;
+    }
 }
 
 TEST(SafeFileWriterTest, AppendAddsInOneWriteAndCutsAShortWriteBack)

@@ -278,9 +278,11 @@ TEST(UserDataFolderTest, ADeletedDatabaseStaysDeleted)
     struct Case
     {
         const char* name;
-        bool copiedIn;   // the folder's database came from the old working directory
+        bool copiedIn;      // the folder's database came from the old working directory
+        bool wholeFolder;   // the teacher removes the whole data folder, not the two files
     };
-    for (const Case c : {Case{"copied in from the old folder", true}, Case{"made in the data folder", false}})
+    for (const Case c : {Case{"copied in from the old folder", true, false}, Case{"made in the data folder", false, false},
+                         Case{"copied in, then the whole data folder removed", true, true}})
     {
         SCOPED_TRACE(c.name);
         Place place;
@@ -307,8 +309,16 @@ TEST(UserDataFolderTest, ADeletedDatabaseStaysDeleted)
         ASSERT_TRUE(WordListFile::ReadLines(DatabasePath(), lines, error)) << error;
 
         // The teacher deletes both; the old folder's files gain more; the program starts there.
-        ASSERT_TRUE(wxRemoveFile(place.File("data/slatewise/question_database.qdb")));
-        ASSERT_TRUE(wxRemoveFile(place.File("data/slatewise/database.swwl")));
+        if (c.wholeFolder)
+        {
+            // The list of what the folder had used to live in the folder, and went with it.
+            ASSERT_TRUE(wxFileName::Rmdir(place.File("data/slatewise"), wxPATH_RMDIR_RECURSIVE));
+        }
+        else
+        {
+            ASSERT_TRUE(wxRemoveFile(place.File("data/slatewise/question_database.qdb")));
+            ASSERT_TRUE(wxRemoveFile(place.File("data/slatewise/database.swwl")));
+        }
         WriteAll(old, RecordOf("added to the old file since"));
         WriteAll(oldWords, {'\r', '\n', 'e', 'e', 'l', '\t', '\r', '\n'});
         wxSetWorkingDirectory(place.File("started-here"));

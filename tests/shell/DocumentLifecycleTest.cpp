@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <set>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -35,6 +36,7 @@
 #include "shell/WorksheetCreator.h"
 #include "support/DocumentState.h"
 #include "support/SampleDocuments.h"
+#include "support/ScopedWriteFaults.h"
 
 namespace
 {
@@ -917,4 +919,94 @@ TEST_F(DocumentLifecycleTest, AboutShowsNameVersionAndIcon)
     wxTEST_DIALOG(Command(ID_ABOUT), answer);
     EXPECT_TRUE(title.Contains("Slatewise"));
 }
+}
+
+// A save into a document of two names that stopped part-way (the copy into the file failed, or
+// the program was killed) leaves the file holding part of each version and the complete new one
+// beside it. Opening it used to show the mixed file without a word, and the next save in that
+// folder removed the complete version. Now the open tells, and finishes the save or keeps the
+// complete version under a name of its own.
+TEST_F(DocumentLifecycleTest, AnUnfinishedSaveOfADocumentOfTwoNamesIsOfferedAtTheNextOpen)
+{
+    struct Case
+    {
+        const char* name;
+        int answer;
+        bool opened;
+    };
+    for (const Case& c : {Case{"finish the save", wxYES, true}, Case{"open it as it is", wxNO, false},
+                          Case{"cancel", wxCANCEL, false}})
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::TempDir dir;
+        const wxString path = dir.File("unit 4.swd");
+        const wxString second = dir.File("unit 4 for Ann.swd");
+        Document older("unit 4.swd", 1);
+        older.SetProjID(PROJECT_MATH);
+        older.AddHeading("Unit 4", "Grade 7", "Friday, March 6, 2026", 1, true, true);
+        wxImage oldPixels = SampleDocuments::Picture(200, 200, 1);
+        older.Add(new Image(oldPixels));
+        ASSERT_TRUE(older.Save(path));
+        ASSERT_EQ(0, ::link(path.fn_str(), second.fn_str()));
+        const std::vector<unsigned char> before = TestSupport::ReadAll(path);
+        Document newer("unit 4.swd", 2);
+        newer.SetProjID(PROJECT_MATH);
+        newer.AddHeading("Unit 4, revised", "Grade 7", "Friday, March 6, 2026", 2, true, true);
+        wxImage newPixels = SampleDocuments::Picture(200, 200, 2);
+        newer.Add(new Image(newPixels));
+        {
+            SafeFileWriter::Faults faults;
+            faults.failInPlaceAfterBytes = 70000;
+            ScopedWriteFaults active(faults);
+            EXPECT_FALSE(newer.Save(path));
+        }
+        // The complete version went under a name a file dialog shows; a kill leaves the hidden one.
+        wxString kept;
+        for (const wxString& name : TestSupport::FilesIn(dir.Path()))
+            if (name.StartsWith("unit 4.swd.new-"))
+                kept = dir.File(name);
+        ASSERT_FALSE(kept.empty());
+        const std::vector<unsigned char> whole = TestSupport::ReadAll(kept);
+        ASSERT_EQ(SampleDocuments::FileBytes(newer).size(), whole.size());
+        ASSERT_NE(before, TestSupport::ReadAll(path));
+        ASSERT_NE(whole, TestSupport::ReadAll(path)) << "the file holds part of each version";
+        ASSERT_EQ(0, ::rename(kept.fn_str(), dir.File(".unit 4.swd.slatewise-unfinished-AbC123").fn_str()));
+
+        wxString message;
+        bool opened = false;
+        if (c.answer == wxNO)
+        {
+            // The mixed file is no document either, which is said too.
+            wxTEST_DIALOG(opened = frame->OpenFile(second), MessageAnswer(wxNO, &message, nullptr),
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("where the complete version is kept"),
+                          wxExpectModal<wxMessageDialog>(wxOK).Describe("the mixed file"));
+        }
+        else
+        {
+            wxTEST_DIALOG(opened = frame->OpenFile(second), MessageAnswer(c.answer, &message, nullptr));
+        }
+        EXPECT_EQ(c.opened, opened);
+        EXPECT_TRUE(message.StartsWith("The last save of " + second + " did not finish")) << message;
+        std::vector<wxString> names = TestSupport::FilesIn(dir.Path());
+        if (c.answer == wxYES)
+        {
+            EXPECT_EQ(whole, TestSupport::ReadAll(path));
+            EXPECT_EQ(whole, TestSupport::ReadAll(second));
+            EXPECT_EQ((std::vector<wxString>{"unit 4 for Ann.swd", "unit 4.swd"}), names);
+            ASSERT_NE(nullptr, frame->GetDocument());
+            EXPECT_EQ("Unit 4, revised", frame->GetDocument()->GetHeading()->GetTitle());
+        }
+        else if (c.answer == wxNO)
+        {
+            ASSERT_EQ(3u, names.size());
+            EXPECT_TRUE(names[1].StartsWith("unit 4 for Ann.swd.new-")) << names[1];
+            EXPECT_EQ(whole, TestSupport::ReadAll(dir.File(names[1])));
+        }
+        else
+        {
+            EXPECT_EQ(3u, names.size()) << "the complete version stays";
+        }
+        DocumentReader::DiscardItems(older);
+        DocumentReader::DiscardItems(newer);
+    }
 }

@@ -728,11 +728,13 @@ std::unique_ptr<Question> Factors(int exercise)
         FactoringIntegersOptions().Exercise(exercise).Max(99).Min(10).Three(true));
 }
 
+// Three fractions, so that a third field left empty is a change: an edit confirmed unchanged
+// keeps the question's own record, whatever the rule would make of what its fields show.
 std::unique_ptr<Question> Fractions()
 {
     RandomSource::Seed(4);
     return std::make_unique<FractionOperation>(
-        FractionOperationOptions().Operation(0).MaxTop(9).MinTop(1).MaxBottom(12).MinBottom(2));
+        FractionOperationOptions().Operation(0).MaxTop(9).MinTop(1).MaxBottom(12).MinBottom(2).Three(true));
 }
 
 std::unique_ptr<Question> Mixed(int exercise)

@@ -35,25 +35,17 @@
 
 #include "model/Document.h"
 #include "model/KindFactory.h"
-#include "model/Question.h"
 #include "model/TextFormatCode.h"
-#include "puzzles/LeftOutWordsDialog.h"
-#include "shell/FrameCommandId.h"
-#include "shell/FrameCommandTable.h"
 #include "shell/MainFrame.h"
 #include "shell/PrintingCommands.h"
-#include "shell/StartPrompt.h"
 #include "shell/TopicChooser.h"
 #include "shell/TopicCommands.h"
 #include "shell/TopicList.h"
 #include "shell/TopicTable.h"
 #include "support/DialogWithKeyboard.h"
-#include "support/KindSamples.h"
 #include "support/ModalDeadline.h"
-#include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 #include "tests/shell/DesktopFixture.h"
-#include "tests/shell/FrameDriver.h"
 #include "widgets/TextBox.h"
 
 namespace
@@ -537,17 +529,6 @@ private:
     std::set<std::string> openings;
 };
 
-// Every dialog class the program registers may show for real.
-std::vector<std::string> DialogClasses()
-{
-    std::vector<std::string> names;
-    for (const wxClassInfo* info = wxClassInfo::GetFirst(); info; info = info->GetNext())
-        if (info->IsKindOf(wxCLASSINFO(wxDialog)))
-            names.push_back(wxString(info->GetClassName()).ToStdString());
-    names.push_back("wxDialog");
-    return names;
-}
-
 class KeyboardWalkSimulatedTest : public DesktopFixture
 {
 protected:
@@ -581,71 +562,26 @@ TEST_F(KeyboardWalkSimulatedTest, EveryDialogTakesEachWordTypedAtItsTextsInTabOr
     DialogWalker walker;
     ModalDeadline deadline(kDialogMilliseconds * 4);
 
-    // Every topic row of every project kind.
-    ForEachTopicDialog([&](const TopicRow& row, const std::function<void()>& activate) {
-        const int before = walker.opened;
-        activate();
-        EXPECT_GT(walker.opened, before) << "the row \"" << row.label << "\" opened no dialog";
-    });
-
-    // Every command of the main window but those that end the session or leave the program, and
-    // the switches (check items), which change what the window shows and open nothing.
-    Open(PROJECT_TEST, "Unit");
-    const std::set<int> leaves = {ID_EXIT, ID_CLOSE, ID_HELP, ID_FULL_SCREEN};
-    for (const FrameCommand& command : FrameCommandTable::Rows())
-        if (!command.IsSeparator() && command.kind != wxITEM_CHECK && !leaves.count(command.id))
-        {
-            FrameDriver::Command(*frame, command.id);
-            frame->GetPrinting().ClosePreview();
-            wxYield();
-        }
-
-    // The editor of every kind that has one, on every sample item of the kind.
-    std::vector<std::unique_ptr<SampleDocuments::Owned>> samples;
+    // Every route to a dialog: topic rows, frame commands, item editors, the new-project dialog,
+    // the start prompt and the left-out-words warning.
     std::set<int> edited;
-    for (const KindSamples::Sample& sample : KindSamples::Documents())
-    {
-        samples.push_back(std::make_unique<SampleDocuments::Owned>());
-        sample.fill(*samples.back());
-        for (Question* item : samples.back()->items)
-            if (KindFactory::Is(item->GetQuestionType(), &KindInfo::editable))
-            {
-                const int before = walker.opened;
-                item->ShowEditDialog(frame);
-                if (walker.opened > before)
-                    edited.insert(item->GetQuestionType());
-            }
-    }
+    ForEachDialogRoute([&](const DialogRoute& route) {
+        const int before = walker.opened;
+        route.open();
+        frame->GetPrinting().ClosePreview();
+        wxYield();
+        if (route.editedKind != 0 && walker.opened > before)
+            edited.insert(route.editedKind);
+        if (route.opensDialog)
+            EXPECT_GT(walker.opened, before) << route.name << " opened no dialog";
+    });
     for (const KindInfo& kind : KindFactory::Kinds())
         if (kind.editable)
             EXPECT_TRUE(edited.count(kind.type)) << "no sample of kind " << kind.type << " opened its editor";
-
-    // File > New asks first whether to keep the open document (the walk cancels that question);
-    // what follows a "No", and the start prompt's "New", is the new-project dialog.
-    frame->CreateNewDocument();
     EXPECT_TRUE(walker.openedTitles.count("New Project")) << "the new-project dialog did not show";
-    // The start prompt shows once at start-up, before any test can reach it; the warning only
-    // after a puzzle left words out.
-    {
-        StartPrompt prompt(frame);
-        prompt.ShowModal();
-    }
-    {
-        std::map<wxString, wxString> leftOut = {{"Quartz", "no crossing"}, {"Mica", "no crossing"}};
-        LeftOutWordsDialog warning(frame, leftOut);
-        warning.ShowModal();
-    }
-    // Every dialog class of the program showed (a base class through one of its kinds): a dialog
-    // no route above reaches is named here.
-    for (const wxClassInfo* info = wxClassInfo::GetFirst(); info; info = info->GetNext())
-    {
-        const wxString name = info->GetClassName();
-        if (!info->IsKindOf(wxCLASSINFO(wxDialog)) || name.StartsWith("wx"))
-            continue;
-        EXPECT_TRUE(std::any_of(walker.openedClasses.begin(), walker.openedClasses.end(),
-                                [info](const wxClassInfo* opened) { return opened->IsKindOf(info); }))
-            << name << " never showed";
-    }
+    // Every dialog class of the program showed: a dialog no route above reaches is named here.
+    for (const std::string& name : UnshownDialogClasses(walker.openedClasses))
+        ADD_FAILURE() << name << " never showed";
 
     Expect(walker);
     EXPECT_GE(walker.walked.size(), 25u);

@@ -655,9 +655,9 @@ TEST_F(ViewerInteractionTest, HeadingDoubleClickOpensTheDialogPresetFromTheHeadi
     EXPECT_EQ(0, recorder.copies);
     EXPECT_EQ(wxPoint(0, 0), viewer->GetViewStart());
 
-    // OK with a new title (trailing blanks dropped) keeps the due date and records one copy.
+    // OK with a new title typed (trailing blanks dropped) keeps the due date and records one copy.
     wxTEST_DIALOG(Mouse(wxEVT_LEFT_DCLICK, On(document.GetHeading())),
-                  AnswerHeading([](HeadingDialog* d) { d->SetTitle("Decimals  "); }, wxID_OK));
+                  AnswerHeading([](HeadingDialog* d) { d->GetTitleField()->SetValue("Decimals  "); }, wxID_OK));
     heading = document.GetHeading();
     EXPECT_EQ("Decimals", heading->GetTitle());
     EXPECT_EQ("Thursday, May 1, 2008", heading->GetDate());
@@ -675,11 +675,31 @@ TEST_F(ViewerInteractionTest, HeadingDoubleClickOpensTheDialogPresetFromTheHeadi
     EXPECT_EQ(2, recorder.copies);
 }
 
-TEST_F(ViewerInteractionTest, HeadingWithoutAProgramDateOpensAtToday)
+// A date the calendar cannot show opens it at today, and stays the heading's date until a day is
+// picked: confirming another change does not replace it.
+TEST_F(ViewerInteractionTest, HeadingWithoutAProgramDateOpensAtTodayAndKeepsItsDate)
 {
     document.GetHeading()->SetDate("next Friday");
     Show();
-    wxTEST_DIALOG(viewer->ModifyHeading(), AnswerHeading([](HeadingDialog*) {}, wxID_OK));
-    EXPECT_EQ(DueDateText(wxDateTime::Today()), document.GetHeading()->GetDate());
+    wxTEST_DIALOG(viewer->ModifyHeading(), AnswerHeading(
+                                               [](HeadingDialog* d) {
+                                                   EXPECT_EQ(wxDateTime::Today(), d->GetCalendar()->GetDate());
+                                                   d->GetCourseField()->SetValue("Grade 6");
+                                               },
+                                               wxID_OK));
+    EXPECT_EQ("next Friday", document.GetHeading()->GetDate());
+    EXPECT_EQ("Grade 6", document.GetHeading()->GetCourse());
     EXPECT_EQ(1, recorder.copies);
+
+    const wxDateTime picked(1, wxDateTime::May, 2008);
+    wxTEST_DIALOG(viewer->ModifyHeading(), AnswerHeading(
+                                               [&picked](HeadingDialog* d) {
+                                                   d->GetCalendar()->SetDate(picked);
+                                                   wxCalendarEvent event(d->GetCalendar(), picked,
+                                                                         wxEVT_CALENDAR_SEL_CHANGED);
+                                                   d->GetCalendar()->ProcessWindowEvent(event);
+                                               },
+                                               wxID_OK));
+    EXPECT_EQ(DueDateText(picked), document.GetHeading()->GetDate());
+    EXPECT_EQ(2, recorder.copies);
 }

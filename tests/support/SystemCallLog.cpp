@@ -1,8 +1,10 @@
 #include "support/SystemCallLog.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <mutex>
 #include <stdio.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,4 +75,31 @@ extern "C" int rename(const char* from, const char* to) noexcept
     call.to = to ? to : "";
     Record(std::move(call));
     return real(from, to);
+}
+
+namespace
+{
+// The path of a name in an open folder, as the call names it.
+std::string PathIn(int folder, const char* name)
+{
+    if (!name)
+        return std::string();
+    if (name[0] == '/' || folder == AT_FDCWD)
+        return name;
+    char buffer[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(folder);
+    const ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
+    return (n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string()) + "/" + name;
+}
+}
+
+extern "C" int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
+{
+    static const auto real = Real<int (*)(int, const char*, int, const char*)>("renameat");
+    SystemCallLog::Call call;
+    call.name = "rename";
+    call.from = PathIn(fromFolder, from);
+    call.to = PathIn(toFolder, to);
+    Record(std::move(call));
+    return real(fromFolder, from, toFolder, to);
 }

@@ -4,7 +4,7 @@
 #include <sys/types.h>
 #include <vector>
 
-// Records, for its scope, the process's calls to fsync and rename as the system receives them:
+// Records, for its scope, the process's calls to fsync and rename (renameat too) as the system receives them:
 // the test program's own fsync and rename stand in for the C library's and pass every call on.
 // Tests check the order in which a save puts its bytes and its rename on the disk.
 class SystemCallLog

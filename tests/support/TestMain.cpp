@@ -3,6 +3,7 @@
 // nothing ever waits for a click.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 
+#include "bench/PrivateDisplay.h"
 #include "platform/LoadedSymbol.h"
 #include "support/HostApp.h"
 #include "support/TestSupport.h"
@@ -97,6 +99,24 @@ void StartAgainAfterAPause(const std::vector<std::string>& originalArguments)
     execv("/proc/self/exe", arguments.data());
 }
 
+// Tests that send keys or read the screen need a display nothing else shows a window on or takes
+// the keyboard from. Given SLATEWISE_OWN_DISPLAY (ctest sets it for them), the program starts an
+// X server of its own and works there, so such tests run beside the others instead of alone. The
+// programs the tests start (a window manager, xdotool) inherit it; test programs they start do not
+// start another.
+std::unique_ptr<PrivateDisplay> OwnDisplayIfAsked()
+{
+    const char* const asked = "SLATEWISE_OWN_DISPLAY";
+    if (!getenv(asked))
+        return nullptr;
+    unsetenv(asked);
+    auto display = std::make_unique<PrivateDisplay>(PrivateDisplay::Ending::kWithLastClient);
+    if (display->IsRunning())
+        setenv("DISPLAY", display->Name().c_str(), 1);
+    else
+        fprintf(stderr, "No display of its own: %s\n", display->Why().c_str());
+    return display;
+}
 }
 
 int main(int argc, char** argv)
@@ -107,10 +127,19 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
+    std::unique_ptr<PrivateDisplay> ownDisplay = OwnDisplayIfAsked();
+    if (ownDisplay && !ownDisplay->IsRunning())
+        return 2;
     wxSetAssertHandler(ThrowingAssertHandler);
     wxApp::SetInstance(new HostApp("Slatewise tests"));
     if (!wxEntryStart(argc, argv))
     {
+        if (ownDisplay)
+        {
+            // Started again, the program makes a new one.
+            ownDisplay.reset();
+            setenv("SLATEWISE_OWN_DISPLAY", "1", 1);
+        }
         StartAgainAfterAPause(originalArguments);
         fprintf(stderr, "Cannot start the toolkit (is there a display?)\n");
         return 2;
@@ -127,5 +156,6 @@ int main(int argc, char** argv)
     fallback.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();
+    ownDisplay.reset();
     return complainedOutsideATest ? 1 : result;
 }

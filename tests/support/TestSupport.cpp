@@ -71,6 +71,9 @@ TempWorkingDir::TempWorkingDir() : data(folder.File("slatewise")), previous(wxGe
         throw std::runtime_error("cannot change to the temporary folder");
     hadDataHome = wxGetEnv("XDG_DATA_HOME", &previousDataHome);
     wxSetEnv("XDG_DATA_HOME", folder.Path());
+    // What the program remembers of its data folder stays in the test's folder too.
+    hadStateHome = wxGetEnv("XDG_STATE_HOME", &previousStateHome);
+    wxSetEnv("XDG_STATE_HOME", folder.File("state"));
 }
 
 TempWorkingDir::~TempWorkingDir()
@@ -80,6 +83,10 @@ TempWorkingDir::~TempWorkingDir()
         wxSetEnv("XDG_DATA_HOME", previousDataHome);
     else
         wxUnsetEnv("XDG_DATA_HOME");
+    if (hadStateHome)
+        wxSetEnv("XDG_STATE_HOME", previousStateHome);
+    else
+        wxUnsetEnv("XDG_STATE_HOME");
 }
 
 SmallFileSystem::SmallFileSystem(const wxString& where, size_t bytes) : folder(where)
@@ -98,6 +105,34 @@ SmallFileSystem::~SmallFileSystem()
 {
     if (mounted)
         ::umount2(folder.fn_str(), MNT_DETACH);
+}
+
+FatFileSystem::FatFileSystem()
+{
+    const std::string image = dir.File("stick.img").utf8_string();
+    const std::string folder = Path().utf8_string();
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+    {
+        reason = "/dev/fuse cannot be used";
+        return;
+    }
+    if (!wxMkdir(Path()) || std::system(("mkfs.vfat -C '" + image + "' 8192 >/dev/null 2>&1").c_str()) != 0)
+    {
+        reason = "mkfs.vfat (dosfstools) failed";
+        return;
+    }
+    if (std::system(("fusefat -o rw+ '" + image + "' '" + folder + "' >/dev/null 2>&1").c_str()) != 0)
+    {
+        reason = "fusefat could not mount the image";
+        return;
+    }
+    mounted = true;
+}
+
+FatFileSystem::~FatFileSystem()
+{
+    if (mounted)
+        ::umount2(Path().fn_str(), 0);
 }
 
 void SmallFileSystem::Fill(const wxString& name, size_t keepFree)

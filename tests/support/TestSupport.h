@@ -54,6 +54,8 @@ private:
     wxString previous;
     bool hadDataHome = false;
     wxString previousDataHome;
+    bool hadStateHome = false;
+    wxString previousStateHome;
 };
 
 // A small file system of its own (tmpfs) mounted on a folder for the scope, in a mount namespace
@@ -71,6 +73,25 @@ public:
 
 private:
     wxString folder;
+    wxString reason;
+    bool mounted = false;
+};
+
+// A FAT file system (as on a USB stick, which keeps no owners and no permissions) in an image file,
+// mounted through the FUSE driver fusefat for the scope. Needs root, /dev/fuse and the packages
+// fusefat and dosfstools; elsewhere IsMounted() is false and GetReason() says why.
+class FatFileSystem
+{
+public:
+    FatFileSystem();
+    ~FatFileSystem();
+    bool IsMounted() const { return mounted; }
+    const wxString& GetReason() const { return reason; }
+    wxString Path() const { return dir.File("stick"); }
+    wxString File(const wxString& name) const { return Path() + "/" + name; }
+
+private:
+    TempDir dir;
     wxString reason;
     bool mounted = false;
 };

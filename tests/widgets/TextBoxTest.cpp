@@ -225,3 +225,80 @@ TEST_F(TextBoxTest, StyleFixMovesTheInsertionPointForward)
     box->StyleFix();
     EXPECT_EQ(3, box->GetTextCtrl()->GetInsertionPoint());
 }
+
+// GTK takes no NUL into a text: loading one used to empty the box (with a critical from GTK);
+// what follows the NUL shows.
+TEST_F(TextBoxTest, LoadingANulShowsTheTextAroundIt)
+{
+    box->SetText(wxString("Before") + wxUniChar(0) + "After");
+    EXPECT_EQ("BeforeAfter", box->GetTextUnformatted());
+}
+
+// A text stored in an item comes back as it was stored while the box is left as it was, whatever
+// the box cannot show or its own rules would change; changed, the box gives what it shows, and
+// says whether that leaves out something it could not show.
+TEST_F(TextBoxTest, AStoredTextComesBackAsStoredUntilTheUserChangesIt)
+{
+    const wxString nul(wxUniChar(0));
+    const struct
+    {
+        const char* name;
+        wxString stored;
+        wxString shown;
+        wxString typedAfter;   // GetText once " x" is typed at the end
+        bool losesUnshown;
+    } cases[] = {
+        {"NUL", "Before" + nul + "After", "BeforeAfter", "BeforeAfter x", true},
+        {"italic and underline", TextFormatCode::On('i') + "it" + TextFormatCode::Off('i') + " " +
+                                     TextFormatCode::On('u') + "un" + TextFormatCode::Off('u'),
+         "it un", "it un x", true},
+        {"closed bold and blanks", B + "True?" + EndB + "  ", "True?  ", B + "True?" + EndB + "   x", false},
+        {"line break", "one\ntwo", "one\ntwo", "one two x", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TextBox fresh(wxTheApp->GetTopWindow(), -1, wxDefaultPosition, wxSize(400, 100));
+        fresh.SetStoredText(c.stored);
+        EXPECT_EQ(c.shown, fresh.GetTextUnformatted());
+        EXPECT_FALSE(fresh.IsChanged());
+        EXPECT_EQ(c.stored, fresh.GetText());
+        EXPECT_FALSE(fresh.LosesUnshown());
+        fresh.StyleFix();
+        EXPECT_EQ(c.stored, fresh.GetText()) << "moving the insertion point changes nothing";
+
+        fresh.GetTextCtrl()->SetInsertionPointEnd();
+        fresh.GetTextCtrl()->WriteText(" x");
+        EXPECT_TRUE(fresh.IsChanged());
+        EXPECT_EQ(c.typedAfter, fresh.GetText());
+        EXPECT_EQ(c.losesUnshown, fresh.LosesUnshown());
+    }
+}
+
+TEST_F(TextBoxTest, MakingAStoredWordBoldIsAChange)
+{
+    box->SetStoredText("plain words");
+    box->GetTextCtrl()->SetSelection(0, 5);
+    ClickBold();
+    EXPECT_TRUE(box->IsChanged());
+    EXPECT_EQ(B + "plain" + EndB + " words", box->GetText());
+}
+
+// A stored text longer than the box takes shows whole; typing cannot make it longer.
+TEST_F(TextBoxTest, AStoredTextLongerThanTheLimitStaysWhole)
+{
+    box->SetMaxLength(5);
+    box->SetStoredText("abcdefgh");
+    wxYield();
+    EXPECT_EQ("abcdefgh", box->GetTextUnformatted());
+    EXPECT_EQ("abcdefgh", box->GetText());
+    box->GetTextCtrl()->SetInsertionPointEnd();
+    Type("xy");
+    wxYield();
+    EXPECT_EQ("abcdefgh", box->GetTextUnformatted());
+    box->GetTextCtrl()->Remove(0, 3);
+    box->GetTextCtrl()->SetInsertionPointEnd();
+    Type("xyz");
+    wxYield();
+    EXPECT_EQ("defghxyz", box->GetTextUnformatted());
+}

@@ -194,8 +194,9 @@ TEST(EquationEditor, OkRefusesWhatCannotBeKeptAsTypedAndThePreviewSaysWhy)
     {
         SCOPED_TRACE(c.equation);
         EditorPtr editor = Open(1);
-        editor->SetEquationSyntax(c.equation);
-        editor->SetSolution(c.solution);
+        // Typed: texts the editor was given and that are left as they were are not refused.
+        editor->GetEquationBox()->SetValue(c.equation);
+        editor->GetSolutionBox()->SetValue(c.solution);
         EXPECT_EQ(c.note, editor->GetPreview()->GetNote());
         editor->SetReturnCode(0);
         wxString message;
@@ -215,20 +216,34 @@ TEST(EquationEditor, OkRefusesWhatCannotBeKeptAsTypedAndThePreviewSaysWhy)
     EXPECT_EQ(SyntaxFault::None, Expression::SyntaxFaultOf(longestTaken->GetEquationSyntax()));
     // Mended, it is taken without a word, and the note goes.
     EditorPtr editor = Open(1);
-    editor->SetEquationSyntax("(x + 1) = 2");
-    editor->SetSolution("x = 1");
+    editor->GetEquationBox()->SetValue("(x + 1) = 2");
+    editor->GetSolutionBox()->SetValue("x = 1");
     EXPECT_EQ("", editor->GetPreview()->GetNote());
     TestSupport::ClickButton(editor.get(), EquationEditDialog::kOkId);
     EXPECT_EQ(wxID_OK, editor->GetReturnCode());
 }
 
-TEST(EquationEdit, ConfirmingAGeneratedEquationUnchangedGivesACustomOneWithItsAnswer)
+// Confirmed unchanged, a generated equation stays what it was, and can still be regenerated; once
+// the teacher changes its text or its solution, it comes back custom, with the answer she sees.
+TEST(EquationEdit, AGeneratedEquationStaysGeneratedUntilItsTextsAreChanged)
 {
     RandomSource::Seed(8);
     Equation generated(EquationOptions().Type(3).Min(1).Max(12).Negative(true));
     generated.SetQuestionNumber(4);
-    AnswerEditor answer(wxID_OK);
+    AnswerEditor unchanged(wxID_OK);
     Question* result = nullptr;
+    wxTEST_DIALOG(result = generated.ShowEditDialog(nullptr), unchanged);
+    std::unique_ptr<Equation> same(Edited(result));
+    ASSERT_NE(nullptr, same);
+    ASSERT_NE(&generated, same.get()) << "a confirmed edit gives a new question";
+    EXPECT_FALSE(same->IsCustom());
+    EXPECT_TRUE(same->CanRegenerate());
+    EXPECT_EQ(generated.GetEquation(), same->GetEquation());
+    EXPECT_EQ(generated.GetAnswerTop(), same->GetAnswerTop());
+    EXPECT_EQ(generated.GetHeight(), same->GetHeight());
+
+    const wxString answerShown = wxString::Format("x = %d", generated.GetAnswerTop());
+    AnswerEditor answer(wxID_OK, wxString(), answerShown);
     wxTEST_DIALOG(result = generated.ShowEditDialog(nullptr), answer);
     std::unique_ptr<Equation> edited(Edited(result));
     ASSERT_NE(nullptr, edited);

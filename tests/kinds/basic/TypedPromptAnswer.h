@@ -4,8 +4,8 @@
 #include <wx/testing.h>
 #include <wx/textdlg.h>
 
-// Answers a one-line text prompt (wxGetTextFromUser): checks its caption and the text it offered,
-// types the answer and presses the button id.
+// Answers a one-line text prompt (the toolkit's wxTextEntryDialog): checks its caption and the
+// text it offered, types the answer and presses the button id.
 struct TypedPromptAnswer : wxExpectModalBase<wxTextEntryDialog, TypedPromptAnswer>
 {
     TypedPromptAnswer(const wxString& caption, const wxString& offered, const wxString& typed,

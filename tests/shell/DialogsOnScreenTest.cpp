@@ -1,0 +1,514 @@
+// Every dialog and window of the program as a teacher's desktop shows it: opened the way she opens
+// it (its topic row, menu command or item, over an open document), with the main window maximized
+// and a window manager (openbox) framing the windows, each is measured as GTK allocated it and as
+// the window manager placed it, not as the toolkit believes it is:
+// - every control has what it needs (its natural size) and lies inside its parent;
+// - the window lies inside the screen, centred on its parent (a message, which GTK lays out and
+//   places itself, inside the screen), the help page's failure message among them;
+// - every text it shows (labels, the words of buttons, check boxes and static boxes, list items
+//   and column headings) has a contrast of at least 4.5:1 against what it is drawn on, read from
+//   the pixels the screen shows.
+// Which windows a session has shown before decides whether the toolkit knows the window manager's
+// frame when it sizes and places the next one; each dialog is measured with the frame unknown, as
+// at a session's first dialog, and on the default desktop again with it known. GTK reads the text
+// scale and the theme once, when it starts, so each desktop runs in a program of its own, on a
+// display of its own: the default one, larger text under dark themes, and the largest text under
+// a high-contrast theme and under the dark style a desktop asks for in GTK's settings file. The
+// heading dialog's mock-up of the page is drawn alike on all of them.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/bookctrl.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/settings.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
+
+#include "platform/LoadedSymbol.h"
+#include "platform/WebBrowser.h"
+#include "shell/FrameCommandId.h"
+#include "shell/HeadingPreview.h"
+#include "shell/MainFrame.h"
+#include "shell/PrintingCommands.h"
+#include "support/ChildTestRun.h"
+#include "support/DesktopDriver.h"
+#include "support/FakeOpener.h"
+#include "support/InkContrast.h"
+#include "support/ModalDeadline.h"
+#include "support/ShownGeometry.h"
+#include "support/TestSupport.h"
+#include "tests/shell/DesktopFixture.h"
+
+namespace
+{
+// Times each dialog is measured on the default desktop: first with the window manager's frame
+// unknown, then with it known; on the other desktops once, with the frame unknown.
+constexpr int kDefaultRuns = 2;
+constexpr int kOtherRuns = 1;
+// The least contrast the guidelines allow for ordinary text.
+constexpr double kLeastContrast = 4.5;
+// A dialog that never settles is measured as it is after this long.
+constexpr int kSettleMilliseconds = 30000;
+// A dialog whose measuring never ends is cancelled from inside after this long.
+constexpr int kDeadlineMilliseconds = 1200000;
+// Where a child writes its figures, for its parent to report, and how often it measures each dialog.
+const char kFiguresVariable[] = "SLATEWISE_DIALOG_FIGURES";
+const char kRunsVariable[] = "SLATEWISE_DIALOG_RUNS";
+
+int Runs()
+{
+    const char* runs = std::getenv(kRunsVariable);
+    return runs ? std::max(1, std::atoi(runs)) : kDefaultRuns;
+}
+
+std::string Rounded(double ratio)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%.2f", ratio);
+    return text;
+}
+
+std::string Hex(const wxColour& colour)
+{
+    return colour.GetAsString(wxC2S_HTML_SYNTAX).ToStdString();
+}
+
+// Whether GTK draws the dialog itself (a message, a file chooser, the print dialog): such a
+// dialog is GTK's to lay out. A message is let show and measured for its place alone (GTK makes
+// its window only when it shows, and runs it in a loop of its own); the others are answered with
+// Cancel.
+bool IsGtks(wxDialog* dialog)
+{
+    const wxString name = dialog->GetClassInfo()->GetClassName();
+    return dialog->IsKindOf(wxCLASSINFO(wxMessageDialog)) || dialog->IsKindOf(wxCLASSINFO(wxFileDialog)) ||
+           name.StartsWith("wxGtk");
+}
+
+wxMessageDialog* AsMessage(wxDialog* dialog)
+{
+    return dynamic_cast<wxMessageDialog*>(dialog);
+}
+
+// Ends a message GTK runs in its own loop, as its Cancel would.
+void Dismiss(wxMessageDialog& message)
+{
+    static const auto respond = LoadedSymbol::Look<void (*)(void*, int)>("gtk_dialog_response");
+    constexpr int kGtkResponseCancel = -6;
+    if (respond && message.GetHandle())
+        respond(message.GetHandle(), kGtkResponseCancel);
+}
+
+// Measures every dialog of the program that shows, each of a kind (class and title) as often as
+// the desktop asks, and every window a route leaves shown.
+class Sweep : public wxModalDialogHook
+{
+public:
+    explicit Sweep(int runs) : runs(runs)
+    {
+        Register();
+        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (wxMessageDialog* message = AsMessage(current))
+            {
+                MeasurePlace(*message);
+                Dismiss(*message);
+                return;
+            }
+            Measure(*current);
+            current->EndModal(wxID_CANCEL);
+        });
+    }
+    ~Sweep() override { Unregister(); }
+
+    // Before each opening of a route.
+    void Begin(const std::string& route, int run)
+    {
+        routeName = route;
+        runNumber = run;
+    }
+
+    // Measures a window the route left shown.
+    void MeasureWindow(wxTopLevelWindow& window)
+    {
+        const std::string key = Key(window);
+        if (measured[key] >= runs)
+            return;
+        ++measured[key];
+        ++shown;
+        Measure(window);
+    }
+
+    int shown = 0;
+    int measurements = 0;
+    std::set<const wxClassInfo*> classes;
+    std::map<std::string, int> measured;
+    std::vector<std::string> faults;
+    double worstContrast = 21.0;
+    std::string worstText;
+    long milliseconds = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (IsGtks(dialog) && !AsMessage(dialog))
+            return wxID_CANCEL;
+        const std::string key = Key(*dialog);
+        if (measured[key] >= runs)
+            return wxID_CANCEL;
+        ++measured[key];
+        ++shown;
+        classes.insert(dialog->GetClassInfo());
+        current = dialog;
+        timer.StartOnce(20);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    static std::string Key(wxTopLevelWindow& window)
+    {
+        auto* message = dynamic_cast<wxMessageDialog*>(&window);
+        const wxString title = message ? message->GetCaption() : window.wxTopLevelWindow::GetTitle();
+        return wxString(window.GetClassInfo()->GetClassName()).ToStdString() + " \"" +
+               title.ToStdString(wxConvUTF8) + "\"";
+    }
+
+    // A message is GTK's to lay out and to place over its parent; that it stays on the screen is
+    // the program's concern.
+    void MeasurePlace(wxMessageDialog& message)
+    {
+        ++measurements;
+        if (!ShownGeometry::WaitUntilSettled(message, kSettleMilliseconds, false))
+            Fault(message, "never settled");
+        std::istringstream lines(ShownGeometry::PlacementFaults(message, false));
+        for (std::string line; std::getline(lines, line);)
+            Fault(message, line);
+    }
+
+    void Fault(const wxTopLevelWindow& window, const std::string& what)
+    {
+        faults.push_back(Key(const_cast<wxTopLevelWindow&>(window)) + " from " + routeName + ", run " +
+                         std::to_string(runNumber + 1) + (runNumber == 0 ? " (frame unknown)" : "") + ": " + what);
+    }
+
+    void Measure(wxTopLevelWindow& window)
+    {
+        wxStopWatch watch;
+        ++measurements;
+        if (!ShownGeometry::WaitUntilSettled(window, kSettleMilliseconds))
+            Fault(window, "never settled");
+        // Each page of a notebook shows its own controls and texts.
+        std::vector<wxBookCtrlBase*> books;
+        Books(window, books);
+        const size_t pages = books.empty() ? 1 : books.front()->GetPageCount();
+        for (size_t page = 0; page < pages; ++page)
+        {
+            if (!books.empty() && books.front()->GetSelection() != static_cast<int>(page))
+            {
+                books.front()->SetSelection(page);
+                ShownGeometry::WaitUntilSettled(window, kSettleMilliseconds);
+            }
+            std::istringstream lines(ShownGeometry::Faults(window));
+            for (std::string line; std::getline(lines, line);)
+                Fault(window, line);
+            // What the screen shows is read once the window's place and size are settled.
+            if (measured[Key(window)] == runs)
+                MeasureTexts(window);
+        }
+        if (!books.empty())
+            books.front()->SetSelection(0);
+        milliseconds += watch.Time();
+    }
+
+    void MeasureTexts(wxTopLevelWindow& window)
+    {
+        // Drawn first: a text is read as it is painted, not before.
+        TestSupport::LetPaint();
+        for (const ShownGeometry::Text& text : ShownGeometry::Texts(window))
+        {
+            const InkContrast::Measure measure = InkContrast::Of(TestSupport::ScreenImage(text.onScreen));
+            if (measure.ratio < worstContrast)
+            {
+                worstContrast = measure.ratio;
+                worstText = Key(window) + " \"" + text.words + "\"";
+            }
+            if (measure.ratio < kLeastContrast)
+                Fault(window, "\"" + text.words + "\" has a contrast of " + Rounded(measure.ratio) + ":1 (" +
+                                  Hex(measure.ink) + " on " + Hex(measure.background) + ")");
+        }
+    }
+
+    static void Books(wxWindow& parent, std::vector<wxBookCtrlBase*>& books)
+    {
+        for (wxWindow* child : parent.GetChildren())
+        {
+            if (auto* book = dynamic_cast<wxBookCtrlBase*>(child))
+                books.push_back(book);
+            Books(*child, books);
+        }
+    }
+
+    const int runs;
+    wxTimer timer;
+    wxDialog* current = nullptr;
+    std::string routeName;
+    int runNumber = 0;
+};
+
+class DialogsOnScreenChild : public DesktopFixture
+{
+};
+}
+
+// Run only in a program started with a desktop's settings (see below): sweeps every dialog and
+// window, and writes its figures where SLATEWISE_DIALOG_FIGURES says.
+TEST_F(DialogsOnScreenChild, DISABLED_EveryDialogIsWholePlacedAndReadable)
+{
+    const int runs = Runs();
+    TestSupport::LetRealDialogsShow real(DialogClasses());
+    Sweep sweep(runs);
+    ModalDeadline deadline(kDeadlineMilliseconds);
+    wxStopWatch watch;
+    // The editors of a kind are opened from its items until two of them in a row showed only
+    // dialogs measured already: the many sample items of a kind mostly open the same dialog.
+    std::map<int, int> editorsWithNothingNew;
+    auto take = [&](const DialogRoute& route) {
+        if (route.editedKind != 0 && editorsWithNothingNew[route.editedKind] >= 2)
+            return;
+        const size_t kinds = sweep.measured.size();
+        for (int run = 0; run < runs; ++run)
+        {
+            if (run == 0)
+                ShownGeometry::ForgetFrameSizes();
+            sweep.Begin(route.name, run);
+            const int before = sweep.shown;
+            route.open();
+            // The windows a command leaves open beside the main window.
+            for (wxWindow* window : wxTopLevelWindows)
+            {
+                auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+                if (top && top != frame && top->IsShown() && !dynamic_cast<wxDialog*>(top) &&
+                    wxGetTopLevelParent(top->GetParent()) == frame)
+                    sweep.MeasureWindow(*top);
+            }
+            frame->GetPrinting().ClosePreview();
+            for (wxWindow* window : wxTopLevelWindows)
+                if (window != frame && window->IsShown() && window->GetParent() == frame)
+                    window->Hide();
+            wxYield();
+            // A route that showed nothing new (or a kind measured enough already) is not taken again.
+            if (sweep.shown == before)
+                break;
+        }
+        if (route.editedKind != 0)
+            editorsWithNothingNew[route.editedKind] =
+                sweep.measured.size() > kinds ? 0 : editorsWithNothingNew[route.editedKind] + 1;
+    };
+    ForEachDialogRoute(take);
+    // Help whose opener fails only after the program's wait: the main window made way for the
+    // browser, comes back, and the message says the page could not be opened.
+    take({"Help, its opener failing late", 0, true, [&]() {
+              FakeOpener opener(3, WebBrowser::kStillRunningMilliseconds / 1000 + 1);
+              WebBrowser::SetForTesting(nullptr);
+              const int before = sweep.shown;
+              Command(ID_HELP);
+              RunUntil([&]() { return sweep.shown > before && opener.Ended(); }, 60000);
+          }});
+    // Every dialog class of the program was measured.
+    for (const std::string& name : UnshownDialogClasses(sweep.classes))
+        ADD_FAILURE() << name << " was never measured";
+
+    for (const std::string& fault : sweep.faults)
+        ADD_FAILURE() << fault;
+    // The heading dialog's mock-up of the page, drawn as the page is drawn whatever the desktop.
+    if (const char* file = std::getenv(kFiguresVariable))
+    {
+        auto* preview = new HeadingPreview(frame, wxPoint(0, 0), wxSize(750, 100));
+        preview->Update("Grade 5", "Fractions", "Thursday, May 1, 2008", 2, true, true, true);
+        wxBitmap picture(preview->GetClientSize(), 24);
+        {
+            wxMemoryDC dc(picture);
+            preview->Render(dc);
+        }
+        EXPECT_TRUE(picture.ConvertToImage().SaveFile(wxString::FromUTF8(file) + ".png", wxBITMAP_TYPE_PNG));
+        preview->Destroy();
+    }
+    // What the desktop is: the theme's window colour, the height of the toolkit's text.
+    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    const int textHeight = frame->GetTextExtent("Hg").y;
+    std::ostringstream figures;
+    figures << "windows " << sweep.measured.size() << "\n"
+            << "measurements " << sweep.measurements << "\n"
+            << "seconds " << watch.Time() / 1000 << "\n"
+            << "measuring-seconds " << sweep.milliseconds / 1000 << "\n"
+            << "least-contrast " << Rounded(sweep.worstContrast) << " " << sweep.worstText << "\n"
+            << "window-luminance " << static_cast<int>(InkContrast::Ratio(window, *wxBLACK) * 100) << "\n"
+            << "text-height " << textHeight << "\n";
+    fprintf(stderr, "%s", figures.str().c_str());
+    if (const char* file = std::getenv(kFiguresVariable))
+        std::ofstream(file) << figures.str();
+}
+
+namespace
+{
+// The desktops a teacher's machine may have: the text scale (GDK_DPI_SCALE, as the desktop's
+// text scaling sets it) and the theme, named (GTK_THEME) or asked for in GTK's own settings file
+// (the dark variant of the default theme, as a desktop's dark style asks for it).
+struct Desktop
+{
+    const char* name;
+    const char* scale;
+    const char* theme;
+    bool preferDark;
+    bool dark;
+    int runs;
+};
+
+const Desktop kDesktops[] = {
+    {"the default desktop", "1", "", false, false, kDefaultRuns},
+    {"text at 1.25, Adwaita:dark", "1.25", "Adwaita:dark", false, true, kOtherRuns},
+    {"text at 1.5, HighContrast", "1.5", "HighContrast", false, false, kOtherRuns},
+    {"text at 1.25, HighContrastInverse", "1.25", "HighContrastInverse", false, true, kOtherRuns},
+    {"text at 1.5, the dark style in settings.ini", "1.5", "", true, true, kOtherRuns},
+};
+
+// Every desktop at once: each program waits for its windows and the window manager far more than
+// it computes.
+constexpr size_t kAtOnce = std::size(kDesktops);
+
+// A folder of settings ($XDG_CONFIG_HOME) whose GTK settings file asks for the dark style.
+std::string DarkSettings(const TestSupport::TempDir& folder)
+{
+    const wxString gtk = folder.File("config") + "/gtk-3.0";
+    wxFileName::Mkdir(gtk, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::ofstream(std::string((gtk + "/settings.ini").utf8_str())) << "[Settings]\n"
+                                                                    << "gtk-application-prefer-dark-theme=1\n";
+    return std::string(folder.File("config").utf8_str());
+}
+
+struct Outcome
+{
+    ChildTestRun::Result result;
+    std::map<std::string, std::string> figures;
+};
+
+int DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return a.GetWidth() * a.GetHeight();
+    int differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            differing += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                         a.GetBlue(x, y) != b.GetBlue(x, y);
+    return differing;
+}
+
+std::map<std::string, std::string> ReadFigures(const wxString& path)
+{
+    std::map<std::string, std::string> figures;
+    std::ifstream in(path.utf8_str().data());
+    for (std::string line; std::getline(in, line);)
+    {
+        const size_t blank = line.find(' ');
+        if (blank != std::string::npos)
+            figures[line.substr(0, blank)] = line.substr(blank + 1);
+    }
+    return figures;
+}
+}
+
+TEST(DialogsOnScreenTest, EveryDialogIsWholePlacedAndReadableOnEveryDesktop)
+{
+    std::string why;
+    if (!DesktopDriver::Available(&why))
+        GTEST_SKIP() << why;
+    TestSupport::TempDir folder;
+    std::vector<Outcome> outcomes(std::size(kDesktops));
+    std::vector<std::thread> running;
+    const std::string darkSettings = DarkSettings(folder);
+    auto run = [&](size_t i) {
+        const Desktop& desktop = kDesktops[i];
+        ChildTestRun::Desktop settings{desktop.name,
+                                       {std::string("GDK_DPI_SCALE=") + desktop.scale,
+                                        std::string(kRunsVariable) + "=" + std::to_string(desktop.runs),
+                                        std::string(kFiguresVariable) + "=" +
+                                            std::string(folder.File(std::to_string(i)).utf8_str())},
+                                       "",
+                                       "1280x1024x24"};
+        if (*desktop.theme)
+            settings.environment.push_back(std::string("GTK_THEME=") + desktop.theme);
+        if (desktop.preferDark)
+            settings.environment.push_back("XDG_CONFIG_HOME=" + darkSettings);
+        outcomes[i].result = ChildTestRun::Run("DialogsOnScreenChild.DISABLED_*", settings);
+    };
+    // Only the threads start programs and read their output; the toolkit stays on this one.
+    for (size_t next = 0; next < std::size(kDesktops); ++next)
+    {
+        if (running.size() == kAtOnce)
+        {
+            running.front().join();
+            running.erase(running.begin());
+        }
+        running.emplace_back(run, next);
+        // xvfb-run picks a free display by looking: programs started together could pick one.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+    }
+    for (std::thread& thread : running)
+        thread.join();
+
+    for (size_t i = 0; i < std::size(kDesktops); ++i)
+    {
+        const Desktop& desktop = kDesktops[i];
+        SCOPED_TRACE(desktop.name);
+        Outcome& outcome = outcomes[i];
+        outcome.figures = ReadFigures(folder.File(std::to_string(i)));
+        EXPECT_EQ(0, outcome.result.status) << outcome.result.output;
+        std::cout << desktop.name << ": " << outcome.figures["windows"] << " dialogs and windows, "
+                  << outcome.figures["measurements"] << " measurements (" << desktop.runs << " of each) in "
+                  << outcome.figures["seconds"] << " s; least contrast " << outcome.figures["least-contrast"]
+                  << "\n";
+        // The desktop is what it claims: dark themes have dark windows, larger text is larger.
+        ASSERT_FALSE(outcome.figures["window-luminance"].empty()) << outcome.result.output;
+        const int luminance = std::stoi(outcome.figures["window-luminance"]);
+        if (desktop.dark)
+            EXPECT_LT(luminance, 300);
+        else
+            EXPECT_GT(luminance, 1500);
+    }
+    // The heading's mock-up is the page's: the same picture on every desktop.
+    const wxImage usualPreview(folder.File("0.png"), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(usualPreview.IsOk());
+    for (size_t i = 1; i < std::size(kDesktops); ++i)
+    {
+        const wxImage preview(folder.File(std::to_string(i) + ".png"), wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(preview.IsOk()) << kDesktops[i].name;
+        EXPECT_EQ(0, DifferingPixels(usualPreview, preview))
+            << "the heading preview differs on " << kDesktops[i].name;
+    }
+    const int usual = std::stoi("0" + outcomes[0].figures["text-height"]);
+    for (size_t i = 1; i < std::size(kDesktops); ++i)
+        EXPECT_GE(std::stoi("0" + outcomes[i].figures["text-height"]) * 100,
+                  usual * static_cast<int>(std::stod(kDesktops[i].scale) * 90))
+            << kDesktops[i].name << " does not have larger text";
+}
