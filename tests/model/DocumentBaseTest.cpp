@@ -146,14 +146,19 @@ TEST(DocumentBaseTest, RemovingManyAtOnceKeepsTheOrderOfTheRest)
     {
         Owned owned;
         Document& document = *owned.document;
+        // Held by the document alone, so that removing them frees them.
+        auto add = [&](auto* item) {
+            owned.AddToDocument(item);
+            return item;
+        };
         std::vector<Question*> items;
-        items.push_back(owned.Add(new Heading()));
+        items.push_back(add(new Heading()));
         for (int i = 0; i < 8; ++i)
-            items.push_back(owned.Add(new Question(i + 1)));
+            items.push_back(add(new Question(i + 1)));
         wxImage picture = SampleDocuments::Picture(2, 2);
         std::vector<Image*> pictures;
         for (int i = 0; i < 3; ++i)
-            pictures.push_back(owned.Add(new Image(picture)));
+            pictures.push_back(add(new Image(picture)));
         // One item kept alive past its removal, to see it was let go once.
         HeldItem watched(items[4]);
         Question stranger;

@@ -307,54 +307,55 @@ std::vector<wxImage> Drawings(Document& document)
 // Every kind of item comes back from the history as it was, by the bytes a save writes, by what
 // the file leaves out and by what the pages draw, but for the page view's choice, which stays the
 // teacher's: what she has chosen stays chosen while it stays, and nothing comes back chosen. A
-// document of each kind changed again and again, walked back to its first state and forward
-// again, with the history tidied between the steps (so most items come back from their records),
-// tidied a little at a time, and not at all.
+// document of each kind changed again and again, then walked back to its first state and forward
+// again three times: not tidied at all (a held key, straight after the changes, when the most
+// items are still live), tidied a little at a time, and tidied between the steps (so most items
+// come back from their records). The changes and the drawings of each state are made once for all
+// three walks: a walk back and forth ends where it began.
 TEST(UndoHistoryKindsTest, EveryKindComesBackWholeThroughUndoAndRedo)
 {
     const Change changes[] = {Change::RegenerateAll, Change::Shuffle, Change::RegenerateLast,
                               Change::RegenerateAll, Change::RegenerateAll, Change::Shuffle};
-    for (Tidying tidying : {Tidying::Whole, Tidying::InSlices, Tidying::None})
-        for (const KindSamples::Sample& sample : KindSamples::Documents())
+    for (const KindSamples::Sample& sample : KindSamples::Documents())
+    {
+        SCOPED_TRACE(sample.name);
+        SampleDocuments::Owned owned;
+        sample.fill(owned);
+        Document& live = *owned.document;
+        RandomSource::Seed(21);
+        // Every item seen stays alive to the end: no later item takes the memory of one that
+        // was put away, so the items new in a state can be told from the others.
+        std::vector<HeldItem> seen;
+        UndoHistory history;
+        history.Record(live);
+        std::vector<DocumentState> states{DocumentState::Of(live)};
+        std::vector<std::vector<wxImage>> drawings{Drawings(live)};
+        for (Change change : changes)
         {
-            SCOPED_TRACE(std::string(sample.name) + ", " + Name(tidying));
-            SampleDocuments::Owned owned;
-            sample.fill(owned);
-            Document& live = *owned.document;
-            RandomSource::Seed(21);
-            // Every item seen stays alive to the end: no later item takes the memory of one that
-            // was put away, so the items new in a state can be told from the others.
-            std::vector<HeldItem> seen;
-            UndoHistory history;
+            std::set<Question*> before;
+            for (int i = 1; i <= live.GetNumCells(); ++i)
+            {
+                seen.emplace_back(live.GetQuestion(i));
+                before.insert(live.GetQuestion(i));
+            }
+            Apply(change, live);
             history.Record(live);
+            drawings.push_back(Drawings(live));
+            // One question new in this state is chosen, as a click leaves it: an undo or redo
+            // that brings it back must not bring back the choice.
+            for (int i = 1; i <= live.GetNumCells(); ++i)
+                if (!before.count(live.GetQuestion(i)) && live.GetQuestion(i)->GetIsSelectable())
+                {
+                    live.GetQuestion(i)->SetIsSelected(true);
+                    break;
+                }
+            states.push_back(DocumentState::Of(live));
+        }
+        for (Tidying tidying : {Tidying::None, Tidying::InSlices, Tidying::Whole})
+        {
+            SCOPED_TRACE(Name(tidying));
             // The drawings are compared where the items come back from their records.
             const bool drawn = tidying != Tidying::None;
-            std::vector<DocumentState> states{DocumentState::Of(live)};
-            std::vector<std::vector<wxImage>> drawings;
-            if (drawn)
-                drawings.push_back(Drawings(live));
-            for (Change change : changes)
-            {
-                std::set<Question*> before;
-                for (int i = 1; i <= live.GetNumCells(); ++i)
-                {
-                    seen.emplace_back(live.GetQuestion(i));
-                    before.insert(live.GetQuestion(i));
-                }
-                Apply(change, live);
-                history.Record(live);
-                if (drawn)
-                    drawings.push_back(Drawings(live));
-                // One question new in this state is chosen, as a click leaves it: an undo or redo
-                // that brings it back must not bring back the choice.
-                for (int i = 1; i <= live.GetNumCells(); ++i)
-                    if (!before.count(live.GetQuestion(i)) && live.GetQuestion(i)->GetIsSelectable())
-                    {
-                        live.GetQuestion(i)->SetIsSelected(true);
-                        break;
-                    }
-                states.push_back(DocumentState::Of(live));
-            }
             auto check = [&](size_t s, const char* how) {
                 EXPECT_TRUE(SameState(states[s].Unchosen(), DocumentState::Of(live).Unchosen())) << how << " to state " << s;
                 if (drawn)
@@ -377,6 +378,7 @@ TEST(UndoHistoryKindsTest, EveryKindComesBackWholeThroughUndoAndRedo)
                 EXPECT_TRUE(ChoiceKept(chosen, live)) << "redone to state " << s;
             }
         }
+    }
 }
 
 // A step keeps what changed: a regenerate leaves the replaced questions as records, not as items,

@@ -50,7 +50,8 @@ TEST(ViewerRemovalTest, SelectAllAndDeleteRemovesTwentyThousandItemsAndUndoBring
     constexpr int kRuns = 2000;
     for (int run = 0; run < kRuns; ++run)
     {
-        document.AddDirections(run % 5 == 0 ? "Solve." : "Add or subtract.");
+        // Each run under directions of its own: the same directions twice in a row are added once.
+        document.AddDirections(run % 5 == 0 ? "Solve." : run % 2 ? "Add or subtract." : "Find each sum or difference.");
         for (int i = 0; i < 9; ++i)
             document.Add(run % 5 == 0
                              ? static_cast<Question*>(new Equation(EquationOptions().Type(i % 6).Min(1).Max(12).Fractions(true)))
