@@ -1,5 +1,6 @@
 #include "shell/Viewer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,9 +69,13 @@ TEST(ViewerRemovalTest, SelectAllAndDeleteRemovesTwentyThousandItemsAndUndoBring
     Viewer& viewer = *sheet.frame->GetViewer();
     viewer.Scroll(0, 0);
     Mouse(viewer, wxEVT_LEFT_DOWN, wxPoint(1, 1));
-    viewer.Interaction().bandX2 = PageViewGeometry::kCanvasWidth;
+    // The band spans the whole pane: a pane wider than the canvas centres the pages, and their
+    // right-hand items and full-width directions then reach past the canvas's width.
+    viewer.Interaction().bandX2 = std::max(viewer.GetClientSize().x, PageViewGeometry::kCanvasWidth) - 1;
     viewer.Interaction().bandY2 = PageViewGeometry::CanvasHeight(document.GetNumPages());
     Mouse(viewer, wxEVT_LEFT_UP, wxPoint(1, 1));
+    // Every item but the heading is chosen.
+    ASSERT_EQ(static_cast<int>(before.size()) - 1, viewer.Interaction().numSelections);
     wxCommandEvent remove(wxEVT_MENU, ID_VIEWER_REMOVE);
     remove.SetEventObject(&viewer);
     viewer.ProcessWindowEvent(remove);
@@ -83,7 +88,11 @@ TEST(ViewerRemovalTest, SelectAllAndDeleteRemovesTwentyThousandItemsAndUndoBring
     EXPECT_EQ(steps + 1, sheet.frame->GetHistory().Size());
 
     sheet.Command(ID_UNDO);
-    EXPECT_EQ(before, Items(document));
+    // The items come back as themselves; the heading, edited in place, as a copy of the one the
+    // step kept, which the file bytes compare.
+    const std::vector<Question*> after = Items(document);
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_TRUE(std::equal(before.begin() + 1, before.end(), after.begin() + 1));
     EXPECT_EQ(bytes, SampleDocuments::FileBytes(document));
     sheet.Command(ID_REDO);
     EXPECT_EQ(1, document.GetNumCells());
