@@ -191,9 +191,11 @@ void MatchingOfCapitals(Sheet& sheet)
 // Whether the equation editor takes the texts on OK, as the custom-equation topic opens it.
 bool EditorTakes(const wxString& equation, const wxString& solution)
 {
+    // Typed into the empty fields, as for a new equation: a stored equation confirmed unchanged is
+    // kept as it is, fitting or not.
     EquationEditDialog dialog(wxTheApp->GetTopWindow(), 1);
-    dialog.SetEquationSyntax(equation);
-    dialog.SetSolution(solution);
+    dialog.GetEquationBox()->SetValue(equation);
+    dialog.GetSolutionBox()->SetValue(solution);
     return TakesOk(&dialog, EquationEditDialog::kOkId);
 }
 

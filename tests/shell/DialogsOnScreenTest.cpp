@@ -278,6 +278,17 @@ private:
 class DialogsOnScreenChild : public DesktopFixture
 {
 };
+
+// The pixels of the part of the picture that are nearly black, as the mock-up's texts are drawn.
+int DarkPixels(const wxImage& image, const wxRect& part)
+{
+    int dark = 0;
+    for (int y = part.y; y < part.GetBottom() + 1; ++y)
+        for (int x = part.x; x < part.GetRight() + 1; ++x)
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 96)
+                ++dark;
+    return dark;
+}
 }
 
 // Run only in a program started with a desktop's settings (see below): sweeps every dialog and
@@ -350,7 +361,13 @@ TEST_F(DialogsOnScreenChild, DISABLED_EveryDialogIsWholePlacedAndReadable)
             wxMemoryDC dc(picture);
             preview->Render(dc);
         }
-        EXPECT_TRUE(picture.ConvertToImage().SaveFile(wxString::FromUTF8(file) + ".png", wxBITMAP_TYPE_PNG));
+        const wxImage drawn = picture.ConvertToImage();
+        // The mock-up shows its texts: ink in the left half (course and title) and in the right
+        // half (name line, date and version), whatever the theme paints around it.
+        EXPECT_GT(DarkPixels(drawn, wxRect(0, 0, drawn.GetWidth() / 2, drawn.GetHeight())), 100);
+        EXPECT_GT(DarkPixels(drawn, wxRect(drawn.GetWidth() / 2, 0, drawn.GetWidth() / 2, drawn.GetHeight())), 100);
+        // Compared across the desktops by the test that starts this one.
+        EXPECT_TRUE(drawn.SaveFile(wxString::FromUTF8(file) + ".png", wxBITMAP_TYPE_PNG));
         preview->Destroy();
     }
     // What the desktop is: the theme's window colour, the height of the toolkit's text.

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,27 +84,8 @@ protected:
     const std::vector<unsigned char> victimBytes = {'a', 'l', 'i', 'a', 's', ' ', 'l', 's', '\n'};
 };
 
-// Answers the changed-on-disk question after running what the other user does meanwhile.
-struct AnswerAfter : wxExpectModalBase<wxMessageDialog>
-{
-    AnswerAfter(std::function<void()> meanwhile, int answer, wxString* message)
-        : meanwhile(std::move(meanwhile)), answer(answer), message(message)
-    {
-    }
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        *message = dialog->GetMessage();
-        meanwhile();
-        return answer;
-    }
-    std::function<void()> meanwhile;
-    int answer;
-    wxString* message;
-};
-
-// The other user replaces their document by a link to a file of the teacher's, before the save
-// or while the changed-on-disk question is shown, or plants the name the teacher saves a new file
-// as. The save is refused, saying which link leads where, and the teacher's file keeps its bytes.
+// The other user replaces their document by a link to a file of the teacher's before the save,
+// changes it before the save, or plants the name the teacher saves a new file as. The save is refused, saying which link leads where, and the teacher's file keeps its bytes.
 // Overwrite used to write the document over the link's target (the teacher's .bashrc here).
 TEST_F(SharedFolderSaveTest, APlantedLinkIsRefusedOnSaveOverwriteAndSaveAs)
 {
@@ -124,19 +106,16 @@ TEST_F(SharedFolderSaveTest, APlantedLinkIsRefusedOnSaveOverwriteAndSaveAs)
         ASSERT_EQ(0, ::unlink(document.fn_str()));
     }
     {
-        SCOPED_TRACE("planted while the question is asked, then Overwrite");
+        // A link planted while the changed-on-disk question is shown would need the document to be
+        // theirs; a file of theirs in this folder is never written, so the save is refused before
+        // anything is asked or followed.
+        SCOPED_TRACE("their changed document is refused before any question");
         OpenTheirDocument();
-        // Their own change first, so the save asks.
         ASSERT_TRUE(other.Run("printf more >> " + OtherUser::Quoted(document)));
-        wxString question;
         wxString refusal;
-        auto plant = [this]() {
-            ASSERT_TRUE(other.Run("rm " + OtherUser::Quoted(document) + " && " + PlantLink(document)));
-        };
-        wxTEST_DIALOG(Command(ID_SAVE), AnswerAfter(plant, wxID_YES, &question),
-                      MessageAnswer(wxOK, &refusal, nullptr));
-        EXPECT_TRUE(question.StartsWith(document + " was changed on disk")) << question;
-        EXPECT_EQ("Unable to save " + document + "\n" + document + reason, refusal);
+        wxTEST_DIALOG(Command(ID_SAVE), MessageAnswer(wxOK, &refusal, nullptr));
+        EXPECT_TRUE(refusal.StartsWith("Unable to save " + document + "\n" + document + " belongs to another user"))
+            << refusal;
         EXPECT_EQ(victimBytes, ReadAll(victim));
         EXPECT_FALSE(frame->GetDocument()->IsSaved());
         CloseWithoutSaving();
@@ -163,9 +142,13 @@ TEST_F(SharedFolderSaveTest, APlantedLinkIsRefusedOnSaveOverwriteAndSaveAs)
 // to be overwritten without a word.
 TEST_F(SharedFolderSaveTest, ASameSizeRewriteWithItsTimeSetBackIsAskedAbout)
 {
-    if (!other.IsAvailable())
-        GTEST_SKIP() << other.GetReason();
-    OpenTheirDocument();
+    // The teacher's own document: one of another user's in this folder is refused before anything
+    // is compared.
+    NewWorksheet();
+    SaveAs(document);
+    Command(ID_CLOSE);
+    ASSERT_TRUE(frame->OpenFile(document));
+    AddInstructions("Changed by the teacher.");
     struct stat before{};
     ASSERT_EQ(0, ::stat(document.fn_str(), &before));
     FileClock::WaitToPass(document);
@@ -173,9 +156,10 @@ TEST_F(SharedFolderSaveTest, ASameSizeRewriteWithItsTimeSetBackIsAskedAbout)
     std::snprintf(time, sizeof time, "@%lld.%09ld", static_cast<long long>(before.st_mtim.tv_sec),
                   before.st_mtim.tv_nsec);
     // Four bytes of the name field's neighbourhood rewritten, the length and the time kept.
-    ASSERT_TRUE(other.Run("printf XXXX | dd of=" + OtherUser::Quoted(document) +
-                          " bs=1 seek=20 conv=notrunc status=none && touch -m -d " + time + " " +
-                          OtherUser::Quoted(document)));
+    const std::string rewrite = "printf XXXX | dd of=" + OtherUser::Quoted(document) +
+                                " bs=1 seek=20 conv=notrunc status=none && touch -m -d " + time + " " +
+                                OtherUser::Quoted(document);
+    ASSERT_EQ(0, std::system(rewrite.c_str()));
     struct stat after{};
     ASSERT_EQ(0, ::stat(document.fn_str(), &after));
     ASSERT_EQ(before.st_size, after.st_size);
