@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "model/CrosswordClueSource.h"
 #include "model/Heading.h"
@@ -412,8 +413,6 @@ void Document::SetLayout()
     while (static_cast<int>(pages.size()) < target)
         AddPage();
 
-    ShowAnswers(showingAnswers);
-
     for (Page* page : pages)
     {
         page->RemoveAllCells();
@@ -428,8 +427,13 @@ void Document::SetLayout()
     const int lastPage = static_cast<int>(pages.size());
     for (Image* picture : images)
         addCell(picture, std::min(std::max(picture->GetPageOn(), 1), lastPage));
+    // The answers shown or hidden as the document shows them (another document sharing the items
+    // may have set them otherwise), in the same pass over the items.
     for (Question* item : questions)
+    {
+        item->SetShowAnswer(showingAnswers);
         addCell(item, item->GetPageOn());
+    }
 
     if (projID != PROJECT_CROSSWORD || pages.size() < 2)
         return;
@@ -494,27 +498,40 @@ bool Document::RegenerateHiddenMessageGroup(size_t index, size_t last)
     return true;
 }
 
-void Document::Regenerate()
+void Document::Regenerate(const Progress& progress)
 {
-    RegenerateWhere([](Question*) { return true; });
+    RegenerateWhere([](Question*) { return true; }, progress);
 }
 
 bool Document::Regenerate(const std::vector<Question*>& chosen)
 {
-    return RegenerateWhere(
-        [&chosen](Question* item) { return std::find(chosen.begin(), chosen.end(), item) != chosen.end(); });
+    // Looked up, not searched: every item of a large sheet may be chosen.
+    const std::unordered_set<const Question*> picked(chosen.begin(), chosen.end());
+    return RegenerateWhere([&picked](Question* item) { return picked.count(item) > 0; });
 }
 
-bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen)
+bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, const Progress& progress)
 {
     if (projID == PROJECT_CROSSWORD)
     {
         Question* puzzle = Puzzle();
         return puzzle && chosen(puzzle) && RegenerateCrossword();
     }
+    // The pages show the items as they were until the next layout, and a progress report may let
+    // them repaint: what this replaces lives on until it is done.
+    std::vector<Question*> shown;
+    if (progress)
+    {
+        shown = questions;
+        for (Question* item : shown)
+            item->Hold();
+        progress(0, static_cast<int>(questions.size()));
+    }
     bool replaced = false;
     for (size_t i = 0; i < questions.size(); ++i)
     {
+        if (progress)
+            progress(static_cast<int>(i), static_cast<int>(questions.size()));
         Question* item = questions[i];
         if (HiddenMessageGroup::From(item))
         {
@@ -550,6 +567,10 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen)
         if (search)
             ReplaceWordBank(i, *search);
     }
+    if (progress)
+        progress(static_cast<int>(questions.size()), static_cast<int>(questions.size()));
+    for (Question* item : shown)
+        Question::LetGo(item);
     return replaced;
 }
 
@@ -614,20 +635,36 @@ void Document::Shuffle()
         questions[i]->SetCellNumber(static_cast<int>(i));
 }
 
+void Document::TakeSettings(const wxString& sourceName, int sourceVersion, int spacing, bool sourceSaved)
+{
+    name = sourceName;
+    verticalSpacing = spacing;
+    version = sourceVersion;
+    horizontalSpacing = kCopyHorizontalSpacing;
+    SetIsSaved(sourceSaved);
+    // The source holds every item it shares with this document, so letting go here frees only
+    // what this document alone held (its heading, items changed since the copy was taken). The
+    // pages stay: the layout that follows fills them again and drops any it no longer needs.
+    ForgetItems();
+}
+
 void Document::Restore(Document* source)
 {
     if (!source || source == this)
         return;
-    name = source->name;
-    verticalSpacing = source->verticalSpacing;
-    version = source->version;
-    horizontalSpacing = kCopyHorizontalSpacing;
-    SetIsSaved(source->saved);
-    // The source holds every item it shares with this document, so letting go here frees only
-    // what this document alone held (its heading, items changed since the copy was taken).
-    while (!pages.empty())
-        RemoveLastPage();
-    ForgetItems();
+    TakeSettings(source->name, source->version, source->verticalSpacing, source->saved);
     TakeItemsOf(source);
+    SetLayout();
+}
+
+void Document::Restore(const Snapshot& source)
+{
+    TakeSettings(source.name, source.version, source.verticalSpacing, source.saved);
+    questions.reserve(source.items.size() + 1);
+    if (source.heading)
+        Add(new Heading(*source.heading));
+    for (const std::vector<Question*>* list : {&source.items, &source.pictures})
+        for (Question* item : *list)
+            Add(item);
     SetLayout();
 }

@@ -61,8 +61,13 @@ public:
     // document without one. Anything but a puzzle of the document's kind is refused.
     void PutPuzzle(Question* fresh, Question* bank);
 
-    // New content for every regenerable item, the heading and labels kept.
-    void Regenerate();
+    // How far a long operation has come: (0, total) as it starts, then (done, total).
+    using Progress = std::function<void(int done, int total)>;
+
+    // New content for every regenerable item, the heading and labels kept. progress, when given,
+    // hears how many items were gone through; a repaint it lets happen meanwhile still finds every
+    // item the pages show.
+    void Regenerate(const Progress& progress = nullptr);
     // The same for the chosen items only. Each keeps the room it was given, but a word search,
     // whose grid is its size; a word search's bank lists the words of its new grid; a
     // hidden-message puzzle is regenerated with all its equations when it or any of them is
@@ -75,6 +80,21 @@ public:
 
     // Gives this (live) document the state of an undo copy, then lays it out.
     void Restore(Document* source);
+    // What an undo step keeps of a document: its name, version, spacing and saved state, the
+    // heading it shows and its other items and pictures, in order.
+    struct Snapshot
+    {
+        wxString name;
+        int version = 1;
+        int verticalSpacing = 10;
+        bool saved = false;
+        // Copied, as a copy of the document would hold its own; NULL for none.
+        const Heading* heading = nullptr;
+        std::vector<Question*> items;
+        std::vector<Question*> pictures;
+    };
+    // The same from what the undo history keeps, without a copy of the document in between.
+    void Restore(const Snapshot& source);
 
     // The layout's page geometry, in page pixels.
     static constexpr int kFirstY = 25;
@@ -87,6 +107,9 @@ public:
 
 private:
     void TakeItemsOf(Document* source);
+    // The name, spacing, version and saved state of a copy; then its items take the place of
+    // this document's.
+    void TakeSettings(const wxString& sourceName, int sourceVersion, int spacing, bool sourceSaved);
     int RowHeight() const;
     int TypeAt(size_t i) const;
     int HeightAt(size_t i) const;
@@ -102,7 +125,7 @@ private:
     // and the item after them do not both fit on this page, so the directions start a new one.
     bool DirectionsNeedNewPage(size_t i, int spacing) const;
     // Regenerates what the test chooses; see Regenerate.
-    bool RegenerateWhere(const std::function<bool(Question*)>& chosen);
+    bool RegenerateWhere(const std::function<bool(Question*)>& chosen, const Progress& progress = nullptr);
     // The index of the last equation of the hidden-message group whose puzzle stands at index.
     size_t GroupEnd(size_t index) const;
     // Regenerates the hidden-message group at index as one; true when it was replaced.

@@ -1,6 +1,7 @@
 #include "model/DocumentBase.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <wx/intl.h>
 
 #include "model/Heading.h"
@@ -30,6 +31,24 @@ void Renumber(std::vector<T*>& list)
 {
     for (size_t i = 0; i < list.size(); ++i)
         list[i]->SetCellNumber(static_cast<int>(i));
+}
+
+// Takes the items of gone out of list, keeping the order of the rest, and adds them to dropped.
+template <typename T>
+void TakeOut(std::vector<T*>& list, const std::unordered_set<const Question*>& gone, std::vector<Question*>& dropped)
+{
+    size_t kept = 0;
+    for (T* item : list)
+    {
+        if (gone.count(item))
+            dropped.push_back(item);
+        else
+            list[kept++] = item;
+    }
+    if (kept == list.size())
+        return;
+    list.resize(kept);
+    Renumber(list);
 }
 }
 
@@ -136,6 +155,20 @@ void DocumentBase::Remove(Question* item)
         RemoveImage(static_cast<Image*>(item));
     else
         RemoveQuestion(item);
+}
+
+void DocumentBase::Remove(const std::vector<Question*>& items)
+{
+    if (items.empty())
+        return;
+    const std::unordered_set<const Question*> gone(items.begin(), items.end());
+    std::vector<Question*> dropped;
+    TakeOut(questions, gone, dropped);
+    TakeOut(images, gone, dropped);
+    // Let go only once both lists are whole again: an item's destructor must never find itself
+    // still listed.
+    for (Question* item : dropped)
+        Question::LetGo(item);
 }
 
 void DocumentBase::RemoveQuestion(Question* item)

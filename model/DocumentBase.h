@@ -75,6 +75,10 @@ public:
     void ShowAnswers(bool show);
     void Add(Question* item);
     void Remove(Question* item);
+    // Removes every item and picture of the list from wherever the document holds it, in one
+    // pass, and renumbers the rest once: removing thousands costs as much as going over them.
+    // Items the document does not hold are passed over.
+    void Remove(const std::vector<Question*>& items);
     void RemoveQuestion(Question* item);
     void RemoveImage(Image* item);
     void ReplaceQuestion(Question* old, Question* replacement);

@@ -88,14 +88,8 @@ namespace DocumentReader
 {
 void DiscardItems(Document& document)
 {
-    std::vector<Question*> items;
-    for (int i = 1; i <= document.GetNumItems(); ++i)
-        items.push_back(document.GetQuestion(i));
-    for (int i = 1; i <= document.GetNumImages(); ++i)
-        items.push_back(document.GetImage(i));
-    // The document's is the last reference: removing an item deletes it.
-    for (Question* item : items)
-        document.Remove(item);
+    // The document's is the last reference: letting go deletes each item.
+    document.ForgetItems();
 }
 
 bool ReadBytes(const unsigned char* data, size_t size, Document& document)

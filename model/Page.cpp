@@ -34,14 +34,12 @@ Page::~Page()
 
 void Page::AddCell(Question* item)
 {
-    cells.push_back(new QuestionCell(item, pageNumber));
+    cells.emplace_back(item, pageNumber);
     ++numCells;
 }
 
 void Page::RemoveAllCells()
 {
-    for (QuestionCell* cell : cells)
-        delete cell;
     cells.clear();
     numCells = 0;
 }
@@ -50,7 +48,6 @@ void Page::RemoveCell(int i)
 {
     if (i < 1 || i > static_cast<int>(cells.size()))
         return;
-    delete cells[static_cast<size_t>(i - 1)];
     cells.erase(cells.begin() + (i - 1));
     numCells = static_cast<int>(cells.size());
 }
@@ -65,16 +62,16 @@ QuestionCell* Page::GetCell(int i) const
 {
     if (i < 1 || i > numCells)
         return nullptr;
-    return cells[static_cast<size_t>(i - 1)];
+    return const_cast<QuestionCell*>(&cells[static_cast<size_t>(i - 1)]);
 }
 
 QuestionCell* Page::GetHeadingCell() const
 {
-    for (int i = 0; i < numCells; ++i)
+    for (int i = 1; i <= numCells; ++i)
     {
-        Question* item = cells[static_cast<size_t>(i)]->GetQuestion();
+        Question* item = GetCell(i)->GetQuestion();
         if (item && item->GetQuestionType() == QT_HEADING)
-            return cells[static_cast<size_t>(i)];
+            return GetCell(i);
     }
     return nullptr;
 }
@@ -111,7 +108,7 @@ void Page::Draw(wxDC& target)
         if (drawDownAcross)
             DrawDownAcross(dc, x, y);
         for (int i = 0; i < numCells; ++i)
-            cells[static_cast<size_t>(i)]->Draw(dc, x, y);
+            cells[static_cast<size_t>(i)].Draw(dc, x, y);
         InsertPageNumber(dc, x, y);
     });
 }
@@ -122,7 +119,7 @@ void Page::Print(wxDC& target)
         if (drawDownAcross)
             DrawDownAcross(dc, 0, 0);
         for (int i = 0; i < numCells; ++i)
-            cells[static_cast<size_t>(i)]->Print(dc);
+            cells[static_cast<size_t>(i)].Print(dc);
         InsertPageNumber(dc, 0, 0);
     });
 }

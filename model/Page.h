@@ -4,9 +4,10 @@
 #include <wx/gdicmn.h>
 #include <wx/object.h>
 
+#include "model/QuestionCell.h"
+
 class wxDC;
 class Question;
-class QuestionCell;
 
 // One Letter page of a laid-out document, 816 by 1056 page pixels. It owns its cells: every
 // layout of the document drops and deletes them and makes new ones, so a pointer to a cell (or
@@ -73,7 +74,9 @@ private:
     int numCells = 0;
     int pageNumber = 1;
     bool drawDownAcross = false;
-    std::vector<QuestionCell*> cells;
+    // Held in place: a layout of a large sheet makes thousands of cells, and the page keeps its
+    // room for the next one.
+    std::vector<QuestionCell> cells;
     int x = 0;
     int y = 0;
     int width = kWidth;

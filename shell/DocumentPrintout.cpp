@@ -8,10 +8,10 @@
 #include "model/Document.h"
 #include "model/Page.h"
 
-wxIMPLEMENT_CLASS(DocumentPrintout, wxPrintout);
+wxIMPLEMENT_CLASS(DocumentPrintout, ProgressPrintout);
 
 DocumentPrintout::DocumentPrintout(Document* document, const wxString& title)
-    : wxPrintout(title), pageCount(document ? document->GetNumPages() : 0), document(document)
+    : ProgressPrintout(title), pageCount(document ? document->GetNumPages() : 0), document(document)
 {
 }
 
@@ -59,8 +59,10 @@ bool DocumentPrintout::OnPrintPage(int page)
     wxDC* dc = GetDC();
     if (!dc || !document)
         return true;
+    PageStarts(pageCount);
     PlacePageOnPaper(*this);
     document->PrintPage(*dc, page);
+    PageDone(pageCount);
     return true;
 }
 

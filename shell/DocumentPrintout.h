@@ -1,11 +1,11 @@
 #pragma once
 
-#include <wx/prntbase.h>
+#include "shell/ProgressPrintout.h"
 
 class Document;
 
 // Prints one document, each worksheet page fitted to the paper and centred on it.
-class DocumentPrintout : public wxPrintout
+class DocumentPrintout : public ProgressPrintout
 {
 public:
     // The page count is read now, once: a page the document gains later is not printed.

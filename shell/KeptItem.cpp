@@ -10,7 +10,7 @@
 #include "model/RecordWriter.h"
 #include "shell/ItemCopy.h"
 
-KeptItem::KeptItem(Question* kept) : item(kept)
+KeptItem::KeptItem(Question* kept, size_t step) : item(kept), firstStep(step), lastStep(step)
 {
     if (item)
         item->Hold();
@@ -46,9 +46,14 @@ bool KeptItem::PutAway(RecordWriter& scratch)
     scratch.Clear();
     if (!item->Save(scratch))
         return false;
-    recordSize = scratch.GetSize();
-    record.reset(new unsigned char[recordSize]);
-    std::memcpy(record.get(), scratch.GetBytes().data(), recordSize);
+    // The record it was read back from mostly serves again: it was kept while the item was held.
+    const size_t size = scratch.GetSize();
+    if (!record || recordSize != size || std::memcmp(record.get(), scratch.GetBytes().data(), size) != 0)
+    {
+        recordSize = size;
+        record.reset(new unsigned char[recordSize]);
+        std::memcpy(record.get(), scratch.GetBytes().data(), recordSize);
+    }
     answerShown = item->GetShowAnswer();
     Question::LetGo(item);
     item = nullptr;
@@ -64,7 +69,5 @@ Question* KeptItem::Bring()
         return nullptr;
     back->Hold();
     item = back;
-    record.reset();
-    recordSize = 0;
     return item;
 }

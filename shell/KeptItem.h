@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
@@ -10,11 +11,13 @@ class RecordWriter;
 // held as a document holds it, or, put away, its record (the bytes the document file holds for
 // it) with the answer-shown state a record leaves out. A record is a small part of the item it
 // reads back as; reading it back is what opening the file does. Whether the item was chosen in
-// the page view is not kept: it comes back unchosen.
+// the page view is not kept: it comes back unchosen. An item read back keeps its record while it
+// is held: putting it away again mostly finds the same bytes.
 class KeptItem
 {
 public:
-    explicit KeptItem(Question* item);
+    // The item as the step of that index first has it.
+    KeptItem(Question* item, size_t step);
     ~KeptItem();
     KeptItem(const KeptItem&) = delete;
     KeptItem& operator=(const KeptItem&) = delete;
@@ -30,12 +33,21 @@ public:
     // does not read back, which leaves it put away.
     Question* Bring();
 
-    void AddStep() { ++steps; }
+    // Another step has it, the step of that index.
+    void AddStep(size_t step)
+    {
+        ++steps;
+        firstStep = std::min(firstStep, step);
+        lastStep = std::max(lastStep, step);
+    }
     // True when no step has it any longer.
     bool RemoveStep() { return --steps <= 0; }
-
-    // Set by the history to tell the items of some steps from those of others.
-    unsigned mark = 0;
+    // The step after this one does not have it: no later one does.
+    void EndAt(size_t step) { lastStep = step; }
+    // The first and last steps that have it: a history only adds steps at its end, after the
+    // current one, so every step between them has it too.
+    size_t FirstStep() const { return firstStep; }
+    size_t LastStep() const { return lastStep; }
 
 private:
     static bool ReadsBackAsItself(const Question& item);
@@ -44,5 +56,7 @@ private:
     std::unique_ptr<unsigned char[]> record;
     size_t recordSize = 0;
     int steps = 0;
+    size_t firstStep = 0;
+    size_t lastStep = 0;
     bool answerShown = false;
 };

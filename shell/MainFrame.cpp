@@ -1,6 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include <wx/aboutdlg.h>
@@ -39,6 +40,7 @@
 #include "shell/PictureFile.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/PrintingCommands.h"
+#include "shell/ProgressWindow.h"
 #include "shell/SpacingDialog.h"
 #include "shell/TopicChooser.h"
 #include "shell/Updater.h"
@@ -57,8 +59,9 @@ constexpr int kVerticalPanelWidth = 250;
 // After a tool's click, tooltips are taken down this often, this many times.
 constexpr int kToolTipWatchStep = 100;
 constexpr int kToolTipWatchSteps = 20;
-// Items the undo history reads back or puts away in one idle moment: a few milliseconds.
-constexpr size_t kItemsSettledPerIdle = 1000;
+// The undo history's tidying in one idle moment: well within a frame, so a key pressed
+// meanwhile is answered at once.
+constexpr std::chrono::microseconds kHistoryTidyingPerIdle{6000};
 // How long a minimised window is waited for to come back before a message is shown over it, how
 // long it must have stood still on the screen, and how often it is looked at meanwhile.
 constexpr int kComeBackMilliseconds = 3000;
@@ -651,7 +654,7 @@ void MainFrame::OnIdle(wxIdleEvent& event)
 {
     // The history's own tidying after an Undo or Redo, in slices short enough that a key pressed
     // meanwhile is not kept waiting.
-    if (!history.Settle(kItemsSettledPerIdle))
+    if (!history.SettleFor(kHistoryTidyingPerIdle))
         event.RequestMore();
     event.Skip();
 }
@@ -689,7 +692,10 @@ void MainFrame::RegenerateWorksheet(wxCommandEvent&)
 {
     if (!worksheet || !topicChooser || !MenuItem(ID_REGENERATE)->IsEnabled() || worksheet->CountQuestionsOrWords() <= 0)
         return;
-    worksheet->Regenerate();
+    {
+        ProgressWindow progress(_("Regenerating..."), ProgressWindow::kLongCommand);
+        worksheet->Regenerate(progress.Report());
+    }
     RecordChangeAndShow();
 }
 

@@ -1,14 +1,15 @@
 #include "shell/MultiVersionPrinting.h"
 
 #include <wx/cmndata.h>
+#include <wx/intl.h>
 
 #include "model/Document.h"
 #include "model/PdfDocument.h"
 #include "shell/DocumentPrintout.h"
-#include "shell/ExportProgress.h"
 #include "shell/MultipleDocumentPrintout.h"
 #include "shell/PrintJobRunner.h"
 #include "shell/PrintRequestReport.h"
+#include "shell/ProgressWindow.h"
 
 namespace
 {
@@ -34,7 +35,10 @@ void MultiVersionPrinting::NextVersion(int mode)
 {
     open->SetVersion(open->GetVersion() + 1);
     if (mode == kRegenerate)
-        open->Regenerate();
+    {
+        ProgressWindow progress(_("Regenerating..."), ProgressWindow::kLongCommand);
+        open->Regenerate(progress.Report());
+    }
     else
         open->Shuffle();
     // The pages still show the previous version's items, which nothing may hold any more: the
@@ -60,7 +64,7 @@ bool MultiVersionPrinting::ToPdf(PdfDocument& pdf, const Choices& choices)
 {
     Start start = Remember();
     auto exportPages = [this, &pdf]() {
-        ExportProgress progress;
+        ProgressWindow progress(_("Exporting..."));
         return open->ExportToPDF(&pdf, progress.Report());
     };
     // Writing a version lays it out first: each version's pages show its own order and numbers.
@@ -129,6 +133,8 @@ bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, c
         for (Document* version : order)
             version->SetLayout();
         MultipleDocumentPrintout printout(order, jobTitle);
+        ProgressWindow progress(_("Printing..."), ProgressWindow::kLongCommand);
+        printout.SetProgress(progress.Report());
         wxPrintDialogData settings(paper);
         settings.SetMinPage(1);
         settings.SetMaxPage(printout.GetTotalPages());

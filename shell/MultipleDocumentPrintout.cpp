@@ -3,10 +3,10 @@
 #include "model/Document.h"
 #include "shell/DocumentPrintout.h"
 
-wxIMPLEMENT_CLASS(MultipleDocumentPrintout, wxPrintout);
+wxIMPLEMENT_CLASS(MultipleDocumentPrintout, ProgressPrintout);
 
 MultipleDocumentPrintout::MultipleDocumentPrintout(std::vector<Document*>& documents, const wxString& title)
-    : wxPrintout(title), documentCount(static_cast<int>(documents.size())), documents(documents)
+    : ProgressPrintout(title), documentCount(static_cast<int>(documents.size())), documents(documents)
 {
     for (Document* document : documents)
     {
@@ -26,6 +26,7 @@ bool MultipleDocumentPrintout::OnPrintPage(int page)
     wxDC* dc = GetDC();
     if (!dc)
         return true;
+    PageStarts(totalPages);
     DocumentPrintout::PlacePageOnPaper(*this);
     // The framework's page runs through every page of every document in turn, so each document
     // prints all its own pages however long the others are; a page past the end prints blank.
@@ -48,6 +49,7 @@ bool MultipleDocumentPrintout::OnPrintPage(int page)
         }
         first += pages;
     }
+    PageDone(totalPages);
     return true;
 }
 

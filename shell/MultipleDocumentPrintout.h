@@ -1,13 +1,14 @@
 #pragma once
 
 #include <vector>
-#include <wx/prntbase.h>
+
+#include "shell/ProgressPrintout.h"
 
 class Document;
 
 // Prints several documents one after another as one job (the versions of a worksheet, say):
 // all pages of the first, then all pages of the second, and so on, each fitted to the paper.
-class MultipleDocumentPrintout : public wxPrintout
+class MultipleDocumentPrintout : public ProgressPrintout
 {
 public:
     // The documents in printing order; their page counts are read now, once.

@@ -1,6 +1,7 @@
 #include "shell/PrintingCommands.h"
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/print.h>
 
 #include "model/AppInfo.h"
@@ -10,11 +11,12 @@
 #include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
 #include "shell/DocumentPrintout.h"
-#include "shell/ExportProgress.h"
 #include "shell/MultiVersionPrinting.h"
 #include "shell/PrintPreview.h"
 #include "shell/PrintRequestReport.h"
 #include "shell/PrintingOptionsDialog.h"
+#include "shell/ProgressPrintout.h"
+#include "shell/ProgressWindow.h"
 #include "shell/QueuedJobsWatch.h"
 #include "shell/ToolkitPrintJobRunner.h"
 #include "widgets/ErrorMessage.h"
@@ -96,7 +98,14 @@ bool PrintingCommands::PrintAndTell(PrintJobRunner& runner, wxWindow* dialogPare
 {
     // The printer is the one chosen in the toolkit's print dialog, not known here.
     PrintRequestReport report{wxString()};
+    ProgressWindow progress(_("Printing..."), ProgressWindow::kLongCommand);
+    auto* reporting = dynamic_cast<ProgressPrintout*>(&printout);
+    if (reporting)
+        reporting->SetProgress(progress.Report());
     const PrintJobRunner::Outcome outcome = runner.Print(dialogParent, printout, settings, prompt);
+    // A preview's printout prints again later, with a progress of its own.
+    if (reporting)
+        reporting->SetProgress(nullptr);
     report.Add(printout.GetTitle(), outcome);
     report.ShowIfFailed();
     QueuedJobsWatch::Start(runner.TakeQueuedJobs(), told);
@@ -159,7 +168,7 @@ bool PrintingCommands::WritePDF(Document* document, const wxString& path)
     pdf.SetTitle(JobTitle(document));
     bool exported = false;
     {
-        ExportProgress progress;
+        ProgressWindow progress(_("Exporting..."));
         exported = document->ExportToPDF(&pdf, progress.Report());
     }
     if (!exported)

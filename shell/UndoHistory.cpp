@@ -10,6 +10,12 @@
 #include "model/RecordWriter.h"
 #include "shell/KeptItem.h"
 
+namespace
+{
+// How many items Settle goes over between two looks at the clock.
+constexpr size_t kItemsBetweenClockLooks = 64;
+}
+
 UndoHistory::~UndoHistory()
 {
     Clear();
@@ -28,13 +34,13 @@ void UndoHistory::Record(Document& live)
     steps.push_back(std::move(step));
     position = steps.size() - 1;
     lastHeld = position;
-    settled = false;
+    Unsettle();
     // What the change left behind two steps back is put away at once: a run of changes would
     // otherwise leave all of it for the next idle moment.
     Settle();
 }
 
-UndoHistory::Step UndoHistory::Take(Document& live) const
+UndoHistory::Step UndoHistory::Take(Document& live)
 {
     Step step;
     step.name = live.GetName();
@@ -48,41 +54,80 @@ UndoHistory::Step UndoHistory::Take(Document& live) const
         step.heading->Hold();
         first = 2;
     }
+    const size_t index = steps.size();
     // Most changes leave most items where they were: each is looked for at its own place in the
-    // current step first, and among all that step's items only when it is not there.
-    static const Step none;
-    const Step& current = steps.empty() ? none : steps[position];
-    std::unordered_map<Question*, KeptItem*> held;
+    // current step first (in its held items, which are at hand, where it has them), and among
+    // all that step's items only when it is not there.
+    Step none;
+    Step& current = steps.empty() ? none : steps[position];
+    const bool ready = current.IsReady();
+    std::vector<char> shared(current.items.size(), 0);
+    std::unordered_map<Question*, size_t> held;
     bool heldListed = false;
-    auto share = [&](Question* item, const std::vector<KeptItem*>& was, size_t at) {
-        KeptItem* kept = at < was.size() && was[at]->Held() == item ? was[at] : nullptr;
+    auto share = [&](Question* item, size_t at) -> KeptItem* {
+        const std::vector<KeptItem*>& was = current.items;
+        if (at < was.size() && (ready ? current.ready[at] : was[at]->Held()) == item)
+        {
+            shared[at] = 1;
+            return was[at];
+        }
+        if (!heldListed)
+        {
+            for (size_t i = 0; i < was.size(); ++i)
+                if (Question* each = ready ? current.ready[i] : was[i]->Held())
+                    held.emplace(each, i);
+            heldListed = true;
+        }
+        auto found = held.find(item);
+        if (found == held.end())
+            return nullptr;
+        shared[found->second] = 1;
+        return was[found->second];
+    };
+    std::unordered_map<Question*, KeptItem*> fresh;
+    step.items.reserve(static_cast<size_t>(std::max(0, live.GetNumItems() - first + 1)));
+    step.ready.reserve(step.items.capacity() + static_cast<size_t>(live.GetNumImages()));
+    for (int i = first; i <= live.GetNumItems(); ++i)
+    {
+        Question* item = live.GetQuestion(i);
+        KeptItem* kept = share(item, step.items.size());
         if (!kept)
         {
-            if (!heldListed)
+            // An item the document has twice is one item of the step too.
+            KeptItem*& made = fresh[item];
+            if (!made)
             {
-                for (const std::vector<KeptItem*>* list : {&current.items, &current.pictures})
-                    for (KeptItem* each : *list)
-                        if (each->Held())
-                            held.emplace(each->Held(), each);
-                heldListed = true;
+                made = new KeptItem(item, index);
+                step.startsHere.push_back(made);
             }
-            auto found = held.find(item);
-            if (found != held.end())
-                kept = found->second;
-            else
-            {
-                kept = new KeptItem(item);
-                // An item the document has twice is one item of the step too.
-                held.emplace(item, kept);
-            }
+            kept = made;
         }
-        kept->AddStep();
-        return kept;
-    };
-    for (int i = first; i <= live.GetNumItems(); ++i)
-        step.items.push_back(share(live.GetQuestion(i), current.items, step.items.size()));
+        kept->AddStep(index);
+        step.items.push_back(kept);
+        step.ready.push_back(item);
+    }
+    // What the current step has and this one has not ends there.
+    current.endsHere.clear();
+    for (size_t i = 0; i < shared.size(); ++i)
+        if (!shared[i])
+        {
+            current.items[i]->EndAt(position);
+            current.endsHere.push_back(current.items[i]);
+        }
+    // Pictures are never put away: each is found among the current step's by what it holds.
+    std::unordered_map<Question*, KeptItem*> pictures;
+    for (KeptItem* kept : current.pictures)
+        pictures.emplace(kept->Held(), kept);
     for (int i = 1; i <= live.GetNumImages(); ++i)
-        step.pictures.push_back(share(live.GetImage(i), current.pictures, step.pictures.size()));
+    {
+        Question* picture = live.GetImage(i);
+        KeptItem*& kept = pictures[picture];
+        if (!kept)
+            kept = new KeptItem(picture, index);
+        kept->AddStep(index);
+        step.pictures.push_back(kept);
+        step.ready.push_back(picture);
+    }
     return step;
 }
 
@@ -98,49 +143,112 @@ bool UndoHistory::Redo(Document& live)
 
 bool UndoHistory::MoveTo(size_t index, Document& live)
 {
-    const Step& target = steps[index];
+    Step& target = steps[index];
+    const size_t from = position;
+    const bool wasSettled = settled;
+    position = index;
     firstHeld = std::min(firstHeld, index);
     lastHeld = std::max(lastHeld, index);
-    settled = false;
+    Unsettle();
+    // Presses faster than the idle moments (a held key) tidy as they go: what the step before
+    // this one left is put away before this one's items are read back, so the items held stay
+    // those of the steps near the current one and the one left now.
+    if (!wasSettled)
+    {
+        size_t all = std::numeric_limits<size_t>::max();
+        PutAwayLeftBehind(all);
+    }
     // Everything is read back before anything changes: a record that does not read back leaves
     // the live document as it is rather than without the item.
-    std::vector<Question*> items;
-    std::vector<Question*> pictures;
-    items.reserve(target.items.size());
-    pictures.reserve(target.pictures.size());
-    for (auto [from, to] : {std::make_pair(&target.items, &items), std::make_pair(&target.pictures, &pictures)})
-        for (KeptItem* kept : *from)
-        {
-            Question* item = kept->Bring();
-            if (!item)
-                return false;
-            to->push_back(item);
-        }
+    if (!target.IsReady())
+    {
+        std::vector<Question*> brought;
+        brought.reserve(target.items.size() + target.pictures.size());
+        for (const std::vector<KeptItem*>* list : {&target.items, &target.pictures})
+            for (KeptItem* kept : *list)
+            {
+                Question* item = kept->Bring();
+                if (!item)
+                {
+                    position = from;
+                    return false;
+                }
+                brought.push_back(item);
+            }
+        target.ready = std::move(brought);
+    }
     // The selection is the teacher's, made on what the page view shows: an item that comes back
     // from another step comes back unchosen, whatever it was when it left the page; an item the
-    // page still shows keeps what she chose.
+    // page still shows keeps what she chose. Few items are ever chosen: the page's are listed only
+    // when one of them is.
     std::unordered_set<const Question*> shown;
-    for (int i = 1; i <= live.GetNumItems(); ++i)
-        shown.insert(live.GetQuestion(i));
-    for (int i = 1; i <= live.GetNumImages(); ++i)
-        shown.insert(live.GetImage(i));
-    for (const std::vector<Question*>* list : {&items, &pictures})
-        for (Question* item : *list)
+    for (Question* item : target.ready)
+        if (item->GetIsSelected())
+        {
+            if (shown.empty())
+            {
+                for (int i = 1; i <= live.GetNumItems(); ++i)
+                    shown.insert(live.GetQuestion(i));
+                for (int i = 1; i <= live.GetNumImages(); ++i)
+                    shown.insert(live.GetImage(i));
+            }
             if (!shown.count(item))
                 item->SetIsSelected(false);
-    // Assembled as a copy of the document would hold it, then handed to the live document.
-    Document source(target.name, target.version);
-    source.SetVerticalSpacing(target.verticalSpacing);
-    source.SetIsSaved(target.saved);
-    if (target.heading)
-        source.Add(target.heading);
-    for (const std::vector<Question*>* list : {&items, &pictures})
-        for (Question* item : *list)
-            source.Add(item);
-    live.Restore(&source);
-    // The source holds nothing of its own: letting go leaves the shared items as they are.
-    source.ForgetItems();
-    position = index;
+        }
+    Document::Snapshot state;
+    state.name = target.name;
+    state.version = target.version;
+    state.verticalSpacing = target.verticalSpacing;
+    state.saved = target.saved;
+    state.heading = static_cast<const Heading*>(target.heading);
+    state.items.assign(target.ready.begin(), target.ready.begin() + static_cast<long>(target.items.size()));
+    state.pictures.assign(target.ready.begin() + static_cast<long>(target.items.size()), target.ready.end());
+    live.Restore(state);
+    return true;
+}
+
+bool UndoHistory::IsFar(const KeptItem& kept) const
+{
+    return kept.LastStep() < FirstNear() || kept.FirstStep() > LastNear();
+}
+
+void UndoHistory::Unsettle()
+{
+    settled = false;
+    tidying = Tidying();
+}
+
+bool UndoHistory::PutAwayLeftBehind(size_t& most)
+{
+    // Every step that is no longer near may lose an item now: none may be taken as held.
+    for (size_t s = firstHeld; s <= lastHeld && s < steps.size(); ++s)
+        if (!IsNear(s))
+            steps[s].ready.clear();
+    RecordWriter scratch;
+    // A held item of a step before the near ones is far when its last step is, and is listed
+    // there; one of a step after them, when its first step is.
+    for (size_t s = std::max(firstHeld, tidying.step); s <= lastHeld && s < steps.size(); ++s)
+    {
+        tidying.step = s;
+        if (IsNear(s))
+            continue;
+        const std::vector<KeptItem*>& candidates = s < FirstNear() ? steps[s].endsHere : steps[s].startsHere;
+        for (; tidying.item < candidates.size(); ++tidying.item)
+        {
+            if (most == 0)
+                return false;
+            --most;
+            KeptItem* kept = candidates[tidying.item];
+            if (kept->Held() && IsFar(*kept))
+                kept->PutAway(scratch);
+        }
+        tidying.item = 0;
+    }
+    // Every item held now belongs to a near step.
+    firstHeld = FirstNear();
+    lastHeld = LastNear();
+    tidying.step = 0;
+    tidying.item = 0;
     return true;
 }
 
@@ -148,40 +256,54 @@ bool UndoHistory::Settle(size_t items)
 {
     if (steps.empty() || settled)
         return true;
-    const size_t first = FirstNear();
-    const size_t last = LastNear();
-    ++marking;
-    for (size_t s = first; s <= last; ++s)
-        for (KeptItem* kept : steps[s].items)
-            kept->mark = marking;
-    size_t done = 0;
-    // The neighbours first: the next Undo or Redo needs them. Pictures are always held.
-    for (size_t s = first; s <= last; ++s)
-        for (KeptItem* kept : steps[s].items)
-            if (!kept->Held())
-            {
-                if (done == items)
-                    return false;
-                if (kept->Bring())
-                    ++done;
-            }
-    RecordWriter scratch;
-    for (size_t s = firstHeld; s <= lastHeld && s < steps.size(); ++s)
+    // The near steps first: the next Undo or Redo needs their items.
+    if (!tidying.puttingAway)
     {
-        if (s >= first && s <= last)
-            continue;
-        for (KeptItem* kept : steps[s].items)
-            if (kept->Held() && kept->mark != marking)
+        for (size_t s = std::max(tidying.step, FirstNear()); s <= LastNear(); ++s)
+        {
+            tidying.step = s;
+            Step& step = steps[s];
+            if (step.IsReady())
+                continue;
+            const size_t count = step.items.size() + step.pictures.size();
+            for (; tidying.item < count; ++tidying.item)
             {
-                if (done == items)
+                if (items == 0)
                     return false;
-                if (kept->PutAway(scratch))
-                    ++done;
+                --items;
+                const size_t i = tidying.item;
+                KeptItem* kept = i < step.items.size() ? step.items[i] : step.pictures[i - step.items.size()];
+                Question* item = kept->Bring();
+                if (!item)
+                {
+                    // A record that does not read back stays a record; an Undo or Redo to this
+                    // step then finds it so.
+                    tidying.ready.clear();
+                    continue;
+                }
+                tidying.ready.push_back(item);
             }
+            if (tidying.ready.size() == count)
+                step.ready = std::move(tidying.ready);
+            tidying.ready.clear();
+            tidying.item = 0;
+        }
+        tidying.puttingAway = true;
+        tidying.step = 0;
+        tidying.item = 0;
     }
-    firstHeld = first;
-    lastHeld = last;
+    if (!PutAwayLeftBehind(items))
+        return false;
     settled = true;
+    return true;
+}
+
+bool UndoHistory::SettleFor(std::chrono::microseconds slice)
+{
+    const auto end = std::chrono::steady_clock::now() + slice;
+    while (!Settle(kItemsBetweenClockLooks))
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
     return true;
 }
 
@@ -205,6 +327,7 @@ void UndoHistory::Clear()
     firstHeld = 0;
     lastHeld = 0;
     settled = true;
+    tidying = Tidying();
 }
 
 UndoHistory::CommandStates UndoHistory::States(const Document& live) const
@@ -231,6 +354,9 @@ void UndoHistory::Release(Step& step)
 {
     Question::LetGo(step.heading);
     step.heading = nullptr;
+    step.ready.clear();
+    step.startsHere.clear();
+    step.endsHere.clear();
     for (const std::vector<KeptItem*>* list : {&step.items, &step.pictures})
         for (KeptItem* kept : *list)
             if (kept->RemoveStep())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -19,8 +20,10 @@ class Question;
 // one Undo or Redo only hands them to the live document. Every other item is kept as its record
 // (KeptItem), a fraction of its size: Settle, run while the program is idle, reads back the items
 // of the steps that came next to the current one and puts away those that no longer are. An Undo
-// or Redo that gets ahead of it reads back what it needs itself. No window is needed: the main
-// window asks for the command states.
+// or Redo that gets ahead of it (a held key) reads back what it needs itself, and first puts away
+// as many items as it will read back, so the items held never grow beyond the steps near the
+// current one and the one it left. No window is needed: the main window asks for the command
+// states.
 class UndoHistory
 {
 public:
@@ -50,10 +53,13 @@ public:
     // the current one counts as saved, so undoing away from it shows the document unsaved.
     void MarkSaved(const wxString& name);
     void Clear();
-    // Holds the items of the current step and its neighbours and puts away every other, handling
-    // at most `items` of them; true when nothing is left to do. It never touches the live
-    // document or an item it has.
+    // Holds the items of the current step and its neighbours and puts away every other, going
+    // over at most `items` of them (each one looked at counts, whether or not it was read back or
+    // put away); true when nothing is left to do. It never touches the live document or an item
+    // it has. Called again, it goes on where it stopped.
     bool Settle(size_t items = std::numeric_limits<size_t>::max());
+    // The same for about `slice` of time, as an idle moment allows.
+    bool SettleFor(std::chrono::microseconds slice);
     // Whether Settle has anything left to do.
     bool IsSettled() const { return settled; }
 
@@ -75,14 +81,46 @@ private:
         Question* heading = nullptr;
         std::vector<KeptItem*> items;
         std::vector<KeptItem*> pictures;
+        // The items and then the pictures as held, while every one of them is: an Undo or Redo to
+        // the step takes them from here rather than asking each kept item, which on a large sheet
+        // costs more than the rest of the step. Empty while any may be put away.
+        std::vector<Question*> ready;
+        // The kept items whose first step this is, and those whose last step it is: what may be
+        // put away once the current step is far enough from this one, found without looking at
+        // every item of the step.
+        std::vector<KeptItem*> startsHere;
+        std::vector<KeptItem*> endsHere;
+
+        bool IsReady() const { return ready.size() == items.size() + pictures.size(); }
+    };
+
+    // Where Settle stands, so that each idle moment goes on from there: reading back the near
+    // steps' items, then putting away what the other steps alone have.
+    struct Tidying
+    {
+        bool puttingAway = false;
+        size_t step = 0;
+        size_t item = 0;
+        // The items of the near step gone over so far, as held.
+        std::vector<Question*> ready;
     };
 
     // The step of the live document, sharing the current step's items where they are the same.
-    Step Take(Document& live) const;
+    // Also notes which of the current step's items end there.
+    Step Take(Document& live);
     bool MoveTo(size_t index, Document& live);
     // The first and last step whose items are held once settled.
     size_t FirstNear() const { return position > 0 ? position - 1 : 0; }
     size_t LastNear() const { return position + 1 < steps.size() ? position + 1 : position; }
+    bool IsNear(size_t s) const { return s >= FirstNear() && s <= LastNear(); }
+    // Puts away the held items that no step near the current one has, of the steps an Undo or Redo
+    // left since the history was last settled, going over at most `most` of them; true when it
+    // went over all.
+    bool PutAwayLeftBehind(size_t& most);
+    // Whether the item belongs to no step near the current one.
+    bool IsFar(const KeptItem& kept) const;
+    // Tidying must start over: the current step or the steps changed.
+    void Unsettle();
     void DropAfter(size_t last);
     static void Release(Step& step);
 
@@ -92,6 +130,6 @@ private:
     // went through since the history was last settled.
     size_t firstHeld = 0;
     size_t lastHeld = 0;
-    unsigned marking = 0;
     bool settled = true;
+    Tidying tidying;
 };

@@ -640,8 +640,7 @@ void Viewer::DeleteGroup(wxCommandEvent&)
         if (cell.IsSelected() && IsSelectableKind(cell.GetQuestion()) && cell.GetQuestion()->CanDelete())
             chosen.push_back(cell.GetQuestion());
     });
-    for (Question* item : chosen)
-        document->Remove(item);
+    document->Remove(chosen);
     // Labels removed by the clean-up are a change too: left without a new layout they would stay
     // on the pages as cells whose list positions now belong to other items.
     const bool cleaned = document->GetProjID() == PROJECT_MATH && RemoveEmptyDirections();
@@ -652,21 +651,18 @@ void Viewer::DeleteGroup(wxCommandEvent&)
 
 bool Viewer::RemoveEmptyDirections()
 {
-    bool removed = false;
-    int i = 2;
-    while (i <= document->GetNumItems())
+    // Directions followed by other directions, or by nothing, direct nothing. Of a run of them
+    // only the last stays, and only when a question follows it.
+    std::vector<Question*> empty;
+    const int count = document->GetNumItems();
+    for (int i = 2; i <= count; ++i)
     {
-        Question* item = document->GetQuestion(i);
-        Question* next = document->GetQuestion(i + 1);
-        if (item->GetQuestionType() == QT_LABEL && (!next || next->GetQuestionType() == QT_LABEL))
-        {
-            document->RemoveQuestion(item);
-            removed = true;
-        }
-        else
-            ++i;
+        const Question* next = document->GetQuestion(i + 1);
+        if (document->GetQuestion(i)->GetQuestionType() == QT_LABEL && (!next || next->GetQuestionType() == QT_LABEL))
+            empty.push_back(document->GetQuestion(i));
     }
-    return removed;
+    document->Remove(empty);
+    return !empty.empty();
 }
 
 void Viewer::ShowQuestionAnswer(wxCommandEvent&)

@@ -150,6 +150,13 @@ Equation::~Equation() = default;
 void Equation::Parse(wxString const& text)
 {
     expression = std::make_unique<Expression>(text);
+    parsePending = false;
+}
+
+void Equation::ParseIfPending()
+{
+    if (parsePending)
+        Parse(Expression::CheckSyntax(equation));
 }
 
 // The height a new equation needs: it is drawn once, without its answer, where nothing is seen.
@@ -228,6 +235,7 @@ void Equation::Draw(wxDC& dc, double scale, int x, int y)
         drawnHeight = 50;
         return;
     }
+    ParseIfPending();
     int h = 0;
     if (expression && expression->GetExpression().empty() && !equation.empty())
         h = DrawAsStored(dc, equation, x + 35, y + 25).y;
@@ -300,7 +308,8 @@ bool Equation::Read(RecordReader& file)
     unknownSym = texts[0];
     equation = texts[1];
     solution = texts[2];
-    Parse(Expression::CheckSyntax(equation));
+    expression.reset();
+    parsePending = true;
     return true;
 }
 

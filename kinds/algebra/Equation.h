@@ -95,6 +95,9 @@ private:
     void ChooseSmallFractionAnswer(int M);
     void Measure();
     void Parse(wxString const& text);
+    // The equation as read is parsed when it is first drawn: an undo brings back thousands of
+    // equations, and only those on the pages in view are drawn.
+    void ParseIfPending();
 
     wxString equation;
     wxString solution;
@@ -110,6 +113,7 @@ private:
     int answerBottom = 1;
     bool format = true;
     std::unique_ptr<Expression> expression;
+    bool parsePending = false;
 
     wxDECLARE_CLASS(Equation);
 };

@@ -128,12 +128,20 @@ GraphingLines::GraphingLines(const GraphingLinesOptions& options) : GraphingLine
 
 GraphingLines::~GraphingLines() = default;
 
-void GraphingLines::ParseEquation()
+void GraphingLines::ParseEquation() const
 {
+    parsePending = false;
     if (form == FORM_GIVEN)
         expression.reset();
     else
         expression = std::make_unique<Expression>(Expression::CheckSyntax(equation));
+}
+
+const Expression* GraphingLines::GetExpression() const
+{
+    if (parsePending)
+        ParseEquation();
+    return expression.get();
 }
 
 void GraphingLines::SetEquation(const wxString& text)
@@ -180,7 +188,7 @@ void GraphingLines::Draw(wxDC& dc, double scale, int px, int py)
     const int gx = px + kIndent;
     if (form == FORM_GIVEN)
         DrawGivenStatement(dc, gx, py);
-    else if (expression)
+    else if (GetExpression())
     {
         // The typesetter may leave a smaller font behind after an exponent.
         const wxFont font = dc.GetFont();
@@ -295,7 +303,8 @@ bool GraphingLines::Read(RecordReader& file)
     interceptNum = v[6];
     interceptDen = v[7];
     equation = text;
-    ParseEquation();
+    expression.reset();
+    parsePending = true;
     return true;
 }
 

@@ -61,15 +61,17 @@ public:
     int GetInterceptDen() const { return interceptDen; }
     const wxString& GetEquation() const { return equation; }
     // The typeset statement of the equation forms; NULL for the given form.
-    const Expression* GetExpression() const { return expression.get(); }
+    const Expression* GetExpression() const;
     int GetMinNum() const { return minNum; }
     int GetMaxNum() const { return maxNum; }
     bool IsFractions() const { return fractions; }
     GraphingLinesOptions GetOptions() const;
 
 private:
-    // Parses the equation for the equation forms; the given form states no equation.
-    void ParseEquation();
+    // Parses the equation for the equation forms; the given form states no equation. An equation
+    // read from a record is parsed when first needed: an undo brings back thousands of questions,
+    // and only those on the pages in view are drawn.
+    void ParseEquation() const;
     void DrawGivenStatement(wxDC& dc, int x, int y);
 
     int form = 1;
@@ -78,7 +80,8 @@ private:
     int interceptNum = 0;
     int interceptDen = 1;
     wxString equation;
-    std::unique_ptr<Expression> expression;
+    mutable std::unique_ptr<Expression> expression;
+    mutable bool parsePending = false;
     int minNum = 1;
     int maxNum = 8;
     bool fractions = false;

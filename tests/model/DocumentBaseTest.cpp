@@ -137,6 +137,50 @@ TEST(DocumentBaseTest, RemovingRenumbersTheRest)
     EXPECT_EQ(0, second->GetCellNumber());
 }
 
+// Many items removed at once: questions and pictures in any order, the rest keeping their order
+// and numbered afresh; what the document does not hold is passed over, and each item it held
+// alone is freed.
+TEST(DocumentBaseTest, RemovingManyAtOnceKeepsTheOrderOfTheRest)
+{
+    const long before = Question::GetLiveCount();
+    {
+        Owned owned;
+        Document& document = *owned.document;
+        // Held by the document alone, so that removing them frees them.
+        auto add = [&](auto* item) {
+            owned.AddToDocument(item);
+            return item;
+        };
+        std::vector<Question*> items;
+        items.push_back(add(new Heading()));
+        for (int i = 0; i < 8; ++i)
+            items.push_back(add(new Question(i + 1)));
+        wxImage picture = SampleDocuments::Picture(2, 2);
+        std::vector<Image*> pictures;
+        for (int i = 0; i < 3; ++i)
+            pictures.push_back(add(new Image(picture)));
+        // One item kept alive past its removal, to see it was let go once.
+        HeldItem watched(items[4]);
+        Question stranger;
+        stranger.SetCellNumber(2);
+        document.Remove({items[7], pictures[1], items[2], &stranger, items[4], nullptr, items[8], pictures[0]});
+        EXPECT_EQ((std::vector<Question*>{items[0], items[1], items[3], items[5], items[6]}),
+                  (std::vector<Question*>{document.GetQuestion(1), document.GetQuestion(2), document.GetQuestion(3),
+                                          document.GetQuestion(4), document.GetQuestion(5)}));
+        EXPECT_EQ(5, document.GetNumItems());
+        EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4}), CellNumbers(document));
+        ASSERT_EQ(1, document.GetNumImages());
+        EXPECT_EQ(pictures[2], document.GetImage(1));
+        EXPECT_EQ(0, pictures[2]->GetCellNumber());
+        // The document held five items and a picture, the test one more, and the stranger lives.
+        EXPECT_EQ(before + 8, Question::GetLiveCount());
+        // Nothing to remove leaves everything as it was.
+        document.Remove(std::vector<Question*>{});
+        EXPECT_EQ(5, document.GetNumItems());
+    }
+    EXPECT_EQ(before, Question::GetLiveCount());
+}
+
 TEST(DocumentBaseTest, ReplaceQuestionTakesTheOldPlace)
 {
     Owned owned;

@@ -1,10 +1,12 @@
 #include "shell/UndoHistory.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/image.h>
 
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
@@ -14,6 +16,7 @@
 #include "model/RandomSource.h"
 #include "support/DocumentState.h"
 #include "support/KindSamples.h"
+#include "support/PageImage.h"
 #include "support/SampleDocuments.h"
 
 namespace
@@ -233,70 +236,149 @@ void Apply(Change change, Document& live)
     case Change::RegenerateLast: live.Regenerate({live.GetQuestion(live.GetNumItems())}); break;
     }
 }
+
+enum class Tidying
+{
+    Whole,     // settled between the steps: most items come back from their records
+    InSlices,  // a few items at a time, as short idle moments leave it, never to the end
+    None       // a held key: the presses come faster than any idle moment
+};
+
+const char* Name(Tidying tidying)
+{
+    switch (tidying)
+    {
+    case Tidying::Whole: return "tidied between steps";
+    case Tidying::InSlices: return "tidied in slices";
+    case Tidying::None: return "not tidied";
+    }
+    return "";
 }
 
-// Every kind of item comes back from the history as it was, by the bytes a save writes and by
-// what the file leaves out, but for the page view's choice, which stays the teacher's: what she
-// has chosen stays chosen while it stays, and nothing comes back chosen. A document of each kind
-// changed again and again, walked back to its first state and forward again, with the history
-// tidied between the steps (so most items come back from their records) and without.
+void Tidy(UndoHistory& history, Tidying tidying)
+{
+    switch (tidying)
+    {
+    case Tidying::Whole: EXPECT_TRUE(history.Settle()); break;
+    case Tidying::InSlices:
+        history.Settle(3);
+        history.Settle(2);
+        break;
+    case Tidying::None: break;
+    }
+}
+
+// Every page of the document as the page view draws it, with nothing chosen: the choice is the
+// teacher's and draws a frame.
+std::vector<wxImage> Drawings(Document& document)
+{
+    std::vector<Question*> chosen;
+    for (int i = 1; i <= document.GetNumItems(); ++i)
+        if (document.GetQuestion(i)->GetIsSelected())
+            chosen.push_back(document.GetQuestion(i));
+    for (Question* item : chosen)
+        item->SetIsSelected(false);
+    document.SetLayout();
+    std::vector<wxImage> pages;
+    for (int page = 1; page <= document.GetNumPages(); ++page)
+        pages.push_back(PageImage(document, page));
+    for (Question* item : chosen)
+        item->SetIsSelected(true);
+    document.SetLayout();
+    return pages;
+}
+
+::testing::AssertionResult SameDrawings(const std::vector<wxImage>& expected, const std::vector<wxImage>& actual)
+{
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure() << actual.size() << " pages drawn, " << expected.size() << " expected";
+    for (size_t page = 0; page < expected.size(); ++page)
+    {
+        const wxImage& a = expected[page];
+        const wxImage& b = actual[page];
+        if (a.GetSize() != b.GetSize() ||
+            !std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData()))
+            return ::testing::AssertionFailure() << "page " << page + 1 << " is drawn otherwise";
+    }
+    return ::testing::AssertionSuccess();
+}
+}
+
+// Every kind of item comes back from the history as it was, by the bytes a save writes, by what
+// the file leaves out and by what the pages draw, but for the page view's choice, which stays the
+// teacher's: what she has chosen stays chosen while it stays, and nothing comes back chosen. A
+// document of each kind changed again and again, then walked back to its first state and forward
+// again three times: not tidied at all (a held key, straight after the changes, when the most
+// items are still live), tidied a little at a time, and tidied between the steps (so most items
+// come back from their records). The changes and the drawings of each state are made once for all
+// three walks: a walk back and forth ends where it began.
 TEST(UndoHistoryKindsTest, EveryKindComesBackWholeThroughUndoAndRedo)
 {
     const Change changes[] = {Change::RegenerateAll, Change::Shuffle, Change::RegenerateLast,
                               Change::RegenerateAll, Change::RegenerateAll, Change::Shuffle};
-    for (bool tidied : {true, false})
-        for (const KindSamples::Sample& sample : KindSamples::Documents())
+    for (const KindSamples::Sample& sample : KindSamples::Documents())
+    {
+        SCOPED_TRACE(sample.name);
+        SampleDocuments::Owned owned;
+        sample.fill(owned);
+        Document& live = *owned.document;
+        RandomSource::Seed(21);
+        // Every item seen stays alive to the end: no later item takes the memory of one that
+        // was put away, so the items new in a state can be told from the others.
+        std::vector<HeldItem> seen;
+        UndoHistory history;
+        history.Record(live);
+        std::vector<DocumentState> states{DocumentState::Of(live)};
+        std::vector<std::vector<wxImage>> drawings{Drawings(live)};
+        for (Change change : changes)
         {
-            SCOPED_TRACE(std::string(sample.name) + (tidied ? ", tidied between steps" : ", not tidied"));
-            SampleDocuments::Owned owned;
-            sample.fill(owned);
-            Document& live = *owned.document;
-            RandomSource::Seed(21);
-            // Every item seen stays alive to the end: no later item takes the memory of one that
-            // was put away, so the items new in a state can be told from the others.
-            std::vector<HeldItem> seen;
-            UndoHistory history;
-            history.Record(live);
-            std::vector<DocumentState> states{DocumentState::Of(live)};
-            for (Change change : changes)
+            std::set<Question*> before;
+            for (int i = 1; i <= live.GetNumItems(); ++i)
             {
-                std::set<Question*> before;
-                for (int i = 1; i <= live.GetNumItems(); ++i)
-                {
-                    seen.emplace_back(live.GetQuestion(i));
-                    before.insert(live.GetQuestion(i));
-                }
-                Apply(change, live);
-                history.Record(live);
-                // One question new in this state is chosen, as a click leaves it: an undo or redo
-                // that brings it back must not bring back the choice.
-                for (int i = 1; i <= live.GetNumItems(); ++i)
-                    if (!before.count(live.GetQuestion(i)) && live.GetQuestion(i)->GetIsSelectable())
-                    {
-                        live.GetQuestion(i)->SetIsSelected(true);
-                        break;
-                    }
-                states.push_back(DocumentState::Of(live));
+                seen.emplace_back(live.GetQuestion(i));
+                before.insert(live.GetQuestion(i));
             }
+            Apply(change, live);
+            history.Record(live);
+            drawings.push_back(Drawings(live));
+            // One question new in this state is chosen, as a click leaves it: an undo or redo
+            // that brings it back must not bring back the choice.
+            for (int i = 1; i <= live.GetNumItems(); ++i)
+                if (!before.count(live.GetQuestion(i)) && live.GetQuestion(i)->GetIsSelectable())
+                {
+                    live.GetQuestion(i)->SetIsSelected(true);
+                    break;
+                }
+            states.push_back(DocumentState::Of(live));
+        }
+        for (Tidying tidying : {Tidying::None, Tidying::InSlices, Tidying::Whole})
+        {
+            SCOPED_TRACE(Name(tidying));
+            // The drawings are compared where the items come back from their records.
+            const bool drawn = tidying != Tidying::None;
+            auto check = [&](size_t s, const char* how) {
+                EXPECT_TRUE(SameState(states[s].Unchosen(), DocumentState::Of(live).Unchosen())) << how << " to state " << s;
+                if (drawn)
+                    EXPECT_TRUE(SameDrawings(drawings[s], Drawings(live))) << how << " to state " << s;
+            };
             for (size_t s = states.size() - 1; s-- > 0;)
             {
-                if (tidied)
-                    EXPECT_TRUE(history.Settle());
+                Tidy(history, tidying);
                 const std::set<const Question*> chosen = DocumentState::Chosen(live);
                 ASSERT_TRUE(history.Undo(live));
-                EXPECT_TRUE(SameState(states[s].Unchosen(), DocumentState::Of(live).Unchosen())) << "undone to state " << s;
+                check(s, "undone");
                 EXPECT_TRUE(ChoiceKept(chosen, live)) << "undone to state " << s;
             }
             for (size_t s = 1; s < states.size(); ++s)
             {
-                if (tidied)
-                    EXPECT_TRUE(history.Settle());
+                Tidy(history, tidying);
                 const std::set<const Question*> chosen = DocumentState::Chosen(live);
                 ASSERT_TRUE(history.Redo(live));
-                EXPECT_TRUE(SameState(states[s].Unchosen(), DocumentState::Of(live).Unchosen())) << "redone to state " << s;
+                check(s, "redone");
                 EXPECT_TRUE(ChoiceKept(chosen, live)) << "redone to state " << s;
             }
         }
+    }
 }
 
 // A step keeps what changed: a regenerate leaves the replaced questions as records, not as items,
