@@ -15,7 +15,6 @@
 #include "bench/BenchRun.h"
 #include "bench/FreshProcess.h"
 #include "kinds/KindTable.h"
-#include "shell/CrosswordProgress.h"
 
 namespace
 {
@@ -108,8 +107,6 @@ int main(int argc, char** argv)
         return 2;
     }
     wxInitAllImageHandlers();
-    // The teacher waits for a crossword behind its progress dialog: the measures include it.
-    CrosswordProgress::Install();
     UnexpectedDialogs unexpected;
     unexpected.Register();
     int status = 0;

@@ -22,6 +22,7 @@
 #include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
 #include "shell/NewWorksheetDialog.h"
+#include "shell/ProgressWindow.h"
 #include "shell/ProjectOptions.h"
 #include "shell/PreferencesData.h"
 #include "shell/TopicChooser.h"
@@ -65,7 +66,8 @@ void GenerateCrossword(benchmark::State& state)
     long made = 0;
     for (auto _ : state)
     {
-        CrosswordPuzzle puzzle(words, CrosswordOptions().MinAttempts(attempts).MaxAttempts(attempts));
+        ProgressWindow progress = ProgressWindow::ForCrossword();
+        CrosswordPuzzle puzzle(words, CrosswordOptions().MinAttempts(attempts).MaxAttempts(attempts), &progress);
         made += puzzle.GetAttemptsMade();
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
@@ -83,7 +85,8 @@ void GenerateSixtyWordCrosswordExcellent(benchmark::State& state)
     for (auto _ : state)
     {
         RandomSource::Seed(seed++);
-        CrosswordPuzzle puzzle(words, CrosswordOptions().Quality(QUALITY_EXCELLENT));
+        ProgressWindow progress = ProgressWindow::ForCrossword();
+        CrosswordPuzzle puzzle(words, CrosswordOptions().Quality(QUALITY_EXCELLENT), &progress);
         made += puzzle.GetAttemptsMade();
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
@@ -100,7 +103,8 @@ void GenerateTenWordCrosswordWithItsProgressDialog(benchmark::State& state)
     long made = 0;
     for (auto _ : state)
     {
-        CrosswordPuzzle puzzle(words, CrosswordOptions().Quality(QUALITY_AVERAGE));
+        ProgressWindow progress = ProgressWindow::ForCrossword();
+        CrosswordPuzzle puzzle(words, CrosswordOptions().Quality(QUALITY_AVERAGE), &progress);
         made += puzzle.GetAttemptsMade();
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }

@@ -5,6 +5,7 @@
 
 #include "model/CWPlacement.h"
 
+class ProgressReporter;
 class Question;
 
 // What the program asks of a crossword puzzle item (kind 3): its numbered words, from which the
@@ -24,6 +25,9 @@ public:
     // the hints of its filled cells rolled again. This one is left as it is: the undo history may
     // hold it.
     virtual Question* WithHintsRolled(bool giveHints) = 0;
+    // A new puzzle generated from the same list with the same options (Question::Regenerate),
+    // its attempts reported to progress when given.
+    virtual Question* RegenerateReporting(ProgressReporter* progress) = 0;
 
     // The item as a crossword, or NULL when it is of another kind: nothing is ever treated as
     // a puzzle on the strength of its position in a document alone.

@@ -12,6 +12,7 @@
 #include "model/Label.h"
 #include "model/Page.h"
 #include "model/PageFont.h"
+#include "model/ProgressReporter.h"
 #include "model/QuestionCell.h"
 #include "model/RandomSource.h"
 #include "model/TextFormatCode.h"
@@ -449,12 +450,13 @@ void Document::SetLayout()
         pages[p]->SetDrawDownAcross(holdsLabel(pages[p]));
 }
 
-bool Document::RegenerateCrossword()
+bool Document::RegenerateCrossword(ProgressReporter* puzzleProgress)
 {
     Question* puzzle = Puzzle();
     if (!puzzle)
         return false;
-    Question* fresh = puzzle->Regenerate();
+    CrosswordClueSource* crossword = CrosswordClueSource::From(puzzle);
+    Question* fresh = crossword ? crossword->RegenerateReporting(puzzleProgress) : puzzle->Regenerate();
     // Without a new puzzle the old one and its clues stay as they are.
     if (!CrosswordClueSource::From(fresh))
     {
@@ -498,24 +500,25 @@ bool Document::RegenerateHiddenMessageGroup(size_t index, size_t last)
     return true;
 }
 
-void Document::Regenerate(const Progress& progress)
+void Document::Regenerate(ProgressReporter* progress, ProgressReporter* puzzleProgress)
 {
-    RegenerateWhere([](Question*) { return true; }, progress);
+    RegenerateWhere([](Question*) { return true; }, progress, puzzleProgress);
 }
 
-bool Document::Regenerate(const std::vector<Question*>& chosen)
+bool Document::Regenerate(const std::vector<Question*>& chosen, ProgressReporter* puzzleProgress)
 {
     // Looked up, not searched: every item of a large sheet may be chosen.
     const std::unordered_set<const Question*> picked(chosen.begin(), chosen.end());
-    return RegenerateWhere([&picked](Question* item) { return picked.count(item) > 0; });
+    return RegenerateWhere([&picked](Question* item) { return picked.count(item) > 0; }, nullptr, puzzleProgress);
 }
 
-bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, const Progress& progress)
+bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, ProgressReporter* progress,
+                               ProgressReporter* puzzleProgress)
 {
     if (projID == PROJECT_CROSSWORD)
     {
         Question* puzzle = Puzzle();
-        return puzzle && chosen(puzzle) && RegenerateCrossword();
+        return puzzle && chosen(puzzle) && RegenerateCrossword(puzzleProgress);
     }
     // The pages show the items as they were until the next layout, and a progress report may let
     // them repaint: what this replaces lives on until it is done.
@@ -525,13 +528,13 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, con
         shown = questions;
         for (Question* item : shown)
             item->Hold();
-        progress(0, static_cast<int>(questions.size()));
+        progress->Report(0, static_cast<int>(questions.size()));
     }
     bool replaced = false;
     for (size_t i = 0; i < questions.size(); ++i)
     {
         if (progress)
-            progress(static_cast<int>(i), static_cast<int>(questions.size()));
+            progress->Report(static_cast<int>(i), static_cast<int>(questions.size()));
         Question* item = questions[i];
         if (HiddenMessageGroup::From(item))
         {
@@ -546,7 +549,9 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, con
         }
         if (!chosen(item) || !item->CanRegenerate())
             continue;
-        Question* fresh = item->Regenerate();
+        // A crossword out of its place (only in a file written elsewhere) reports as in its own.
+        CrosswordClueSource* crossword = CrosswordClueSource::From(item);
+        Question* fresh = crossword ? crossword->RegenerateReporting(puzzleProgress) : item->Regenerate();
         // NULL means "unchanged": the old item stays in place.
         if (!fresh || fresh == item)
             continue;
@@ -568,7 +573,7 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, con
             ReplaceWordBank(i, *search);
     }
     if (progress)
-        progress(static_cast<int>(questions.size()), static_cast<int>(questions.size()));
+        progress->Report(static_cast<int>(questions.size()), static_cast<int>(questions.size()));
     for (Question* item : shown)
         Question::LetGo(item);
     return replaced;
@@ -580,11 +585,11 @@ void Document::ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search)
         ReplaceQuestion(bank, search.MakeWordBank());
 }
 
-void Document::Shuffle()
+void Document::Shuffle(ProgressReporter* puzzleProgress)
 {
     if (projID == PROJECT_CROSSWORD || projID == PROJECT_WORDSEARCH)
     {
-        Regenerate();
+        Regenerate(nullptr, puzzleProgress);
         return;
     }
     if (questions.empty())

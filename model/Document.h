@@ -8,6 +8,7 @@
 #include "model/Page.h"
 
 class Heading;
+class ProgressReporter;
 class WordSearchSource;
 
 // The worksheet: the document container with its page layout, its window title and the
@@ -61,20 +62,17 @@ public:
     // document without one. Anything but a puzzle of the document's kind is refused.
     void PutPuzzle(Question* fresh, Question* bank);
 
-    // How far a long operation has come: (0, total) as it starts, then (done, total).
-    using Progress = std::function<void(int done, int total)>;
-
     // New content for every regenerable item, the heading and labels kept. progress, when given,
     // hears how many items were gone through; a repaint it lets happen meanwhile still finds every
-    // item the pages show.
-    void Regenerate(const Progress& progress = nullptr);
+    // item the pages show. A crossword generated anew reports its attempts to puzzleProgress.
+    void Regenerate(ProgressReporter* progress = nullptr, ProgressReporter* puzzleProgress = nullptr);
     // The same for the chosen items only. Each keeps the room it was given, but a word search,
     // whose grid is its size; a word search's bank lists the words of its new grid; a
     // hidden-message puzzle is regenerated with all its equations when it or any of them is
     // chosen, so that they still spell its message. True when an item was replaced.
-    bool Regenerate(const std::vector<Question*>& chosen);
+    bool Regenerate(const std::vector<Question*>& chosen, ProgressReporter* puzzleProgress = nullptr);
     // A new order within each run of questions between labels; in puzzle documents, Regenerate.
-    void Shuffle();
+    void Shuffle(ProgressReporter* puzzleProgress = nullptr);
     // How many items are larger than a page and drawn smaller to fit theirs.
     int CountShrunkItems() const;
 
@@ -125,12 +123,13 @@ private:
     // and the item after them do not both fit on this page, so the directions start a new one.
     bool DirectionsNeedNewPage(size_t i, int spacing) const;
     // Regenerates what the test chooses; see Regenerate.
-    bool RegenerateWhere(const std::function<bool(Question*)>& chosen, const Progress& progress = nullptr);
+    bool RegenerateWhere(const std::function<bool(Question*)>& chosen, ProgressReporter* progress,
+                         ProgressReporter* puzzleProgress);
     // The index of the last equation of the hidden-message group whose puzzle stands at index.
     size_t GroupEnd(size_t index) const;
     // Regenerates the hidden-message group at index as one; true when it was replaced.
     bool RegenerateHiddenMessageGroup(size_t index, size_t last);
-    bool RegenerateCrossword();
+    bool RegenerateCrossword(ProgressReporter* puzzleProgress);
     // The first word bank after index; NULL when there is none.
     Question* BankAfter(size_t index) const;
     // Puts a bank of the word search's hidden words in place of the first bank after it.

@@ -9,6 +9,7 @@
 #include "model/Page.h"
 #include "model/PdfDocument.h"
 #include "model/PdfPageDC.h"
+#include "model/ProgressReporter.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
 
@@ -304,7 +305,7 @@ void DocumentBase::PrintPage(wxDC& dc, int page)
         printed->Print(dc);
 }
 
-bool DocumentBase::ExportToPDF(PdfDocument* document, const std::function<void(int done, int total)>& progress)
+bool DocumentBase::ExportToPDF(PdfDocument* document, ProgressReporter* progress)
 {
     if (!document)
         return false;
@@ -314,13 +315,13 @@ bool DocumentBase::ExportToPDF(PdfDocument* document, const std::function<void(i
     const int pageCount = GetNumPages();
     PdfPageDC dc(document);
     if (progress)
-        progress(0, pageCount);
+        progress->Report(0, pageCount);
     for (int i = 0; i < pageCount; ++i)
     {
         document->AddPage();
         PrintPage(dc, i + 1);
         if (progress)
-            progress(i + 1, pageCount);
+            progress->Report(i + 1, pageCount);
     }
     return document->IsOk();
 }

@@ -14,6 +14,7 @@ class Image;
 class Page;
 class RecordWriter;
 class PdfDocument;
+class ProgressReporter;
 class wxDC;
 
 // The container of one worksheet: items in document order (the heading first), pictures in a
@@ -116,7 +117,7 @@ public:
     // Lays the document out and draws each of its pages onto a new page of the PDF document,
     // after the pages already there. progress, when given, hears (0, pages) before the first page
     // and (n, pages) after each. False when the PDF document failed.
-    bool ExportToPDF(PdfDocument* document, const std::function<void(int done, int total)>& progress = nullptr);
+    bool ExportToPDF(PdfDocument* document, ProgressReporter* progress = nullptr);
 
     // The largest vertical spacing used: more than a page could never be laid out.
     static constexpr int kMaxVerticalSpacing = 1056;

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <utility>
 
+#include "model/ProgressReporter.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -26,12 +27,6 @@ constexpr int kLongMiddleRow = 12;
 // The progress is run up to here after the last attempt, whatever the range.
 constexpr int kProgressEnd = 1000;
 
-CrosswordPuzzle::ProgressMaker& MakerOfProgress()
-{
-    static CrosswordPuzzle::ProgressMaker maker;
-    return maker;
-}
-
 bool IsWordLetter(const wxUniChar& c)
 {
     return c >= 'a' && c <= 'z';
@@ -41,12 +36,8 @@ bool IsWordLetter(const wxUniChar& c)
 static_assert(CrosswordPuzzle::kMaxWordLength <= CrosswordPuzzle::kCentringColumns,
               "the first attempt centres its first word on the first columns");
 
-CrosswordPuzzle::ProgressMaker CrosswordPuzzle::ReportProgressTo(ProgressMaker maker)
-{
-    return std::exchange(MakerOfProgress(), std::move(maker));
-}
-
-CrosswordPuzzle::CrosswordPuzzle(const WordList& words, const CrosswordOptions& given) : options(given)
+CrosswordPuzzle::CrosswordPuzzle(const WordList& words, const CrosswordOptions& given, ProgressReporter* reporter)
+    : options(given)
 {
     SetBaseFields();
     for (const auto& [word, clue] : words)
@@ -58,7 +49,7 @@ CrosswordPuzzle::CrosswordPuzzle(const WordList& words, const CrosswordOptions& 
     height = isLong ? kLongHeight : kShortHeight;
     middley = isLong ? kLongMiddleRow : kShortMiddleRow;
     grid = std::make_unique<CrosswordGrid>(kColumns, height / CrosswordCell::kSize, options.giveHints);
-    GenerateCrossword();
+    GenerateCrossword(reporter);
 }
 
 CrosswordPuzzle::CrosswordPuzzle()
@@ -158,10 +149,10 @@ void CrosswordPuzzle::ReportProgress(int value, bool last)
         return;
     reported = true;
     lastReport = now;
-    progress(std::min(value, progressRange), progressRange);
+    progress->Report(std::min(value, progressRange), progressRange);
 }
 
-bool CrosswordPuzzle::GenerateCrossword()
+bool CrosswordPuzzle::GenerateCrossword(ProgressReporter* reporter)
 {
     attemptsMade = 0;
     LeaveOutUnusableWords();
@@ -170,8 +161,7 @@ bool CrosswordPuzzle::GenerateCrossword()
         return true;
 
     progressRange = std::max(1, options.maxAttempts);
-    const ProgressMaker& maker = MakerOfProgress();
-    progress = maker ? maker() : Progress();
+    progress = reporter;
     reported = false;
     ReportProgress(0);
 
@@ -344,6 +334,10 @@ bool CrosswordPuzzle::Read(RecordReader& file)
 
 Question* CrosswordPuzzle::Regenerate()
 {
-    Question* fresh = new CrosswordPuzzle(wordsAndClues, options);
-    return fresh;
+    return RegenerateReporting(nullptr);
+}
+
+Question* CrosswordPuzzle::RegenerateReporting(ProgressReporter* reporter)
+{
+    return new CrosswordPuzzle(wordsAndClues, options, reporter);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "puzzles/CrosswordOptions.h"
 
 class CrosswordGrid;
+class ProgressReporter;
 
 // Longer words first; words of one length in byte order. The generator lays the words in this
 // order in its first attempt, so the longest word anchors the puzzle.
@@ -50,24 +50,16 @@ public:
     static const char* const kNoLettersReason;
     static const char* const kNotPlacedReason;
 
-    // Hears how far a generation has come: (0, total) before the first attempt, then the attempts
-    // made (never above total, at most once every kProgressInterval), and a last report once the
-    // grid is done. A list left with no usable word makes no report at all.
-    using Progress = std::function<void(int done, int total)>;
-    // Makes the progress one generation reports to; it is let go as the generation ends.
-    using ProgressMaker = std::function<Progress()>;
-    // Every generation from now on reports to what the maker makes (an empty maker: to nothing);
-    // returns the maker it replaces. The program shows its progress dialog through this,
-    // whichever command makes the puzzle.
-    static ProgressMaker ReportProgressTo(ProgressMaker maker);
-
-    // Generates at once, reporting its progress as ReportProgressTo asked.
-    CrosswordPuzzle(const WordList& words, const CrosswordOptions& options);
+    // Generates at once. progress, when given, hears how far the generation has come: (0, total)
+    // before the first attempt, then the attempts made (never above total, at most once every
+    // kProgressInterval), and a last report once the grid is done; it is not used after that. A
+    // list left with no usable word makes no report at all.
+    CrosswordPuzzle(const WordList& words, const CrosswordOptions& options, ProgressReporter* progress = nullptr);
     // An empty puzzle for reading.
     CrosswordPuzzle();
     ~CrosswordPuzzle() override;
 
-    bool GenerateCrossword();
+    bool GenerateCrossword(ProgressReporter* progress = nullptr);
     // True when another word of the working list shares a letter with the word.
     bool CheckIfWordPossible(const wxString& word) const;
     static LetterCounts CountLetters(const WorkingWords& words);
@@ -94,6 +86,7 @@ public:
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;
     Question* Regenerate() override;
+    Question* RegenerateReporting(ProgressReporter* progress) override;
 
 private:
     // Everything the puzzle holds, its grid exactly; no generation is under way in the copy.
@@ -118,7 +111,7 @@ private:
     WordList impossibleWords;
     std::unique_ptr<CrosswordGrid> grid;
     // The progress of the generation under way, if any.
-    Progress progress;
+    ProgressReporter* progress = nullptr;
     int progressRange = 1;
     bool reported = false;
     std::chrono::steady_clock::time_point lastReport;

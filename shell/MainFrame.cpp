@@ -694,7 +694,8 @@ void MainFrame::RegenerateWorksheet(wxCommandEvent&)
         return;
     {
         ProgressWindow progress(_("Regenerating..."), ProgressWindow::kLongCommand);
-        worksheet->Regenerate(progress.Report());
+        ProgressWindow puzzleProgress = ProgressWindow::ForCrossword();
+        worksheet->Regenerate(&progress, &puzzleProgress);
     }
     RecordChangeAndShow();
 }
@@ -703,7 +704,10 @@ void MainFrame::ShuffleWorksheet(wxCommandEvent&)
 {
     if (!worksheet || !topicChooser || !MenuItem(ID_SHUFFLE)->IsEnabled() || worksheet->CountQuestionsOrWords() <= 0)
         return;
-    worksheet->Shuffle();
+    {
+        ProgressWindow puzzleProgress = ProgressWindow::ForCrossword();
+        worksheet->Shuffle(&puzzleProgress);
+    }
     RecordChangeAndShow();
 }
 

@@ -34,13 +34,14 @@ MultiVersionPrinting::Start MultiVersionPrinting::Remember() const
 void MultiVersionPrinting::NextVersion(int mode)
 {
     open->SetVersion(open->GetVersion() + 1);
+    ProgressWindow puzzleProgress = ProgressWindow::ForCrossword();
     if (mode == kRegenerate)
     {
         ProgressWindow progress(_("Regenerating..."), ProgressWindow::kLongCommand);
-        open->Regenerate(progress.Report());
+        open->Regenerate(&progress, &puzzleProgress);
     }
     else
-        open->Shuffle();
+        open->Shuffle(&puzzleProgress);
     // The pages still show the previous version's items, which nothing may hold any more: the
     // document is shown (and painted) before it is written.
     open->SetLayout();
@@ -65,7 +66,7 @@ bool MultiVersionPrinting::ToPdf(PdfDocument& pdf, const Choices& choices)
     Start start = Remember();
     auto exportPages = [this, &pdf]() {
         ProgressWindow progress(_("Exporting..."));
-        return open->ExportToPDF(&pdf, progress.Report());
+        return open->ExportToPDF(&pdf, &progress);
     };
     // Writing a version lays it out first: each version's pages show its own order and numbers.
     auto write = [this, &choices, &exportPages]() {
@@ -134,7 +135,7 @@ bool MultiVersionPrinting::ToPrinter(PrintJobRunner& runner, wxWindow* parent, c
             version->SetLayout();
         MultipleDocumentPrintout printout(order, jobTitle);
         ProgressWindow progress(_("Printing..."), ProgressWindow::kLongCommand);
-        printout.SetProgress(progress.Report());
+        printout.SetProgress(&progress);
         wxPrintDialogData settings(paper);
         settings.SetMinPage(1);
         settings.SetMaxPage(printout.GetTotalPages());

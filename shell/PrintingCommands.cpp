@@ -101,7 +101,7 @@ bool PrintingCommands::PrintAndTell(PrintJobRunner& runner, wxWindow* dialogPare
     ProgressWindow progress(_("Printing..."), ProgressWindow::kLongCommand);
     auto* reporting = dynamic_cast<ProgressPrintout*>(&printout);
     if (reporting)
-        reporting->SetProgress(progress.Report());
+        reporting->SetProgress(&progress);
     const PrintJobRunner::Outcome outcome = runner.Print(dialogParent, printout, settings, prompt);
     // A preview's printout prints again later, with a progress of its own.
     if (reporting)
@@ -169,7 +169,7 @@ bool PrintingCommands::WritePDF(Document* document, const wxString& path)
     bool exported = false;
     {
         ProgressWindow progress(_("Exporting..."));
-        exported = document->ExportToPDF(&pdf, progress.Report());
+        exported = document->ExportToPDF(&pdf, &progress);
     }
     if (!exported)
     {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include <wx/prntbase.h>
+
+#include "model/ProgressReporter.h"
 
 // A printout that tells how far a print job has come: (0, pages) before its first page is drawn,
 // then (n, pages) after each. A job of a large sheet takes long, and the teacher sees its
@@ -10,14 +10,12 @@
 class ProgressPrintout : public wxPrintout
 {
 public:
-    using Progress = std::function<void(int done, int total)>;
-
     explicit ProgressPrintout(const wxString& title) : wxPrintout(title) {}
 
     // NULL stops the reports.
-    void SetProgress(Progress report)
+    void SetProgress(ProgressReporter* report)
     {
-        progress = std::move(report);
+        progress = report;
         printed = 0;
     }
 
@@ -26,16 +24,16 @@ protected:
     void PageStarts(int pages)
     {
         if (progress && printed == 0)
-            progress(0, pages);
+            progress->Report(0, pages);
     }
     void PageDone(int pages)
     {
         ++printed;
         if (progress)
-            progress(printed, pages);
+            progress->Report(printed, pages);
     }
 
 private:
-    Progress progress;
+    ProgressReporter* progress = nullptr;
     int printed = 0;
 };

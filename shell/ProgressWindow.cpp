@@ -12,12 +12,12 @@ ProgressWindow::ProgressWindow(const wxString& message, std::chrono::millisecond
 
 ProgressWindow::~ProgressWindow() = default;
 
-std::function<void(int done, int total)> ProgressWindow::Report()
+ProgressWindow ProgressWindow::ForCrossword()
 {
-    return [this](int done, int total) { Follow(done, total); };
+    return ProgressWindow(_("Generating Puzzle..."));
 }
 
-void ProgressWindow::Follow(int done, int total)
+void ProgressWindow::Report(int done, int total)
 {
     const auto now = std::chrono::steady_clock::now();
     if (!running)
@@ -34,6 +34,9 @@ void ProgressWindow::Follow(int done, int total)
         dialog = std::make_unique<wxProgressDialog>(_("Progress..."), message, range, nullptr,
                                                     wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     }
+    // Once the bar has reached the end the dialog hides itself, and stays hidden.
+    if (!dialog->IsShown())
+        return;
     const int value = std::min(std::max(done, 0), dialog->GetRange());
     // Each update lets the windows repaint: a long command reports far more often than the bar
     // can show.

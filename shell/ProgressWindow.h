@@ -1,34 +1,38 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 #include <wx/string.h>
 
+#include "model/ProgressReporter.h"
+
 class wxProgressDialog;
 
-// The progress dialog a teacher sees while a long command runs (writing a PDF, regenerating or
-// printing a large sheet): application-modal, its bar following the work. Hand Report() to the
-// command, which reports (0, total) as it starts and (done, total) as it goes on. The dialog
-// comes once the command has run for showAfter (at once by default), so a command that ends
-// sooner shows none, and goes with this object. It never changes what the command does.
-class ProgressWindow
+// The progress dialog a teacher sees while a long piece of work runs (writing a PDF, generating
+// a crossword, regenerating or printing a large sheet): application-modal, its bar following the
+// work it is handed to. The dialog comes once the work has run for showAfter (at once by
+// default), so work that ends sooner shows none; once the bar has reached the end the dialog
+// hides itself and takes no report after that. It goes with this object, and never changes what
+// the work does.
+class ProgressWindow : public ProgressReporter
 {
 public:
     // How long a command that is quick on most sheets runs before its progress shows.
     static constexpr std::chrono::milliseconds kLongCommand{1000};
 
     explicit ProgressWindow(const wxString& message, std::chrono::milliseconds showAfter = {});
-    ~ProgressWindow();
+    ~ProgressWindow() override;
     ProgressWindow(const ProgressWindow&) = delete;
     ProgressWindow& operator=(const ProgressWindow&) = delete;
 
-    std::function<void(int done, int total)> Report();
+    // The dialog of one crossword's generation, shown as it starts: whichever command makes the
+    // puzzle, the teacher waits behind it.
+    static ProgressWindow ForCrossword();
+
+    void Report(int done, int total) override;
 
 private:
-    void Follow(int done, int total);
-
     wxString message;
     std::chrono::milliseconds showAfter;
     std::chrono::steady_clock::time_point started;

@@ -48,6 +48,7 @@
 #include "quiz/TrueFalseQuestion.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/PreferencesData.h"
+#include "shell/ProgressWindow.h"
 #include "shell/TopicList.h"
 #include "shell/Viewer.h"
 #include "widgets/TextInputBox.h"
@@ -356,9 +357,13 @@ void TopicCommands::HandleWordSearch()
 void TopicCommands::CreateCrossword(CrosswordDialog* dialog)
 {
     const PreferencesData preferences = list.GetPreferences();
-    auto* puzzle =
-        new CrosswordPuzzle(dialog->GetWordList(),
-                            CrosswordOptions().Quality(preferences.crosswordQuality).GiveHints(preferences.giveHints));
+    CrosswordPuzzle* puzzle = nullptr;
+    {
+        ProgressWindow progress = ProgressWindow::ForCrossword();
+        puzzle = new CrosswordPuzzle(
+            dialog->GetWordList(),
+            CrosswordOptions().Quality(preferences.crosswordQuality).GiveHints(preferences.giveHints), &progress);
+    }
     if (!puzzle->GetImpossibleWords().empty())
     {
         LeftOutWordsDialog warning(wxGetTopLevelParent(&list), puzzle->GetImpossibleWords());

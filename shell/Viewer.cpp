@@ -21,6 +21,7 @@
 #include "shell/HeadingDialog.h"
 #include "shell/ItemCopy.h"
 #include "shell/PageViewGeometry.h"
+#include "shell/ProgressWindow.h"
 #include "shell/ViewerCommandId.h"
 #include "shell/WindowBackground.h"
 
@@ -626,7 +627,12 @@ void Viewer::RegenerateSelected(wxCommandEvent&)
             chosen.push_back(cell.GetQuestion());
     });
     auto* worksheet = dynamic_cast<Document*>(document);
-    if (worksheet && worksheet->Regenerate(chosen))
+    bool replaced = false;
+    {
+        ProgressWindow puzzleProgress = ProgressWindow::ForCrossword();
+        replaced = worksheet && worksheet->Regenerate(chosen, &puzzleProgress);
+    }
+    if (replaced)
         RecordChange();
     Refresh();
 }

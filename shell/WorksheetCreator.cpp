@@ -21,7 +21,6 @@
 #include "platform/StartupPause.h"
 #include "puzzles/CrosswordCell.h"
 #include "puzzles/CrosswordPuzzle.h"
-#include "shell/CrosswordProgress.h"
 #include "shell/FirstPaint.h"
 #include "shell/MainFrame.h"
 #include "shell/StartPrompt.h"
@@ -133,7 +132,6 @@ bool WorksheetCreator::OnInit()
             arguments.push_back(std::string(argument.fn_str()));
     const CommandLine line = ReadCommandLine(arguments);
     RandomSource::SeedFromClock();
-    CrosswordProgress::Install();
     KindTable::Install();
     wxSystemOptions::SetOption("msw.staticbox.optimized-paint", 0);
 

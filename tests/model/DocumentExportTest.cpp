@@ -10,6 +10,7 @@
 #include "model/Image.h"
 #include "model/Page.h"
 #include "support/PdfInspection.h"
+#include "support/ProgressListener.h"
 #include "support/RecordingPdfDocument.h"
 #include "support/TestSupport.h"
 #include "tests/model/PrintedItems.h"
@@ -173,14 +174,14 @@ TEST(DocumentExportTest, EveryPageWrittenIsToldToTheProgress)
     Document* document = sheets.Make({"first", "second", "third"});
     AddPicture(document, pictures, wxColour(200, 30, 30), 300, 300, 3);
     std::vector<std::pair<int, int>> heard;
-    const auto listen = [&heard](int done, int total) { heard.emplace_back(done, total); };
+    ProgressListener listen([&heard](int done, int total) { heard.emplace_back(done, total); });
     RecordingPdfDocument pdf;
-    EXPECT_TRUE(document->ExportToPDF(&pdf, listen));
+    EXPECT_TRUE(document->ExportToPDF(&pdf, &listen));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}), heard);
 
     heard.clear();
     DocumentBase empty;
-    EXPECT_TRUE(empty.ExportToPDF(&pdf, listen));
+    EXPECT_TRUE(empty.ExportToPDF(&pdf, &listen));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}}), heard);
 }
 

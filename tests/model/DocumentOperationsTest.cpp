@@ -8,6 +8,7 @@
 #include "model/Heading.h"
 #include "model/Image.h"
 #include "model/Page.h"
+#include "model/ProgressReporter.h"
 #include "model/RandomSource.h"
 #include "model/RecordWriter.h"
 #include "shell/WindowTitle.h"
@@ -155,6 +156,37 @@ TEST_F(DocumentTest, PuzzleDocumentsCountWordsOnlyOfARealPuzzle)
     // A word search is not a crossword, whatever the document's kind says.
     crossword.SetProjID(PROJECT_WORDSEARCH);
     EXPECT_EQ(0, crossword.CountQuestionsOrWords());
+}
+
+// A crossword made anew reports to the progress the command handed in for it, whichever command
+// makes it: Regenerate, Regenerate of the chosen puzzle, or Shuffle (which regenerates a puzzle).
+TEST_F(DocumentTest, ACrosswordMadeAnewReportsToTheProgressHandedIn)
+{
+    class Silent : public ProgressReporter
+    {
+    public:
+        void Report(int, int) override {}
+    };
+    Document crossword("cross.swd", 1);
+    crossword.SetProjID(PROJECT_CROSSWORD);
+    crossword.AddHeading({"", "", ""});
+    crossword.Add(pool.Make<ItemDoubles::Crossword>(
+        pool, std::vector<ItemDoubles::Crossword::Word>{{1, true, "cat", "a pet"}, {2, false, "dog", "barks"}}));
+    auto puzzle = [&crossword] { return static_cast<ItemDoubles::Crossword*>(crossword.Puzzle()); };
+    Silent all, chosen, shuffled;
+
+    ItemDoubles::Crossword* before = puzzle();
+    crossword.Regenerate(nullptr, &all);
+    EXPECT_EQ(&all, before->reportedTo);
+    ASSERT_NE(before, puzzle());
+
+    before = puzzle();
+    EXPECT_TRUE(crossword.Regenerate({before}, &chosen));
+    EXPECT_EQ(&chosen, before->reportedTo);
+
+    before = puzzle();
+    crossword.Shuffle(&shuffled);
+    EXPECT_EQ(&shuffled, before->reportedTo);
 }
 
 TEST_F(DocumentTest, CopySharesItemsButNotTheHeading)

@@ -161,6 +161,11 @@ public:
             return nullptr;
         return pool->Make<Crossword>(*pool, words, generation + 1);
     }
+    Question* RegenerateReporting(ProgressReporter* progress) override
+    {
+        reportedTo = progress;
+        return Regenerate();
+    }
     CWPlacementMap& GetNumberClueAssociation() override
     {
         ++numberings;
@@ -178,6 +183,8 @@ public:
     int numberings = 0;
     bool regeneratesToNull = false;
     bool giveHints = false;
+    // What the last regeneration was handed to report to.
+    ProgressReporter* reportedTo = nullptr;
     std::map<wxString, wxString> clues;
 
 private:

@@ -18,6 +18,7 @@
 #include <wx/toplevel.h>
 
 #include "kinds/basic/KindRecordTest.h"
+#include "model/ProgressReporter.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
@@ -263,42 +264,30 @@ TEST(CrosswordPuzzleTest, AttemptsStayBetweenTheMinimumAndTheMaximum)
     EXPECT_EQ(30, odd->GetAttemptsMade());
 }
 
-// Stands in for the program's progress dialog while it lives: keeps every report of every
-// generation, and whether a window came up meanwhile.
-class RecordedProgress
+// Stands in for the program's progress dialog: keeps every report it is handed, and whether a
+// window came up meanwhile.
+class RecordedProgress : public ProgressReporter
 {
 public:
-    struct Report
+    struct Heard
     {
         int done;
         int total;
     };
 
-    RecordedProgress()
-        : replaced(CrosswordPuzzle::ReportProgressTo([this] {
-            generations.emplace_back();
-            auto reporter = std::make_shared<int>(0);
-            lastReporter = reporter;
-            return [this, reporter](int done, int total) {
-                generations.back().push_back({done, total});
-                windowsMeanwhile = std::max(windowsMeanwhile, wxTopLevelWindows.GetCount());
-            };
-        }))
+    void Report(int done, int total) override
     {
+        reports.push_back({done, total});
+        windowsMeanwhile = std::max(windowsMeanwhile, wxTopLevelWindows.GetCount());
     }
-    ~RecordedProgress() { CrosswordPuzzle::ReportProgressTo(replaced); }
 
-    std::vector<std::vector<Report>> generations;
-    // Alive only while the generation that was handed it holds it.
-    std::weak_ptr<int> lastReporter;
+    std::vector<Heard> reports;
     size_t windowsMeanwhile = 0;
-
-private:
-    CrosswordPuzzle::ProgressMaker replaced;
 };
 
-// A generation reports to its callback, in order and within the range, from (0, total) to the
-// end it runs up to, and lets the callback go when it is done; it opens no window of its own.
+// A generation reports to the progress it is handed, in order and within the range, from
+// (0, total) to the end it runs up to, and keeps none of it when it is done; it opens no window
+// of its own.
 TEST(CrosswordPuzzleTest, ReportsItsProgressToItsCallbackWithoutAnyWindow)
 {
     struct Case
@@ -317,13 +306,12 @@ TEST(CrosswordPuzzleTest, ReportsItsProgressToItsCallbackWithoutAnyWindow)
         const size_t windowsBefore = wxTopLevelWindows.GetCount();
         RecordedProgress progress;
         RandomSource::Seed(5);
-        CrosswordPuzzle puzzle(Animals(), CrosswordOptions().MinAttempts(c.minimum).MaxAttempts(c.maximum));
-        ASSERT_EQ(1u, progress.generations.size());
-        const auto& reports = progress.generations.front();
+        CrosswordPuzzle puzzle(Animals(), CrosswordOptions().MinAttempts(c.minimum).MaxAttempts(c.maximum), &progress);
+        const auto& reports = progress.reports;
         ASSERT_GE(reports.size(), 2u);
         EXPECT_EQ(0, reports.front().done);
         int previous = 0;
-        for (const RecordedProgress::Report& report : reports)
+        for (const RecordedProgress::Heard& report : reports)
         {
             EXPECT_EQ(c.total, report.total);
             EXPECT_GE(report.done, previous);
@@ -331,25 +319,33 @@ TEST(CrosswordPuzzleTest, ReportsItsProgressToItsCallbackWithoutAnyWindow)
             previous = report.done;
         }
         EXPECT_EQ(std::min(std::max(puzzle.GetAttemptsMade() + 1, 1000), c.total), reports.back().done);
-        EXPECT_TRUE(progress.lastReporter.expired()) << "the callback outlived the generation";
         EXPECT_EQ(windowsBefore, progress.windowsMeanwhile);
+        // Made anew without a progress, the puzzle tells the old one nothing.
+        const size_t heard = reports.size();
+        std::unique_ptr<Question> fresh(puzzle.Regenerate());
+        EXPECT_EQ(heard, reports.size()) << "the progress outlived the generation";
     }
 }
 
-// Making the puzzle anew reports as making it did; a list left with no usable word is made
-// without a report.
+// Making the puzzle anew reports, as making it did, to the progress it is handed; a list left
+// with no usable word is made without a report.
 TEST(CrosswordPuzzleTest, RegeneratingReportsAndAListWithoutCrossingsDoesNot)
 {
-    RecordedProgress progress;
+    RecordedProgress made;
+    RecordedProgress remade;
     RandomSource::Seed(6);
-    auto puzzle = std::make_unique<CrosswordPuzzle>(Animals(), CrosswordOptions().MinAttempts(3).MaxAttempts(20));
-    std::unique_ptr<Question> fresh(puzzle->Regenerate());
-    ASSERT_EQ(2u, progress.generations.size());
-    EXPECT_EQ(20, progress.generations.back().back().total);
+    auto puzzle =
+        std::make_unique<CrosswordPuzzle>(Animals(), CrosswordOptions().MinAttempts(3).MaxAttempts(20), &made);
+    std::unique_ptr<Question> fresh(puzzle->RegenerateReporting(&remade));
+    EXPECT_FALSE(made.reports.empty());
+    ASSERT_FALSE(remade.reports.empty());
+    EXPECT_EQ(0, remade.reports.front().done);
+    EXPECT_EQ(20, remade.reports.back().total);
 
-    CrosswordPuzzle lonely(WordList{{"cat", ""}, {"dog", ""}}, CrosswordOptions());
+    RecordedProgress none;
+    CrosswordPuzzle lonely(WordList{{"cat", ""}, {"dog", ""}}, CrosswordOptions(), &none);
     EXPECT_EQ(2u, lonely.GetImpossibleWords().size());
-    EXPECT_EQ(2u, progress.generations.size());
+    EXPECT_TRUE(none.reports.empty());
 }
 
 TEST(CrosswordPuzzleTest, HintsShowAboutOneFilledCellInTen)

@@ -1,6 +1,7 @@
-#include "shell/CrosswordProgress.h"
+#include "shell/ProgressWindow.h"
 
 #include <cstdint>
+#include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -12,10 +13,10 @@
 #include "support/SampleWordLists.h"
 #include "support/ShownProgress.h"
 
-// Installed, every generation shows its own application-modal dialog, gone with the generation.
+// A generation handed the crossword's window shows an application-modal dialog while it runs,
+// gone with the window.
 TEST(CrosswordProgressTest, ProgressDialogShowsApplicationModallyWhileGenerating)
 {
-    CrosswordProgress::Install();
     bool sawDialog = false;
     bool othersDisabled = true;
     std::uint32_t state = 17;
@@ -30,7 +31,12 @@ TEST(CrosswordProgressTest, ProgressDialogShowsApplicationModallyWhileGenerating
     });
     const auto animals = SampleWordLists::Of({"camel", "dolphin", "elephant", "giraffe", "kangaroo", "koala", "lion",
                                               "monkey", "otter", "parrot", "penguin", "rabbit", "tiger", "turtle", "zebra"});
-    CrosswordPuzzle puzzle(animals, CrosswordOptions().MinAttempts(10).MaxAttempts(100));
+    std::unique_ptr<CrosswordPuzzle> puzzle;
+    {
+        ProgressWindow progress = ProgressWindow::ForCrossword();
+        puzzle = std::make_unique<CrosswordPuzzle>(animals, CrosswordOptions().MinAttempts(10).MaxAttempts(100),
+                                                   &progress);
+    }
     RandomSource::SetScript({});
     EXPECT_TRUE(sawDialog);
     EXPECT_TRUE(othersDisabled);
@@ -49,7 +55,7 @@ TEST(CrosswordProgressTest, TheBarFollowsTheReportsUntilItHidesAtTheEnd)
     {
         SCOPED_TRACE(total);
         {
-            CrosswordProgress progress;
+            ProgressWindow progress = ProgressWindow::ForCrossword();
             const auto report = [&progress](int done, int all) { progress.Report(done, all); };
             EXPECT_EQ(nullptr, ShownProgress());
             report(0, total);

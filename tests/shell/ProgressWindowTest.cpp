@@ -14,6 +14,7 @@
 #include "model/Document.h"
 #include "model/Page.h"
 #include "model/RandomSource.h"
+#include "support/ProgressListener.h"
 #include "support/SampleDocuments.h"
 #include "support/ShownProgress.h"
 
@@ -48,7 +49,7 @@ TEST(ProgressWindowTest, ShowsEachPageAndGoesWhenDone)
         SCOPED_TRACE(pages);
         {
             ProgressWindow progress("Exporting...");
-            const auto report = progress.Report();
+            const auto report = [&progress](int done, int total) { progress.Report(done, total); };
             report(0, pages);
             wxProgressDialog* dialog = ShownProgress();
             ASSERT_NE(nullptr, dialog);
@@ -70,13 +71,13 @@ TEST(ProgressWindowTest, ComesOnlyOnceTheCommandRanLong)
 {
     {
         ProgressWindow quick("Regenerating...", std::chrono::hours(1));
-        const auto report = quick.Report();
+        const auto report = [&quick](int done, int total) { quick.Report(done, total); };
         for (int done = 0; done <= 500; ++done)
             report(done, 500);
         EXPECT_EQ(nullptr, ShownProgress());
     }
     ProgressWindow slow("Regenerating...", std::chrono::milliseconds(50));
-    const auto report = slow.Report();
+    const auto report = [&slow](int done, int total) { slow.Report(done, total); };
     report(0, 2000);
     report(10, 2000);
     EXPECT_EQ(nullptr, ShownProgress());
@@ -104,15 +105,15 @@ TEST(ProgressWindowTest, ARegenerateShowsItsProgressAndGivesTheSameSheet)
     bool shown = true;
     {
         ProgressWindow progress("Regenerating...");
-        const auto report = progress.Report();
         wxBitmap canvas(Page::kWidth, Page::kHeight, 24);
-        followed->Regenerate([&](int done, int total) {
-            report(done, total);
+        ProgressListener listener([&](int done, int total) {
+            progress.Report(done, total);
             ++reports;
             shown = shown && ShownProgress() != nullptr;
             wxMemoryDC dc(canvas);
             followed->GetPage(1)->Draw(dc);
         });
+        followed->Regenerate(&listener);
     }
     EXPECT_EQ(nullptr, ShownProgress());
     EXPECT_TRUE(shown);

@@ -4,13 +4,10 @@
 #include <wx/image.h>
 
 #include "kinds/KindTable.h"
-#include "shell/CrosswordProgress.h"
 
 bool HostApp::OnInit()
 {
     wxInitAllImageHandlers();
-    // As in the program: a crossword shows its progress dialog whichever test makes it.
-    CrosswordProgress::Install();
     KindTable::Install();
     host = new wxFrame(nullptr, wxID_ANY, title, wxPoint(200, 200), wxSize(400, 300));
     host->Show();
