@@ -143,12 +143,7 @@ bool Expression::IsVariable() const
 
 wxSize Expression::Draw(wxDC& dc, double scale, int x, int y)
 {
-    return DrawExpression(dc, scale, x, y, false);
-}
-
-wxSize Expression::DrawExpression(wxDC& dc, double scale, int x, int y, bool closeParen)
-{
-    return typesetter.Draw(dc, scale, x, y, closeParen);
+    return typesetter.Draw(dc, scale, x, y, false);
 }
 
 wxSize Expression::GetSize(wxDC& dc)
@@ -159,29 +154,4 @@ wxSize Expression::GetSize(wxDC& dc)
 int Expression::GetReachAbove(wxDC& dc)
 {
     return typesetter.GetReachAbove(dc);
-}
-
-int Expression::GetOperationLevel(wxDC& dc)
-{
-    return typesetter.GetOperationLevel(dc);
-}
-
-Expression::Shift Expression::GetFractionShiftUp(wxDC& dc)
-{
-    return typesetter.GetFractionShiftUp(dc);
-}
-
-Expression::Shift Expression::GetFractionShiftDown(wxDC& dc)
-{
-    return typesetter.GetFractionShiftDown(dc);
-}
-
-int Expression::GetHeightForTop(wxDC& dc)
-{
-    return typesetter.GetHeightForTop(dc);
-}
-
-int Expression::GetHeightForBottom(wxDC& dc)
-{
-    return typesetter.GetHeightForBottom(dc);
 }

@@ -31,9 +31,6 @@ public:
     // never exceeds this; longer text given to the tree directly stays one leaf.
     static constexpr int kMaxParsedLength = 2 * kMaxTypedLength;
 
-    // The width and the distance a fraction's bar lies below its top or above its denominator.
-    using Shift = ExpressionTypesetter::Shift;
-
     using Children = std::vector<std::unique_ptr<Expression>>;
 
     explicit Expression(const wxString& text);
@@ -83,18 +80,14 @@ public:
     // brush is transparent if a product dot was drawn, and the font is a plain sans-serif one if
     // a power was drawn; callers set their own before drawing anything else.
     wxSize Draw(wxDC& dc, double scale, int x, int y);
-    wxSize DrawExpression(wxDC& dc, double scale, int x, int y, bool closeParen);
     // The size the tree takes in a plain sans-serif font of dc's point size.
     wxSize GetSize(wxDC& dc);
     // How far the drawing reaches above the y it is drawn at, in that font: a raised exponent of
     // the first operand, or a fraction moved up to the line of the signs beside it.
     int GetReachAbove(wxDC& dc);
-
-    int GetOperationLevel(wxDC& dc);
-    Shift GetFractionShiftUp(wxDC& dc);
-    Shift GetFractionShiftDown(wxDC& dc);
-    int GetHeightForTop(wxDC& dc);
-    int GetHeightForBottom(wxDC& dc);
+    // What lays the tree out and keeps what it measured; the layout's finer questions (where a
+    // fraction's bar lies, the line of the signs) are asked of it.
+    ExpressionTypesetter& Typesetter() { return typesetter; }
 
 private:
     // The typesetter lays a node out from its operator, its text and its subtrees.

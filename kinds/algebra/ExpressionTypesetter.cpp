@@ -185,7 +185,7 @@ ExpressionTypesetter::Box ExpressionTypesetter::LayoutFraction(wxDC& dc, double 
 ExpressionTypesetter::Box ExpressionTypesetter::LayoutInParentheses(Expression& operand, wxDC& dc, double scale, int x,
                                                                    int y, bool draw)
 {
-    const int level = operand.GetOperationLevel(dc);
+    const int level = Of(operand).GetOperationLevel(dc);
     if (draw)
         dc.DrawText("(", x, y + level);
     const wxSize paren = Pass::Extent(dc, "(");
@@ -240,15 +240,15 @@ int ExpressionTypesetter::GetOperationLevel(wxDC& dc)
     const int ps = Pass::PointSize(dc);
     int level;
     if (node.IsSign())
-        level = node.Operand().GetOperationLevel(dc);
+        level = Of(node.Operand()).GetOperationLevel(dc);
     else if (node.IsFraction())
         level = GetFractionShiftUp(dc).distance - ps / 2 - 3;
     else if (node.Left().Is('^') && node.Left().Left().IsFraction())
-        level = node.Left().Left().GetFractionShiftUp(dc).distance - ps / 2 - 3;
+        level = Of(node.Left().Left()).GetFractionShiftUp(dc).distance - ps / 2 - 3;
     else if (node.Left().IsFraction())
-        level = node.Left().GetFractionShiftUp(dc).distance - ps / 2 - 3;
+        level = Of(node.Left()).GetFractionShiftUp(dc).distance - ps / 2 - 3;
     else
-        level = node.Left().GetOperationLevel(dc);
+        level = Of(node.Left()).GetOperationLevel(dc);
     MeasuresFor(dc).level = level;
     return level;
 }
@@ -269,12 +269,12 @@ ExpressionTypesetter::Shift ExpressionTypesetter::GetFractionShiftUp(wxDC& dc)
     {
         const Box box = Of(top).GetBox(dc);
         if (top.Is('^'))
-            up = {box.size.x, top.Left().GetHeightForTop(dc)};
+            up = {box.size.x, Of(top.Left()).GetHeightForTop(dc)};
         else if (top.IsFraction())
-            up = {box.size.x, top.Left().GetHeightForTop(dc) + top.Right().GetHeightForBottom(dc) +
-                                  top.Right().GetHeightForTop(dc)};
+            up = {box.size.x, Of(top.Left()).GetHeightForTop(dc) + Of(top.Right()).GetHeightForBottom(dc) +
+                                  Of(top.Right()).GetHeightForTop(dc)};
         else
-            up = {box.size.x, top.GetHeightForTop(dc)};
+            up = {box.size.x, Of(top).GetHeightForTop(dc)};
         // Nothing of the numerator reaches below the bar.
         up.distance = std::max(up.distance, box.bottom);
     }
@@ -294,7 +294,8 @@ ExpressionTypesetter::Shift ExpressionTypesetter::GetFractionShiftDown(wxDC& dc)
     else
     {
         const Box box = Of(bottom).GetBox(dc);
-        down = {box.size.x, bottom.IsFraction() ? bottom.Left().GetHeightForBottom(dc) : bottom.GetHeightForBottom(dc)};
+        ExpressionTypesetter& below = Of(bottom.IsFraction() ? bottom.Left() : bottom);
+        down = {box.size.x, below.GetHeightForBottom(dc)};
         // Nothing of the denominator reaches above the bar: an exponent raised in it would read as
         // the numerator's.
         down.distance = std::max(down.distance, 2 - box.top);
@@ -312,13 +313,14 @@ int ExpressionTypesetter::GetHeightForTop(wxDC& dc)
     if (node.NoOperations())
         top = Pass::Extent(dc, Displayed(node.expression)).y;
     else if (node.IsSign())
-        top = node.Operand().GetHeightForTop(dc);
+        top = Of(node.Operand()).GetHeightForTop(dc);
     else if (node.IsFraction())
-        top = node.Left().GetHeightForTop(dc) + node.Right().GetHeightForBottom(dc) + node.Right().GetSize(dc).y;
+        top = Of(node.Left()).GetHeightForTop(dc) + Of(node.Right()).GetHeightForBottom(dc) +
+              node.Right().GetSize(dc).y;
     else if (node.Is('^'))
-        top = node.Left().GetHeightForTop(dc);
+        top = Of(node.Left()).GetHeightForTop(dc);
     else
-        top = std::max(node.Left().GetHeightForTop(dc), node.Right().GetHeightForTop(dc));
+        top = std::max(Of(node.Left()).GetHeightForTop(dc), Of(node.Right()).GetHeightForTop(dc));
     MeasuresFor(dc).top = top;
     return top;
 }
@@ -332,9 +334,9 @@ int ExpressionTypesetter::GetHeightForBottom(wxDC& dc)
         return MeasuresFor(dc).bottom;
     int bottom;
     if (node.IsSign())
-        bottom = node.Operand().GetHeightForBottom(dc);
+        bottom = Of(node.Operand()).GetHeightForBottom(dc);
     else if (node.IsFraction())
-        bottom = node.Left().NoOperations() ? 8 : node.Left().GetHeightForBottom(dc) + 8;
+        bottom = node.Left().NoOperations() ? 8 : Of(node.Left()).GetHeightForBottom(dc) + 8;
     else if (node.Is('^'))
     {
         const int extra = node.Left().IsFraction() ? 6 : 0;
@@ -343,14 +345,14 @@ int ExpressionTypesetter::GetHeightForBottom(wxDC& dc)
         while (exponent->IsSign())
             exponent = &exponent->Operand();
         if (exponent->NoOperations())
-            bottom = std::max(node.Left().GetHeightForBottom(dc), exponent->GetSize(dc).y / 2) + extra;
+            bottom = std::max(Of(node.Left()).GetHeightForBottom(dc), exponent->GetSize(dc).y / 2) + extra;
         else if (exponent->IsFraction())
             bottom = exponent->GetSize(dc).y * 85 / 100 + extra;
         else
             bottom = std::max(exponent->Left().GetSize(dc).y, exponent->Right().GetSize(dc).y) - 6 + extra;
     }
     else
-        bottom = std::max(node.Left().GetHeightForBottom(dc), node.Right().GetHeightForBottom(dc));
+        bottom = std::max(Of(node.Left()).GetHeightForBottom(dc), Of(node.Right()).GetHeightForBottom(dc));
     MeasuresFor(dc).bottom = bottom;
     return bottom;
 }

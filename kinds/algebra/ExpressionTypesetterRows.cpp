@@ -69,7 +69,7 @@ bool NeedsProductDot(const Expression& factor)
 // signs on the bar, its operation level below its top.
 int TopForLine(Expression& operand, wxDC& dc, int line)
 {
-    return operand.ContainsFraction() ? line - operand.GetOperationLevel(dc) : line;
+    return operand.ContainsFraction() ? line - operand.Typesetter().GetOperationLevel(dc) : line;
 }
 }
 
@@ -246,6 +246,6 @@ void ExpressionTypesetter::LayoutRightOperand(Row& row, const Box& leftBox, bool
     // The parent opened a parenthesis before this node; it closes after the right operand, also
     // when this node opened one of its own (its left operand closed that one).
     if (closeParen)
-        row.Parenthesis(")", top + right.GetOperationLevel(dc));
+        row.Parenthesis(")", top + Of(right).GetOperationLevel(dc));
     row.box.size = wxSize(row.acc, std::max(leftBox.size.y, rightBox.size.y));
 }

@@ -396,25 +396,25 @@ TEST_F(ExpressionTypesettingTest, FractionBasesStandBetweenCurves)
 TEST_F(ExpressionTypesettingTest, LayoutRoutinesFollowTheNumerator)
 {
     Expression sum("1/2+x");
-    EXPECT_EQ(sum.GetOperationLevel(dc), 11);
-    EXPECT_EQ(Expression("x").GetOperationLevel(dc), 0);
-    EXPECT_EQ(Expression("(1/2)^2+x").GetOperationLevel(dc), 11);
+    EXPECT_EQ(sum.Typesetter().GetOperationLevel(dc), 11);
+    EXPECT_EQ(Expression("x").Typesetter().GetOperationLevel(dc), 0);
+    EXPECT_EQ(Expression("(1/2)^2+x").Typesetter().GetOperationLevel(dc), 11);
 
     Expression fraction("1/2");
-    EXPECT_EQ(fraction.GetHeightForTop(dc), kLine + 2 + kLine);
-    EXPECT_EQ(fraction.GetHeightForBottom(dc), 8);
-    EXPECT_EQ(Expression("(x+1)/2").GetHeightForBottom(dc), 10);
-    EXPECT_EQ(fraction.GetFractionShiftUp(dc).distance, kLine);
-    EXPECT_EQ(fraction.GetFractionShiftDown(dc).distance, 2);
-    EXPECT_EQ(Expression("x^2").GetHeightForBottom(dc), kLine / 2);
-    EXPECT_EQ(Expression("x^(1/2)").GetHeightForBottom(dc), 42 * 85 / 100);
-    EXPECT_EQ(Expression("(1/2)^2").GetHeightForBottom(dc), kLine / 2 + 6);
+    EXPECT_EQ(fraction.Typesetter().GetHeightForTop(dc), kLine + 2 + kLine);
+    EXPECT_EQ(fraction.Typesetter().GetHeightForBottom(dc), 8);
+    EXPECT_EQ(Expression("(x+1)/2").Typesetter().GetHeightForBottom(dc), 10);
+    EXPECT_EQ(fraction.Typesetter().GetFractionShiftUp(dc).distance, kLine);
+    EXPECT_EQ(fraction.Typesetter().GetFractionShiftDown(dc).distance, 2);
+    EXPECT_EQ(Expression("x^2").Typesetter().GetHeightForBottom(dc), kLine / 2);
+    EXPECT_EQ(Expression("x^(1/2)").Typesetter().GetHeightForBottom(dc), 42 * 85 / 100);
+    EXPECT_EQ(Expression("(1/2)^2").Typesetter().GetHeightForBottom(dc), kLine / 2 + 6);
 
     // A denominator that is a fraction sits by the clearance of its numerator.
     Expression nested("1/(2/3)");
-    EXPECT_EQ(nested.GetFractionShiftDown(dc).distance, 2);
-    EXPECT_EQ(Expression("1/((x+1)/3)").GetFractionShiftDown(dc).distance, 2);
-    EXPECT_EQ(Expression("1/((x/2)/3)").GetFractionShiftDown(dc).distance, 8);
+    EXPECT_EQ(nested.Typesetter().GetFractionShiftDown(dc).distance, 2);
+    EXPECT_EQ(Expression("1/((x+1)/3)").Typesetter().GetFractionShiftDown(dc).distance, 2);
+    EXPECT_EQ(Expression("1/((x/2)/3)").Typesetter().GetFractionShiftDown(dc).distance, 8);
 }
 
 // Sizes are kept per point size and per set of metrics.
