@@ -654,8 +654,11 @@ void MainFrame::OnIdle(wxIdleEvent& event)
 {
     // The history's own tidying after an Undo or Redo, in slices short enough that a key pressed
     // meanwhile is not kept waiting.
+    const bool wasSettled = history.IsSettled();
     if (!history.SettleFor(kHistoryTidyingPerIdle))
         event.RequestMore();
+    else if (!wasSettled)
+        FreedMemory::MergeFreed();
     event.Skip();
 }
 
