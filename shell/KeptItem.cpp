@@ -10,14 +10,18 @@
 #include "model/RecordWriter.h"
 #include "shell/ItemCopy.h"
 
+long KeptItem::live = 0;
+
 KeptItem::KeptItem(Question* kept, size_t step) : item(kept), firstStep(step), lastStep(step)
 {
+    ++live;
     if (item)
         item->Hold();
 }
 
 KeptItem::~KeptItem()
 {
+    --live;
     Question::LetGo(item);
 }
 

@@ -22,6 +22,10 @@ public:
     KeptItem(const KeptItem&) = delete;
     KeptItem& operator=(const KeptItem&) = delete;
 
+    // How many kept items exist: the history's share of memory, held or put away, as the tests
+    // and benchmarks count it.
+    static long GetLiveCount() { return live; }
+
     // The item while it is held; NULL while it is put away.
     Question* Held() const { return item; }
     // Puts the item away and lets go of it; true when it was. An item whose record would not read
@@ -51,6 +55,8 @@ public:
 
 private:
     static bool ReadsBackAsItself(const Question& item);
+
+    static long live;
 
     Question* item = nullptr;
     std::unique_ptr<unsigned char[]> record;

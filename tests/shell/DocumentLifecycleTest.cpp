@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <dirent.h>
 #include <set>
+#include <thread>
 #include <unistd.h>
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
@@ -36,6 +39,7 @@
 #include "shell/WorksheetCreator.h"
 #include "support/DocumentState.h"
 #include "support/SampleDocuments.h"
+#include "support/ShownProgress.h"
 #include "support/ScopedWriteFaults.h"
 
 namespace
@@ -536,6 +540,70 @@ TEST_F(DocumentLifecycleTest, UndoAndRedoFollowTheHistoryInTheMenus)
     EXPECT_EQ(1, static_cast<ItemDoubles::Item*>(frame->GetDocument()->GetQuestion(2))->generation);
     // The items go with the pool.
     frame->CloseCurrentFile();
+}
+
+namespace
+{
+// A question that takes as long to regenerate as a few hundred do on a slow machine, and notes
+// the progress dialog shown while it is replaced.
+class SlowArithmetic : public Arithmetic
+{
+public:
+    SlowArithmetic(const ArithmeticOptions& options, std::vector<wxString>& seen)
+        : Arithmetic(options), seen(&seen)
+    {
+    }
+
+    Question* Regenerate(bool deleteOld) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        wxProgressDialog* shown = ShownProgress();
+        seen->push_back(shown ? shown->GetMessage() : wxString());
+        return Arithmetic::Regenerate(deleteOld);
+    }
+
+private:
+    std::vector<wxString>* seen;
+};
+}
+
+// Regenerate from the main window's menu on a sheet that takes about two seconds: nothing shows
+// for the first second, then the progress over the work, gone at the end, and the sheet is the
+// one a regenerate gives without it, one step in the history.
+TEST_F(DocumentLifecycleTest, ALongRegenerateShowsItsProgressAndGivesTheSameSheet)
+{
+    NewWorksheet();
+    Document& sheet = *frame->GetDocument();
+    std::vector<wxString> seen;
+    constexpr int kQuestions = 32;
+    sheet.AddDirections("Add.");
+    // The same sheet of questions that are quick to replace.
+    SampleDocuments::Owned quiet;
+    ASSERT_TRUE(SampleDocuments::Read(SampleDocuments::FileBytes(sheet), quiet));
+    const auto options = [](int i) { return ArithmeticOptions().Operation(i % 4).Min(10).Max(999); };
+    RandomSource::Seed(5);
+    for (int i = 0; i < kQuestions; ++i)
+        sheet.Add(new SlowArithmetic(options(i), seen));
+    RandomSource::Seed(5);
+    for (int i = 0; i < kQuestions; ++i)
+        quiet.Add(new Arithmetic(options(i)));
+    frame->RecordChangeAndShow();
+    const size_t steps = frame->GetHistory().Size();
+    RandomSource::Seed(30);
+    quiet.document->Regenerate();
+    quiet.document->SetLayout();
+
+    RandomSource::Seed(30);
+    Command(ID_REGENERATE);
+    EXPECT_EQ(nullptr, ShownProgress());
+    ASSERT_EQ(static_cast<size_t>(kQuestions), seen.size());
+    EXPECT_EQ("", seen.front());
+    EXPECT_EQ("Regenerating...", seen.back());
+    // Once shown, it stays to the end.
+    const auto first = std::find(seen.begin(), seen.end(), "Regenerating...");
+    EXPECT_TRUE(std::all_of(first, seen.end(), [](const wxString& message) { return message == "Regenerating..."; }));
+    EXPECT_EQ(steps + 1, frame->GetHistory().Size());
+    EXPECT_EQ(SampleDocuments::FileBytes(*quiet.document), SampleDocuments::FileBytes(*frame->GetDocument()));
 }
 
 TEST_F(DocumentLifecycleTest, ShowAnswersChangesNoHistoryAndIsResetWithTheDocument)

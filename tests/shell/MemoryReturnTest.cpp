@@ -14,6 +14,7 @@
 #include "model/Question.h"
 #include "model/RandomSource.h"
 #include "shell/FrameCommandId.h"
+#include "shell/KeptItem.h"
 #include "shell/LifecycleFixture.h"
 #include "shell/MultiVersionPrinting.h"
 #include "shell/NewWorksheetDialog.h"
@@ -51,10 +52,12 @@ TEST_F(MemoryReturnTest, RegeneratingAndUndoingManyTimesThenClosingGivesEveryIte
         Command(ID_REGENERATE);
     for (int i = 0; i < 8; ++i)
         Command(ID_UNDO);
-    const long withRedoTail = Question::GetLiveCount();
+    // The history keeps most steps' questions as records: they count as much as the items.
+    const auto held = [] { return Question::GetLiveCount() + KeptItem::GetLiveCount(); };
+    const long withRedoTail = held();
     // A change after the undos drops the eight undone versions and the questions only they held.
     Command(ID_SHUFFLE);
-    EXPECT_LT(Question::GetLiveCount(), withRedoTail - 8 * kQuestions);
+    EXPECT_LT(held(), withRedoTail - 8 * kQuestions);
     for (int i = 0; i < 3; ++i)
     {
         Command(ID_REGENERATE);
@@ -64,6 +67,7 @@ TEST_F(MemoryReturnTest, RegeneratingAndUndoingManyTimesThenClosingGivesEveryIte
     wxTEST_DIALOG(Command(ID_CLOSE), MessageAnswer(wxNO, nullptr, nullptr));
     ASSERT_EQ(nullptr, frame->GetDocument());
     EXPECT_EQ(before, Question::GetLiveCount());
+    EXPECT_EQ(0, KeptItem::GetLiveCount());
 }
 
 // Each printed version of a regenerated worksheet is a document of its own for a moment; once

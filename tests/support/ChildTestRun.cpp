@@ -41,8 +41,9 @@ Result Run(const std::string& filter, const Desktop& desktop)
     std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX -u GTEST_FILTER";
     for (const std::string& variable : desktop.environment)
         command += " " + Quoted(variable);
-    const std::string program = Quoted(ThisProgram()) + " --gtest_also_run_disabled_tests --gtest_filter=" +
-                                Quoted(filter);
+    // Judged for leaks as ctest judges its parent (see scripts/leak-recheck).
+    const std::string program = Quoted(SLATEWISE_SOURCE_DIR "/scripts/leak-recheck") + " " + Quoted(ThisProgram()) +
+                                " --gtest_also_run_disabled_tests --gtest_filter=" + Quoted(filter);
     if (desktop.resource.empty() && desktop.screen.empty())
         command += " " + program;
     else
