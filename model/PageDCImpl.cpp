@@ -16,7 +16,7 @@ constexpr double kDegrees = M_PI / 180.0;
 }
 
 PageDCImpl::PageDCImpl(wxDC* owner, cairo_t* cr)
-    : PaintlessDCImpl(owner), cr(cr), layout(pango_layout_new(PageText::Context()))
+    : PaintlessDCImpl(owner), cr(cr)
 {
     m_ok = cr != nullptr;
     m_font = wxNullFont;
@@ -35,7 +35,6 @@ PageDCImpl::~PageDCImpl()
 {
     for (; clips > 0; --clips)
         cairo_restore(cr);
-    g_object_unref(layout);
 }
 
 void PageDCImpl::DoGetSize(int* width, int* height) const
@@ -348,7 +347,7 @@ void PageDCImpl::DrawLayoutAt(const wxString& text, wxCoord x, wxCoord y, double
 {
     if (text.empty())
         return;
-    PageText::SetUp(layout, text, m_font);
+    PangoLayout* layout = PageText::LaidOut(text, m_font);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     if (angle != 0.0)

@@ -3,7 +3,6 @@
 #include "model/PaintlessDCImpl.h"
 
 struct _cairo;
-struct _PangoLayout;
 
 // Nothing on a page reads pixels back, flood-fills or copies from another context: those draw
 // nothing, as on the paintless context this builds on.
@@ -72,6 +71,5 @@ private:
     void DrawLayoutAt(const wxString& text, wxCoord x, wxCoord y, double angle);
 
     _cairo* cr;
-    _PangoLayout* layout;
     int clips = 0;
 };

@@ -23,6 +23,9 @@ _PangoContext* Context();
 _PangoLayout* NewLayout(const wxString& text, const wxFont& font);
 // Puts the text and the font on a layout made by NewLayout.
 void SetUp(_PangoLayout* layout, const wxString& text, const wxFont& font);
+// The text laid out in the font's page face, kept for the next time it is drawn: the layout is
+// the program's, good until the next call here, and never to be changed.
+_PangoLayout* LaidOut(const wxString& text, const wxFont& font);
 // The font's description in its page face; free it when done.
 _PangoFontDescription* Describe(const wxFont& font);
 

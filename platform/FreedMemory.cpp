@@ -21,4 +21,14 @@ void ReturnToSystem()
     malloc_trim(0);
 #endif
 }
+
+void MergeFreed()
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    // glibc merges the small freed blocks it holds aside whenever an option is set; the limit of
+    // those blocks is set to the value it has by default, which leaves everything else as it was.
+    constexpr int kDefaultSmallBlockLimit = 64 * sizeof(size_t) / 4;
+    mallopt(M_MXFAST, kDefaultSmallBlockLimit);
+#endif
+}
 }

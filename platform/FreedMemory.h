@@ -6,4 +6,8 @@
 namespace FreedMemory
 {
 void ReturnToSystem();
+// Merges the many small blocks freed lately with their neighbours, as the allocator otherwise does
+// at the next large request: after the undo history put a sheet's items away, that request would be
+// the next key press's, which would wait for thousands of blocks to be merged.
+void MergeFreed();
 }

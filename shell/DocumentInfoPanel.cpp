@@ -69,43 +69,46 @@ int DocumentInfoPanel::NeededWidth() const
     return widest + 2 * sides;
 }
 
-void DocumentInfoPanel::SetDocumentType(int kind)
+bool DocumentInfoPanel::Show(wxStaticText* value, const wxString& text)
+{
+    if (value->GetLabel() == text)
+        return false;
+    value->SetLabel(text);
+    return true;
+}
+
+bool DocumentInfoPanel::SetDocumentType(int kind)
 {
     switch (kind)
     {
     case PROJECT_NONE:
-        typeText->SetLabel(wxEmptyString);
-        break;
+        return Show(typeText, wxEmptyString);
     case PROJECT_TEST:
-        typeText->SetLabel("Test/Quiz");
-        break;
+        return Show(typeText, "Test/Quiz");
     case PROJECT_MATH:
-        typeText->SetLabel("Math Worksheet");
-        break;
+        return Show(typeText, "Math Worksheet");
     case PROJECT_CROSSWORD:
-        typeText->SetLabel("Crossword Puzzle");
-        break;
+        return Show(typeText, "Crossword Puzzle");
     case PROJECT_WORDSEARCH:
-        typeText->SetLabel("Word Search");
-        break;
+        return Show(typeText, "Word Search");
     default:
-        break;
+        return false;
     }
 }
 
-void DocumentInfoPanel::SetNumQuestions(int n)
+bool DocumentInfoPanel::SetNumQuestions(int n)
 {
-    questionsText->SetLabel(CountText(n));
+    return Show(questionsText, CountText(n));
 }
 
-void DocumentInfoPanel::SetNumPages(int n)
+bool DocumentInfoPanel::SetNumPages(int n)
 {
-    pagesText->SetLabel(CountText(n));
+    return Show(pagesText, CountText(n));
 }
 
-void DocumentInfoPanel::SetVersionNumber(int n)
+bool DocumentInfoPanel::SetVersionNumber(int n)
 {
-    versionText->SetLabel(CountText(n));
+    return Show(versionText, CountText(n));
 }
 
 wxString DocumentInfoPanel::GetDocumentTypeText() const

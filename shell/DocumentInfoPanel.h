@@ -5,7 +5,8 @@
 class wxStaticText;
 
 // The "Document Information" box of the topic panel: the open document's kind, its number of
-// words or questions, its number of pages and its version. Repainting is the caller's business.
+// words or questions, its number of pages and its version. Repainting is the caller's business:
+// each setter says whether its text changed.
 class DocumentInfoPanel : public wxPanel
 {
 public:
@@ -13,11 +14,11 @@ public:
     explicit DocumentInfoPanel(wxWindow* parent);
 
     // A ProjectKind; -1 blanks the text, any other value leaves it as it is.
-    void SetDocumentType(int kind);
+    bool SetDocumentType(int kind);
     // A negative number blanks the text.
-    void SetNumQuestions(int n);
-    void SetNumPages(int n);
-    void SetVersionNumber(int n);
+    bool SetNumQuestions(int n);
+    bool SetNumPages(int n);
+    bool SetVersionNumber(int n);
 
     wxString GetDocumentTypeText() const;
     wxString GetNumQuestionsText() const;
@@ -33,6 +34,9 @@ public:
     int NeededWidth() const;
 
 private:
+    // Shows the text, unless it is already shown: every step on the document sets the same texts
+    // again, and a new text makes GTK size and draw the panel anew.
+    static bool Show(wxStaticText* value, const wxString& text);
     // A row of the caption and its value, with room for widestValue.
     wxStaticText* AddRow(wxWindow* box, wxSizer* sizer, wxString const& caption, wxString const& widestValue);
 

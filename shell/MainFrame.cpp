@@ -13,6 +13,7 @@
 #include <wx/filename.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/menu.h>
+#include <wx/region.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 #include <wx/time.h>
@@ -654,8 +655,11 @@ void MainFrame::OnIdle(wxIdleEvent& event)
 {
     // The history's own tidying after an Undo or Redo, in slices short enough that a key pressed
     // meanwhile is not kept waiting.
+    const bool wasSettled = history.IsSettled();
     if (!history.SettleFor(kHistoryTidyingPerIdle))
         event.RequestMore();
+    else if (!wasSettled)
+        FreedMemory::MergeFreed();
     event.Skip();
 }
 
@@ -928,6 +932,18 @@ void MainFrame::OnLeaveToolBar(wxCommandEvent& event)
 
 void MainFrame::OnPaint(wxPaintEvent&)
 {
+    // GTK draws the frame under every window it repaints, and a step on the document repaints
+    // the page view alone: the page view paints every pixel of its own, and a frame's paint
+    // context alone costs a good part of a frame's time (it looks up the theme's colours).
+    if (viewer && viewer->IsShownOnScreen())
+    {
+        wxRect view = viewer->GetScreenRect();
+        view.SetPosition(ScreenToClient(view.GetPosition()));
+        wxRegion uncovered(GetUpdateRegion());
+        uncovered.Subtract(view);
+        if (uncovered.IsEmpty())
+            return;
+    }
     wxBufferedPaintDC dc(this);
     PaintBackground(dc);
 }

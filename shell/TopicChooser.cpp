@@ -73,20 +73,24 @@ void TopicChooser::SetDocument(Document* newDocument)
 {
     Document* previous = document;
     document = newDocument;
-    topicList->SetDocument(document);
+    bool changed = topicList->SetDocument(document);
     if (document)
     {
-        Update(document->GetProjID(), document->CountQuestionsOrWords(), document->GetNumPages(),
-               document->GetVersion());
+        changed = Update(document->GetProjID(), document->CountQuestionsOrWords(), document->GetNumPages(),
+                         document->GetVersion()) ||
+                  changed;
         if (!previous)
             SetList(document->GetProjID());
     }
     else
     {
-        Update(-1, -1, -1, -1);
+        changed = Update(-1, -1, -1, -1) || changed;
         SetList(-1);
     }
-    FitListPanel();
+    // Most steps on the document (every key press on a large sheet) change nothing the panel
+    // shows: laying it out again would only make GTK draw it again.
+    if (changed || previous != document)
+        FitListPanel();
 }
 
 int TopicChooser::NeededWidth() const
@@ -124,13 +128,16 @@ void TopicChooser::SetList(int kind)
     FitListPanel();
 }
 
-void TopicChooser::Update(int kind, int count, int pages, int version)
+bool TopicChooser::Update(int kind, int count, int pages, int version)
 {
-    infoPanel->SetDocumentType(kind);
-    infoPanel->SetNumQuestions(count);
-    infoPanel->SetNumPages(pages);
-    infoPanel->SetVersionNumber(version);
-    infoPanel->Refresh();
+    // Each text is set, whichever of them changed.
+    bool changed = infoPanel->SetDocumentType(kind);
+    changed = infoPanel->SetNumQuestions(count) || changed;
+    changed = infoPanel->SetNumPages(pages) || changed;
+    changed = infoPanel->SetVersionNumber(version) || changed;
+    if (changed)
+        infoPanel->Refresh();
+    return changed;
 }
 
 void TopicChooser::PaintBackground(wxDC& dc)

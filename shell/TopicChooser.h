@@ -33,7 +33,8 @@ public:
     PreferencesData GetPreferences() const;
     void StorePreferences(PreferencesData data);
     void SetList(int kind);
-    void Update(int kind, int count, int pages, int version);
+    // Shows the values in the information box; true when a text it shows changed.
+    bool Update(int kind, int count, int pages, int version);
     DocumentInfoPanel* GetInfoPanel() const { return infoPanel; }
     TopicList* GetTopicList() const { return topicList; }
     // The width the panel needs beside the pages to show the list's texts and the information

@@ -266,17 +266,19 @@ void TopicList::ShowWordList()
     FitColumns();
 }
 
-void TopicList::SetDocument(Document* newDocument)
+bool TopicList::SetDocument(Document* newDocument)
 {
     document = newDocument;
     if (!document || (listKind != PROJECT_CROSSWORD && listKind != PROJECT_WORDSEARCH))
-        return;
+        return false;
     // Compare with the puzzle shown rather than counting rows: after an undo or redo between
     // two puzzles the list must show the words of the one now in the document.
     Question* puzzle = CurrentPuzzle();
     const bool showsWordListRow = shownPuzzle == nullptr && GetItemCount() == 1;
-    if (puzzle != shownPuzzle || (!puzzle && !showsWordListRow))
-        ShowWordList();
+    if (puzzle == shownPuzzle && (puzzle || showsWordListRow))
+        return false;
+    ShowWordList();
+    return true;
 }
 
 void TopicList::SetPreferences(PreferencesData data)

@@ -32,8 +32,9 @@ public:
 
     // Shows the rows of a project kind; -1 or an unknown kind empties the list, columns included.
     void Set(int kind);
-    // Keeps the word list of a puzzle project in step with the puzzle the document now holds.
-    void SetDocument(Document* document);
+    // Keeps the word list of a puzzle project in step with the puzzle the document now holds;
+    // true when it shows other rows now.
+    bool SetDocument(Document* document);
     // Stores the generator options and applies them at once to the open puzzle.
     void SetPreferences(PreferencesData data);
     // Stores the generator options without touching the document: a list built anew for the

@@ -14,6 +14,8 @@ namespace
 {
 // How many items Settle goes over between two looks at the clock.
 constexpr size_t kItemsBetweenClockLooks = 64;
+// How many items a new step looks for along the current step's list before it indexes the list.
+constexpr int kSearchesBeforeIndex = 4;
 }
 
 UndoHistory::~UndoHistory()
@@ -62,27 +64,48 @@ UndoHistory::Step UndoHistory::Take(Document& live)
     Step& current = steps.empty() ? none : steps[position];
     const bool ready = current.IsReady();
     std::vector<char> shared(current.items.size(), 0);
+    auto heldAt = [&](size_t i) { return ready ? current.ready[i] : current.items[i]->Held(); };
+    // An item not at its own place is mostly new (the one a key press changed): it is looked for
+    // along the list, and only when many are missing (a regenerate, a shuffle) is an index of
+    // every item made, which on a large sheet costs more than the rest of the step.
     std::unordered_map<Question*, size_t> held;
     bool heldListed = false;
+    int searchesLeft = kSearchesBeforeIndex;
     auto share = [&](Question* item, size_t at) -> KeptItem* {
         const std::vector<KeptItem*>& was = current.items;
-        if (at < was.size() && (ready ? current.ready[at] : was[at]->Held()) == item)
+        if (at < was.size() && heldAt(at) == item)
         {
             shared[at] = 1;
             return was[at];
         }
-        if (!heldListed)
+        size_t found = was.size();
+        if (!heldListed && searchesLeft > 0)
         {
+            --searchesLeft;
             for (size_t i = 0; i < was.size(); ++i)
-                if (Question* each = ready ? current.ready[i] : was[i]->Held())
-                    held.emplace(each, i);
-            heldListed = true;
+                if (heldAt(i) == item)
+                {
+                    found = i;
+                    break;
+                }
         }
-        auto found = held.find(item);
-        if (found == held.end())
+        else
+        {
+            if (!heldListed)
+            {
+                for (size_t i = 0; i < was.size(); ++i)
+                    if (Question* each = heldAt(i))
+                        held.emplace(each, i);
+                heldListed = true;
+            }
+            auto listed = held.find(item);
+            if (listed != held.end())
+                found = listed->second;
+        }
+        if (found == was.size())
             return nullptr;
-        shared[found->second] = 1;
-        return was[found->second];
+        shared[found] = 1;
+        return was[found];
     };
     std::unordered_map<Question*, KeptItem*> fresh;
     step.items.reserve(static_cast<size_t>(std::max(0, live.GetNumItems() - first + 1)));
@@ -162,7 +185,10 @@ bool UndoHistory::MoveTo(size_t index, Document& live)
     // the live document as it is rather than without the item.
     if (!target.IsReady())
     {
-        std::vector<Question*> brought;
+        // Gathered in the step's own list, whose room stays from when it was last ready: a
+        // new list of a whole sheet would be a large block asked of the heap at every press.
+        std::vector<Question*>& brought = target.ready;
+        brought.clear();
         brought.reserve(target.items.size() + target.pictures.size());
         for (const std::vector<KeptItem*>* list : {&target.items, &target.pictures})
             for (KeptItem* kept : *list)
@@ -170,12 +196,12 @@ bool UndoHistory::MoveTo(size_t index, Document& live)
                 Question* item = kept->Bring();
                 if (!item)
                 {
+                    brought.clear();
                     position = from;
                     return false;
                 }
                 brought.push_back(item);
             }
-        target.ready = std::move(brought);
     }
     // The selection is the teacher's, made on what the page view shows: an item that comes back
     // from another step comes back unchosen, whatever it was when it left the page; an item the

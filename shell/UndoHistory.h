@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -124,7 +125,9 @@ private:
     void DropAfter(size_t last);
     static void Release(Step& step);
 
-    std::vector<Step> steps;
+    // Never moved as it grows: a step holds the lists of a whole sheet, and a string in it could
+    // only be copied, with every list, when a vector of them moved to a larger block.
+    std::deque<Step> steps;
     size_t position = 0;
     // The steps that may have held items: those near the current one and those an Undo or Redo
     // went through since the history was last settled.
