@@ -43,6 +43,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "kinds/KindTable.h"
 #include "model/CairoPdfDocument.h"
 #include "model/Document.h"
 #include "model/DocumentReader.h"
@@ -264,6 +265,8 @@ int main(int argc, char** argv)
     if (!wxEntryStart(toolkitArgc, argv))
         return 2;
     wxLog::EnableLogging(false);
+    // The documents it saves hold every kind of item; the reader makes them through the table.
+    KindTable::Install();
     int result = 0;
     {
         std::unique_ptr<Material> material;
