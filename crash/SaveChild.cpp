@@ -40,6 +40,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -252,6 +253,20 @@ std::string Run(Material& material, const Request& request)
 }
 }
 
+namespace
+{
+// A toolkit assertion would wait on a dialog that nobody answers, and the crash test on this
+// process: it is told on the error output and ends the process, which the test reports.
+void EndOnToolkitAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                        const wxString& message)
+{
+    std::fprintf(stderr, "toolkit assertion %s at %s:%d in %s: %s\n", static_cast<const char*>(condition.utf8_str()),
+                 static_cast<const char*>(file.utf8_str()), line, static_cast<const char*>(function.utf8_str()),
+                 static_cast<const char*>(message.utf8_str()));
+    std::_Exit(3);
+}
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -264,6 +279,7 @@ int main(int argc, char** argv)
     int toolkitArgc = 1;
     if (!wxEntryStart(toolkitArgc, argv))
         return 2;
+    wxSetAssertHandler(EndOnToolkitAssert);
     wxLog::EnableLogging(false);
     // The documents it saves hold every kind of item; the reader makes them through the table.
     KindTable::Install();

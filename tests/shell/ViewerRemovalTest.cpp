@@ -9,6 +9,7 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/basic/Arithmetic.h"
 #include "model/Document.h"
+#include "model/HeldItem.h"
 #include "model/Image.h"
 #include "model/RandomSource.h"
 #include "shell/FrameCommandId.h"
@@ -62,6 +63,9 @@ TEST(ViewerRemovalTest, SelectAllAndDeleteRemovesTwentyThousandItemsAndUndoBring
     document.Add(new Image(pixels));
     sheet.frame->RecordChangeAndShow();
     const std::vector<Question*> before = Items(document);
+    // Held to the end, so that no item made later can take the memory of one removed and pass
+    // for it when the items are compared as themselves.
+    const std::vector<HeldItem> holding(before.begin(), before.end());
     const std::vector<unsigned char> bytes = SampleDocuments::FileBytes(document);
     ASSERT_EQ(1 + 10 * kRuns, document.GetNumItems());
     const size_t steps = sheet.frame->GetHistory().Size();
