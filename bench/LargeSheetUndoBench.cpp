@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "bench/BenchRun.h"
 #include "bench/LargeSheet.h"
@@ -64,7 +65,7 @@ void StepThroughRegenerates(benchmark::State& state, int measured, int back, boo
     double longestIdle = sheet.Idle();
     const double settledHeap = ProcessMemory::HeapInUseMegabytes();
     double heapBeyond = 0;
-    double longestPress = 0;
+    std::vector<double> presses;
     for (auto _ : state)
     {
         if (!canMeasure())
@@ -79,7 +80,7 @@ void StepThroughRegenerates(benchmark::State& state, int measured, int back, boo
         const double start = LargeSheet::CpuMilliseconds();
         sheet.Command(measured);
         sheet.Repaint();
-        longestPress = std::max(longestPress, LargeSheet::CpuMilliseconds() - start);
+        presses.push_back(LargeSheet::CpuMilliseconds() - start);
         state.PauseTiming();
         if (idle)
             longestIdle = std::max(longestIdle, sheet.Idle());
@@ -87,7 +88,14 @@ void StepThroughRegenerates(benchmark::State& state, int measured, int back, boo
             heapBeyond = std::max(heapBeyond, ProcessMemory::HeapInUseMegabytes() - settledHeap);
         state.ResumeTiming();
     }
-    state.counters["press_cpu_ms_max"] = longestPress;
+    // The mean the benchmark reports leans on how many of the walk's dearer presses (the first
+    // after it turns back) its iterations happen to take; the median press does not.
+    std::sort(presses.begin(), presses.end());
+    if (!presses.empty())
+    {
+        state.counters["press_cpu_ms_median"] = presses[presses.size() / 2];
+        state.counters["press_cpu_ms_max"] = presses.back();
+    }
     if (idle)
         state.counters["idle_cpu_ms_max"] = longestIdle;
     else

@@ -5,6 +5,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include <wx/debug.h>
+
 #include "model/KindFactory.h"
 #include "model/Question.h"
 #include "model/RecordWriter.h"
@@ -45,23 +47,44 @@ bool KeptItem::ReadsBackAsItself(const Question& kept)
 
 bool KeptItem::PutAway(RecordWriter& scratch)
 {
-    if (!item || !ReadsBackAsItself(*item))
+    if (!item)
         return false;
-    scratch.Clear();
-    if (!item->Save(scratch))
-        return false;
-    // The record it was read back from mostly serves again: it was kept while the item was held.
-    const size_t size = scratch.GetSize();
-    if (!record || recordSize != size || std::memcmp(record.get(), scratch.GetBytes().data(), size) != 0)
+    if (readBack)
     {
-        recordSize = size;
+#ifndef NDEBUG
+        // Saving and reading back again is what this spares: only the tests' build pays it.
+        wxASSERT_MSG(RecordStillDescribesItem(), "an item the undo history holds was changed in place");
+#endif
+    }
+    else
+    {
+        if (!ReadsBackAsItself(*item))
+            return false;
+        scratch.Clear();
+        if (!item->Save(scratch))
+            return false;
+        recordSize = scratch.GetSize();
         record.reset(new unsigned char[recordSize]);
         std::memcpy(record.get(), scratch.GetBytes().data(), recordSize);
     }
     answerShown = item->GetShowAnswer();
+    number = item->GetQuestionNumber();
     Question::LetGo(item);
     item = nullptr;
     return true;
+}
+
+bool KeptItem::RecordStillDescribesItem() const
+{
+    RecordWriter saved;
+    if (!item->Save(saved))
+        return false;
+    std::unique_ptr<Question> copy(ItemCopy::FromRecord(record.get(), recordSize, item->GetShowAnswer(), false));
+    if (!copy)
+        return false;
+    copy->SetQuestionNumber(item->GetQuestionNumber());
+    RecordWriter fromRecord;
+    return copy->Save(fromRecord) && fromRecord.GetBytes() == saved.GetBytes();
 }
 
 Question* KeptItem::Bring()
@@ -71,7 +94,9 @@ Question* KeptItem::Bring()
     Question* back = ItemCopy::FromRecord(record.get(), recordSize, answerShown, false);
     if (!back)
         return nullptr;
+    back->SetQuestionNumber(number);
     back->Hold();
+    readBack = true;
     item = back;
     return item;
 }

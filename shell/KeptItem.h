@@ -12,7 +12,10 @@ class RecordWriter;
 // it) with the answer-shown state a record leaves out. A record is a small part of the item it
 // reads back as; reading it back is what opening the file does. Whether the item was chosen in
 // the page view is not kept: it comes back unchosen. An item read back keeps its record while it
-// is held: putting it away again mostly finds the same bytes.
+// is held, and putting it away again only lets go of it: a held item is never changed where the
+// record would see it (a change is made on a copy put in its place), but for its number, which
+// the layout gives it and which is kept beside the record as the answer-shown state is. Writing
+// the record again was half of what a held Undo key costs on a large sheet.
 class KeptItem
 {
 public:
@@ -55,12 +58,18 @@ public:
 
 private:
     static bool ReadsBackAsItself(const Question& item);
+    // Whether the held item saves as its kept record reads back, with its number: what letting go
+    // of it without writing the record again relies on. Checked where assertions are on.
+    bool RecordStillDescribesItem() const;
 
     static long live;
 
     Question* item = nullptr;
     std::unique_ptr<unsigned char[]> record;
     size_t recordSize = 0;
+    // The item held was read back from the record.
+    bool readBack = false;
+    int number = 0;
     int steps = 0;
     size_t firstStep = 0;
     size_t lastStep = 0;

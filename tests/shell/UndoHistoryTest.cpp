@@ -18,6 +18,7 @@
 #include "support/KindSamples.h"
 #include "support/PageImage.h"
 #include "support/SampleDocuments.h"
+#include "support/TestSupport.h"
 
 namespace
 {
@@ -426,4 +427,40 @@ TEST(UndoHistoryKindsTest, ReplacedQuestionsAreKeptAsRecordsAndWhatStayedIsShare
         history.Clear();
     }
     EXPECT_EQ(before, Question::GetLiveCount());
+}
+
+// The history lets go of an item read back from its record without writing the record again: it
+// relies on no held item being changed where the record would see it. A change made in place, as
+// no command makes it, is reported when the item is put away.
+TEST(UndoHistoryKindsTest, AnItemChangedInPlaceWhileTheHistoryHoldsItIsReported)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked where assertions are on";
+#endif
+    RandomSource::Seed(5);
+    Document live("sheet.swd", 1);
+    live.SetProjID(PROJECT_MATH);
+    live.AddDirections("Add.");
+    for (int i = 0; i < 4; ++i)
+        live.Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(999)));
+    UndoHistory history;
+    history.Record(live);
+    for (int r = 0; r < 3; ++r)
+    {
+        live.Regenerate();
+        history.Record(live);
+    }
+    // Back to the first step, whose questions were put away: they are read back.
+    for (int r = 0; r < 3; ++r)
+        ASSERT_TRUE(history.Undo(live));
+    Question* readBack = live.GetQuestion(2);
+    readBack->SetHeight(readBack->GetHeight() + 40);
+    // Two steps on, the first one is no longer near: its questions are put away.
+    EXPECT_THROW(
+        {
+            history.Redo(live);
+            history.Redo(live);
+            history.Settle();
+        },
+        TestSupport::AssertFailure);
 }
