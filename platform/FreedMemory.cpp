@@ -2,7 +2,16 @@
 
 #include <malloc.h>
 
+// GCC says it builds with the address checker by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define SLATEWISE_ADDRESS_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SLATEWISE_ADDRESS_CHECKER 1
+#endif
+#endif
+
+#if defined(SLATEWISE_ADDRESS_CHECKER)
 // The address checker's allocator takes the place of the C library's, and keeps what is freed
 // aside for a while to catch late uses: malloc_trim does not reach it. Its header is not
 // installed with every compiler.
@@ -13,7 +22,7 @@ namespace FreedMemory
 {
 void ReturnToSystem()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(SLATEWISE_ADDRESS_CHECKER)
     __sanitizer_purge_allocator();
 #else
     // glibc gives back on its own only the free memory at the top of its heap; whatever lies
@@ -24,7 +33,7 @@ void ReturnToSystem()
 
 void MergeFreed()
 {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(SLATEWISE_ADDRESS_CHECKER)
     // glibc merges the small freed blocks it holds aside whenever an option is set; the limit of
     // those blocks is set to the value it has by default, which leaves everything else as it was.
     constexpr int kDefaultSmallBlockLimit = 64 * sizeof(size_t) / 4;

@@ -19,7 +19,7 @@ class NewWorksheetDialog : public wxDialog
 public:
     explicit NewWorksheetDialog(wxWindow* parent);
 
-    wxString GetTitle() const;
+    wxString GetTitle() const override;
     wxString GetCourse() const;
     // The calendar's date in the heading's wording.
     wxString GetDate() const;

@@ -91,7 +91,8 @@ foreach(wall ${walls})
   string(MAKE_C_IDENTIFIER "${home}_sees_${above}" twin)
   string(MAKE_C_IDENTIFIER "${room}_reaches_${above}" name)
   compile_case(${twin} ${home} includes builds "#include \"${above}\"\n")
-  compile_case(${name} ${room} includes fails "#include \"${above}\"\n" "${above}: No such file")
+  # GCC: "widgets/TextBox.h: No such file or directory"; clang: "'widgets/TextBox.h' file not found".
+  compile_case(${name} ${room} includes fails "#include \"${above}\"\n" "${above}(' file not found|: No such file)")
 endforeach()
 
 if(failures GREATER 0)
