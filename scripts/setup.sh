@@ -40,3 +40,16 @@ slatewise_test_locales() {
   fi
   localedef -i en_GB -f UTF-8 en_GB.UTF-8
 }
+
+# slatewise_configure_test_build SOURCE BUILD: configures the sanitized test build. It is made with
+# clang, whose precompiled headers halve the build's processor time (GCC's do not pay; see
+# CMakeLists.txt): on two cores the build is the longer half of a test run. A folder made with
+# another compiler is made anew.
+slatewise_configure_test_build() {
+  local source=$1 build=$2
+  if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+  fi
+  cmake -S "$source" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=Debug -DSLATEWISE_TESTS=ON -DSLATEWISE_SANITIZE=ON
+}
