@@ -122,11 +122,13 @@ void UndoLargeSheetHeldKey(benchmark::State& state)
 {
     StepThroughRegenerates(state, ID_UNDO, ID_REDO, false);
 }
-BENCHMARK(UndoLargeSheetHeldKey)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Three walks through the history each: how many of the dearer first presses after a turn the
+// figures hold does not depend on how many iterations the run happens to choose.
+BENCHMARK(UndoLargeSheetHeldKey)->Arg(10000)->Iterations(3 * kRegenerates)->Unit(benchmark::kMillisecond);
 
 void RedoLargeSheetHeldKey(benchmark::State& state)
 {
     StepThroughRegenerates(state, ID_REDO, ID_UNDO, false);
 }
-BENCHMARK(RedoLargeSheetHeldKey)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedoLargeSheetHeldKey)->Arg(10000)->Iterations(3 * kRegenerates)->Unit(benchmark::kMillisecond);
 }
