@@ -68,6 +68,10 @@ void StepThroughRegenerates(benchmark::State& state, int measured, int back, boo
     std::vector<double> presses;
     for (auto _ : state)
     {
+        // The run that only shows every benchmark runs to its end takes one press: its walk is
+        // one step long, and each further iteration would turn back through it.
+        if (BenchRun::Once() && !presses.empty())
+            continue;
         if (!canMeasure())
         {
             state.PauseTiming();
