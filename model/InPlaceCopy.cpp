@@ -145,7 +145,7 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
         if (err != 0)
         {
             marked = false;
-            KeptVersion::ClearFile(from);
+            KeptVersion::UnmarkKept(from);
         }
         // The mark on the disk with the name, before the first old byte goes.
         else if (::fsync(out) != 0)

@@ -170,6 +170,11 @@ int MarkKept(int kept, const std::string& fileKey, const std::string& mark)
     return SetAttribute(kept, kKeptBy, mark);
 }
 
+void UnmarkKept(int kept)
+{
+    ::fremovexattr(kept, kKeptBy);
+}
+
 int MarkFile(int file, const Copying& copying)
 {
     if (copying.keptAt.empty() || SetAttribute(file, kKeptAt, copying.keptAt) != 0)

@@ -41,6 +41,9 @@ Copying CopyingAt(const std::string& path);
 // Marks the complete version (open) as kept for the file by the save of that mark; 0, or the reason
 // (ENOTSUP where the file system keeps no attributes).
 int MarkKept(int kept, const std::string& fileKey, const std::string& mark);
+// Takes the save's mark off a kept version, which is then found as an unmarked one is: for a file
+// that could not be marked.
+void UnmarkKept(int kept);
 // Marks the file as copied into by that save; 0 or the reason. Where the version is kept is
 // recorded where it fits.
 int MarkFile(int file, const Copying& copying);
