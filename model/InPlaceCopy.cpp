@@ -122,7 +122,12 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
     const std::string name = BesideNames::NameOf(target);
     std::string kept;
     if (!BesideNames::LinkBeside(folder, tempName, BesideNames::StemFor(name, BesideNames::kUnfinishedTag), kept))
-        return FailWith(errno);
+    {
+        const int err = errno;
+        // The room reserved goes back.
+        ::ftruncate(out, oldSize);
+        return FailWith(err);
+    }
     ::unlinkat(folder, tempName.c_str(), 0);
     tempName.clear();
     // The kept name on the disk before the first old byte goes.
@@ -139,6 +144,7 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
         if (err != 0 && !Unsupported(err))
         {
             KeptVersion::RestoreFile(out, earlier);
+            ::ftruncate(out, oldSize);
             ::unlinkat(folder, kept.c_str(), 0);
             return FailWith(err);
         }
@@ -152,6 +158,7 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
         {
             const int failed = errno;
             KeptVersion::RestoreFile(out, earlier);
+            ::ftruncate(out, oldSize);
             ::unlinkat(folder, kept.c_str(), 0);
             return FailWith(failed);
         }
