@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#include <wx/filefn.h>
+
+#include "model/SafeFileWriter.h"
+#include "puzzles/WordListFile.h"
+#include "quiz/CustomQuestion.h"
+#include "quiz/QuestionDatabase.h"
+#include "support/TestSupport.h"
+
+using Bytes = std::vector<unsigned char>;
+using TestSupport::ReadAll;
+using TestSupport::WriteAll;
+
+// A disk that fills in the middle of a copy into a file of two names, on a file system that cannot
+// reserve room beforehand (ext2): the file holds part of the new version, and the save says where
+// the complete one is kept (NAME.new-XXXXXX). That kept version used to be found by no open: the
+// next open of either name read the mixed file ("Invalid file format"), and appends to it (the
+// question bank's, the word database's) went through. Now every open finds it, from either name,
+// appends wait until it is settled, and finishing the save gives both names the whole version.
+TEST(FullDiskInPlaceTest, AVersionKeptAtAFullDiskIsOfferedFromEveryNameAndAppendsWait)
+{
+    TestSupport::Ext2FileSystem disk(2 * 1024 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no ext2 file system can be mounted here: " << disk.GetReason();
+    ASSERT_TRUE(wxMkdir(disk.File("one")));
+    ASSERT_TRUE(wxMkdir(disk.File("two")));
+    const wxString path = disk.File("one/unit 6.swd");
+    const wxString other = disk.File("two/unit 6 for Ann.swd");
+    const Bytes old(4000, 'o');
+    Bytes fresh(60000);
+    for (size_t i = 0; i < fresh.size(); ++i)
+        fresh[i] = static_cast<unsigned char>('a' + i % 23);
+    WriteAll(path, old);
+    ASSERT_EQ(0, ::link(path.fn_str(), other.fn_str()));
+    // Room for the new version beside the file, not for the file to grow into as well.
+    disk.Fill("filler", fresh.size() + 24 * 1024);
+
+    wxString error;
+    EXPECT_FALSE(SafeFileWriter::WriteFile(path, fresh.data(), fresh.size(), &error));
+    const wxString said = "No space left on device\nThe file now holds part of the new version. The complete new "
+                          "version is kept as ";
+    ASSERT_TRUE(error.StartsWith(said + disk.File("one/unit 6.swd.new-"))) << error;
+    const wxString kept = error.Mid(said.length()).BeforeLast('.');
+    ASSERT_EQ(fresh, ReadAll(kept));
+    const Bytes mixed = ReadAll(path);
+    ASSERT_NE(old, mixed);
+    ASSERT_NE(fresh, mixed);
+
+    EXPECT_EQ(kept, SafeFileWriter::FindUnfinished(path));
+    EXPECT_EQ(kept, SafeFileWriter::FindUnfinished(other));
+    {
+        SCOPED_TRACE("appends wait until the save is settled");
+        CustomQuestion question(TextQuestionFields().Text("Name a moon.").Description("moons"), "Titan.");
+        for (const wxString& name : {path, other})
+        {
+            wxString reason;
+            EXPECT_FALSE(QuestionDatabase(name).Append(question, &reason));
+            EXPECT_TRUE(reason.StartsWith("The last save of " + name + " did not finish")) << reason;
+            reason.clear();
+            EXPECT_FALSE(WordListFile::AppendToDatabase(name, {{"moon", "goes round"}}, {}, reason));
+            EXPECT_TRUE(reason.StartsWith("The last save of " + name + " did not finish")) << reason;
+        }
+        EXPECT_EQ(mixed, ReadAll(path));
+    }
+
+    ASSERT_EQ(0, ::unlink(disk.File("filler").fn_str()));
+    EXPECT_TRUE(SafeFileWriter::FinishUnfinished(other, kept, &error)) << error;
+    EXPECT_EQ(fresh, ReadAll(path));
+    EXPECT_EQ(fresh, ReadAll(other));
+    EXPECT_FALSE(wxFileExists(kept));
+    EXPECT_EQ("", SafeFileWriter::FindUnfinished(path));
+    EXPECT_EQ("", SafeFileWriter::FindUnfinished(other));
+}
