@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +51,7 @@ bool InPlaceCopy::FailWith(int err)
 bool InPlaceCopy::FailChanged()
 {
     changedOnDisk = true;
-    return Fail(_("The file was changed on disk by another program since it was read."));
+    return false;
 }
 
 bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, const SafeFileWriter::Faults& faults)
@@ -114,8 +113,6 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
     const KeptVersion::Copying earlier = KeptVersion::CopyingInto(out);
     KeptVersion::Copying copying;
     copying.mark = KeptVersion::NewMark();
-    // Its lock, held until this save is done, tells any other that it is still needed.
-    ::flock(from, LOCK_EX | LOCK_NB);
     // Where the file system keeps no attributes the kept version stays unmarked, found as versions
     // before found theirs.
     bool marked = KeptVersion::MarkKept(from, fileKey, copying.mark) == 0;

@@ -665,10 +665,7 @@ bool SafeFileWriter::Commit()
         close(fd);
         fd = -1;
         if (!copied)
-        {
-            changedOnDisk = copy.IsChangedOnDisk();
-            return Fail(copy.GetError());
-        }
+            return copy.IsChangedOnDisk() ? FailChanged() : Fail(copy.GetError());
         writtenIdentity = copy.GetWrittenIdentity();
         return true;
     }
