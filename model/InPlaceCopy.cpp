@@ -114,8 +114,16 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
     KeptVersion::Copying copying;
     copying.mark = KeptVersion::NewMark();
     // Where the file system keeps no attributes the kept version stays unmarked, found as versions
-    // before found theirs.
-    bool marked = KeptVersion::MarkKept(from, fileKey, copying.mark) == 0;
+    // before found theirs. Where it could not be marked for another reason (the disk full), it would
+    // be found from no name once shown to the teacher: nothing is written, as when the file itself
+    // cannot be marked.
+    const int unmarked = KeptVersion::MarkKept(from, fileKey, copying.mark);
+    if (unmarked != 0 && !Unsupported(unmarked))
+    {
+        ::ftruncate(out, oldSize);
+        return FailWith(unmarked);
+    }
+    bool marked = unmarked == 0;
     const std::string name = BesideNames::NameOf(target);
     std::string kept;
     if (!BesideNames::LinkBeside(folder, tempName, BesideNames::StemFor(name, BesideNames::kUnfinishedTag), kept))
