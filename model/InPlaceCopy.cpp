@@ -5,7 +5,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +51,7 @@ bool InPlaceCopy::FailWith(int err)
 bool InPlaceCopy::FailChanged()
 {
     changedOnDisk = true;
-    return Fail(_("The file was changed on disk by another program since it was read."));
+    return false;
 }
 
 bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, const SafeFileWriter::Faults& faults)
@@ -114,11 +113,17 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
     const KeptVersion::Copying earlier = KeptVersion::CopyingInto(out);
     KeptVersion::Copying copying;
     copying.mark = KeptVersion::NewMark();
-    // Its lock, held until this save is done, tells any other that it is still needed.
-    ::flock(from, LOCK_EX | LOCK_NB);
     // Where the file system keeps no attributes the kept version stays unmarked, found as versions
-    // before found theirs.
-    bool marked = KeptVersion::MarkKept(from, fileKey, copying.mark) == 0;
+    // before found theirs. Where it could not be marked for another reason (the disk full), it would
+    // be found from no name once shown to the teacher: nothing is written, as when the file itself
+    // cannot be marked.
+    const int unmarked = KeptVersion::MarkKept(from, fileKey, copying.mark);
+    if (unmarked != 0 && !Unsupported(unmarked))
+    {
+        ::ftruncate(out, oldSize);
+        return FailWith(unmarked);
+    }
+    bool marked = unmarked == 0;
     const std::string name = BesideNames::NameOf(target);
     std::string kept;
     if (!BesideNames::LinkBeside(folder, tempName, BesideNames::StemFor(name, BesideNames::kUnfinishedTag), kept))

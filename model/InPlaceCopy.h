@@ -25,9 +25,11 @@ public:
     InPlaceCopy(const std::string& target, const FileIdentity& baseline, const FileLock* held);
 
     // from: the complete content, size bytes, on the disk under the temporary name in the open
-    // folder; the name goes (tempName is emptied) once the content is kept under another.
+    // folder, its lock held while the save runs (which tells any other save that it is still
+    // needed); the name goes (tempName is emptied) once the content is kept under another.
     bool Run(int from, off_t size, int folder, std::string& tempName, const SafeFileWriter::Faults& faults);
 
+    // The reason of a failure; empty when the file changed on disk, which the caller tells.
     const wxString& GetError() const { return error; }
     bool IsChangedOnDisk() const { return changedOnDisk; }
     const FileIdentity& GetWrittenIdentity() const { return writtenIdentity; }

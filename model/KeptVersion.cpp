@@ -206,7 +206,7 @@ void RemoveSuperseded(const Copying& earlier, const std::string& fileKey)
         candidate.Remove();
 }
 
-void RemoveStaleIn(int folder, const std::string& fileKey, const std::string& keepMark)
+void RemoveStaleIn(int folder, const std::string& fileKey)
 {
     bool removed = false;
     BesideNames::ForEachName(folder, [&](const std::string& name) {
@@ -217,7 +217,7 @@ void RemoveStaleIn(int folder, const std::string& fileKey, const std::string& ke
             return true;
         struct stat st;
         if (::fstat(kept, &st) == 0 && S_ISREG(st.st_mode) && Attribute(kept, kKeptFor) == fileKey &&
-            (keepMark.empty() || Attribute(kept, kKeptBy) != keepMark) && ::flock(kept, LOCK_EX | LOCK_NB) == 0)
+            ::flock(kept, LOCK_EX | LOCK_NB) == 0)
             removed = ::unlinkat(folder, name.c_str(), 0) == 0 || removed;
         ::close(kept);
         return true;

@@ -56,9 +56,9 @@ void ClearFile(int file);
 // save still copies from (it holds the version's lock) stays, and so does one kept under a name the
 // teacher was told.
 void RemoveSuperseded(const Copying& earlier, const std::string& fileKey);
-// Removes the versions kept in the open folder for the file (by its key) by any save but the one
-// of that mark.
-void RemoveStaleIn(int folder, const std::string& fileKey, const std::string& keepMark = std::string());
+// Removes the versions kept in the open folder for the file (by its key) that no save still copies
+// from.
+void RemoveStaleIn(int folder, const std::string& fileKey);
 
 // For the file at the path (which names no link): the complete version of a save of it that did
 // not finish, found from any of its names, when the file still carries that save's mark; empty when

@@ -33,6 +33,7 @@ using BesideNames::NameOf;
 namespace
 {
 constexpr int kMaxLinkHops = 40;
+constexpr int kMaxTemporaryAttempts = 10;
 
 SafeFileWriter::Faults& ActiveFaults()
 {
@@ -282,6 +283,14 @@ void RemoveStrayTemporaries(int folder)
         ::close(fd);
         return true;
     });
+}
+
+// Whether the name in the open folder is that of the open file.
+bool NamesOpenFile(int folder, const std::string& name, int fd)
+{
+    struct stat named, open;
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
 mode_t ModeOfNew(SafeFileWriter::NewFile newFile)
@@ -553,15 +562,28 @@ bool SafeFileWriter::MakeTemporary(const std::string& resolved)
     if (folderFd < 0)
         return FailWith(errno);
     RemoveStrayTemporaries(folderFd);
-    // Made for its owner alone, which it stays until its rights are set.
-    fd = BesideNames::MakeBeside(folderFd, BesideNames::StemFor(NameOf(resolved), BesideNames::kTemporaryTag), tempName);
-    if (fd < 0)
-        return FailWith(errno);
-    // Held while this save runs: a temporary file whose lock is free was left by a save that no
-    // longer runs.
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    tempPath = wxString((folder + tempName).c_str(), wxConvFile);
-    return true;
+    const std::string stem = BesideNames::StemFor(NameOf(resolved), BesideNames::kTemporaryTag);
+    for (int attempt = 0; attempt < kMaxTemporaryAttempts; ++attempt)
+    {
+        // Made for its owner alone, which it stays until its rights are set.
+        fd = BesideNames::MakeBeside(folderFd, stem, tempName);
+        if (fd < 0)
+            return FailWith(errno);
+        // Held while this save runs: a temporary file whose lock is free was left by a save that no
+        // longer runs, and another save into the folder removes it. Until the lock is taken, that
+        // save may take this one for such a file: a name it removed, or is removing, is made anew.
+        // Where the system keeps no locks, the file is used without one.
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if ((taken || errno != EWOULDBLOCK) && NamesOpenFile(folderFd, tempName, fd))
+        {
+            tempPath = wxString((folder + tempName).c_str(), wxConvFile);
+            return true;
+        }
+        ::close(fd);
+        fd = -1;
+    }
+    tempName.clear();
+    return FailWith(EAGAIN);
 }
 
 SafeFileWriter::~SafeFileWriter()
@@ -643,10 +665,7 @@ bool SafeFileWriter::Commit()
         close(fd);
         fd = -1;
         if (!copied)
-        {
-            changedOnDisk = copy.IsChangedOnDisk();
-            return Fail(copy.GetError());
-        }
+            return copy.IsChangedOnDisk() ? FailChanged() : Fail(copy.GetError());
         writtenIdentity = copy.GetWrittenIdentity();
         return true;
     }

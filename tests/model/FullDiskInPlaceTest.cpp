@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "puzzles/WordListFile.h"
 #include "quiz/CustomQuestion.h"
 #include "quiz/QuestionDatabase.h"
+#include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 
 using Bytes = std::vector<unsigned char>;
@@ -72,6 +75,56 @@ TEST(FullDiskInPlaceTest, AVersionKeptAtAFullDiskIsOfferedFromEveryNameAndAppend
     EXPECT_EQ(fresh, ReadAll(path));
     EXPECT_EQ(fresh, ReadAll(other));
     EXPECT_FALSE(wxFileExists(kept));
+    EXPECT_EQ("", SafeFileWriter::FindUnfinished(path));
+    EXPECT_EQ("", SafeFileWriter::FindUnfinished(other));
+}
+
+// The disk fills just before the complete version kept beside a file of two names is marked as the
+// file's (another program took the last blocks; marks take a block of their own on ext2). The mark
+// failing was passed over: the copy went ahead with a version no other name could find, and the
+// disk, full, stopped it part-way, so the file held part of each version and the other name opened
+// as "Invalid file format". Now nothing is written in place when the version cannot be marked, as
+// when the file itself cannot be: both names keep the old version whole, and the save says why.
+TEST(FullDiskInPlaceTest, AKeptVersionThatCannotBeMarkedStopsTheSaveBeforeItsFirstByte)
+{
+    TestSupport::Ext2FileSystem disk(2 * 1024 * 1024);
+    if (!disk.IsMounted())
+        GTEST_SKIP() << "no ext2 file system can be mounted here: " << disk.GetReason();
+    ASSERT_TRUE(wxMkdir(disk.File("one")));
+    ASSERT_TRUE(wxMkdir(disk.File("two")));
+    const wxString path = disk.File("one/unit 7.swd");
+    const wxString other = disk.File("two/unit 7 for Ann.swd");
+    const Bytes old(4000, 'o');
+    const Bytes fresh(60000, 'n');
+    WriteAll(path, old);
+    ASSERT_EQ(0, ::link(path.fn_str(), other.fn_str()));
+
+    SafeFileWriter::Faults faults;
+    faults.atStep = [&disk](SafeFileWriter::Step step, const wxString&) {
+        if (step != SafeFileWriter::STEP_IN_PLACE)
+            return;
+        disk.Fill("filler", 0);
+        // The last blocks one at a time, which a single large file leaves.
+        const Bytes block(1024, 'f');
+        for (int n = 0; n < 4096; ++n)
+        {
+            const int fd = ::open(disk.File("filler " + std::to_string(n)).fn_str(), O_WRONLY | O_CREAT, 0600);
+            const bool wrote = fd >= 0 && ::write(fd, block.data(), block.size()) == ssize_t(block.size());
+            if (fd >= 0)
+                ::close(fd);
+            if (!wrote)
+                break;
+        }
+    };
+    wxString error;
+    {
+        ScopedWriteFaults full(faults);
+        EXPECT_FALSE(SafeFileWriter::WriteFile(path, fresh.data(), fresh.size(), &error));
+    }
+    EXPECT_EQ("No space left on device", error);
+    EXPECT_EQ(old, ReadAll(path));
+    EXPECT_EQ(old, ReadAll(other));
+    EXPECT_EQ(std::vector<wxString>{"unit 7.swd"}, TestSupport::FilesIn(disk.File("one")));
     EXPECT_EQ("", SafeFileWriter::FindUnfinished(path));
     EXPECT_EQ("", SafeFileWriter::FindUnfinished(other));
 }

@@ -25,6 +25,7 @@
 
 #include "model/FileIdentity.h"
 #include "model/SafeFileWriter.h"
+#include "support/BeforeLock.h"
 #include "support/FileClock.h"
 #include "support/OtherUser.h"
 #include "support/ScopedWriteFaults.h"
@@ -398,6 +399,44 @@ TEST(SafeFileWriterTest, StrayTemporaryFilesGoOnceTheyCannotHoldTheOnlyWholeVers
             EXPECT_FALSE(wxFileExists(killed));
         }
         ::close(letGo[1]);
+    }
+}
+
+// Two programs save into one folder at the same moment. Each save first clears the temporary files
+// of saves that no longer run, told by their free lock; but a save's temporary file is made before
+// its lock is taken, and another save coming between the two took it for a left-over and removed
+// it: the first save then failed ("No such file or directory"), the document unsaved though nothing
+// was wrong. Now a save whose temporary file went meanwhile makes another, and saves.
+TEST(SafeFileWriterTest, ASaveWhoseTemporaryFileAnotherSaveTookForALeftOverStillSaves)
+{
+    for (const bool twoNames : {false, true})
+    {
+        SCOPED_TRACE(twoNames ? "a file of two names" : "a file of one name");
+        TempDir dir;
+        const wxString target = dir.File("doc.swd");
+        const wxString other = dir.File("week2.swd");
+        WriteAll(target, kOld);
+        if (twoNames)
+            ASSERT_EQ(0, ::link(target.fn_str(), dir.File("for Ann.swd").fn_str()));
+        bool otherSaved = false;
+        BeforeLock between(".slatewise-save-", [&] {
+            const pid_t child = fork();
+            if (child == 0)
+                _exit(Save(other, kNew) ? 0 : 1);
+            int status = 0;
+            otherSaved = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                         WEXITSTATUS(status) == 0;
+        });
+        wxString error;
+        EXPECT_TRUE(Save(target, kNew, &error)) << error;
+        ASSERT_TRUE(between.HasRun());
+        EXPECT_TRUE(otherSaved);
+        EXPECT_EQ(kNew, ReadAll(target));
+        EXPECT_EQ(kNew, ReadAll(other));
+        if (twoNames)
+            EXPECT_EQ(kNew, ReadAll(dir.File("for Ann.swd")));
+        for (const wxString& name : FilesIn(dir.Path()))
+            EXPECT_FALSE(SafeFileWriter::IsTemporaryName(name)) << name;
     }
 }
 
