@@ -31,6 +31,10 @@ public:
     static int Height(const wxString& text, const wxFont& font) { return Extent(text, font).y; }
     // The width unrounded, so that the widths of the parts of a text add up to the whole.
     static double ExactWidth(const wxString& text, const wxFont& font);
+    // The width Width gives, measured without keeping it: for texts measured once or twice and
+    // never drawn (a wrapping's candidate lines), which the kept measures would have to hash
+    // whole and hold.
+    static int UnkeptWidth(const wxString& text, const wxFont& font);
     // Where the one-line text puts ink, from the point it is drawn at; empty when it draws
     // nothing. Under fixed metrics, its extent.
     static wxRect Ink(const wxString& text, const wxFont& font);

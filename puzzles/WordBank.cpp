@@ -46,15 +46,18 @@ WordBank* WordBank::Of(const std::map<wxString, wxString>& words)
 {
     auto* bank = new WordBank();
     for (const auto& entry : words)
-        bank->AddWord(entry.first);
+        bank->words.push_back(entry.first.Upper());
+    std::sort(bank->words.begin(), bank->words.end());
     bank->CalculateSize();
     return bank;
 }
 
 void WordBank::AddWord(const wxString& word)
 {
-    words.push_back(word.Upper());
-    std::sort(words.begin(), words.end());
+    // In its place among the sorted words: sorting them all again for every word made a long
+    // list cost the square of its length.
+    const wxString upper = word.Upper();
+    words.insert(std::upper_bound(words.begin(), words.end(), upper), upper);
 }
 
 void WordBank::CalculateSize()
