@@ -272,6 +272,17 @@ double Baseline(const wxFont& font)
     return face.baseline;
 }
 
+void ForgetKept()
+{
+    for (auto& each : faces)
+    {
+        each.second->extents.clear();
+        each.second->DropLayouts();
+    }
+    extentsKept = 0;
+    layoutsKept = 0;
+}
+
 size_t CharactersLaidOut()
 {
     return charactersLaidOut;

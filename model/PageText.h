@@ -41,6 +41,9 @@ wxSize Extent(const wxString& text, const wxFont& font);
 wxRect Ink(const wxString& text, const wxFont& font);
 // Below the top of a line, its baseline, in page pixels.
 double Baseline(const wxFont& font);
+// Lets go of every text measured and laid out so far, as at the program's start: for measuring
+// what a text costs the first time it is met.
+void ForgetKept();
 // How many characters have been laid out here since the program started, to be measured or
 // drawn: what the texts of a page cost grows with. Tests and benchmarks hold it to the length of
 // what was shown.

@@ -91,6 +91,13 @@ unsigned TextMeasure::MetricsVersion()
     return metricsVersion;
 }
 
+void TextMeasure::ForgetKept()
+{
+    // Whatever was kept under the present metrics is measured anew.
+    ++metricsVersion;
+    PageText::ForgetKept();
+}
+
 TextMeasure::FixedMetrics::FixedMetrics(int charWidth, int lineHeight)
     : dc(new FixedMetricsDC(charWidth, lineHeight))
 {

@@ -51,6 +51,9 @@ public:
     // Changes whenever fixed metrics are swapped in or out, so that what was measured and kept
     // under one set of metrics is not used under another.
     static unsigned MetricsVersion();
+    // Lets go of every measure kept (the words' widths, the texts' extents and layouts), as at
+    // the program's start: for measuring what a text costs the first time it is met.
+    static void ForgetKept();
 
     // While alive, every text measures charWidth per character and lineHeight high, whatever its
     // font. Not nestable.
