@@ -10,8 +10,8 @@
 // without a blank). BM_WrapFlatness/KIND gives, for both kinds of text, the processor time per
 // character at 1,000, 10,000 and 100,000 characters (each the least of several builds after a
 // first, less the item's own cost without a text), and for each kind of text the ratio of the
-// largest of the three to the smallest (target: under 2); BM_WordBankFlatness the same for the
-// word bank (see there).
+// largest of the three to the smallest, the first time the text is met ("first_") and warm
+// ("warm_", target: under 2); BM_WordBankFlatness the same for the word bank (see there).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,18 +46,22 @@ enum Kind
     HEADING
 };
 
-// A text of the length: words a teacher types with a blank between them, or the same letters
-// with none.
+// A text of the length: words of two to eleven letters with a blank between them, or letters
+// with none, drawn from a fixed seed of its own for each length and kind of text: no text repeats
+// another's lines, nor its own, so that what is measured the first time is never what an earlier
+// text (or line) measured.
 wxString Text(long length, bool blanks)
 {
-    static const char* const kWords[] = {"Measure", "the", "sides", "of", "each", "triangle,", "then",
-                                         "find", "its", "perimeter", "in", "centimetres", "(cm)."};
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.,;-()";
+    RandomSource::Seed(static_cast<unsigned>(length * 2 + (blanks ? 1 : 0)));
     wxString text;
-    for (size_t k = 0; static_cast<long>(text.length()) < length; ++k)
+    while (static_cast<long>(text.length()) < length)
     {
         if (blanks && !text.empty())
             text += ' ';
-        text += kWords[k % (sizeof(kWords) / sizeof(kWords[0]))];
+        const unsigned letters = blanks ? 2 + RandomSource::Next() % 10 : 1000;
+        for (unsigned k = 0; k < letters; ++k)
+            text += kLetters[RandomSource::Next() % (sizeof(kLetters) - 1)];
     }
     text.Truncate(static_cast<size_t>(length));
     return text;
@@ -207,13 +211,16 @@ void Flatness(benchmark::State& state, Kind kind, bool first, const std::string&
     }
 }
 
-// Warm: what every layout and draw after the first costs.
+// The first time each text is met, and warm: what every layout and draw after the first costs.
 void BM_WrapFlatness(benchmark::State& state, Kind kind)
 {
     for (auto _ : state)
-        Flatness(state, kind, false, "");
+    {
+        Flatness(state, kind, true, "first_");
+        Flatness(state, kind, false, "warm_");
+    }
 }
-// Targets: both ratios under 2.
+// Targets: both warm ratios under 2.
 BENCHMARK_CAPTURE(BM_WrapFlatness, instructions, INSTRUCTIONS)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WrapFlatness, open_ended, OPEN_ENDED)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WrapFlatness, true_false, TRUE_FALSE)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -223,16 +230,16 @@ BENCHMARK_CAPTURE(BM_WrapFlatness, heading, HEADING)->Iterations(1)->Unit(benchm
 
 // A word bank draws each word as a text of its own: 100,000 characters are 12,000 words, more
 // texts than the page keeps laid out (a few pages' worth), so that every draw of it lays each word
-// out anew, as the first draw does. Its cost is compared the first time at every length, and
-// given warm ("warm_") beside it.
+// out anew, as the first draw does, and its warm cost per character steps up there. Its words are
+// all different: its cost the first time is compared at every length.
 void BM_WordBankFlatness(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        Flatness(state, WORD_BANK, true, "");
+        Flatness(state, WORD_BANK, true, "first_");
         Flatness(state, WORD_BANK, false, "warm_");
     }
 }
-// Targets: both ratios under 2 (the first time).
+// Targets: both first-time ratios under 2.
 BENCHMARK(BM_WordBankFlatness)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
