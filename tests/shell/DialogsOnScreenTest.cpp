@@ -339,8 +339,7 @@ TEST_F(DialogsOnScreenChild, DISABLED_EveryDialogIsWholePlacedAndReadable)
     // Help whose opener fails only after the program's wait: the main window made way for the
     // browser, comes back, and the message says the page could not be opened.
     take({"Help, its opener failing late", 0, true, [&]() {
-              FakeOpener opener(3, WebBrowser::kStillRunningMilliseconds / 1000 + 1);
-              WebBrowser::SetForTesting(nullptr);
+              FakeOpener opener(3, OpenerEnds::OnceShown);
               const int before = sweep.shown;
               Command(ID_HELP);
               RunUntil([&]() { return sweep.shown > before && opener.Ended(); }, 60000);
