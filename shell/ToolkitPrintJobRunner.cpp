@@ -6,6 +6,7 @@
 #include "platform/CupsJobWatch.h"
 #include "platform/TitledPrintFactory.h"
 #include "platform/TitledPrintNativeData.h"
+#include "platform/ToolkitDialogPlacement.h"
 
 ToolkitPrintJobRunner::ToolkitPrintJobRunner()
 {
@@ -23,6 +24,8 @@ PrintJobRunner::Outcome ToolkitPrintJobRunner::Print(wxWindow* parent, wxPrintou
     wxPrinter printer(&data);
 
     const CupsJobWatch watch;
+    // GTK's print dialog, made and shown inside the toolkit's printing, is placed as the program's own.
+    const ToolkitDialogPlacement::PrintDialogs placed;
     if (!printer.Print(parent, &printout, prompt))
         return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? Outcome::kCancelled : Outcome::kFailed;
     // The printer the job went to: the one chosen in the print dialog, or the one asked for.

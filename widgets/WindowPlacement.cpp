@@ -12,9 +12,6 @@
 
 namespace
 {
-// Room for the window manager's frame where it is not known yet (a title bar and thin borders).
-const wxSize kFrameGuess(8, 40);
-
 wxSize Smaller(const wxSize& a, const wxSize& b)
 {
     return wxSize(std::min(a.x, b.x), std::min(a.y, b.y));
@@ -53,6 +50,16 @@ wxSize ClientRoom(const wxTopLevelWindow& window)
     return WorkArea(window).GetSize() - (window.GetSize() - window.GetClientSize());
 }
 
+// The client size a window of a given size may keep on the screen: the work area less its own
+// bars (a frame's status bar) and the window manager's frame, guessed where the toolkit knows none
+// yet (a window given the whole work area before would reach under the desktop's panel).
+wxSize GivenSizeRoom(const wxTopLevelWindow& window)
+{
+    const wxSize known = ShownFrame::Decorations(window);
+    const wxSize bars = window.GetSize() - window.GetClientSize() - known;
+    return WorkArea(window).GetSize() - bars - (known.x > 0 || known.y > 0 ? known : ShownFrame::kGuess);
+}
+
 // Where the program put a window and at which client size.
 struct Placed
 {
@@ -89,10 +96,10 @@ void Refit(wxTopLevelWindow& window, Placed& placed)
 }
 
 // Centres the window, and again when it first shows: GTK measures some controls anew then (a
-// label in a font of its own), and the window is refitted to them first when it was fitted. A
-// window that cannot be resized by hand is also kept inside the screen and centred when its size
-// changes later (the window manager's frame around it, known only once it shows), as long as it
-// is where it was put.
+// label in a font of its own), and the window is refitted to them first when it was fitted. The
+// window is also kept inside the screen and centred when its size changes later (the window
+// manager's frame around it, known only once it shows), as long as it is where it was put and,
+// for a window that can be resized by hand, not resized by hand.
 void Place(wxTopLevelWindow& window, bool fitted)
 {
     wxTopLevelWindow* shown = &window;
@@ -106,11 +113,12 @@ void Place(wxTopLevelWindow& window, bool fitted)
             Refit(*shown, *placed);
         placed->at = CentreNow(*shown);
     });
-    if (window.HasFlag(wxRESIZE_BORDER))
-        return;
-    window.Bind(wxEVT_SIZE, [shown, fitted, placed](wxSizeEvent& event) {
+    const bool byHand = window.HasFlag(wxRESIZE_BORDER);
+    window.Bind(wxEVT_SIZE, [shown, fitted, placed, byHand](wxSizeEvent& event) {
         event.Skip();
-        if (shown->GetPosition() != placed->at)
+        // A window placed before its frame was known reaches that far out of the work area on
+        // its right or bottom side, unless centred again.
+        if (shown->GetPosition() != placed->at || (byHand && shown->GetClientSize() != placed->client))
             return;
         const wxSize work = WorkArea(*shown).GetSize();
         const wxSize size = shown->GetSize();
@@ -131,13 +139,13 @@ void FitAndCentre(wxTopLevelWindow& window, const wxSize& least)
 
 void KeepSizeAndCentre(wxTopLevelWindow& window)
 {
-    window.SetClientSize(window.GetClientSize());
+    window.SetClientSize(Smaller(window.GetClientSize(), GivenSizeRoom(window)));
     Place(window, false);
 }
 
 wxSize Room(const wxTopLevelWindow& window)
 {
     const wxSize frame = window.GetSize() - window.GetClientSize();
-    return WorkArea(window).GetSize() - Larger(frame, kFrameGuess);
+    return WorkArea(window).GetSize() - Larger(frame, ShownFrame::kGuess);
 }
 }
