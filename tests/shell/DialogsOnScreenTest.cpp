@@ -577,7 +577,8 @@ const Desktop kDesktops[] = {
     {"text at 1.5, the dark style in settings.ini", "1.5", "", true, true, kOtherRuns},
     // A school laptop's small screens under a window manager that leaves a window where the
     // program puts it, even partly off the screen, and keeps a panel at the bottom.
-    {"fluxbox, 1024x768, text at 1.5", "1.5", "", false, false, kOtherRuns, "fluxbox", "1024x768x24"},
+    {"fluxbox, 1024x768", "1", "", false, false, kOtherRuns, "fluxbox", "1024x768x24"},
+    {"fluxbox, 1366x768, text at 1.5", "1.5", "", false, false, kOtherRuns, "fluxbox", "1366x768x24"},
     {"fluxbox, 1366x768, text at 1.5, the main window restored in each corner", "1.5", "", false, false, kOtherRuns,
      "fluxbox", "1366x768x24", kCorners},
 };
