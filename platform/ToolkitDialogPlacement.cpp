@@ -145,6 +145,22 @@ int OnMapped(void* widget, void*, void* data)
     return 0;
 }
 
+// GTK may size the dialog anew after it showed (the file chooser, when it has read its
+// remembered size): one that then reaches out of the work area is placed again.
+int OnConfigured(void* widget, void*, void* data)
+{
+    const Gtk& gtk = Functions();
+    void* own = gtk.widgetWindow(widget);
+    if (own && gtk.visible(own))
+    {
+        void* parent = gtk.transientFor(widget);
+        void* parentWindow = parent ? gtk.widgetWindow(parent) : nullptr;
+        if (!WorkArea(parentWindow ? parentWindow : own).Contains(FrameOf(own)))
+            Place(widget, data == &onScreenMark);
+    }
+    return 0;
+}
+
 int OnShow(void*, unsigned count, const Value* values, void*)
 {
     const Gtk& gtk = Functions();
@@ -167,6 +183,7 @@ void FitAndCentre(void* dialog, bool onScreen)
     // GTK sizes some dialogs anew as they show (the file chooser takes its remembered size), and the
     // window manager's frame is known only then.
     gtk.connect(dialog, "map-event", OnMapped, onScreen ? &onScreenMark : nullptr, nullptr, 0);
+    gtk.connect(dialog, "configure-event", OnConfigured, onScreen ? &onScreenMark : nullptr, nullptr, 0);
 }
 
 PrintDialogs::PrintDialogs()

@@ -10,7 +10,8 @@ namespace ToolkitDialogPlacement
 {
 // Sizes the dialog (its GTK window) to fit the work area, keeping the size GTK gives it where it
 // fits, and centres it on the window it is transient for, inside the work area; again once the
-// window manager has framed it, when its frame and GTK's last word on its size are known.
+// window manager has framed it, when its frame and GTK's last word on its size are known, and
+// whenever GTK sizes it anew so that it reaches out of the work area.
 // onScreen: centred on the work area rather than on the parent.
 void FitAndCentre(void* dialog, bool onScreen = false);
 

@@ -9,6 +9,7 @@
 #include <wx/toplevel.h>
 
 #include "platform/ShownFrame.h"
+#include "platform/TextFieldHeight.h"
 
 namespace
 {
@@ -74,6 +75,7 @@ void Fit(wxTopLevelWindow& window, const wxSize& least)
     wxSizer* sizer = window.GetSizer();
     if (!sizer)
         return;
+    TextFieldHeight::GiveEachItsHeight(window);
     const wxSize room = ClientRoom(window);
     const wxSize needed = Smaller(sizer->GetMinSize(), room);
     window.SetMinClientSize(needed);
@@ -97,9 +99,9 @@ void Refit(wxTopLevelWindow& window, Placed& placed)
 
 // Centres the window, and again when it first shows: GTK measures some controls anew then (a
 // label in a font of its own), and the window is refitted to them first when it was fitted. The
-// window is also kept inside the screen and centred when its size changes later (the window
-// manager's frame around it, known only once it shows), as long as it is where it was put and,
-// for a window that can be resized by hand, not resized by hand.
+// window is also centred when its size changes later (the window manager's frame around it, known
+// only once it shows), as long as it is where it was put and not resized by hand, and placed again
+// wherever it is when a change of size leaves it reaching out of the work area.
 void Place(wxTopLevelWindow& window, bool fitted)
 {
     wxTopLevelWindow* shown = &window;
@@ -109,21 +111,35 @@ void Place(wxTopLevelWindow& window, bool fitted)
         if (!event.IsShown() || !first)
             return;
         first = false;
+        // Fields made or changed since it was fitted, and those of a window given its size.
+        TextFieldHeight::GiveEachItsHeight(*shown);
         if (fitted)
             Refit(*shown, *placed);
+        else
+            shown->Layout();
         placed->at = CentreNow(*shown);
     });
     const bool byHand = window.HasFlag(wxRESIZE_BORDER);
     window.Bind(wxEVT_SIZE, [shown, fitted, placed, byHand](wxSizeEvent& event) {
         event.Skip();
-        // A window placed before its frame was known reaches that far out of the work area on
-        // its right or bottom side, unless centred again.
+        // A window placed before its frame was known, or grown since, reaches out of the work
+        // area on its right or bottom side: it is placed again, wherever it is (the frame as the
+        // toolkit knows it and as GDK does, which learn of it at different moments).
+        const wxRect work = WorkArea(*shown);
+        const wxSize size = shown->GetSize();
+        if (!work.Contains(shown->GetRect()) || !work.Contains(ShownFrame::Of(*shown)))
+        {
+            const wxSize over(std::max(size.x - work.width, 0), std::max(size.y - work.height, 0));
+            if (fitted)
+                Refit(*shown, *placed);
+            else if (over.x > 0 || over.y > 0)
+                shown->SetClientSize(shown->GetClientSize() - over);
+            placed->at = CentreNow(*shown);
+            return;
+        }
+        // Inside it, centred again as long as it is where it was put and not resized by hand.
         if (shown->GetPosition() != placed->at || (byHand && shown->GetClientSize() != placed->client))
             return;
-        const wxSize work = WorkArea(*shown).GetSize();
-        const wxSize size = shown->GetSize();
-        if (fitted && (size.x > work.x || size.y > work.y))
-            Refit(*shown, *placed);
         placed->at = CentreNow(*shown);
     });
 }

@@ -70,6 +70,9 @@ constexpr int kOtherRuns = 1;
 constexpr double kLeastContrast = 4.5;
 // A dialog that never settles is measured as it is after this long.
 constexpr int kSettleMilliseconds = 30000;
+// GTK's own dialogs (a file chooser, the print dialog) take longest to show: a sanitised program
+// on two busy cores has taken a quarter of a minute.
+constexpr int kToolkitDialogMilliseconds = DesktopDriver::kWindowSeconds * 1000;
 // A dialog whose measuring never ends is cancelled from inside after this long.
 constexpr int kDeadlineMilliseconds = 1200000;
 // Where a child writes its figures, for its parent to report, and how often it measures each dialog.
@@ -293,7 +296,7 @@ private:
     {
         ++measurements;
         void* widget = chooser.GetHandle();
-        if (!ShownGeometry::WaitUntilSettled(widget, kSettleMilliseconds))
+        if (!ShownGeometry::WaitUntilSettled(widget, kToolkitDialogMilliseconds))
             Fault(chooser, "never settled");
         Record(Key(chooser), ShownGeometry::FrameOf(widget));
         std::istringstream lines(ShownGeometry::ToolkitPlacementFaults(widget, CentredOnScreen(chooser.GetMessage())));
@@ -307,13 +310,13 @@ private:
         ++measurements;
         const std::string key = Key(*current);
         void* dialog = nullptr;
-        DesktopFixture::RunUntil([&]() { return (dialog = ShownPrintDialog()) != nullptr; }, kSettleMilliseconds);
+        DesktopFixture::RunUntil([&]() { return (dialog = ShownPrintDialog()) != nullptr; }, kToolkitDialogMilliseconds);
         if (!dialog)
         {
             faults.push_back(key + " from " + routeName + ": GTK's print dialog never showed");
             return;
         }
-        if (!ShownGeometry::WaitUntilSettled(dialog, kSettleMilliseconds))
+        if (!ShownGeometry::WaitUntilSettled(dialog, kToolkitDialogMilliseconds))
             faults.push_back(key + " from " + routeName + ": never settled");
         Record(key, ShownGeometry::FrameOf(dialog));
         std::istringstream lines(ShownGeometry::ToolkitPlacementFaults(dialog, false));

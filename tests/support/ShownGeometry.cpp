@@ -18,6 +18,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/LoadedSymbol.h"
+#include "platform/TextFieldHeight.h"
 
 namespace
 {
@@ -182,8 +183,10 @@ wxSize Needed(wxWindow* window)
     if (dynamic_cast<wxListCtrl*>(window))
         return least;
     const wxSize natural = window->GetBestSize();
+    // A line of its text with room above and below and the theme's padding and border: the
+    // toolkit's own measure of a field shrinks as the text scale grows.
     if (auto* text = dynamic_cast<wxTextCtrl*>(window); text && !text->IsMultiLine())
-        return wxSize(least.x, natural.y);
+        return wxSize(least.x, TextFieldHeight::Needed(*text));
     return natural;
 }
 

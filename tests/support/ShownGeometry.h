@@ -40,7 +40,7 @@ std::vector<Control> Controls(wxTopLevelWindow& window);
 
 // Lists, one a line, every control of the window that GTK gave less than it needs (its natural
 // size; a list or a text field scrolls, and needs only the room its layout promised it and, for a
-// field, its natural height) or that reaches out of its parent's area, and the window itself when
+// field, its natural height, at least a line of its text with the theme's padding and border) or that reaches out of its parent's area, and the window itself when
 // its frame is not inside the work area or not centred on its parent's frame (within half the frame:
 // a window placed before the manager first framed it cannot know its frame); empty when
 // everything is whole and placed.
