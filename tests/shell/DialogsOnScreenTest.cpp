@@ -2,9 +2,12 @@
 // it (its topic row, menu command or item, over an open document), with the main window maximized
 // and a window manager (openbox) framing the windows, each is measured as GTK allocated it and as
 // the window manager placed it, not as the toolkit believes it is:
-// - every control has what it needs (its natural size) and lies inside its parent;
-// - the window lies inside the screen, centred on its parent (a message, which GTK lays out and
-//   places itself, inside the screen), the help page's failure message among them;
+// - every control has what it needs (its natural size; a text field, a line of its text with room
+//   around it) and lies inside its parent;
+// - the window lies inside the work area (_NET_WORKAREA: the screen less the desktop's panel),
+//   centred on its parent as far as the work area lets it be (a message, which GTK lays out and
+//   places itself, inside the work area), the help page's failure message and GTK's own file
+//   choosers and print dialog among them;
 // - every text it shows (labels, the words of buttons, check boxes and static boxes, list items
 //   and column headings) has a contrast of at least 4.5:1 against what it is drawn on, read from
 //   the pixels the screen shows.
@@ -13,8 +16,11 @@
 // at a session's first dialog, and on the default desktop again with it known. GTK reads the text
 // scale and the theme once, when it starts, so each desktop runs in a program of its own, on a
 // display of its own: the default one, larger text under dark themes, and the largest text under
-// a high-contrast theme and under the dark style a desktop asks for in GTK's settings file. The
-// heading dialog's mock-up of the page is drawn alike on all of them.
+// a high-contrast theme and under the dark style a desktop asks for in GTK's settings file. A
+// window manager that leaves windows where the program puts them and keeps a panel (fluxbox) is
+// tried on a school laptop's small screens, at 1024x768 and at 1366x768 with larger text, there
+// with the main window maximized and also restored and moved to each corner in turn. The heading
+// dialog's mock-up of the page is drawn alike on all of them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
