@@ -155,7 +155,7 @@ private:
             Tell(true, wxString());
             look.Start(kLookLaterMilliseconds);
         });
-        waiting.StartOnce(WebBrowser::kStillRunningMilliseconds);
+        waiting.StartOnce(WebBrowser::StillRunningMilliseconds());
         look.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Look(); });
         look.Start(kLookMilliseconds);
     }
@@ -225,6 +225,17 @@ public:
 
 SystemWebBrowser systemBrowser;
 WebBrowser* current = &systemBrowser;
+int stillRunningWait = WebBrowser::kStillRunningMilliseconds;
+}
+
+int WebBrowser::StillRunningMilliseconds()
+{
+    return stillRunningWait;
+}
+
+void WebBrowser::SetStillRunningWaitForTesting(int milliseconds)
+{
+    stillRunningWait = milliseconds > 0 ? milliseconds : kStillRunningMilliseconds;
 }
 
 WebBrowser& WebBrowser::Current()

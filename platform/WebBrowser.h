@@ -23,6 +23,10 @@ public:
 
     // How long a desktop opener may run before the page counts as shown.
     static constexpr int kStillRunningMilliseconds = 5000;
+    static int StillRunningMilliseconds();
+    // A test whose opener ends at once makes the wait longer than a busy machine can take, so
+    // that what it sees does not hang on the machine's speed; 0 puts the usual wait back.
+    static void SetStillRunningWaitForTesting(int milliseconds);
 
     static WebBrowser& Current();
     // NULL puts the system's back.

@@ -45,6 +45,10 @@ struct ShownSignal::Watched : WebBrowser
 
 ShownSignal::ShownSignal(const wxString& file, OpenerEnds ends) : watched(new Watched(file, ends == OpenerEnds::OnceShown))
 {
+    // An opener that ends at once must end before the program's wait, however long a busy machine
+    // takes to run it: the wait is made as long as the scripts' own (ten minutes). A late opener
+    // ends on an event after the usual wait.
+    WebBrowser::SetStillRunningWaitForTesting(ends == OpenerEnds::AtOnce ? 600000 : 0);
 }
 
 void ShownSignal::Release()
@@ -54,6 +58,7 @@ void ShownSignal::Release()
 
 ShownSignal::~ShownSignal()
 {
+    WebBrowser::SetStillRunningWaitForTesting(0);
     // Whatever still waits ends now: a script left waiting would hold the test's output open.
     Release();
 }
