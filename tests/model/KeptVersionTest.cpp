@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <vector>
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
 
 #include "model/SafeFileWriter.h"
 #include "support/ScopedWriteFaults.h"
@@ -151,11 +153,10 @@ TEST_F(KeptVersionWithoutAttributesTest, AKeptVersionIsOfferedFromEveryNameAndNe
             ASSERT_NE(old, mixed);
             ASSERT_NE(n1, mixed);
 
-            const wxString kept = SafeFileWriter::FindUnfinished(u);
-            ASSERT_FALSE(kept.empty()) << "not offered from the other name";
-            EXPECT_TRUE(kept.StartsWith(d1 + "/")) << kept;
+            const wxString kept = SafeFileWriter::FindUnfinished(t);
+            ASSERT_TRUE(kept.StartsWith(d1 + "/")) << kept;
             EXPECT_EQ(n1, ReadAll(kept));
-            EXPECT_EQ(kept, SafeFileWriter::FindUnfinished(t));
+            EXPECT_EQ(kept, SafeFileWriter::FindUnfinished(u)) << "offered from the other name";
             wxString error;
             if (!laterSave)
             {
@@ -185,36 +186,43 @@ TEST_F(KeptVersionWithoutAttributesTest, AKeptVersionIsOfferedFromEveryNameAndNe
         }
 }
 
-// The record names the save that kept N1 for the file, but the file was then changed by other
-// means (another program wrote N2 into it through d2/u.swd, or another user's program, whose record
-// is its own): N1 may be older than the file or not. It is neither offered to finish nor removed:
-// at the open it is kept under a name a file dialog shows, beside the name it was saved through,
-// and that name is given to be told to the teacher, once.
-TEST_F(KeptVersionWithoutAttributesTest, AVersionKeptForAFileChangedSinceIsKeptAsideAndTold)
+// Where N1 cannot be told older or newer than the file, it is neither offered to finish nor
+// removed: at the open it is kept under a name a file dialog shows, beside the name it was saved
+// through, and that name is given to be told to the teacher, once. So it is when the record names
+// the save that kept N1 but the file was changed since by other means (another program wrote N2
+// into it through d2/u.swd, or another user's program, whose record is its own), and when the
+// record has lost the save (the state folder emptied, or another one named).
+TEST_F(KeptVersionWithoutAttributesTest, AVersionThatCannotBeToldOlderIsKeptAsideAndTold)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeTwoNames(""));
-    ASSERT_TRUE(SaveStoppedPartWay(t, n1, Stop::KILLED));
-    ASSERT_FALSE(SafeFileWriter::FindUnfinished(u).empty());
-
-    WriteAll(u, n2);
-    ASSERT_EQ(n2, ReadAll(t));
-    wxString setAside;
-    EXPECT_EQ("", SafeFileWriter::FindUnfinished(t, &setAside));
-    ASSERT_FALSE(setAside.empty()) << "not told";
-    EXPECT_TRUE(setAside.StartsWith(d1 + "/t.swd.new-")) << setAside;
-    EXPECT_EQ(n1, ReadAll(setAside)) << "the kept version stays whole";
-    EXPECT_EQ(n2, ReadAll(t));
-    EXPECT_EQ(n2, ReadAll(u));
-    for (const wxString& opened : {t, u})
+    int row = 0;
+    for (const bool recordLost : {false, true})
     {
-        SCOPED_TRACE(opened);
-        wxString again;
-        EXPECT_EQ("", SafeFileWriter::FindUnfinished(opened, &again));
-        EXPECT_EQ("", again) << "told once";
-        wxString error;
-        EXPECT_FALSE(SafeFileWriter::FinishUnfinished(opened, setAside, &error));
-        EXPECT_EQ(n2, ReadAll(t));
+        SCOPED_TRACE(recordLost ? "the record lost" : "N2 written by another program");
+        ASSERT_NO_FATAL_FAILURE(MakeTwoNames(wxString::Format("-%d", row++)));
+        ASSERT_TRUE(SaveStoppedPartWay(t, n1, Stop::KILLED));
+        ASSERT_FALSE(SafeFileWriter::FindUnfinished(u).empty());
+        wxString state;
+        if (recordLost)
+            ASSERT_TRUE(wxGetEnv("XDG_STATE_HOME", &state) && wxFileName::Rmdir(state, wxPATH_RMDIR_RECURSIVE));
+        else
+            WriteAll(u, n2);
+        const Bytes now = ReadAll(t);
+
+        wxString setAside;
+        EXPECT_EQ("", SafeFileWriter::FindUnfinished(t, &setAside));
+        ASSERT_TRUE(setAside.StartsWith(d1 + "/t.swd.new-")) << "not told: " << setAside;
+        EXPECT_EQ(n1, ReadAll(setAside)) << "the kept version stays whole";
+        for (const wxString& opened : {t, u})
+        {
+            SCOPED_TRACE(opened);
+            wxString again;
+            EXPECT_EQ("", SafeFileWriter::FindUnfinished(opened, &again));
+            EXPECT_EQ("", again) << "told once";
+            wxString error;
+            EXPECT_FALSE(SafeFileWriter::FinishUnfinished(opened, setAside, &error));
+            EXPECT_EQ(now, ReadAll(opened));
+        }
+        EXPECT_EQ(n1, ReadAll(setAside));
+        EXPECT_EQ(2u, FilesIn(d1).size());
     }
-    EXPECT_EQ(n1, ReadAll(setAside));
-    EXPECT_EQ(2u, FilesIn(d1).size());
 }
