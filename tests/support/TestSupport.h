@@ -209,6 +209,10 @@ wxImage ScreenImage(const wxRect& rect);
 int PointsShown(const wxImage& picture, const wxImage& screen);
 // Lets the toolkit run until pending paints have reached the screen.
 void LetPaint();
+// Lets the program run (its events, timers and idle time, also inside a dialog's own loop) until
+// done says so or the milliseconds have passed on the clock, however busy the machine; whether
+// done said so.
+bool RunUntil(const std::function<bool()>& done, int milliseconds);
 
 // For the scope, dialogs of the named classes (as the toolkit names them: "wxFileDialog") are
 // shown for real instead of being cancelled as unexpected; the test answers them from outside
