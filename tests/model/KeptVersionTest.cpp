@@ -226,3 +226,27 @@ TEST_F(KeptVersionWithoutAttributesTest, AVersionThatCannotBeToldOlderIsKeptAsid
         EXPECT_EQ(2u, FilesIn(d1).size());
     }
 }
+
+// Without attributes and without a state folder the record can be kept in (its place is a file),
+// a stopped copy into a file of two names could be found from no name and told from no later
+// save: nothing is written, and the teacher is told why.
+TEST_F(KeptVersionWithoutAttributesTest, NoCopyInPlaceIsMadeWhereTheRecordCannotBeKept)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTwoNames(""));
+    wxString state;
+    ASSERT_TRUE(wxGetEnv("XDG_STATE_HOME", &state));
+    const wxString blocked = home.File("not a folder");
+    WriteAll(blocked, Bytes(1, 'x'));
+    ASSERT_TRUE(wxSetEnv("XDG_STATE_HOME", blocked));
+    wxString error;
+    const bool saved = SafeFileWriter::WriteFile(u, n1.data(), n1.size(), &error);
+    wxSetEnv("XDG_STATE_HOME", state);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(error.Contains("keeps no attributes") && error.Contains(blocked + "/slatewise") &&
+                error.Contains("Nothing was written."))
+        << error;
+    EXPECT_EQ(old, ReadAll(t));
+    EXPECT_EQ(old, ReadAll(u));
+    EXPECT_EQ(std::vector<wxString>{"t.swd"}, FilesIn(d1));
+    EXPECT_EQ(std::vector<wxString>{"u.swd"}, FilesIn(d2));
+}
