@@ -14,6 +14,7 @@
 #include "model/FileCopy.h"
 #include "model/FileLock.h"
 #include "model/KeptVersion.h"
+#include "model/StateFolder.h"
 
 namespace
 {
@@ -25,9 +26,13 @@ bool HeldOn(const FileLock* held, const struct stat& file)
            st.st_ino == file.st_ino;
 }
 
-bool Unsupported(int err)
+// Where the file system keeps no attributes, a stopped copy could be found from no name but through
+// the user's record: without it, nothing is copied.
+wxString RecordRefusal(const wxString& reason)
 {
-    return err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS;
+    return wxString::Format(_("The file's file system keeps no attributes, so a save into a file of several names is "
+                              "recorded in the folder %s, which cannot be used: %s\nNothing was written."),
+                            StateFolder::Path(), reason);
 }
 }
 
@@ -113,22 +118,39 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
     const KeptVersion::Copying earlier = KeptVersion::CopyingInto(out);
     KeptVersion::Copying copying;
     copying.mark = KeptVersion::NewMark();
-    // Where the file system keeps no attributes the kept version stays unmarked, found as versions
-    // before found theirs. Where it could not be marked for another reason (the disk full), it would
-    // be found from no name once shown to the teacher: nothing is written, as when the file itself
-    // cannot be marked.
+    // Recorded with the file, where it is kept must be told from any working folder.
+    const std::string given = BesideNames::FolderOf(target);
+    const std::string absolute = !given.empty() && given[0] == '/' ? given : BesideNames::PathOfFolder(folder);
+    const std::string shownFolder = absolute.empty() ? given : absolute;
+    // Where the file system keeps no attributes, the marks go to the user's record, before the kept
+    // version has its name. Where the version could not be marked for another reason (the disk
+    // full), it would be found from no name once shown to the teacher: nothing is written, as when
+    // the file itself cannot be marked.
     const int unmarked = KeptVersion::MarkKept(from, fileKey, copying.mark);
-    if (unmarked != 0 && !Unsupported(unmarked))
+    if (unmarked != 0 && !KeptVersion::KeepsNoMarks(unmarked))
     {
         ::ftruncate(out, oldSize);
         return FailWith(unmarked);
     }
     bool marked = unmarked == 0;
+    bool recorded = false;
+    if (!marked)
+    {
+        const wxString refused = KeptVersion::RecordOffTheFile(out, from, shownFolder, copying.mark, size);
+        if (!refused.empty())
+        {
+            ::ftruncate(out, oldSize);
+            return Fail(RecordRefusal(refused));
+        }
+        recorded = true;
+    }
     const std::string name = BesideNames::NameOf(target);
     std::string kept;
     if (!BesideNames::LinkBeside(folder, tempName, BesideNames::StemFor(name, BesideNames::kUnfinishedTag), kept))
     {
         const int err = errno;
+        if (recorded)
+            KeptVersion::RestoreFile(out, earlier);
         // The room reserved goes back.
         ::ftruncate(out, oldSize);
         return FailWith(err);
@@ -137,26 +159,32 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
     tempName.clear();
     // The kept name on the disk before the first old byte goes.
     ::fsync(folder);
-    // Recorded on the file, where it is kept must be told from any working folder.
-    const std::string given = BesideNames::FolderOf(target);
-    const std::string absolute = !given.empty() && given[0] == '/' ? given : BesideNames::PathOfFolder(folder);
-    const std::string shownFolder = absolute.empty() ? given : absolute;
     const std::string keptPath = shownFolder + kept;
     copying.keptAt = absolute.empty() ? std::string() : keptPath;
     if (marked)
     {
-        const int err = KeptVersion::MarkFile(out, copying);
-        if (err != 0 && !Unsupported(err))
+        int err = KeptVersion::MarkFile(out, copying);
+        if (err != 0 && KeptVersion::KeepsNoMarks(err))
+        {
+            // The version took its marks and the file takes none: the record holds both.
+            marked = false;
+            KeptVersion::UnmarkKept(from);
+            const wxString refused = KeptVersion::RecordOffTheFile(out, from, shownFolder, copying.mark, size);
+            recorded = refused.empty();
+            if (!recorded)
+            {
+                KeptVersion::RestoreFile(out, earlier);
+                ::ftruncate(out, oldSize);
+                ::unlinkat(folder, kept.c_str(), 0);
+                return Fail(RecordRefusal(refused));
+            }
+        }
+        else if (err != 0)
         {
             KeptVersion::RestoreFile(out, earlier);
             ::ftruncate(out, oldSize);
             ::unlinkat(folder, kept.c_str(), 0);
             return FailWith(err);
-        }
-        if (err != 0)
-        {
-            marked = false;
-            KeptVersion::UnmarkKept(from);
         }
         // The mark on the disk with the name, before the first old byte goes.
         else if (::fsync(out) != 0)
@@ -200,7 +228,7 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
     {
         // Not one old byte was overwritten: the file is as it was, and the kept copy not needed.
         ::ftruncate(out, oldSize);
-        if (marked)
+        if (marked || recorded)
             KeptVersion::RestoreFile(out, earlier);
         ::unlinkat(folder, kept.c_str(), 0);
         return FailWith(err);

@@ -16,6 +16,7 @@
 #include "model/BesideNames.h"
 #include "model/FileCopy.h"
 #include "model/FileLock.h"
+#include "model/KeptVersionRecord.h"
 
 namespace KeptVersion
 {
@@ -35,10 +36,13 @@ wxString SystemReason(int err)
     return wxString::FromUTF8(std::strerror(err));
 }
 
-std::string Attribute(int fd, const char* name)
+// The attribute's value; *unsupported tells a file system that keeps none.
+std::string Attribute(int fd, const char* name, bool* unsupported = nullptr)
 {
     std::vector<char> value(8192);
     const ssize_t n = ::fgetxattr(fd, name, value.data(), value.size());
+    if (n < 0 && unsupported)
+        *unsupported = KeepsNoMarks(errno);
     return n > 0 ? std::string(value.data(), static_cast<size_t>(n)) : std::string();
 }
 
@@ -47,6 +51,71 @@ std::string AttributeAt(const std::string& path, const char* name)
     std::vector<char> value(8192);
     const ssize_t n = ::getxattr(path.c_str(), name, value.data(), value.size());
     return n > 0 ? std::string(value.data(), static_cast<size_t>(n)) : std::string();
+}
+
+std::string Key(int fd)
+{
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? FileKey(st) : std::string();
+}
+
+// The file open anew for reading, whatever it was opened for; -1 when the user may not read it.
+int Readable(int fd)
+{
+    return ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// What the user's record says of the file, for a file system without attributes: the save's mark
+// only while the file holds what that save's copy leaves wherever it stops, and its kept version,
+// the user's own, is where the record says.
+Copying Recorded(int file)
+{
+    Copying copying;
+    copying.offTheFile = true;
+    KeptVersionRecord::FileLine line;
+    KeptVersionRecord::KeptLine kept;
+    if (!KeptVersionRecord::FileSays(Key(file), line))
+        return copying;
+    copying.recorded = KeptVersionRecord::Text(line);
+    copying.recordedMark = line.mark;
+    if (!KeptVersionRecord::KeptBy(line.fileKey, line.mark, kept))
+        return copying;
+    const std::string path = KeptVersionRecord::Locate(kept);
+    const int from = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int now = Readable(file);
+    struct stat st;
+    if (from >= 0 && now >= 0 && ::fstat(from, &st) == 0 && st.st_size == kept.size && st.st_uid == ::geteuid() &&
+        KeptVersionRecord::HoldsACopyStopped(line, now, from))
+    {
+        copying.mark = line.mark;
+        copying.keptAt = path;
+    }
+    if (from >= 0)
+        ::close(from);
+    if (now >= 0)
+        ::close(now);
+    return copying;
+}
+
+// The file a kept version (open) was kept for, and the save that kept it, from its attributes or
+// from the user's record; *offTheFile tells which.
+void MarksOfKept(int kept, std::string& keptFor, std::string& keptBy, bool* offTheFile = nullptr)
+{
+    bool unsupported = false;
+    keptFor = Attribute(kept, kKeptFor, &unsupported);
+    keptBy = Attribute(kept, kKeptBy);
+    if (offTheFile)
+        *offTheFile = unsupported;
+    if (!unsupported)
+        return;
+    struct stat st;
+    KeptVersionRecord::KeptLine line;
+    if (::fstat(kept, &st) == 0 && st.st_uid == ::geteuid() && KeptVersionRecord::KeptSays(FileKey(st), line) &&
+        line.size == st.st_size)
+    {
+        keptFor = line.fileKey;
+        keptBy = line.mark;
+    }
 }
 
 int SetAttribute(int fd, const char* name, const std::string& value)
@@ -74,6 +143,7 @@ struct Candidate
     struct stat st{};
     std::string keptFor;
     std::string keptBy;
+    bool offTheFile = false;
 
     Candidate() = default;
     Candidate(const Candidate&) = delete;
@@ -96,8 +166,7 @@ struct Candidate
         fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
             return false;
-        keptFor = Attribute(fd, kKeptFor);
-        keptBy = Attribute(fd, kKeptBy);
+        MarksOfKept(fd, keptFor, keptBy, &offTheFile);
         return true;
     }
     bool IsHidden() const { return BesideNames::IsHidden(name, BesideNames::kUnfinishedTag); }
@@ -128,6 +197,28 @@ bool OpenKept(const wxString& kept, Candidate& candidate)
     const std::string path(kept.fn_str());
     return candidate.Open(BesideNames::FolderOf(path), BesideNames::NameOf(path));
 }
+
+// Keeps a version that cannot be offered under a name a file dialog shows, beside the name it was
+// kept for, and forgets it in the record, so it is offered no more; its path to tell the teacher
+// (where it stays hidden, should even that fail).
+std::string SetAside(const Candidate& kept)
+{
+    std::string targetName;
+    std::string visible = kept.name;
+    if (BesideNames::IsHidden(kept.name, BesideNames::kUnfinishedTag, &targetName) &&
+        BesideNames::LinkBeside(kept.folder, kept.name, BesideNames::VisibleStemFor(targetName), visible))
+    {
+        ::unlinkat(kept.folder, kept.name.c_str(), 0);
+        ::fsync(kept.folder);
+    }
+    KeptVersionRecord::Forget(FileKey(kept.st));
+    return kept.folderPath + visible;
+}
+}
+
+bool KeepsNoMarks(int err)
+{
+    return err == ENOTSUP || err == EOPNOTSUPP || err == ENOSYS;
 }
 
 std::string FileKey(const struct stat& st)
@@ -148,7 +239,10 @@ bool IsMark(const char* attributeName)
 Copying CopyingInto(int file)
 {
     Copying copying;
-    copying.mark = Attribute(file, kCopyingMark);
+    bool unsupported = false;
+    copying.mark = Attribute(file, kCopyingMark, &unsupported);
+    if (unsupported)
+        return Recorded(file);
     if (copying.Exists())
         copying.keptAt = Attribute(file, kKeptAt);
     return copying;
@@ -156,10 +250,18 @@ Copying CopyingInto(int file)
 
 Copying CopyingAt(const std::string& path)
 {
-    Copying copying;
-    copying.mark = AttributeAt(path, kCopyingMark);
-    if (copying.Exists())
-        copying.keptAt = AttributeAt(path, kKeptAt);
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+    {
+        // A file the user may write but not read still carries its marks.
+        Copying copying;
+        copying.mark = AttributeAt(path, kCopyingMark);
+        if (copying.Exists())
+            copying.keptAt = AttributeAt(path, kKeptAt);
+        return copying;
+    }
+    const Copying copying = CopyingInto(file);
+    ::close(file);
     return copying;
 }
 
@@ -182,9 +284,35 @@ int MarkFile(int file, const Copying& copying)
     return SetAttribute(file, kCopyingMark, copying.mark);
 }
 
+wxString RecordOffTheFile(int file, int kept, const std::string& keptFolder, const std::string& mark, off_t size)
+{
+    struct stat fileStat, keptStat;
+    KeptVersionRecord::FileLine line;
+    const int old = Readable(file);
+    const bool described = old >= 0 && KeptVersionRecord::Describe(old, size, line);
+    const int err = errno;
+    if (old >= 0)
+        ::close(old);
+    if (!described)
+        return SystemReason(err);
+    if (::fstat(file, &fileStat) != 0 || ::fstat(kept, &keptStat) != 0)
+        return SystemReason(errno);
+    line.fileKey = FileKey(fileStat);
+    line.mark = mark;
+    KeptVersionRecord::KeptLine keptLine;
+    keptLine.keptKey = FileKey(keptStat);
+    keptLine.size = size;
+    keptLine.fileKey = line.fileKey;
+    keptLine.mark = mark;
+    keptLine.folder = keptFolder;
+    return KeptVersionRecord::Keep(line, keptLine);
+}
+
 void RestoreFile(int file, const Copying& before)
 {
-    if (before.Exists())
+    if (before.offTheFile)
+        KeptVersionRecord::Restore(Key(file), before.recorded);
+    else if (before.Exists())
         MarkFile(file, before);
     else
         ClearFile(file);
@@ -192,12 +320,16 @@ void RestoreFile(int file, const Copying& before)
 
 void ClearFile(int file)
 {
-    ::fremovexattr(file, kCopyingMark);
+    if (::fremovexattr(file, kCopyingMark) != 0 && KeepsNoMarks(errno))
+        KeptVersionRecord::Clear(Key(file));
     ::fremovexattr(file, kKeptAt);
 }
 
 void RemoveSuperseded(const Copying& earlier, const std::string& fileKey)
 {
+    // The file it was said of may be gone (replaced by a rename): the record forgets it.
+    if (earlier.offTheFile && earlier.Exists())
+        KeptVersionRecord::Clear(fileKey, earlier.mark);
     if (earlier.keptAt.empty())
         return;
     Candidate candidate;
@@ -215,9 +347,11 @@ void RemoveStaleIn(int folder, const std::string& fileKey)
         const int kept = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (kept < 0)
             return true;
-        struct stat st;
-        if (::fstat(kept, &st) == 0 && S_ISREG(st.st_mode) && Attribute(kept, kKeptFor) == fileKey &&
-            ::flock(kept, LOCK_EX | LOCK_NB) == 0)
+        struct stat st{};
+        std::string keptFor, keptBy;
+        if (::fstat(kept, &st) == 0 && S_ISREG(st.st_mode))
+            MarksOfKept(kept, keptFor, keptBy);
+        if (S_ISREG(st.st_mode) && keptFor == fileKey && ::flock(kept, LOCK_EX | LOCK_NB) == 0)
             removed = ::unlinkat(folder, name.c_str(), 0) == 0 || removed;
         ::close(kept);
         return true;
@@ -226,7 +360,7 @@ void RemoveStaleIn(int folder, const std::string& fileKey)
         ::fsync(folder);
 }
 
-wxString Find(const std::string& resolved)
+wxString Find(const std::string& resolved, std::string* setAside)
 {
     struct stat file;
     if (::stat(resolved.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
@@ -257,12 +391,19 @@ wxString Find(const std::string& resolved)
         Candidate kept;
         if (!kept.Open(place.first, place.second) || !seen.insert({kept.st.st_dev, kept.st.st_ino}).second)
             continue;
+        // Neither offered nor removed: it may be older than what the file holds, or the only
+        // complete version there is.
+        bool unsure = false;
         if (!kept.keptBy.empty())
         {
             if (kept.keptFor != key)
                 continue;
+            // Where the file system keeps no attributes, the record may still name the save while
+            // the file holds what no stop of its copy leaves: changed since by other means (another
+            // program, another user's), or another file under the inode.
+            unsure = kept.offTheFile && kept.keptBy != copying.mark && kept.keptBy == copying.recordedMark;
             // Superseded: the file was saved whole again since, through whatever name.
-            if (kept.keptBy != copying.mark)
+            if (kept.keptBy != copying.mark && !unsure)
             {
                 kept.Remove();
                 continue;
@@ -272,8 +413,9 @@ wxString Find(const std::string& resolved)
         }
         else
         {
-            // Kept by a version before, or where the file system keeps no attributes: only a hidden
-            // one beside the name opened, named after the file or after another name of it there.
+            // Kept by a version before, or by a save the record has lost (on a file system without
+            // attributes): only a hidden one beside the name opened, named after the file or after
+            // another name of it there.
             std::string targetName;
             if (place.first != folderPath || !BesideNames::IsHidden(kept.name, BesideNames::kUnfinishedTag, &targetName))
                 continue;
@@ -283,6 +425,10 @@ wxString Find(const std::string& resolved)
             const bool otherName = ::fstatat(kept.folder, targetName.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
                                    other.st_dev == file.st_dev && other.st_ino == file.st_ino;
             if (kept.keptFor != key && !named && !otherName)
+                continue;
+            // Without attributes only the record tells a version's save from a superseded one.
+            unsure = kept.offTheFile;
+            if (unsure && (kept.st.st_uid != ::geteuid() || kept.InUse()))
                 continue;
         }
         // Stopped after the copy was done but before the kept version went: nothing to offer.
@@ -296,6 +442,12 @@ wxString Find(const std::string& resolved)
                 ClearFile(writable);
             if (writable >= 0)
                 ::close(writable);
+            continue;
+        }
+        if (unsure)
+        {
+            if (setAside && setAside->empty())
+                *setAside = SetAside(kept);
             continue;
         }
         return kept.Path();
@@ -321,8 +473,9 @@ bool Finish(const std::string& resolved, const wxString& kept, wxString* error)
     struct stat file;
     if (::fstat(lock.GetDescriptor(), &file) != 0)
         return fail(SystemReason(errno));
-    if (!from.keptBy.empty() &&
-        (from.keptFor != FileKey(file) || CopyingInto(lock.GetDescriptor()).mark != from.keptBy))
+    if ((from.offTheFile && from.keptBy.empty()) ||
+        (!from.keptBy.empty() &&
+         (from.keptFor != FileKey(file) || CopyingInto(lock.GetDescriptor()).mark != from.keptBy)))
         return fail(_("The file was saved again since that save stopped: it holds a later version than the one kept, "
                       "which is not copied over it."));
     const long long size = lock.GetSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <wx/string.h>
 
 struct stat;
@@ -16,8 +17,9 @@ struct stat;
 // its mark) and removes it. A kept version is offered, and finished, only while the file still
 // carries its mark: never over a later whole save.
 //
-// Where the file system keeps no attributes, a kept version is found beside the name opened only,
-// as versions before kept it, and offered while its bytes differ from the file's.
+// Where the file system keeps no attributes, the marks are kept off the file, in the user's record
+// (KeptVersionRecord), and the same rules hold: a kept version the record does not tie to the file
+// is never offered.
 namespace KeptVersion
 {
 // What the file says of a save that copies into it, or was stopped doing so: that save's mark and
@@ -26,8 +28,18 @@ struct Copying
 {
     std::string mark;
     std::string keptAt;
+    // Said by the user's record, for a file system without attributes; what the record said, to be
+    // put back.
+    bool offTheFile = false;
+    std::string recorded;
+    // The save the record names for the file, even where the file no longer holds what that save's
+    // copy leaves (mark is then empty): a version kept by it may be older than the file, or not.
+    std::string recordedMark;
     bool Exists() const { return !mark.empty(); }
 };
+
+// Whether a failed call to mark a file means that its file system keeps no attributes.
+bool KeepsNoMarks(int err);
 
 // The file's identity as a kept version records it.
 std::string FileKey(const struct stat& st);
@@ -47,6 +59,10 @@ void UnmarkKept(int kept);
 // Marks the file as copied into by that save; 0 or the reason. Where the version is kept is
 // recorded where it fits.
 int MarkFile(int file, const Copying& copying);
+// For a file system without attributes: records, before the copy, that the save of the mark copies
+// the complete version (open, kept in that folder, an absolute path) into the file (open), size
+// bytes. Empty, or why nothing may be copied.
+wxString RecordOffTheFile(int file, int kept, const std::string& keptFolder, const std::string& mark, off_t size);
 // Puts the file's marks back as they were (none, when before is empty).
 void RestoreFile(int file, const Copying& before);
 // The save is done, or settled: the file holds one whole version.
@@ -63,7 +79,11 @@ void RemoveStaleIn(int folder, const std::string& fileKey);
 // For the file at the path (which names no link): the complete version of a save of it that did
 // not finish, found from any of its names, when the file still carries that save's mark; empty when
 // there is none. Stale ones found on the way are removed, and so is one the file already holds.
-wxString Find(const std::string& resolved);
+// Where the file system keeps no attributes, a version that cannot be told older or newer than the
+// file (the record names its save, but the file was changed since by other means, or the record
+// has no word of it) is neither offered nor removed: given setAside, one of them is kept under a
+// name a file dialog shows, named there for the teacher to be told, and offered no more.
+wxString Find(const std::string& resolved, std::string* setAside = nullptr);
 // Completes that save: every name of the file gets the complete version, which then goes. Under
 // the lock every writer of the file takes; refused when the file was saved again meanwhile.
 bool Finish(const std::string& resolved, const wxString& kept, wxString* error);

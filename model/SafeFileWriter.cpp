@@ -705,10 +705,16 @@ std::string ResolvedOrEmpty(const wxString& path)
 }
 }
 
-wxString SafeFileWriter::FindUnfinished(const wxString& path)
+wxString SafeFileWriter::FindUnfinished(const wxString& path, wxString* setAside)
 {
     const std::string resolved = ResolvedOrEmpty(path);
-    return resolved.empty() ? wxString() : KeptVersion::Find(resolved);
+    if (resolved.empty())
+        return wxString();
+    std::string aside;
+    const wxString found = KeptVersion::Find(resolved, setAside ? &aside : nullptr);
+    if (setAside)
+        *setAside = wxString(aside.c_str(), wxConvFile);
+    return found;
 }
 
 wxString SafeFileWriter::UnfinishedSaveRefusal(const wxString& path)

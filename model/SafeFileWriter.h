@@ -143,8 +143,11 @@ public:
     // The complete new version an in-place save of the file kept when it was stopped before it
     // was done (the file may hold part of each version), found from any name of the file; empty
     // when there is none, or when the file was saved whole again since. Stale ones, and one the
-    // file already holds whole, are removed on the way.
-    static wxString FindUnfinished(const wxString& path);
+    // file already holds whole, are removed on the way. Where a kept version can be told neither
+    // older nor newer than what the file holds (a file system without attributes, the file changed
+    // since by other means), it is not offered: given setAside, it is kept under a name a file
+    // dialog shows, which setAside gets, to be told to the teacher.
+    static wxString FindUnfinished(const wxString& path, wxString* setAside = nullptr);
     // Why nothing may be added to the file now: the last save of it did not finish (the reason says
     // where the complete version is kept); empty when it may. Appends, which keep the file's bytes,
     // ask this first.

@@ -19,6 +19,7 @@
 #include <wx/utils.h>
 
 #include "model/SafeFileWriter.h"
+#include "model/StateFolder.h"
 
 namespace
 {
@@ -93,40 +94,11 @@ wxString FolderHadFilesPath(const wxString& folder)
     return folder + "/" + kHadFilesName;
 }
 
-// The program's state folder: $XDG_STATE_HOME/slatewise, or ~/.local/state/slatewise. The list of
-// the files each data folder has had lives there, not in the data folder: removing the data folder
-// must not bring back the earlier files it once took in.
-wxString StateFolder()
-{
-    wxString home;
-    if (!wxGetEnv("XDG_STATE_HOME", &home) || !home.StartsWith("/"))
-        home = wxGetHomeDir() + "/.local/state";
-    return home + "/" + kFolderName;
-}
-
+// The list of the files each data folder has had lives in the state folder, not in the data folder:
+// removing the data folder must not bring back the earlier files it once took in.
 wxString HadFilesPath()
 {
-    return StateFolder() + "/" + kStateListName;
-}
-
-// Why the state folder, made when missing, cannot hold the list (it is no folder, or another user's,
-// which could say anything and must not get the list, or the user may not write it); empty when
-// it can.
-wxString StateFolderRefusal()
-{
-    const wxString folder = StateFolder();
-    MakeFolders(folder);
-    const std::string path(folder.fn_str());
-    struct stat st;
-    if (::lstat(path.c_str(), &st) != 0)
-        return SystemReason(errno);
-    if (!S_ISDIR(st.st_mode))
-        return SystemReason(ENOTDIR);
-    if (st.st_uid != ::geteuid())
-        return _("it belongs to another user");
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-        return SystemReason(errno);
-    return wxString();
+    return StateFolder::Path() + "/" + kStateListName;
 }
 
 // Whether the state folder can be used; when it cannot, the user is told once a run, on the error
@@ -134,11 +106,11 @@ wxString StateFolderRefusal()
 // would work on without a word, and copy the old working folder's files in again at every start.
 bool StateFolderIsOwn(const wxString& dataFolder)
 {
-    const wxString refusal = StateFolderRefusal();
+    const wxString refusal = StateFolder::Refusal();
     if (refusal.empty())
         return true;
     static std::set<std::string> told;
-    const std::string state(StateFolder().fn_str());
+    const std::string state(StateFolder::Path().fn_str());
     if (told.insert(state).second)
         std::fprintf(stderr,
                      "slatewise: the state folder %s cannot be used (%s); what the data folder has had is kept in %s "

@@ -12,7 +12,15 @@ namespace UnfinishedSaveOffer
 {
 bool Offer(const wxString& path, wxWindow* parent)
 {
-    const wxString unfinished = SafeFileWriter::FindUnfinished(path);
+    wxString setAside;
+    const wxString unfinished = SafeFileWriter::FindUnfinished(path, &setAside);
+    if (!setAside.empty())
+        InformationMessage::Show(
+            wxString::Format(_("The last save of %s did not finish, and the file has changed since by other means, so "
+                               "the complete version that save kept is not copied over what the file holds now. It is "
+                               "kept as %s."),
+                             path, setAside),
+            _("Open"), parent);
     if (unfinished.empty())
         return true;
     wxMessageDialog question(

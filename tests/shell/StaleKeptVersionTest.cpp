@@ -52,6 +52,25 @@ protected:
         int status = 0;
         return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 9;
     }
+    // The old version under t with a second name u, and the save of N1 through t killed in the
+    // middle of its copy; true when it stopped there.
+    bool MixTwoNames(const wxString& t, const wxString& u)
+    {
+        Make(old, "Unit 4", 1);
+        Make(n1, "Unit 4, revised", 2);
+        Make(n2, "Unit 4, revised again", 3);
+        return old.Save(t) && ::link(t.fn_str(), u.fn_str()) == 0 && SaveKilledInTheCopy(n1, t, 70000);
+    }
+    void TearDown() override
+    {
+        for (Document* document : {&old, &n1, &n2})
+            DocumentReader::DiscardItems(*document);
+        LifecycleFixture::TearDown();
+    }
+
+    Document old{"t.swd", 1};
+    Document n1{"t.swd", 2};
+    Document n2{"u.swd", 3};
 };
 }
 
@@ -60,13 +79,7 @@ TEST_F(StaleKeptVersionTest, AKeptVersionIsOfferedFromEveryNameAndNeverOverALate
     TestSupport::TempDir d1, d2;
     const wxString t = d1.File("t.swd");
     const wxString u = d2.File("u.swd");
-    Document old("t.swd", 1), n1("t.swd", 2), n2("u.swd", 3);
-    Make(old, "Unit 4", 1);
-    Make(n1, "Unit 4, revised", 2);
-    Make(n2, "Unit 4, revised again", 3);
-    ASSERT_TRUE(old.Save(t));
-    ASSERT_EQ(0, ::link(t.fn_str(), u.fn_str()));
-    ASSERT_TRUE(SaveKilledInTheCopy(n1, t, 70000));
+    ASSERT_TRUE(MixTwoNames(t, u));
     const std::vector<unsigned char> mixed = TestSupport::ReadAll(t);
     ASSERT_NE(SampleDocuments::FileBytes(old), mixed);
     ASSERT_NE(SampleDocuments::FileBytes(n1), mixed);
@@ -93,6 +106,39 @@ TEST_F(StaleKeptVersionTest, AKeptVersionIsOfferedFromEveryNameAndNeverOverALate
     EXPECT_EQ(SampleDocuments::FileBytes(n2), TestSupport::ReadAll(t));
     EXPECT_EQ(std::vector<wxString>{"t.swd"}, TestSupport::FilesIn(d1.Path()));
     EXPECT_EQ(std::vector<wxString>{"u.swd"}, TestSupport::FilesIn(d2.Path()));
-    for (Document* document : {&old, &n1, &n2})
-        DocumentReader::DiscardItems(*document);
+}
+
+// On a file system without attributes (bindfs --xattr-none), the user's record names the killed
+// save of N1; then another program writes N2 into the file through d2/u.swd. Opening d1/t.swd must
+// neither offer N1 to finish over N2 nor lose it: the teacher is told where N1 is kept, and N2 opens.
+TEST_F(StaleKeptVersionTest, WithoutAttributesAVersionKeptForAFileChangedSinceIsToldAndNotOffered)
+{
+    const TestSupport::TempWorkingDir home;
+    const TestSupport::NoAttributesFileSystem plain;
+    if (!plain.IsMounted())
+        GTEST_SKIP() << "no file system without attributes can be mounted here: " << plain.GetReason();
+    const wxString d1 = plain.File("d1");
+    const wxString d2 = plain.File("d2");
+    ASSERT_TRUE(wxMkdir(d1) && wxMkdir(d2));
+    const wxString t = d1 + "/t.swd";
+    const wxString u = d2 + "/u.swd";
+    ASSERT_TRUE(MixTwoNames(t, u));
+    TestSupport::WriteAll(u, SampleDocuments::FileBytes(n2));
+
+    wxString message;
+    bool opened = false;
+    wxTEST_DIALOG(opened = frame->OpenFile(t), MessageAnswer(wxOK, &message, nullptr));
+    ASSERT_TRUE(opened);
+    ASSERT_NE(nullptr, frame->GetDocument());
+    EXPECT_EQ("Unit 4, revised again", frame->GetDocument()->GetHeading()->GetTitle());
+    EXPECT_TRUE(message.StartsWith("The last save of " + t + " did not finish, and the file has changed since"))
+        << message;
+    const int at = message.Find(d1 + "/t.swd.new-");
+    ASSERT_NE(wxNOT_FOUND, at) << message;
+    const wxString kept = message.Mid(at).BeforeLast('.');
+    EXPECT_EQ(SampleDocuments::FileBytes(n1), TestSupport::ReadAll(kept));
+    EXPECT_EQ(SampleDocuments::FileBytes(n2), TestSupport::ReadAll(u));
+    // Told once: the next open asks nothing.
+    ASSERT_TRUE(frame->OpenFile(u));
+    EXPECT_EQ("Unit 4, revised again", frame->GetDocument()->GetHeading()->GetTitle());
 }

@@ -140,6 +140,36 @@ FatFileSystem::~FatFileSystem()
         ::umount2(Path().fn_str(), 0);
 }
 
+NoAttributesFileSystem::NoAttributesFileSystem()
+{
+    const std::string under = dir.File("under").utf8_string();
+    const std::string folder = Path().utf8_string();
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+    {
+        reason = "/dev/fuse cannot be used";
+        return;
+    }
+    if (!wxMkdir(dir.File("under")) || !wxMkdir(Path()))
+    {
+        reason = "the folders could not be made";
+        return;
+    }
+    if (std::system(("bindfs --xattr-none -o attr_timeout=0,entry_timeout=0,negative_timeout=0 '" + under + "' '" +
+                     folder + "' >/dev/null 2>&1")
+                        .c_str()) != 0)
+    {
+        reason = "bindfs could not mount the folder";
+        return;
+    }
+    mounted = true;
+}
+
+NoAttributesFileSystem::~NoAttributesFileSystem()
+{
+    if (mounted)
+        ::umount2(Path().fn_str(), MNT_DETACH);
+}
+
 namespace
 {
 void FillFolder(const wxString& folder, const wxString& name, size_t keepFree)

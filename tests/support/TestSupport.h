@@ -96,6 +96,26 @@ private:
     bool mounted = false;
 };
 
+// A folder of the test's seen through bindfs with no extended attributes, for the scope: a file
+// system with hard links whose files carry no marks of their own, as NFS version 3 and tmpfs before
+// Linux 6.6 are. Nothing is cached (a name made through it counts at once). Needs root, /dev/fuse
+// and bindfs; elsewhere IsMounted() is false and GetReason() says why.
+class NoAttributesFileSystem
+{
+public:
+    NoAttributesFileSystem();
+    ~NoAttributesFileSystem();
+    bool IsMounted() const { return mounted; }
+    const wxString& GetReason() const { return reason; }
+    wxString Path() const { return dir.File("seen"); }
+    wxString File(const wxString& name) const { return Path() + "/" + name; }
+
+private:
+    TempDir dir;
+    wxString reason;
+    bool mounted = false;
+};
+
 // An ext2 file system in a small image file, loop-mounted for the scope in a mount namespace of
 // the calling thread alone. ext2 cannot reserve room for a file without growing it (fallocate
 // fails), so a full disk is met only in the middle of writing, as on many a USB stick or old
