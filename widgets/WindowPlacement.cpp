@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <wx/display.h>
 #include <wx/event.h>
@@ -61,12 +62,32 @@ wxSize GivenSizeRoom(const wxTopLevelWindow& window)
     return WorkArea(window).GetSize() - bars - (known.x > 0 || known.y > 0 ? known : ShownFrame::kGuess);
 }
 
-// Where the program put a window and at which client size.
+// At which client size the program put a window, and every place it put it at.
 struct Placed
 {
     wxSize client;
-    wxPoint at;
+    std::vector<wxPoint> at;
 };
+
+// Centres the window at its present size, and keeps the place among those it was put at.
+void CentreAgain(wxTopLevelWindow& window, Placed& placed)
+{
+    const wxPoint at = CentreNow(window);
+    if (std::find(placed.at.begin(), placed.at.end(), at) == placed.at.end())
+        placed.at.push_back(at);
+}
+
+// Whether the window stands where the program put it, not where the teacher moved it. The toolkit
+// and the window manager tell of each move late, one move's notice coming after the next move,
+// and the toolkit reports the window's inside for its frame until it knows the frame: the window
+// counts as put while either the toolkit's place or the frame's is any place it was put at.
+bool WherePut(const wxTopLevelWindow& window, const Placed& placed)
+{
+    const auto put = [&placed](const wxPoint& point) {
+        return std::find(placed.at.begin(), placed.at.end(), point) != placed.at.end();
+    };
+    return put(window.GetPosition()) || put(ShownFrame::Of(window).GetPosition());
+}
 
 // Sets the window's least and present client size to what its sizer needs (or least, where
 // least is larger), within the room the screen leaves.
@@ -105,7 +126,7 @@ void Refit(wxTopLevelWindow& window, Placed& placed)
 void Place(wxTopLevelWindow& window, bool fitted)
 {
     wxTopLevelWindow* shown = &window;
-    auto placed = std::make_shared<Placed>(Placed{window.GetClientSize(), CentreNow(window)});
+    auto placed = std::make_shared<Placed>(Placed{window.GetClientSize(), {CentreNow(window)}});
     window.Bind(wxEVT_SHOW, [shown, fitted, placed, first = true](wxShowEvent& event) mutable {
         event.Skip();
         if (!event.IsShown() || !first)
@@ -117,11 +138,25 @@ void Place(wxTopLevelWindow& window, bool fitted)
             Refit(*shown, *placed);
         else
             shown->Layout();
-        placed->at = CentreNow(*shown);
+        CentreAgain(*shown, *placed);
     });
     const bool byHand = window.HasFlag(wxRESIZE_BORDER);
     window.Bind(wxEVT_SIZE, [shown, fitted, placed, byHand](wxSizeEvent& event) {
         event.Skip();
+        // GTK allocates a window it shows for the first time 1 pixel by 1, and may let the toolkit
+        // know only after the window manager has framed it. Moved at that size, the window would be
+        // grown by the toolkit to its least size alone, and centred on that: it is given back its
+        // size instead, and centred when that size comes.
+        const wxSize least = shown->GetMinClientSize();
+        const wxSize client = shown->GetClientSize();
+        if (client.x < least.x || client.y < least.y)
+        {
+            if (fitted)
+                Refit(*shown, *placed);
+            else
+                shown->SetClientSize(placed->client);
+            return;
+        }
         // A window placed before its frame was known, or grown since, reaches out of the work
         // area on its right or bottom side: it is placed again, wherever it is (the frame as the
         // toolkit knows it and as GDK does, which learn of it at different moments).
@@ -134,13 +169,13 @@ void Place(wxTopLevelWindow& window, bool fitted)
                 Refit(*shown, *placed);
             else if (over.x > 0 || over.y > 0)
                 shown->SetClientSize(shown->GetClientSize() - over);
-            placed->at = CentreNow(*shown);
+            CentreAgain(*shown, *placed);
             return;
         }
         // Inside it, centred again as long as it is where it was put and not resized by hand.
-        if (shown->GetPosition() != placed->at || (byHand && shown->GetClientSize() != placed->client))
+        if (!WherePut(*shown, *placed) || (byHand && client != placed->client))
             return;
-        placed->at = CentreNow(*shown);
+        CentreAgain(*shown, *placed);
     });
 }
 }

@@ -25,8 +25,10 @@ namespace WindowPlacement
 // in a font of its own is measured anew, and each one-line text field is given the height of a
 // line of its text with the theme's room around it: see TextFieldHeight) and is centred again; it
 // is centred again when its size changes later (the window manager's frame is known only once it
-// shows), as long as it is where it was put and not resized by hand, and placed again, wherever
-// it is, when a change of size leaves it reaching out of the work area.
+// shows), as long as it is where it was put (wherever the toolkit last heard it stood) and not
+// resized by hand, and placed again, wherever it is, when a change of size leaves it reaching out
+// of the work area. A size below its least, which GTK gives it for a moment as it first shows, is
+// answered with the size it was given, not centred on.
 void FitAndCentre(wxTopLevelWindow& window, const wxSize& least = wxDefaultSize);
 
 // The client size a window may take on its screen: the screen's work area less the window
