@@ -54,6 +54,8 @@ struct Gtk
     unsigned long (*addHook)(unsigned, unsigned, EmissionHook, void*, void*) =
         Look<unsigned long (*)(unsigned, unsigned, EmissionHook, void*, void*)>("g_signal_add_emission_hook");
     void (*removeHook)(unsigned, unsigned long) = Look<void (*)(unsigned, unsigned long)>("g_signal_remove_emission_hook");
+    void (*setData)(void*, const char*, void*) = Look<void (*)(void*, const char*, void*)>("g_object_set_data");
+    void* (*getData)(void*, const char*) = Look<void* (*)(void*, const char*)>("g_object_get_data");
     void* (*objectOf)(const Value*) = Look<void* (*)(const Value*)>("g_value_get_object");
     int (*isA)(void*, TypeId) = Look<int (*)(void*, TypeId)>("g_type_check_instance_is_a");
     TypeId (*widgetType)() = Look<TypeId (*)()>("gtk_widget_get_type");
@@ -63,7 +65,8 @@ struct Gtk
     bool Loaded() const
     {
         return widgetWindow && transientFor && getSize && resize && move && visible && frameExtents && width &&
-               height && defaultDisplay && monitorAt && primaryMonitor && firstMonitor && workArea && connect;
+               height && defaultDisplay && monitorAt && primaryMonitor && firstMonitor && workArea && connect &&
+               setData && getData;
     }
     bool CanHook() const
     {
@@ -103,6 +106,28 @@ wxRect WorkArea(void* gdkWindow)
     return wxRect(area.x, area.y, area.width, area.height);
 }
 
+// The window manager's frame around the dialog, once it has framed it; a guess before.
+wxSize FrameAround(void* dialog)
+{
+    const Gtk& gtk = Functions();
+    if (void* own = gtk.widgetWindow(dialog); own && gtk.visible(own))
+    {
+        const wxRect framed = FrameOf(own);
+        const wxSize inside(gtk.width(own), gtk.height(own));
+        if (framed.width > inside.x || framed.height > inside.y)
+            return framed.GetSize() - inside;
+    }
+    return ShownFrame::kGuess;
+}
+
+// The frame a dialog was last placed with, kept on the dialog itself (it goes with it).
+const char kPlacedWith[] = "slatewise-placed-with-frame";
+
+void* Packed(const wxSize& frame)
+{
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(((frame.x & 0xffff) << 16 | (frame.y & 0xffff)) + 1));
+}
+
 void Place(void* dialog, bool onScreen)
 {
     const Gtk& gtk = Functions();
@@ -112,15 +137,8 @@ void Place(void* dialog, bool onScreen)
     const wxRect work = WorkArea(parentShown ? parentWindow : gtk.widgetWindow(dialog));
     if (work.IsEmpty())
         return;
-    // The window manager's frame, once it has framed the window; a guess before.
-    wxSize frame = ShownFrame::kGuess;
-    if (void* own = gtk.widgetWindow(dialog); own && gtk.visible(own))
-    {
-        const wxRect framed = FrameOf(own);
-        const wxSize inside(gtk.width(own), gtk.height(own));
-        if (framed.width > inside.x || framed.height > inside.y)
-            frame = framed.GetSize() - inside;
-    }
+    const wxSize frame = FrameAround(dialog);
+    gtk.setData(dialog, kPlacedWith, Packed(frame));
     // The size GTK gives the window (its last word on it once shown), as far as the work area has room.
     int width = 0;
     int height = 0;
@@ -146,7 +164,10 @@ int OnMapped(void* widget, void*, void* data)
 }
 
 // GTK may size the dialog anew after it showed (the file chooser, when it has read its
-// remembered size): one that then reaches out of the work area is placed again.
+// remembered size): one that then reaches out of the work area is placed again. So is one placed
+// before the window manager's frame was known (the map can come before the frame): its place was
+// worked out for the guess, and a window manager that leaves windows where programs put them
+// keeps it off centre. The frame is learnt once, so a dialog the teacher moves stays moved.
 int OnConfigured(void* widget, void*, void* data)
 {
     const Gtk& gtk = Functions();
@@ -155,7 +176,9 @@ int OnConfigured(void* widget, void*, void* data)
     {
         void* parent = gtk.transientFor(widget);
         void* parentWindow = parent ? gtk.widgetWindow(parent) : nullptr;
-        if (!WorkArea(parentWindow ? parentWindow : own).Contains(FrameOf(own)))
+        const wxSize frame = FrameAround(widget);
+        const bool frameLearnt = frame != ShownFrame::kGuess && gtk.getData(widget, kPlacedWith) != Packed(frame);
+        if (frameLearnt || !WorkArea(parentWindow ? parentWindow : own).Contains(FrameOf(own)))
             Place(widget, data == &onScreenMark);
     }
     return 0;
