@@ -153,7 +153,15 @@ void SelectAllAndDelete(benchmark::State& state)
             sheet.SelectAll();
             sheet.ViewCommand(ID_VIEWER_REMOVE);
         });
+    // The band must have taken every item a teacher can choose.
+    for (int i = 1; i <= sheet.Sheet().GetNumItems(); ++i)
+        if (sheet.Sheet().GetQuestion(i)->GetIsSelectable())
+        {
+            state.SkipWithError("the band left items unchosen");
+            break;
+        }
     state.counters["items"] = items;
+    state.counters["items_removed"] = items - sheet.Sheet().GetNumItems();
 }
 BENCHMARK(SelectAllAndDelete)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
