@@ -258,21 +258,21 @@ bool MatchingQuestion::Read(RecordReader& file)
         !file.ReadText(storedDescription))
         return false;
     // Every entry takes at least its terminator, so a count is never trusted beyond the bytes
-    // that are left.
+    // that are left. The texts read are handed over, not copied: the toolkit's strings are
+    // copied where they are moved, and an undo reads back a whole sheet of these.
     Pairs storedPairs, storedLetters;
-    for (std::int32_t i = 0; i < count; ++i)
+    wxString clue, second;
+    for (int list = 0; list < 2; ++list)
     {
-        wxString clue, answerText;
-        if (!file.ReadText(clue) || !file.ReadText(answerText))
-            return false;
-        storedPairs.insert(std::make_pair(clue, answerText));
-    }
-    for (std::int32_t i = 0; i < count; ++i)
-    {
-        wxString clue, letter;
-        if (!file.ReadText(clue) || !file.ReadText(letter))
-            return false;
-        storedLetters.insert(std::make_pair(clue, letter));
+        Pairs& stored = list == 0 ? storedPairs : storedLetters;
+        for (std::int32_t i = 0; i < count; ++i)
+        {
+            if (!file.ReadText(clue) || !file.ReadText(second))
+                return false;
+            const auto placed = stored.try_emplace(clue);
+            if (placed.second)
+                placed.first->second.swap(second);
+        }
     }
     std::vector<wxString> storedColumn;
     for (std::int32_t i = 0; i < count; ++i)
@@ -280,7 +280,8 @@ bool MatchingQuestion::Read(RecordReader& file)
         wxString entry;
         if (!file.ReadText(entry))
             return false;
-        storedColumn.push_back(entry);
+        storedColumn.emplace_back();
+        storedColumn.back().swap(entry);
     }
     // A clue stored twice keeps its first pair; the column then has entries no row shows, and
     // they are dropped so that the record written back has one count for all three lists.
@@ -289,8 +290,8 @@ bool MatchingQuestion::Read(RecordReader& file)
     letters = std::move(storedLetters);
     column = std::move(storedColumn);
     spacing = storedSpacing;
-    description = storedDescription;
-    mainText = text;
+    description.swap(storedDescription);
+    mainText.swap(text);
     wrapPending = true;
     return true;
 }
