@@ -4,7 +4,9 @@
 // made; when torn, a write at that point is made half and the process stopped in the middle of
 // it. Armed with 0, it stops nothing and only counts (slatewise_kill_count), and tells when the
 // first counted call came (slatewise_kill_first_call), so stops at random moments can be aimed at
-// the part of a save that changes the disk.
+// the part of a save that changes the disk. Armed slow (slatewise_slow_arm(MICROSECONDS)), each
+// counted call waits that long before it is made, as on a slow disk, so two saves of one file
+// started together overlap.
 //
 // Counted: writes to regular files (write, pwrite, pwrite64), and the calls that cut, reserve
 // (fallocate, posix_fallocate), flush, name and unname files (ftruncate, fsync, fdatasync, rename,
@@ -18,6 +20,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <ctime>
+#include <time.h>
 #include <unistd.h>
 
 namespace
@@ -28,6 +31,7 @@ long killAt = 0;
 bool torn = false;
 timespec armedAt{};
 timespec firstCallAt{};
+long slowMicroseconds = 0;
 
 double Seconds(const timespec& from, const timespec& to)
 {
@@ -41,6 +45,13 @@ bool Counts()
         return false;
     if (++counted == 1)
         ::clock_gettime(CLOCK_MONOTONIC, &firstCallAt);
+    if (slowMicroseconds > 0)
+    {
+        timespec pause{slowMicroseconds / 1000000, (slowMicroseconds % 1000000) * 1000};
+        while (::nanosleep(&pause, &pause) != 0 && errno == EINTR)
+        {
+        }
+    }
     return counted == killAt;
 }
 
@@ -73,6 +84,11 @@ void slatewise_kill_arm(long at, int tornWrite)
     ::clock_gettime(CLOCK_MONOTONIC, &armedAt);
     killAt = at;
     torn = tornWrite != 0;
+}
+
+void slatewise_slow_arm(long microseconds)
+{
+    slowMicroseconds = microseconds;
 }
 
 long slatewise_kill_count()

@@ -1,26 +1,29 @@
 // Saves the kinds of file the program writes the way the program does, for the crash table: the
 // test starts it with the kill shim preloaded (KillShim.cpp), which stops a save at a chosen call.
 //
-//   slatewise_save_child DOCUMENT
+//   slatewise_save_child DOCUMENT NEWER_DOCUMENT
 //
 // Starting a sanitized process with the toolkit costs seconds, a save a few milliseconds: so this
 // process starts once, and each save runs in a process forked from it. Requests come on the
 // standard input, one a line, fields separated by tabs:
 //
-//   KIND  KILL_AT  TORN  DELAY  TARGET  REFERENCE
+//   KIND  KILL_AT  TORN  DELAY  SLOW  VERSION  TARGET  REFERENCE
 //
-// KIND is document, pdf, word-list, bank-append, bank-rewrite or word-database; DOCUMENT is the
-// document file that document and pdf save. The forked process first makes the same save to
-// REFERENCE, when the field is not empty (for an append, onto a copy of TARGET), so the test knows
-// the whole new version; then it arms the shim to stop it at call KILL_AT (0: never), in the middle of that call when TORN is
-// 1, and saves TARGET. With DELAY not negative, it is stopped DELAY microseconds after it armed
-// the shim. The answer, one line on the standard output:
+// KIND is document, pdf, word-list, bank-append, bank-rewrite or word-database; VERSION 0 saves
+// what DOCUMENT gives (document and pdf) and the first set of words and questions, VERSION 1 what
+// NEWER_DOCUMENT gives and other words and questions, so a later save is told from an earlier
+// one. The forked process first makes the same save to REFERENCE, when the field is not empty (for
+// an append, onto a copy of TARGET), so the test knows the whole new version; then it arms the
+// shim to stop it at call KILL_AT (0: never), in the middle of that call when TORN is 1, and to
+// make each call SLOW microseconds late, and saves TARGET. With DELAY not negative, it is stopped
+// DELAY microseconds after it armed the shim. The answer, one line on the standard output:
 //
-//   KILLED  STATUS  CALLS  SECONDS  FIRST_CALL
+//   KILLED  STATUS  CALLS  SECONDS  FIRST_CALL  REASON
 //
 // KILLED 1 when SIGKILL stopped it, STATUS its exit status (0: the save succeeded), CALLS the calls
 // the shim counted, SECONDS the time from arming to its end, FIRST_CALL the time from arming to
-// the first call counted (negative when none was).
+// the first call counted (negative when none was), and after a tab the reason of a failed save,
+// its line ends made blanks.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -62,7 +65,7 @@ bool CopyFile(const char* from, const char* to)
     return static_cast<bool>(out);
 }
 
-std::map<wxString, wxString> Words(int count)
+std::map<wxString, wxString> Words(int count, const char* ending = "ing")
 {
     std::map<wxString, wxString> words;
     for (int i = 0; i < count; ++i)
@@ -70,40 +73,52 @@ std::map<wxString, wxString> Words(int count)
         wxString word;
         for (int n = i + 1; n > 0; n /= 26)
             word += static_cast<char>('a' + n % 26);
-        words[word + "ing"] = wxString::Format("clue number %d, long enough to make the file span many blocks", i);
+        words[word + ending] = wxString::Format("clue number %d, long enough to make the file span many blocks", i);
     }
     return words;
 }
 
-// What every save needs, made once, before the processes that save are forked.
+// What every save needs, made once, before the processes that save are forked: two versions of
+// each.
 struct Material
 {
-    Document document;
-    CairoPdfDocument pdf;
-    std::map<wxString, wxString> wordList = Words(300);
-    std::map<wxString, wxString> newWords = Words(100);
+    Document documents[2];
+    CairoPdfDocument pdfs[2];
+    std::map<wxString, wxString> wordLists[2] = {Words(300), Words(320, "ed")};
+    std::map<wxString, wxString> newWords[2] = {Words(100), Words(140, "er")};
     std::vector<std::unique_ptr<Question>> questions;
-    CustomQuestion question{TextQuestionFields().Text("Which gas do plants take in?").Description("plants"),
-                            "Carbon dioxide."};
+    CustomQuestion bankQuestions[2] = {
+        CustomQuestion(TextQuestionFields().Text("Which gas do plants take in?").Description("plants"),
+                       "Carbon dioxide."),
+        CustomQuestion(TextQuestionFields().Text("Which gas do plants give off?").Description("oxygen"), "Oxygen.")};
 
-    explicit Material(const wxString& documentPath)
+    Material(const wxString& documentPath, const wxString& newerPath)
     {
-        if (!DocumentReader::ReadFile(documentPath, document) || !document.ExportToPDF(&pdf))
-            throw std::runtime_error("the document could not be read");
-        for (int i = 0; i < 100; ++i)
+        const wxString paths[2] = {documentPath, newerPath};
+        for (int version = 0; version < 2; ++version)
+            if (!DocumentReader::ReadFile(paths[version], documents[version]) ||
+                !documents[version].ExportToPDF(&pdfs[version]))
+                throw std::runtime_error("the document could not be read");
+        for (int i = 0; i < 120; ++i)
             questions.push_back(std::make_unique<CustomQuestion>(
                 TextQuestionFields()
                     .Text(wxString::Format("Question %d: what does the water cycle move, and how?", i))
                     .Description(wxString::Format("water cycle %d", i)),
                 "Water, by evaporation, condensation and precipitation."));
     }
-    ~Material() { DocumentReader::DiscardItems(document); }
+    ~Material()
+    {
+        for (Document& document : documents)
+            DocumentReader::DiscardItems(document);
+    }
 
-    std::vector<Question*> Questions() const
+    // A hundred questions, or all hundred and twenty for the later version.
+    std::vector<Question*> Questions(int version) const
     {
         std::vector<Question*> pointers;
         for (const auto& owned : questions)
-            pointers.push_back(owned.get());
+            if (pointers.size() < (version == 0 ? 100u : questions.size()))
+                pointers.push_back(owned.get());
         return pointers;
     }
 };
@@ -114,6 +129,8 @@ struct Request
     long killAt = 0;
     bool torn = false;
     long delay = -1;
+    long slow = 0;
+    int version = 0;
     wxString target;
     wxString reference;
 };
@@ -126,6 +143,8 @@ void Arm(int ready, const Request& request)
         ::_exit(3);
     if (auto arm = reinterpret_cast<void (*)(long, int)>(::dlsym(RTLD_DEFAULT, "slatewise_kill_arm")))
         arm(request.killAt, request.torn ? 1 : 0);
+    if (auto slow = reinterpret_cast<void (*)(long)>(::dlsym(RTLD_DEFAULT, "slatewise_slow_arm")))
+        slow(request.slow);
 }
 
 // What the shim counted: the calls, and the seconds to the first.
@@ -156,19 +175,22 @@ bool Save(Material& m, const Request& r, int ready, wxString& error)
         error = "the file could not be copied";
         return false;
     }
+    const int v = r.version == 0 ? 0 : 1;
     std::function<bool(const wxString& path)> save;
     if (kind == "document")
-        save = [&](const wxString& path) { return m.document.SaveFile(path, &error, false) == DocumentBase::SAVE_DONE; };
+        save = [&](const wxString& path) {
+            return m.documents[v].SaveFile(path, &error, false) == DocumentBase::SAVE_DONE;
+        };
     else if (kind == "pdf")
-        save = [&](const wxString& path) { return m.pdf.SaveAsFile(path, &error); };
+        save = [&](const wxString& path) { return m.pdfs[v].SaveAsFile(path, &error); };
     else if (kind == "word-list")
-        save = [&](const wxString& path) { return WordListFile::Save(path, m.wordList, error); };
+        save = [&](const wxString& path) { return WordListFile::Save(path, m.wordLists[v], error); };
     else if (kind == "word-database")
-        save = [&](const wxString& path) { return WordListFile::AppendToDatabase(path, m.newWords, {}, error); };
+        save = [&](const wxString& path) { return WordListFile::AppendToDatabase(path, m.newWords[v], {}, error); };
     else if (kind == "bank-append")
-        save = [&](const wxString& path) { return QuestionDatabase(path).Append(m.question, &error); };
+        save = [&](const wxString& path) { return QuestionDatabase(path).Append(m.bankQuestions[v], &error); };
     else if (kind == "bank-rewrite")
-        save = [&](const wxString& path) { return QuestionDatabase(path).Rewrite(m.Questions(), &error); };
+        save = [&](const wxString& path) { return QuestionDatabase(path).Rewrite(m.Questions(v), &error); };
     else
     {
         error = "unknown kind " + kind;
@@ -189,14 +211,16 @@ bool Parse(const std::string& line, Request& request)
     // An empty last field.
     if (!line.empty() && line.back() == '\t')
         fields.emplace_back();
-    if (fields.size() != 6)
+    if (fields.size() != 8)
         return false;
     request.kind = fields[0];
     request.killAt = std::atol(fields[1].c_str());
     request.torn = fields[2] == "1";
     request.delay = std::atol(fields[3].c_str());
-    request.target = wxString::FromUTF8(fields[4].c_str());
-    request.reference = wxString::FromUTF8(fields[5].c_str());
+    request.slow = std::atol(fields[4].c_str());
+    request.version = std::atoi(fields[5].c_str());
+    request.target = wxString::FromUTF8(fields[6].c_str());
+    request.reference = wxString::FromUTF8(fields[7].c_str());
     return true;
 }
 
@@ -220,7 +244,12 @@ std::string Run(Material& material, const Request& request)
         if (::write(counted[1], &calls, sizeof calls) != static_cast<ssize_t>(sizeof calls))
             ::_exit(3);
         if (!saved)
-            std::fprintf(stderr, "%s\n", static_cast<const char*>(error.utf8_str()));
+        {
+            error.Replace("\n", " ");
+            const std::string reason = error.utf8_string();
+            if (::write(counted[1], reason.data(), reason.size()) != static_cast<ssize_t>(reason.size()))
+                ::_exit(3);
+        }
         // Not the toolkit's clean-up: it belongs to the process that started it.
         ::_exit(saved ? 0 : 1);
     }
@@ -239,6 +268,10 @@ std::string Run(Material& material, const Request& request)
     Counted calls;
     if (::read(counted[0], &calls, sizeof calls) != static_cast<ssize_t>(sizeof calls))
         calls = Counted();
+    std::string reason;
+    char chunk[512];
+    for (ssize_t n; (n = ::read(counted[0], chunk, sizeof chunk)) > 0;)
+        reason.append(chunk, static_cast<size_t>(n));
     int status = 0;
     ::waitpid(child, &status, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - armedAt).count();
@@ -247,9 +280,9 @@ std::string Run(Material& material, const Request& request)
     const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     char answer[128];
-    std::snprintf(answer, sizeof answer, "%d %d %ld %.6f %.6f", killed ? 1 : 0, exitStatus, calls.calls, seconds,
+    std::snprintf(answer, sizeof answer, "%d %d %ld %.6f %.6f\t", killed ? 1 : 0, exitStatus, calls.calls, seconds,
                   calls.firstCall);
-    return answer;
+    return answer + reason;
 }
 }
 
@@ -269,9 +302,9 @@ void EndOnToolkitAssert(const wxString& file, int line, const wxString& function
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 3)
     {
-        std::fprintf(stderr, "usage: %s DOCUMENT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DOCUMENT NEWER_DOCUMENT\n", argv[0]);
         return 2;
     }
     // Items hold fonts and measure their texts, which the toolkit does only once it is started.
@@ -288,7 +321,7 @@ int main(int argc, char** argv)
         std::unique_ptr<Material> material;
         try
         {
-            material = std::make_unique<Material>(wxString::FromUTF8(argv[1]));
+            material = std::make_unique<Material>(wxString::FromUTF8(argv[1]), wxString::FromUTF8(argv[2]));
         }
         catch (const std::exception& e)
         {

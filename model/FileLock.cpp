@@ -5,7 +5,9 @@
 #include <csignal>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <new>
@@ -36,44 +38,117 @@ int& WaitMilliseconds()
     return wait;
 }
 
-// Who holds a lock on the file, as the system lists the locks (/proc/locks: "1: FLOCK  ADVISORY
-// WRITE 1234 08:01:56789 0 EOF", waiters marked "->"); empty when it cannot be told.
-wxString Holder(const struct stat& st)
+// A lock line as the system writes it ("1: FLOCK  ADVISORY  WRITE 1234 08:01:56789 0 EOF", waiters
+// marked "->"): the process it names, when the lock is a flock on that file.
+long LockedBy(const std::string& line, const struct stat& st)
+{
+    if (line.find("->") != std::string::npos)
+        return 0;
+    char kind[16] = {}, advisory[16] = {}, access[16] = {};
+    long pid = 0;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    if (std::sscanf(line.c_str(), "%*[^:]: %15s %15s %15s %ld %x:%x:%llu", kind, advisory, access, &pid, &major,
+                    &minor, &inode) != 7)
+        return 0;
+    if (std::strcmp(kind, "FLOCK") != 0 || major != ::major(st.st_dev) || minor != ::minor(st.st_dev) ||
+        inode != static_cast<unsigned long long>(st.st_ino) || pid <= 0)
+        return 0;
+    return pid;
+}
+
+// Whether a process has the file open: a lock is listed under the process that took it, which may
+// have ended long ago (flock 9 in a shell takes it for the shell's descriptor and ends). One whose
+// descriptors cannot be read (another user's) counts as holding it while it lives.
+bool HasOpen(long pid, const struct stat& st)
+{
+    const std::string fds = "/proc/" + std::to_string(pid) + "/fd";
+    DIR* dir = ::opendir(fds.c_str());
+    if (!dir)
+        return errno == EACCES;
+    bool open = false;
+    while (const dirent* entry = ::readdir(dir))
+    {
+        struct stat file;
+        if (entry->d_name[0] != '.' && ::stat((fds + "/" + entry->d_name).c_str(), &file) == 0 &&
+            file.st_dev == st.st_dev && file.st_ino == st.st_ino)
+        {
+            open = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return open;
+}
+
+// The process holding the lock: the one the system lists, while it lives and has the file open;
+// otherwise the one whose open file carries it, as each process's open files list their locks
+// (/proc/PID/fdinfo/FD, "lock:" lines); 0 when it cannot be told.
+long HoldingProcess(const struct stat& st)
 {
     std::ifstream locks("/proc/locks");
-    std::string line;
-    while (std::getline(locks, line))
+    for (std::string line; std::getline(locks, line);)
     {
-        if (line.find("->") != std::string::npos)
-            continue;
-        char kind[16] = {}, advisory[16] = {}, access[16] = {};
-        long pid = 0;
-        unsigned major = 0, minor = 0;
-        unsigned long long inode = 0;
-        if (std::sscanf(line.c_str(), "%*[^:]: %15s %15s %15s %ld %x:%x:%llu", kind, advisory, access, &pid, &major,
-                        &minor, &inode) != 7)
-            continue;
-        if (std::strcmp(kind, "FLOCK") != 0 || major != ::major(st.st_dev) || minor != ::minor(st.st_dev) ||
-            inode != static_cast<unsigned long long>(st.st_ino) || pid <= 0)
-            continue;
-        const std::string process = "/proc/" + std::to_string(pid);
-        std::string name;
-        std::ifstream comm(process + "/comm");
-        std::getline(comm, name);
-        struct stat owner;
-        wxString user;
-        if (::stat(process.c_str(), &owner) == 0)
-        {
-            const passwd* entry = ::getpwuid(owner.st_uid);
-            user = entry ? wxString(entry->pw_name, wxConvFile) : wxString::Format("%lu", (unsigned long)owner.st_uid);
-        }
-        if (name.empty())
-            return wxString::Format(_("process %ld"), pid);
-        if (user.empty())
-            return wxString::Format(_("%s (process %ld)"), wxString(name.c_str(), wxConvFile), pid);
-        return wxString::Format(_("%s (process %ld) of user %s"), wxString(name.c_str(), wxConvFile), pid, user);
+        const long pid = LockedBy(line, st);
+        if (pid > 0 && HasOpen(pid, st))
+            return pid;
     }
-    return wxString();
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return 0;
+    long found = 0;
+    while (found == 0)
+    {
+        const dirent* entry = ::readdir(proc);
+        if (!entry)
+            break;
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0' || pid == ::getpid())
+            continue;
+        const std::string infos = "/proc/" + std::to_string(pid) + "/fdinfo";
+        DIR* dir = ::opendir(infos.c_str());
+        if (!dir)
+            continue;
+        while (const dirent* info = ::readdir(dir))
+        {
+            if (info->d_name[0] == '.')
+                continue;
+            std::ifstream lines(infos + "/" + info->d_name);
+            for (std::string line; std::getline(lines, line);)
+                if (line.compare(0, 5, "lock:") == 0 && LockedBy(line.substr(5), st) > 0)
+                    found = pid;
+            if (found)
+                break;
+        }
+        ::closedir(dir);
+    }
+    ::closedir(proc);
+    return found;
+}
+
+// Who holds a lock on the file; empty when it cannot be told.
+wxString Holder(const struct stat& st)
+{
+    const long pid = HoldingProcess(st);
+    if (pid <= 0)
+        return wxString();
+    const std::string process = "/proc/" + std::to_string(pid);
+    std::string name;
+    std::ifstream comm(process + "/comm");
+    std::getline(comm, name);
+    struct stat owner;
+    wxString user;
+    if (::stat(process.c_str(), &owner) == 0)
+    {
+        const passwd* entry = ::getpwuid(owner.st_uid);
+        user = entry ? wxString(entry->pw_name, wxConvFile) : wxString::Format("%lu", (unsigned long)owner.st_uid);
+    }
+    if (name.empty())
+        return wxString::Format(_("process %ld"), pid);
+    if (user.empty())
+        return wxString::Format(_("%s (process %ld)"), wxString(name.c_str(), wxConvFile), pid);
+    return wxString::Format(_("%s (process %ld) of user %s"), wxString(name.c_str(), wxConvFile), pid, user);
 }
 }
 
@@ -190,6 +265,16 @@ FileLock::FileLock(const wxString& path, Mode mode, int openFlags, unsigned crea
         fd = -1;
     }
     Fail(EAGAIN);
+}
+
+FileLock::FileLock(int openedFile, Mode mode) : fd(openedFile)
+{
+    if (fd < 0)
+    {
+        Fail(EBADF);
+        return;
+    }
+    Take(mode);
 }
 
 FileLock::~FileLock()

@@ -28,6 +28,9 @@ public:
     // openFlags are those of open(2) (O_RDONLY, O_WRONLY | O_APPEND | O_CREAT, ...); a file
     // created by them gets createMode less the umask.
     FileLock(const wxString& path, Mode mode, int openFlags, unsigned createMode = 0666);
+    // Locks a file the caller opened, which the lock then owns (and closes, also when it could
+    // not be locked).
+    FileLock(int openedFile, Mode mode);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

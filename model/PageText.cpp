@@ -95,6 +95,7 @@ constexpr size_t kMostLayouts = 4000;
 std::unordered_multimap<guint, std::unique_ptr<Face>> faces;
 size_t extentsKept = 0;
 size_t layoutsKept = 0;
+size_t charactersLaidOut = 0;
 
 PangoFontDescription* DescribeAnew(const wxFont& font);
 
@@ -158,6 +159,7 @@ void SetUpIn(PangoLayout* layout, const wxString& text, const Face& face)
     pango_layout_set_attributes(layout, attributes);
     if (attributes)
         pango_attr_list_unref(attributes);
+    charactersLaidOut += text.length();
     const wxScopedCharBuffer utf8 = text.utf8_str();
     pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.length()));
 }
@@ -268,6 +270,22 @@ double Baseline(const wxFont& font)
         face.baselineKnown = true;
     }
     return face.baseline;
+}
+
+void ForgetKept()
+{
+    for (auto& each : faces)
+    {
+        each.second->extents.clear();
+        each.second->DropLayouts();
+    }
+    extentsKept = 0;
+    layoutsKept = 0;
+}
+
+size_t CharactersLaidOut()
+{
+    return charactersLaidOut;
 }
 
 void Report(const wxString& text, const wxFont& font, int* width, int* height, int* descent, int* externalLeading)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -40,6 +41,13 @@ wxSize Extent(const wxString& text, const wxFont& font);
 wxRect Ink(const wxString& text, const wxFont& font);
 // Below the top of a line, its baseline, in page pixels.
 double Baseline(const wxFont& font);
+// Lets go of every text measured and laid out so far, as at the program's start: for measuring
+// what a text costs the first time it is met.
+void ForgetKept();
+// How many characters have been laid out here since the program started, to be measured or
+// drawn: what the texts of a page cost grows with. Tests and benchmarks hold it to the length of
+// what was shown.
+size_t CharactersLaidOut();
 // The extent as a drawing context reports it: each result only where asked for; the descent is
 // what lies below the baseline, and there is no external leading.
 void Report(const wxString& text, const wxFont& font, int* width, int* height, int* descent, int* externalLeading);

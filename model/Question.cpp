@@ -142,8 +142,7 @@ Question* Question::CopyThroughRecord()
 
 Question* Question::ConfirmedUnchanged()
 {
-    Question* copy = CopyThroughRecord();
-    return copy ? copy : this;
+    return this;
 }
 
 bool Question::operator<(Question const& other) const

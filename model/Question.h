@@ -100,8 +100,8 @@ public:
     // record, as saving and opening a document would make it), with the same answer-shown state;
     // NULL when the record does not read back.
     Question* CopyThroughRecord();
-    // What an edit confirmed without a change gives: such a copy, or this item when the copy does
-    // not read back.
+    // What an edit confirmed without a change gives: this item itself, so that the page view takes
+    // nothing in its place and records no change (no undo step, the document not marked changed).
     Question* ConfirmedUnchanged();
 
     // Writes the record head; false when the reader would refuse it (sizes beyond

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <deque>
-#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <string>
 #include <acl/libacl.h>
 #include <sys/acl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -22,39 +20,20 @@
 
 #include <wx/intl.h>
 
+#include "model/BesideNames.h"
 #include "model/FileKind.h"
 #include "model/FileLock.h"
+#include "model/InPlaceCopy.h"
+#include "model/KeptVersion.h"
 #include "model/PathNames.h"
+
+using BesideNames::FolderOf;
+using BesideNames::NameOf;
 
 namespace
 {
-// Temporary files are hidden and carry the program's mark, so a left-over one is never taken
-// for a document and the clean-up never touches another program's files.
-const char kTemporaryTag[] = ".slatewise-save-";
-// The complete new version of a file of several names, kept while it is copied in place: what
-// is left under this name holds the only whole version and is never removed unasked.
-const char kUnfinishedTag[] = ".slatewise-unfinished-";
-// The same version kept for the teacher under a name a file dialog shows.
-const char kKeptTag[] = ".new-";
-// On such a complete version: the file it was kept for (device and inode), so a later save that
-// leaves that very file whole can tell the copy is stale, whatever names the file has by then.
-const char kKeptForAttribute[] = "user.slatewise.kept-for";
-constexpr size_t kRandomTail = 6;   // as the XXXXXX of mkstemp
-constexpr size_t kMaxNameBytes = 255;
 constexpr int kMaxLinkHops = 40;
-constexpr int kMaxNameAttempts = 100;
-
-// The clock the system stamps files with (a coarse one): a file made after this moment never
-// carries an earlier time.
-timespec Now()
-{
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return now;
-}
-
-// Set before main runs: a temporary file older than this was left by an earlier run.
-const timespec kProgramStart = Now();
+constexpr int kMaxTemporaryAttempts = 10;
 
 SafeFileWriter::Faults& ActiveFaults()
 {
@@ -65,84 +44,6 @@ SafeFileWriter::Faults& ActiveFaults()
 wxString SystemReason(int err)
 {
     return wxString::FromUTF8(std::strerror(err));
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string NameOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Letters and digits, as mkstemp gives, drawn from the system's random source.
-std::string RandomTail()
-{
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char bytes[kRandomTail];
-    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
-    {
-        // Only the uniqueness matters, which O_EXCL checks; the clock will do.
-        const timespec now = Now();
-        for (size_t i = 0; i < sizeof bytes; ++i)
-            bytes[i] = static_cast<unsigned char>((now.tv_nsec >> (i * 5)) ^ (now.tv_sec >> i));
-    }
-    std::string tail;
-    for (unsigned char b : bytes)
-        tail += kLetters[b % (sizeof kLetters - 1)];
-    return tail;
-}
-
-// The start of a name of the program's own for a file beside the target: hidden, the target's
-// name cut so that the tag and the random tail still fit in a name.
-std::string StemFor(const std::string& targetName, const char* tag)
-{
-    std::string stem = "." + targetName;
-    const size_t room = kMaxNameBytes - std::strlen(tag) - kRandomTail;
-    if (stem.size() > room)
-        stem.resize(room);
-    return stem + tag;
-}
-
-// Makes a new file of a fresh name (prefix and a random tail) in the folder, for its owner alone;
-// the name goes to name. Named in the open folder, so the path of the folder and the name need not
-// fit together in the system's limit for a path.
-int MakeBeside(int folder, const std::string& prefix, std::string& name)
-{
-    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt)
-    {
-        name = prefix + RandomTail();
-        const int fd = ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-// Gives an existing file a second, fresh name (prefix and a random tail) in the folder, never
-// one in use; the name goes to name.
-bool LinkBeside(int folder, const std::string& from, const std::string& prefix, std::string& name)
-{
-    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt)
-    {
-        name = prefix + RandomTail();
-        if (::linkat(folder, from.c_str(), folder, name.c_str(), 0) == 0)
-            return true;
-        if (errno != EEXIST)
-            return false;
-    }
-    errno = EEXIST;
-    return false;
-}
-
-int OpenFolder(const std::string& folder)
-{
-    return ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 // The folder above a path that names no link, so ".." may be taken by its letters.
@@ -221,6 +122,12 @@ Resolution Resolve(const std::string& given)
         struct stat st;
         if (::lstat(candidate.c_str(), &st) != 0)
         {
+            // Not "not there": the system cannot name it, and would not find it again.
+            if (errno == ENAMETOOLONG)
+            {
+                r.err = ENAMETOOLONG;
+                return r;
+            }
             done = candidate;
             for (const std::string& later : rest)
                 done = PathNames::Join(done, later);
@@ -254,6 +161,11 @@ Resolution Resolve(const std::string& given)
             done = "/";
     }
     r.path = done.empty() ? "." : done;
+    if (r.path.size() >= PATH_MAX)
+        r.err = ENAMETOOLONG;
+    for (const std::string& name : PathNames::Split(r.path))
+        if (name.size() > NAME_MAX)
+            r.err = ENAMETOOLONG;
     return r;
 }
 
@@ -269,19 +181,62 @@ wxString UserName(uid_t uid)
 // file there, under the name the teacher is about to save to, keep a second name of it for
 // themselves, and read whatever the teacher writes into it. The machine may have the setting off,
 // and it does not stop a save that replaces the file, so the rule is kept here.
-wxString OwnerRefusal(const std::string& path, const struct stat& st)
+// Whether the file's folder is sticky and open to everyone (/tmp, a class share); its owner goes to
+// *owner.
+bool InSharedFolder(const std::string& path, uid_t* owner = nullptr)
 {
     const std::string folder = FolderOf(path);
     struct stat dir;
     if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0)
-        return wxString();
-    const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
-    if (!shared || st.st_uid == ::geteuid() || st.st_uid == dir.st_uid)
+        return false;
+    if (owner)
+        *owner = dir.st_uid;
+    return (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+}
+
+wxString OwnerRefusal(const std::string& path, const struct stat& st)
+{
+    uid_t folderOwner = 0;
+    if (!InSharedFolder(path, &folderOwner) || st.st_uid == ::geteuid() || st.st_uid == folderOwner)
         return wxString();
     return wxString::Format(_("%s belongs to another user (%s) and lies in a folder open to everyone; that user "
                               "could read what is written into it.\nSuch a file is not written: nothing was "
                               "written. Save under another name."),
                             wxString(path.c_str(), wxConvFile), UserName(st.st_uid));
+}
+
+// In a folder that is sticky and open to everyone, anyone may give a file another name, whatever
+// folder that file lies in, as long as they may write it (a class group's file, say): a teacher who
+// saves to that name would write through it into her other file. So a file of several names there
+// is never written in place: replaced through the name saved to when the system lets this user
+// replace it (it is hers, or the folder is), refused otherwise, as an append always is. Empty
+// when the file may be written in place.
+wxString SeveralNamesRefusal(const std::string& path, const struct stat& st, bool append)
+{
+    uid_t folderOwner = 0;
+    if (st.st_nlink <= 1 || !InSharedFolder(path, &folderOwner))
+        return wxString();
+    const wxString file(path.c_str(), wxConvFile);
+    const wxString why = wxString::Format(_("%s has more than one name and lies in a folder open to everyone, where "
+                                            "another user may have made a name of it that reaches another file."),
+                                          file);
+    if (append)
+        return why + "\n" + _("Nothing is added to such a file in place: nothing was written.");
+    const uid_t user = ::geteuid();
+    if (user == 0 || user == st.st_uid || user == folderOwner)
+        return wxString();
+    return why + "\n" +
+           _("Such a file is not written in place, and only its owner may replace it: nothing was written. Save under "
+             "another name.");
+}
+
+// A path the system does not take is refused before anything is written: written through the open
+// folder, it would replace whatever file is there unchecked, and never be opened again.
+wxString TooLongRefusal()
+{
+    return wxString::Format(_("%s: the system takes a path of at most %d bytes and a name of at most %d; nothing was "
+                              "written."),
+                            SystemReason(ENAMETOOLONG), PATH_MAX - 1, NAME_MAX);
 }
 
 // Why an existing file may not be replaced; empty when it may.
@@ -303,202 +258,39 @@ wxString RefusalOf(const std::string& path, const struct stat& st)
     return wxString();
 }
 
-bool Before(const timespec& a, const timespec& b)
-{
-    return a.tv_sec != b.tv_sec ? a.tv_sec < b.tv_sec : a.tv_nsec < b.tv_nsec;
-}
-
-// Calls back with each name in the open folder, until the callback answers false. Listed through
-// an opening of its own: a copy of the folder's descriptor would share its place in the listing,
-// left at the end by the last walk.
-void ForEachName(int folder, const std::function<bool(const std::string& name)>& visit)
-{
-    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!dir)
-    {
-        if (listed >= 0)
-            ::close(listed);
-        return;
-    }
-    while (const dirent* entry = ::readdir(dir))
-        if (!visit(entry->d_name))
-            break;
-    ::closedir(dir);
-}
-
-// Temporary files of an earlier run in the folder: that run was killed before its rename. One
-// beside a file of a single name goes, as that file was never touched; beside a file of several
-// names an earlier version's copy in place may have been stopped part-way, and the temporary
-// file may then hold the only whole version, so it stays; so does one whose file is gone or whose
-// name was cut to fit.
+// Temporary files of saves that are no longer running (their process was killed before the rename;
+// a running save holds its temporary file's lock). The file such a save was made for was never
+// touched before its complete version had a name of another kind (a copy in place keeps it under
+// a kept version's name first), so beside a file of one name or of several, the temporary file is
+// never the only whole version, and goes. One whose file is gone stays, and so does one whose
+// name was cut to fit: that content may be all that is left.
 void RemoveStrayTemporaries(int folder)
 {
-    const size_t tag = sizeof kTemporaryTag - 1;
-    ForEachName(folder, [folder, tag](const std::string& name) {
-        if (!SafeFileWriter::IsTemporaryName(wxString(name.c_str(), wxConvFile)))
+    BesideNames::ForEachName(folder, [folder](const std::string& name) {
+        std::string targetName;
+        if (!BesideNames::IsHidden(name, BesideNames::kTemporaryTag, &targetName))
             return true;
-        struct stat st;
-        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            !Before(st.st_mtim, kProgramStart))
-            return true;
-        const std::string targetName = name.substr(1, name.size() - 1 - tag - kRandomTail);
         struct stat target;
         if (targetName.empty() || ::fstatat(folder, targetName.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(target.st_mode) || target.st_nlink != 1)
+            !S_ISREG(target.st_mode))
             return true;
-        ::unlinkat(folder, name.c_str(), 0);
+        const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st;
+        if (fd < 0)
+            return true;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folder, name.c_str(), 0);
+        ::close(fd);
         return true;
     });
 }
 
-// Whether a name is that of a complete version kept by an unfinished copy in place, and for which
-// name of the folder (cut, when the target's name was long).
-bool IsUnfinishedName(const std::string& name, std::string& targetName)
+// Whether the name in the open folder is that of the open file.
+bool NamesOpenFile(int folder, const std::string& name, int fd)
 {
-    const size_t tag = sizeof kUnfinishedTag - 1;
-    if (name.size() < 1 + tag + kRandomTail || name[0] != '.' ||
-        name.compare(name.size() - kRandomTail - tag, tag, kUnfinishedTag) != 0)
-        return false;
-    targetName = name.substr(1, name.size() - 1 - tag - kRandomTail);
-    return true;
-}
-
-// The device and inode of a file, as a complete version kept for it names it.
-std::string FileKey(const struct stat& st)
-{
-    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-}
-
-// The file a complete version kept in the folder was kept for (FileKey), as its attribute names
-// it; empty when it names none (a file system without attributes).
-std::string KeptForKey(int folder, const std::string& keptName, struct stat* kept = nullptr)
-{
-    struct stat st{};
-    if (kept)
-        *kept = st;
-    const int fd = ::openat(folder, keptName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::string();
-    char value[64];
-    const ssize_t n = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)
-                          ? ::fgetxattr(fd, kKeptForAttribute, value, sizeof value)
-                          : -1;
-    ::close(fd);
-    if (kept)
-        *kept = st;
-    return n > 0 ? std::string(value, static_cast<size_t>(n)) : std::string();
-}
-
-// The complete versions that earlier saves of a file kept when they were stopped part-way: once
-// a save put a whole newer version in that file, or replaced it (it had no other name), they are
-// no longer the only whole version, and go. One that a save of another window is copying from
-// right now stays: that save holds its lock until it is done (a stopped one holds none), which
-// file times could not tell, as two changes within one tick of the clock carry the same time.
-void RemoveStaleUnfinished(int folder, const std::string& fileKey)
-{
-    bool removed = false;
-    ForEachName(folder, [&](const std::string& name) {
-        std::string targetName;
-        if (!IsUnfinishedName(name, targetName) || KeptForKey(folder, name) != fileKey)
-            return true;
-        const int kept = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (kept < 0)
-            return true;
-        if (::flock(kept, LOCK_EX | LOCK_NB) == 0)
-            removed = ::unlinkat(folder, name.c_str(), 0) == 0 || removed;
-        ::close(kept);
-        return true;
-    });
-    if (removed)
-        ::fsync(folder);
-}
-
-// The reason of a failed system call, or of a short transfer.
-int ErrorOf(ssize_t n)
-{
-    return n < 0 ? errno : EIO;
-}
-
-// Copies size bytes from one open file over another's from the start, and cuts the other to that
-// length; 0, or the reason with *copied telling how many old bytes were overwritten by then.
-int CopyOver(int from, int to, off_t size, long failAfter, int failError, off_t* copied)
-{
-    std::vector<char> buffer(1 << 16);
-    off_t offset = 0;
-    int err = 0;
-    while (offset < size && err == 0)
-    {
-        size_t chunk = static_cast<size_t>(std::min<off_t>(size - offset, static_cast<off_t>(buffer.size())));
-        if (failAfter >= 0)
-        {
-            if (offset >= failAfter)
-            {
-                err = failError;
-                break;
-            }
-            chunk = std::min(chunk, static_cast<size_t>(failAfter - offset));
-        }
-        const ssize_t n = ::pread(from, buffer.data(), chunk, offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-        {
-            err = ErrorOf(n);
-            break;
-        }
-        ssize_t done = 0;
-        while (done < n)
-        {
-            const ssize_t m = ::pwrite(to, buffer.data() + done, static_cast<size_t>(n - done), offset + done);
-            if (m < 0 && errno == EINTR)
-                continue;
-            if (m <= 0)
-            {
-                err = ErrorOf(m);
-                break;
-            }
-            done += m;
-        }
-        offset += done;
-    }
-    if (err == 0 && ::ftruncate(to, size) != 0)
-        err = errno;
-    if (err == 0 && ::fsync(to) != 0)
-        err = errno;
-    if (copied)
-        *copied = offset;
-    return err;
-}
-
-// Reserves the room for size bytes in the file, so a full disk stops a copy in place before its
-// first old byte is lost; 0 or the reason. The file keeps its length meanwhile: grown, it would
-// hold the old version and zeros, which is neither version. A file system that cannot reserve
-// room without growing the file leaves it to the copy, whose failure keeps the whole new version.
-int ReserveRoom(int fd, off_t oldSize, off_t size)
-{
-    if (size <= oldSize)
-        return 0;
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0)
-        return 0;
-    return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
-}
-
-bool SameBytes(int a, int b)
-{
-    struct stat sa, sb;
-    if (::fstat(a, &sa) != 0 || ::fstat(b, &sb) != 0 || sa.st_size != sb.st_size)
-        return false;
-    std::vector<char> x(1 << 16), y(1 << 16);
-    for (off_t offset = 0; offset < sa.st_size;)
-    {
-        const ssize_t n = ::pread(a, x.data(), x.size(), offset);
-        if (n <= 0 || ::pread(b, y.data(), static_cast<size_t>(n), offset) != n ||
-            std::memcmp(x.data(), y.data(), static_cast<size_t>(n)) != 0)
-            return false;
-        offset += n;
-    }
-    return true;
+    struct stat named, open;
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &open) == 0 &&
+           named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
 mode_t ModeOfNew(SafeFileWriter::NewFile newFile)
@@ -639,8 +431,8 @@ wxString CopyRights(const std::string& oldPath, const struct stat& old, int to)
         const char* name = names.data() + at;
         const size_t length = ::strnlen(name, names.size() - at);
         at += length + 1;
-        // The program's own mark of a kept version is not the file's.
-        if (std::strncmp(name, "user.", 5) != 0 || std::strcmp(name, kKeptForAttribute) == 0)
+        // The program's own marks of a kept version are not the file's.
+        if (std::strncmp(name, "user.", 5) != 0 || KeptVersion::IsMark(name))
             continue;
         // Removed meanwhile: nothing to keep.
         if (!AttributeValue(from, oldPath, name, value))
@@ -672,20 +464,22 @@ wxString SafeFileWriter::WhereLinksLead(const wxString& path)
 
 bool SafeFileWriter::IsTemporaryName(const wxString& name)
 {
-    const std::string bytes(name.fn_str());
-    const size_t tag = sizeof kTemporaryTag - 1;
-    if (bytes.size() < 1 + tag + kRandomTail || bytes[0] != '.')
-        return false;
-    return bytes.compare(bytes.size() - kRandomTail - tag, tag, kTemporaryTag) == 0;
+    return BesideNames::IsHidden(std::string(name.fn_str()), BesideNames::kTemporaryTag);
 }
 
-SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* expected, NewFile newFile)
-    : target(targetPath)
+SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* expected, NewFile newFile,
+                               const FileLock* held)
+    : target(targetPath), held(held)
 {
     const Resolution resolution = Resolve(std::string(targetPath.fn_str()));
     if (!resolution.refusal.empty())
     {
         Fail(resolution.refusal);
+        return;
+    }
+    if (resolution.err == ENAMETOOLONG)
+    {
+        Fail(TooLongRefusal());
         return;
     }
     if (resolution.err != 0)
@@ -706,9 +500,21 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* e
             Fail(refusal);
             return;
         }
+        const wxString severalNames = SeveralNamesRefusal(resolved, old, false);
+        if (!severalNames.empty())
+        {
+            Fail(severalNames);
+            return;
+        }
         baseline = FileIdentity::Of(old);
-        inPlace = old.st_nlink > 1;
-        replacedKey = FileKey(old);
+        // Where another user could have made the other names, the name saved to is replaced.
+        inPlace = old.st_nlink > 1 && !InSharedFolder(resolved);
+        // A file of one name is gone with the rename: what was kept for it is stale then.
+        if (old.st_nlink == 1)
+        {
+            replacedKey = KeptVersion::FileKey(old);
+            replacedCopying = KeptVersion::CopyingAt(resolved);
+        }
         // A file that is gone since it was read loses nothing to the save; one that is there but
         // no longer the one read would lose what the other program wrote.
         if (expected && expected->Exists() && *expected != baseline)
@@ -752,16 +558,32 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* e
 bool SafeFileWriter::MakeTemporary(const std::string& resolved)
 {
     const std::string folder = FolderOf(resolved);
-    folderFd = OpenFolder(folder);
+    folderFd = BesideNames::OpenFolder(folder);
     if (folderFd < 0)
         return FailWith(errno);
     RemoveStrayTemporaries(folderFd);
-    // Made for its owner alone, which it stays until its rights are set.
-    fd = MakeBeside(folderFd, StemFor(NameOf(resolved), kTemporaryTag), tempName);
-    if (fd < 0)
-        return FailWith(errno);
-    tempPath = wxString((folder + tempName).c_str(), wxConvFile);
-    return true;
+    const std::string stem = BesideNames::StemFor(NameOf(resolved), BesideNames::kTemporaryTag);
+    for (int attempt = 0; attempt < kMaxTemporaryAttempts; ++attempt)
+    {
+        // Made for its owner alone, which it stays until its rights are set.
+        fd = BesideNames::MakeBeside(folderFd, stem, tempName);
+        if (fd < 0)
+            return FailWith(errno);
+        // Held while this save runs: a temporary file whose lock is free was left by a save that no
+        // longer runs, and another save into the folder removes it. Until the lock is taken, that
+        // save may take this one for such a file: a name it removed, or is removing, is made anew.
+        // Where the system keeps no locks, the file is used without one.
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if ((taken || errno != EWOULDBLOCK) && NamesOpenFile(folderFd, tempName, fd))
+        {
+            tempPath = wxString((folder + tempName).c_str(), wxConvFile);
+            return true;
+        }
+        ::close(fd);
+        fd = -1;
+    }
+    tempName.clear();
+    return FailWith(EAGAIN);
 }
 
 SafeFileWriter::~SafeFileWriter()
@@ -822,103 +644,6 @@ bool SafeFileWriter::Write(const void* data, size_t length)
     return true;
 }
 
-// The temporary file holds the whole new content and is on the disk. Before one old byte is
-// overwritten it takes a name of its own beside the target, which it keeps until the target holds
-// the whole new content, so that wherever the copy stops (a crash, a kill, a failure) one whole
-// version stays reachable by a name; and the room is reserved, so a full disk stops the save
-// before the first old byte is lost.
-bool SafeFileWriter::CopyInPlace()
-{
-    const std::string name(target.fn_str());
-    // The very file that was checked: a symbolic link put in its place is not followed (it could
-    // name any file the user may write), and another file put there is not overwritten.
-    const int out = ::open(name.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (out < 0)
-    {
-        if (errno == ELOOP)
-            return Fail(_("The file was replaced by a symbolic link while it was saved; nothing was written."));
-        return FailWith(errno);
-    }
-    struct Closer
-    {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{out};
-    struct stat st;
-    if (::fstat(out, &st) != 0)
-        return FailWith(errno);
-    if (!S_ISREG(st.st_mode) || !FileIdentity::Of(st).SameFile(baseline))
-        return FailChanged();
-    const off_t oldSize = st.st_size;
-    const off_t newSize = static_cast<off_t>(written);
-    if (const int err = ReserveRoom(out, oldSize, newSize))
-        return FailWith(err);
-
-    // Where the file system keeps no attributes the copy is never taken for stale: it stays. Its
-    // lock, held until this save is done, tells another save that it is still needed.
-    const std::string fileKey = FileKey(st);
-    ::fsetxattr(fd, kKeptForAttribute, fileKey.data(), fileKey.size(), 0);
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    std::string kept;
-    if (!LinkBeside(folderFd, tempName, StemFor(NameOf(name), kUnfinishedTag), kept))
-    {
-        const int err = errno;
-        ::ftruncate(out, oldSize);
-        return FailWith(err);
-    }
-    ::unlinkat(folderFd, tempName.c_str(), 0);
-    tempName.clear();
-    // The kept name on the disk before the first old byte goes.
-    ::fsync(folderFd);
-    const wxString keptPath = wxString((FolderOf(name) + kept).c_str(), wxConvFile);
-    RunStep(STEP_COPYING, target);
-
-    const Faults& faults = ActiveFaults();
-    int err = 0;
-    off_t copied = 0;
-    // A failure part-way may pass (an interrupted transfer, room freed meanwhile): tried once more
-    // before the file is left holding part of each version.
-    for (int attempt = 0; attempt < 2; ++attempt)
-    {
-        const bool fails = faults.failInPlaceAttempts < 0 || attempt < faults.failInPlaceAttempts;
-        off_t reached = 0;
-        err = CopyOver(fd, out, newSize, fails ? faults.failInPlaceAfterBytes : -1, faults.failInPlaceError,
-                       &reached);
-        copied = std::max(copied, reached);
-        if (err == 0 || copied == 0)
-            break;
-    }
-    if (err == 0)
-    {
-        writtenIdentity = FileIdentity::OfDescriptor(out);
-        ::unlinkat(folderFd, kept.c_str(), 0);
-        ::fsync(folderFd);
-        RemoveStaleUnfinished(folderFd, fileKey);
-        return true;
-    }
-    if (copied == 0)
-    {
-        // Not one old byte was overwritten: the file is as it was, and the kept copy not needed.
-        ::ftruncate(out, oldSize);
-        ::unlinkat(folderFd, kept.c_str(), 0);
-        return FailWith(err);
-    }
-    // Told to the user, the complete version goes where a file dialog shows it; should even that
-    // fail, it stays under its hidden name, which the next open finds and offers.
-    wxString shown = keptPath;
-    std::string visible;
-    if (LinkBeside(folderFd, kept, StemFor(NameOf(name), kKeptTag).substr(1), visible))
-    {
-        ::unlinkat(folderFd, kept.c_str(), 0);
-        ::fsync(folderFd);
-        shown = wxString((FolderOf(name) + visible).c_str(), wxConvFile);
-    }
-    return Fail(SystemReason(err) + "\n" +
-                wxString::Format(_("The file now holds part of the new version. The complete new version is kept as "
-                                   "%s."),
-                                 shown));
-}
-
 bool SafeFileWriter::Commit()
 {
     if (fd < 0 || !error.empty())
@@ -935,10 +660,14 @@ bool SafeFileWriter::Commit()
     if (inPlace)
     {
         RunStep(STEP_IN_PLACE, target);
-        const bool copied = CopyInPlace();
+        InPlaceCopy copy(std::string(target.fn_str()), baseline, held);
+        const bool copied = copy.Run(fd, static_cast<off_t>(written), folderFd, tempName, ActiveFaults());
         close(fd);
         fd = -1;
-        return copied;
+        if (!copied)
+            return copy.IsChangedOnDisk() ? FailChanged() : Fail(copy.GetError());
+        writtenIdentity = copy.GetWrittenIdentity();
+        return true;
     }
     const FileIdentity before = FileIdentity::OfDescriptor(fd);
     const int closed = close(fd);
@@ -958,40 +687,17 @@ bool SafeFileWriter::Commit()
     writtenIdentity = after.SameFile(before) ? after : before;
     // The rename on the disk.
     ::fsync(folderFd);
-    // The file replaced had this one name: a copy kept for it is stale now.
+    // The file replaced had this one name: a version kept for it is stale now.
     if (!replacedKey.empty())
-        RemoveStaleUnfinished(folderFd, replacedKey);
+    {
+        KeptVersion::RemoveSuperseded(replacedCopying, replacedKey);
+        KeptVersion::RemoveStaleIn(folderFd, replacedKey);
+    }
     return true;
 }
 
 namespace
 {
-// The kept complete version of an unfinished copy into the file at path (its links followed), in
-// the file's folder: named after the file, or after another name of it there.
-wxString FindKept(const std::string& resolved, const struct stat& file, int folder)
-{
-    // Named after the file (a name cut to fit matched by what is left of it), or after another
-    // name of it in the folder, or kept for this very file, whatever its names are now.
-    const std::string own = StemFor(NameOf(resolved), kUnfinishedTag);
-    std::string found;
-    ForEachName(folder, [&](const std::string& name) {
-        std::string targetName;
-        if (!IsUnfinishedName(name, targetName))
-            return true;
-        struct stat kept, other;
-        const bool keptFor = KeptForKey(folder, name, &kept) == FileKey(file);
-        if (!S_ISREG(kept.st_mode))
-            return true;
-        const bool named = name.compare(0, own.size(), own) == 0 && name.size() == own.size() + kRandomTail;
-        const bool otherName = ::fstatat(folder, targetName.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
-                               other.st_dev == file.st_dev && other.st_ino == file.st_ino;
-        if (keptFor || named || otherName)
-            found = name;
-        return found.empty();
-    });
-    return wxString(found.c_str(), wxConvFile);
-}
-
 std::string ResolvedOrEmpty(const wxString& path)
 {
     const Resolution resolution = Resolve(std::string(path.fn_str()));
@@ -1002,36 +708,7 @@ std::string ResolvedOrEmpty(const wxString& path)
 wxString SafeFileWriter::FindUnfinished(const wxString& path)
 {
     const std::string resolved = ResolvedOrEmpty(path);
-    struct stat file;
-    if (resolved.empty() || ::stat(resolved.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
-        return wxString();
-    const std::string folderPath = FolderOf(resolved);
-    const int folder = OpenFolder(folderPath);
-    if (folder < 0)
-        return wxString();
-    wxString found;
-    const std::string name(FindKept(resolved, file, folder).fn_str());
-    if (!name.empty())
-    {
-        const int kept = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        const int now = ::open(resolved.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        // Stopped after the copy was done but before the kept version went: nothing to offer.
-        if (kept >= 0 && now >= 0 && SameBytes(kept, now))
-        {
-            ::unlinkat(folder, name.c_str(), 0);
-            ::fsync(folder);
-        }
-        else if (kept >= 0)
-        {
-            found = wxString((folderPath + name).c_str(), wxConvFile);
-        }
-        if (kept >= 0)
-            ::close(kept);
-        if (now >= 0)
-            ::close(now);
-    }
-    ::close(folder);
-    return found;
+    return resolved.empty() ? wxString() : KeptVersion::Find(resolved);
 }
 
 wxString SafeFileWriter::UnfinishedSaveRefusal(const wxString& path)
@@ -1047,78 +724,32 @@ wxString SafeFileWriter::UnfinishedSaveRefusal(const wxString& path)
 
 bool SafeFileWriter::FinishUnfinished(const wxString& path, const wxString& unfinished, wxString* error)
 {
-    auto fail = [error](const wxString& reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
     const std::string resolved = ResolvedOrEmpty(path);
     if (resolved.empty())
-        return fail(SystemReason(ENOENT));
-    const int from = ::open(unfinished.fn_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (from < 0)
-        return fail(SystemReason(errno));
-    struct Closer
     {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{from};
-    // Under the lock every appender and rewriter of the file takes (the question database's): no
-    // record goes into the file while it is copied over.
-    FileLock lock(wxString(resolved.c_str(), wxConvFile), FileLock::EXCLUSIVE, O_WRONLY | O_NOFOLLOW);
-    if (!lock.IsLocked())
-        return fail(lock.GetError());
-    struct stat in;
-    if (::fstat(from, &in) != 0)
-        return fail(SystemReason(errno));
-    const long long size = lock.GetSize();
-    if (size < 0)
-        return fail(lock.GetError());
-    int err = ReserveRoom(lock.GetDescriptor(), static_cast<off_t>(size), in.st_size);
-    if (err == 0)
-        err = CopyOver(from, lock.GetDescriptor(), in.st_size, -1, 0, nullptr);
-    if (err != 0)
-        return fail(SystemReason(err));
-    // The file holds the whole version now; the kept copy is no longer the only one.
-    const std::string kept(unfinished.fn_str());
-    ::unlink(kept.c_str());
-    const int folder = OpenFolder(FolderOf(kept));
-    if (folder >= 0)
-    {
-        ::fsync(folder);
-        ::close(folder);
+        if (error)
+            *error = SystemReason(ENOENT);
+        return false;
     }
-    return true;
+    return KeptVersion::Finish(resolved, unfinished, error);
 }
 
 wxString SafeFileWriter::KeepUnfinishedAside(const wxString& path, const wxString& unfinished, wxString* error)
 {
-    const std::string kept(unfinished.fn_str());
-    const std::string folderPath = FolderOf(kept);
-    const int folder = OpenFolder(folderPath);
-    std::string name;
-    const bool linked = folder >= 0 && LinkBeside(folder, NameOf(kept), StemFor(NameOf(std::string(path.fn_str())), kKeptTag).substr(1), name);
-    const int err = errno;
-    if (linked)
-    {
-        ::unlinkat(folder, NameOf(kept).c_str(), 0);
-        ::fsync(folder);
-    }
-    if (folder >= 0)
-        ::close(folder);
-    if (!linked)
+    const std::string resolved = ResolvedOrEmpty(path);
+    if (resolved.empty())
     {
         if (error)
-            *error = SystemReason(err);
+            *error = SystemReason(ENOENT);
         return wxString();
     }
-    return wxString((folderPath + name).c_str(), wxConvFile);
+    return KeptVersion::KeepAside(resolved, unfinished, error);
 }
 
 bool SafeFileWriter::WriteFile(const wxString& path, const void* data, size_t length, wxString* error,
-                               NewFile newFile)
+                               NewFile newFile, const FileLock* held)
 {
-    SafeFileWriter writer(path, nullptr, newFile);
+    SafeFileWriter writer(path, nullptr, newFile, held);
     const bool ok = writer.Write(data, length) && writer.Commit();
     if (!ok && error)
         *error = writer.GetError();
@@ -1139,6 +770,8 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
     const Resolution resolution = Resolve(std::string(path.fn_str()));
     if (!resolution.refusal.empty())
         return fail(resolution.refusal);
+    if (resolution.err == ENAMETOOLONG)
+        return fail(TooLongRefusal());
     if (resolution.err != 0)
         return fail(SystemReason(resolution.err));
     const std::string& name = resolution.path;
@@ -1149,11 +782,6 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
         const wxString refusal = RefusalOf(name, st);
         if (!refusal.empty())
             return fail(refusal);
-        // Added to a file that holds part of each version, the bytes would be lost to the
-        // finishing of that save, or would finish a file that is no version.
-        const wxString unfinished = UnfinishedSaveRefusal(resolved);
-        if (!unfinished.empty())
-            return fail(unfinished);
     }
     FileLock lock(resolved, FileLock::EXCLUSIVE, (before ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT,
                   ModeOfNew(newFile));
@@ -1167,6 +795,15 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
     const wxString owner = OwnerRefusal(name, st);
     if (!owner.empty())
         return fail(owner);
+    const wxString severalNames = SeveralNamesRefusal(name, st, true);
+    if (!severalNames.empty())
+        return fail(severalNames);
+    // Added to a file that holds part of each version, the bytes would be lost to the finishing of
+    // that save, or would finish a file that is no version. Asked under the lock, which a save
+    // copying into the file holds until it is done.
+    const wxString unfinished = UnfinishedSaveRefusal(resolved);
+    if (!unfinished.empty())
+        return fail(unfinished);
     long long size = lock.GetSize();
     if (size < 0)
         return fail(lock.GetError());

@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include "model/FileIdentity.h"
+#include "model/KeptVersion.h"
 
 class FileLock;
 
@@ -26,25 +27,32 @@ class FileLock;
 // - a file the user may not write, or one that no one may write (a read-only file, which root
 //   could otherwise overwrite), is refused with the reason, as a read-only folder is, and so is
 //   anything that is not a regular file (a named pipe, a device);
-// - a file with several hard links is written in place, so every name keeps showing the one
-//   file: only once the whole new content is on the disk beside it, under a name of its own
-//   (.NAME.slatewise-unfinished-XXXXXX), and the room for it is reserved, are the bytes copied
-//   over the old ones, into the very file that was checked (a link or another file put in its
-//   place meanwhile is not followed); that copy goes once the file holds the new version. Should
-//   the program stop part-way, one whole version stays reachable by a name: FindUnfinished()
-//   finds it at the next open, FinishUnfinished() completes the save from it. Should the copy
-//   fail part-way, the error tells the reason and where the complete new version is kept;
+// - a file with several hard links is written in place (InPlaceCopy), so every name keeps showing
+//   the one file: only once the whole new content is on the disk beside it, under a name of its
+//   own (.NAME.slatewise-unfinished-XXXXXX), marked as the file's, and the room for it is
+//   reserved, are the bytes copied over the old ones, into the very file that was checked (a link
+//   or another file put in its place meanwhile is not followed), under the file's lock, which a
+//   second save of the file waits for; that copy goes once the file holds the new version. Should
+//   the program stop part-way, one whole version stays reachable by a name, from every name of
+//   the file (KeptVersion): FindUnfinished() finds it at the next open, FinishUnfinished()
+//   completes the save from it, and a later whole save of the file makes it stale. Should the
+//   copy fail part-way, the error tells the reason and where the complete new version is kept,
+//   which the next open offers too;
 // - in a folder that is sticky and open to everyone (/tmp, a class share), a file of another
 //   user's (not the folder's owner) is never written, whatever its number of names, as the system
-//   does with fs.protected_regular: what the teacher writes there, that user could read;
+//   does with fs.protected_regular: what the teacher writes there, that user could read; and a
+//   file of several names is not written in place there (anyone could have made a name of it that
+//   reaches another file of the teacher's): it is replaced through the name saved to, or refused;
+// - a path the system does not take (4,096 bytes or more, or a name of more than 255) is refused
+//   before anything is written;
 // - on a file system without permissions (FAT on a USB stick, some network shares) a file is
 //   saved over as a new one is: the rights the system cannot set are not asked for;
 // - a file that changed on disk since it was read (given its identity then) or since the save
 //   began is not overwritten: IsChangedOnDisk() tells the caller, who may ask the user.
-// Temporary files this program left beside a file of one name (a process killed before the
-// rename) are removed at the next save to that folder, once they are older than the running
-// program: the file itself is whole then. Beside a file of several names, or one that is gone,
-// a left temporary may hold the only whole version and is never removed.
+// Temporary files this program left beside a file (a process killed before the rename) are removed
+// at the next save to that folder, once no save holds them: the file was never touched before its
+// complete version had a name of another kind. Beside a file that is gone, a left temporary may
+// hold the only whole version and is never removed.
 class SafeFileWriter
 {
 public:
@@ -66,6 +74,7 @@ public:
         long failInPlaceAfterBytes = -1;   // the copy into a hard-linked file fails after this many bytes
         int failInPlaceError = EIO;        // with this reason
         int failInPlaceAttempts = -1;      // on so many attempts (-1: every one)
+        long endInPlaceAfterBytes = -1;    // the process ends there, as a kill would end it
         // Runs at each step with the path of the file the save replaces.
         std::function<void(Step, const wxString&)> atStep;
     };
@@ -82,9 +91,11 @@ public:
 
     // expected: what the file was when the caller read or last wrote it; a file there that is no
     // longer that one is left alone (a missing one is written). Without it, the file as the save
-    // found it must still be there at the rename.
+    // found it must still be there at the rename. held: the file's lock (FileLock), when the caller
+    // holds it already for a read-modify-write; the copy into a file of several names takes it
+    // otherwise.
     explicit SafeFileWriter(const wxString& targetPath, const FileIdentity* expected = nullptr,
-                            NewFile newFile = NEW_FILE_USUAL);
+                            NewFile newFile = NEW_FILE_USUAL, const FileLock* held = nullptr);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -106,15 +117,16 @@ public:
 
     // Writes a whole buffer in one go.
     static bool WriteFile(const wxString& path, const void* data, size_t length, wxString* error,
-                          NewFile newFile = NEW_FILE_USUAL);
+                          NewFile newFile = NEW_FILE_USUAL, const FileLock* held = nullptr);
 
     // Run under the lock, before an append writes: may read the file (it is open for reading and
     // writing) and cut it; false, with the reason, stops the append.
     using BeforeAppend = std::function<bool(FileLock& lock, wxString* error)>;
     // Adds the bytes after the file's last byte in a single write, under the exclusive lock that
     // every appender and rewriter of the file takes (FileLock), creating the file when it is
-    // missing. A file that would grow beyond maxFileBytes is left alone; a short write is cut
-    // back to the old length. False, with the reason, when nothing was added; *lockBusy then tells
+    // missing. A file that would grow beyond maxFileBytes is left alone, and so are one whose last
+    // save did not finish and one of several names in a folder open to everyone; a short write is
+    // cut back to the old length. False, with the reason, when nothing was added; *lockBusy then tells
     // whether another program held the lock (trying again later may succeed). The bytes already
     // in the file are never rewritten (but by before), so no fault of an append can cost them.
     static bool AppendToFile(const wxString& path, const void* data, size_t length, size_t maxFileBytes,
@@ -128,25 +140,27 @@ public:
     // Whether a file name is one this program gives its temporary files.
     static bool IsTemporaryName(const wxString& name);
 
-    // The complete new version an in-place save of the file left beside it when it was stopped
-    // before it was done (the file may hold part of each version); empty when there is none. One
-    // the file already holds whole is removed on the way.
+    // The complete new version an in-place save of the file kept when it was stopped before it
+    // was done (the file may hold part of each version), found from any name of the file; empty
+    // when there is none, or when the file was saved whole again since. Stale ones, and one the
+    // file already holds whole, are removed on the way.
     static wxString FindUnfinished(const wxString& path);
     // Why nothing may be added to the file now: the last save of it did not finish (the reason says
     // where the complete version is kept); empty when it may. Appends, which keep the file's bytes,
     // ask this first.
     static wxString UnfinishedSaveRefusal(const wxString& path);
-    // Completes that save: the file (every name of it) gets the complete version, which then goes.
+    // Completes that save: the file (every name of it) gets the complete version, which then goes;
+    // refused when the file was saved again since.
     static bool FinishUnfinished(const wxString& path, const wxString& unfinished, wxString* error);
     // Keeps the complete version under a name of its own that a file dialog shows (NAME.new-XXXXXX),
-    // for a teacher who opens the file as it is; that name, or empty with the reason.
+    // for a teacher who opens the file as it is, and settles the save (it is offered no more); that
+    // name, or empty with the reason.
     static wxString KeepUnfinishedAside(const wxString& path, const wxString& unfinished, wxString* error);
 
 private:
     bool Fail(const wxString& reason);
     bool FailWith(int err);
     bool FailChanged();
-    bool CopyInPlace();
     bool MakeTemporary(const std::string& resolved);
 
     wxString target;
@@ -160,9 +174,11 @@ private:
     // long as the system takes for the target still saves.
     int folderFd = -1;
     std::string tempName;
-    // The file it replaces (device and inode): a complete version kept for it by a save stopped
-    // part-way is stale once this save succeeds.
+    // The file of one name it replaces (device and inode), and what that file said of a save
+    // stopped part-way: a complete version kept for it is stale once this save succeeds.
     std::string replacedKey;
+    KeptVersion::Copying replacedCopying;
+    const FileLock* held = nullptr;
     size_t written = 0;
     bool committed = false;
     bool inPlace = false;

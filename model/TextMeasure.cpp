@@ -1,6 +1,7 @@
 #include "model/TextMeasure.h"
 
 #include <cairo.h>
+#include <cmath>
 #include <wx/brush.h>
 #include <wx/pen.h>
 
@@ -51,6 +52,14 @@ double TextMeasure::ExactWidth(const wxString& text, const wxFont& font)
     return PageText::Width(text, font.IsOk() ? font : DefaultFont());
 }
 
+int TextMeasure::UnkeptWidth(const wxString& text, const wxFont& font)
+{
+    if (fixedContext)
+        return Width(text, font);
+    // The page context rounds the same unrounded width to its extent.
+    return static_cast<int>(std::lround(ExactWidth(text, font)));
+}
+
 wxRect TextMeasure::Ink(const wxString& text, const wxFont& font)
 {
     if (fixedContext)
@@ -80,6 +89,13 @@ wxFont TextMeasure::DefaultFont()
 unsigned TextMeasure::MetricsVersion()
 {
     return metricsVersion;
+}
+
+void TextMeasure::ForgetKept()
+{
+    // Whatever was kept under the present metrics is measured anew.
+    ++metricsVersion;
+    PageText::ForgetKept();
 }
 
 TextMeasure::FixedMetrics::FixedMetrics(int charWidth, int lineHeight)

@@ -31,6 +31,10 @@ public:
     static int Height(const wxString& text, const wxFont& font) { return Extent(text, font).y; }
     // The width unrounded, so that the widths of the parts of a text add up to the whole.
     static double ExactWidth(const wxString& text, const wxFont& font);
+    // The width Width gives, measured without keeping it: for texts measured once or twice and
+    // never drawn (a wrapping's candidate lines), which the kept measures would have to hash
+    // whole and hold.
+    static int UnkeptWidth(const wxString& text, const wxFont& font);
     // Where the one-line text puts ink, from the point it is drawn at; empty when it draws
     // nothing. Under fixed metrics, its extent.
     static wxRect Ink(const wxString& text, const wxFont& font);
@@ -47,6 +51,9 @@ public:
     // Changes whenever fixed metrics are swapped in or out, so that what was measured and kept
     // under one set of metrics is not used under another.
     static unsigned MetricsVersion();
+    // Lets go of every measure kept (the words' widths, the texts' extents and layouts), as at
+    // the program's start: for measuring what a text costs the first time it is met.
+    static void ForgetKept();
 
     // While alive, every text measures charWidth per character and lineHeight high, whatever its
     // font. Not nestable.

@@ -122,7 +122,7 @@ int WordWidths::Rounded(double width, const wxString& text, size_t start, size_t
 {
     // Half a pixel exactly is where the rounding could go either way: ask the context.
     if (std::fabs(width - std::floor(width) - 0.5) < 1e-6)
-        return TextMeasure::Width(text.Mid(start, end - start), font);
+        return TextMeasure::UnkeptWidth(text.Mid(start, end - start), font);
     return wxRound(width);
 }
 
@@ -133,7 +133,7 @@ bool WordWidths::Confirm(const wxString& text, int composed)
     if (checksLeft == 0)
         return true;
     --checksLeft;
-    if (TextMeasure::Width(text, font) == composed)
+    if (TextMeasure::UnkeptWidth(text, font) == composed)
         return true;
     trusted = false;
     return false;

@@ -41,6 +41,8 @@ public:
     // Compares a composed width with the measuring context while the font is still being
     // checked; false (and the font distrusted from then on) when they differ.
     bool Confirm(const wxString& text, int composed);
+    // Whether composed widths are still compared with the measuring context.
+    bool Checking() const { return trusted && checksLeft > 0; }
 
     explicit WordWidths(const wxFont& font);
 

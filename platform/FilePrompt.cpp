@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "platform/LoadedSymbol.h"
+#include "platform/ToolkitDialogPlacement.h"
 
 namespace
 {
@@ -81,7 +82,8 @@ void QuietChooserTimer(wxFileDialog& dialog)
 
 wxString Ask(wxFileDialog& dialog, bool centreOnScreen)
 {
-    dialog.Centre(centreOnScreen ? wxBOTH | wxCENTRE_ON_SCREEN : wxBOTH);
+    // The toolkit neither sizes nor places GTK's chooser (its Centre does nothing to it).
+    ToolkitDialogPlacement::FitAndCentre(dialog.GetHandle(), centreOnScreen);
     const int answer = dialog.ShowModal();
     const wxString path = answer == wxID_OK ? FilePrompt::ChosenPath(dialog) : wxString();
     QuietChooserTimer(dialog);

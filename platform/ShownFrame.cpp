@@ -1,5 +1,7 @@
 #include "platform/ShownFrame.h"
 
+#include <algorithm>
+
 #include <wx/toplevel.h>
 
 #include "platform/LoadedSymbol.h"
@@ -31,5 +33,18 @@ wxRect Of(const wxTopLevelWindow& window)
     Rectangle frame{};
     frameExtents(gdkWindow, &frame);
     return wxRect(frame.x, frame.y, frame.width, frame.height);
+}
+
+wxSize Decorations(const wxTopLevelWindow& window)
+{
+    // GTK's size of the window is its inside; the toolkit's adds the frame it knows of.
+    static const auto gtkSize = Look<void (*)(void*, int*, int*)>("gtk_window_get_size");
+    if (!gtkSize || !window.GetHandle())
+        return wxSize();
+    int width = 0;
+    int height = 0;
+    gtkSize(window.GetHandle(), &width, &height);
+    const wxSize decorations = window.GetSize() - wxSize(width, height);
+    return wxSize(std::max(decorations.x, 0), std::max(decorations.y, 0));
 }
 }

@@ -1,5 +1,6 @@
 #include "platform/SpinButtons.h"
 
+#include <wx/string.h>
 #include <wx/window.h>
 
 #include "platform/LoadedSymbol.h"
@@ -22,5 +23,12 @@ bool HeldValue(const wxWindow& spin, double& value)
         return false;
     value = getValue(spin.GetHandle());
     return true;
+}
+
+void ShowText(wxWindow& spin, const wxString& text)
+{
+    static const auto setText = Look<void (*)(void*, const char*)>("gtk_entry_set_text");
+    if (setText && spin.GetHandle())
+        setText(spin.GetHandle(), text.utf8_str());
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class wxString;
 class wxWindow;
 
 // The text field of a spin control, as GTK runs it (a GtkSpinButton).
@@ -10,4 +11,7 @@ namespace SpinButtons
 void TakeAnyText(wxWindow& spin);
 // The number the control holds now, whatever its field shows; false where GTK cannot be asked.
 bool HeldValue(const wxWindow& spin, double& value);
+// Puts the text in the control's field as it is, a number outside its range too (the toolkit
+// would put its nearest end there).
+void ShowText(wxWindow& spin, const wxString& text);
 }

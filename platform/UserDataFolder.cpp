@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -85,7 +86,8 @@ wxString Secure(const wxString& folder)
     return wxString();
 }
 
-// The data folder's own list, which versions before kept; read still, never written.
+// The data folder's own list, which versions before kept: read still, and written where the state
+// folder cannot be used.
 wxString FolderHadFilesPath(const wxString& folder)
 {
     return folder + "/" + kHadFilesName;
@@ -107,14 +109,43 @@ wxString HadFilesPath()
     return StateFolder() + "/" + kStateListName;
 }
 
-// Whether the state folder is the user's own folder, made when missing: another user's could say
-// anything, and must not get the list.
-bool StateFolderIsOwn()
+// Why the state folder, made when missing, cannot hold the list (it is no folder, or another user's,
+// which could say anything and must not get the list, or the user may not write it); empty when
+// it can.
+wxString StateFolderRefusal()
 {
     const wxString folder = StateFolder();
     MakeFolders(folder);
+    const std::string path(folder.fn_str());
     struct stat st;
-    return ::lstat(folder.fn_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    if (::lstat(path.c_str(), &st) != 0)
+        return SystemReason(errno);
+    if (!S_ISDIR(st.st_mode))
+        return SystemReason(ENOTDIR);
+    if (st.st_uid != ::geteuid())
+        return _("it belongs to another user");
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return SystemReason(errno);
+    return wxString();
+}
+
+// Whether the state folder can be used; when it cannot, the user is told once a run, on the error
+// output as the data folder's narrowing is, where the list goes instead. Otherwise the program
+// would work on without a word, and copy the old working folder's files in again at every start.
+bool StateFolderIsOwn(const wxString& dataFolder)
+{
+    const wxString refusal = StateFolderRefusal();
+    if (refusal.empty())
+        return true;
+    static std::set<std::string> told;
+    const std::string state(StateFolder().fn_str());
+    if (told.insert(state).second)
+        std::fprintf(stderr,
+                     "slatewise: the state folder %s cannot be used (%s); what the data folder has had is kept in %s "
+                     "instead.\n",
+                     state.c_str(), static_cast<const char*>(refusal.utf8_str()),
+                     static_cast<const char*>(FolderHadFilesPath(dataFolder).fn_str()));
+    return false;
 }
 
 std::set<wxString> ReadList(const wxString& path)
@@ -133,14 +164,14 @@ std::set<wxString> ReadList(const wxString& path)
 }
 
 // The files of the data folder it has had, each by its path.
-std::set<wxString> HadFiles()
+std::set<wxString> HadFiles(const wxString& folder)
 {
-    return StateFolderIsOwn() ? ReadList(HadFilesPath()) : std::set<wxString>();
+    return StateFolderIsOwn(folder) ? ReadList(HadFilesPath()) : std::set<wxString>();
 }
 
 bool HadFile(const wxString& folder, const wxString& name)
 {
-    return HadFiles().count(folder + "/" + name) > 0 || ReadList(FolderHadFilesPath(folder)).count(name) > 0;
+    return HadFiles(folder).count(folder + "/" + name) > 0 || ReadList(FolderHadFilesPath(folder)).count(name) > 0;
 }
 
 void RememberHadFile(const wxString& folder, const wxString& name)
@@ -150,9 +181,24 @@ void RememberHadFile(const wxString& folder, const wxString& name)
     const wxString key = folder + "/" + name;
     if (remembered.count(key))
         return;
-    if (!StateFolderIsOwn())
+    if (!StateFolderIsOwn(folder))
+    {
+        // Kept with the data instead: removing the whole data folder takes it, but a file deleted
+        // from it stays deleted.
+        std::set<wxString> names = ReadList(FolderHadFilesPath(folder));
+        if (names.insert(name).second)
+        {
+            std::string text;
+            for (const wxString& had : names)
+                text += had.utf8_string() + "\n";
+            if (!SafeFileWriter::WriteFile(FolderHadFilesPath(folder), text.data(), text.size(), nullptr,
+                                           SafeFileWriter::NEW_FILE_PRIVATE))
+                return;
+        }
+        remembered.insert(key);
         return;
-    std::set<wxString> paths = HadFiles();
+    }
+    std::set<wxString> paths = HadFiles(folder);
     if (paths.insert(key).second)
     {
         std::string text;

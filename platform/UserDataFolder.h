@@ -21,7 +21,9 @@ wxString Path();
 // for a file of that name it has never had, one there that belongs to the user is copied in, and
 // stays where it was; the program remembers that the folder has had the file (a small list in
 // its state folder, $XDG_STATE_HOME/slatewise, which removing the data folder does not take), so
-// a database the user deleted later stays deleted, and so does one whose whole folder went. When that copy cannot be made, the old file's
-// path is answered, so nothing the user had goes missing.
+// a database the user deleted later stays deleted, and so does one whose whole folder went. A state
+// folder that cannot be used (no folder, another user's, one the user may not write) is said once
+// on stderr, and the list is kept in the data folder instead. When that copy cannot be made, the
+// old file's path is answered, so nothing the user had goes missing.
 wxString FileFor(const wxString& name, wxString& refused);
 }

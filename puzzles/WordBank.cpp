@@ -46,27 +46,37 @@ WordBank* WordBank::Of(const std::map<wxString, wxString>& words)
 {
     auto* bank = new WordBank();
     for (const auto& entry : words)
-        bank->AddWord(entry.first);
+        bank->words.push_back(entry.first.Upper());
+    std::sort(bank->words.begin(), bank->words.end());
     bank->CalculateSize();
     return bank;
 }
 
 void WordBank::AddWord(const wxString& word)
 {
-    words.push_back(word.Upper());
-    std::sort(words.begin(), words.end());
+    // In its place among the sorted words: sorting them all again for every word made a long
+    // list cost the square of its length.
+    const wxString upper = word.Upper();
+    words.insert(std::upper_bound(words.begin(), words.end(), upper), upper);
 }
 
 void WordBank::CalculateSize()
 {
-    Draw(TextMeasure::Context(WordFont()), 0, 0, 0);
+    LayOut(TextMeasure::Context(WordFont()), 0, 0, false);
 }
 
 void WordBank::Draw(wxDC& dc, double, int px, int py)
 {
-    dc.SetTextForeground(*wxBLACK);
+    LayOut(dc, px, py, true);
+}
+
+void WordBank::LayOut(wxDC& dc, int px, int py, bool drawing)
+{
+    if (drawing)
+        dc.SetTextForeground(*wxBLACK);
     dc.SetFont(CaptionFont());
-    dc.DrawText(kCaption, px, py + kFirstRow);
+    if (drawing)
+        dc.DrawText(kCaption, px, py + kFirstRow);
     const wxSize caption = dc.GetTextExtent(kCaption);
 
     dc.SetFont(WordFont());
@@ -80,7 +90,8 @@ void WordBank::Draw(wxDC& dc, double, int px, int py)
     int rowHeight = caption.y;
     for (size_t i = 0; i < words.size(); ++i)
     {
-        dc.DrawText(words[i], px + cursor, py + row);
+        if (drawing)
+            dc.DrawText(words[i], px + cursor, py + row);
         const wxSize word = dc.GetTextExtent(words[i]);
         // The last word of a row may end past the width of a wrapped bank: the bank is as wide as
         // its widest row.

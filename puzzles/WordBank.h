@@ -18,7 +18,7 @@ public:
 
     // Adds the word in upper case and keeps the words sorted; a word added twice is listed twice.
     void AddWord(const wxString& word);
-    // Sets the width and height by drawing the bank once where nothing is seen.
+    // Sets the width and height from the rows the bank is drawn in, without drawing it.
     void CalculateSize();
     std::vector<wxString>& GetWordList() { return words; }
 
@@ -30,6 +30,10 @@ public:
     bool Read(RecordReader& file) override;
 
 private:
+    // Lays the caption and the words out in rows from (px, py), drawing them when asked (measuring
+    // alone lays out no text to draw), and sets the width and height from the rows.
+    void LayOut(wxDC& dc, int px, int py, bool drawing);
+
     std::vector<wxString> words;
 
     wxDECLARE_DYNAMIC_CLASS(WordBank);

@@ -631,7 +631,26 @@ void WordListEditor::OnOk(wxCommandEvent&)
     }
     wxString error;
     const wxString database = WordListFile::DatabasePath(error);
-    if (!error.empty() || !WordListFile::AppendToDatabase(database, GetWordList(), KnownWords(), error))
+    bool busy = false;
+    bool added = error.empty() && WordListFile::AppendToDatabase(database, GetWordList(), KnownWords(), error, &busy);
+    // Another window holds the file: asked, not waited for.
+    while (!added && busy &&
+           ErrorMessage::AskTryAgain(wxString::Format(_("Unable to add the new words to the word database %s\n%s"),
+                                                      AbsolutePath(database), error) +
+                                         "\n\n" +
+                                         _("Try again? If you cancel, the puzzle is still made, but its new words "
+                                           "are not added to the word database."),
+                                     _("Word Database"), this))
+    {
+        error.clear();
+        added = WordListFile::AppendToDatabase(database, GetWordList(), KnownWords(), error, &busy);
+    }
+    if (!added && busy)
+    {
+        DialogKeys::End(*this, wxID_OK);
+        return;
+    }
+    if (!added)
     {
         // The puzzle is still made: the database only remembers words for later editors.
         ErrorMessage::Show(wxString::Format(_("Unable to add the new words to the word database %s\n%s"),

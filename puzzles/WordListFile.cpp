@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@
 #include <wx/intl.h>
 
 #include "model/FileKind.h"
+#include "model/FileLock.h"
 #include "model/SafeFileWriter.h"
 #include "model/TextConversion.h"
 #include "platform/UserDataFolder.h"
@@ -590,8 +593,10 @@ bool Save(const wxString& path, const WordRows& rows, wxString& error)
 }
 
 bool AppendToDatabase(const wxString& path, const std::map<wxString, wxString>& words,
-                      const std::vector<wxString>& knownWords, wxString& error)
+                      const std::vector<wxString>& knownWords, wxString& error, bool* busy)
 {
+    if (busy)
+        *busy = false;
     std::set<wxString> known;
     for (wxString const& row : knownWords)
         known.insert(row.Lower());
@@ -604,14 +609,30 @@ bool AppendToDatabase(const wxString& path, const std::map<wxString, wxString>& 
 
     // The database only ever grows: its bytes are copied as they stand, a block at a time, and
     // a database that cannot be read is not written at all, nor one whose last save did not finish.
-    const bool exists = Exists(path);
+    // Under the lock every writer of a shared file takes (the question bank's too): another
+    // window's words are not lost to this copy, and a save still copying into the file is waited
+    // for.
+    bool exists = Exists(path);
+    std::unique_ptr<FileLock> lock;
+    if (exists)
+    {
+        lock = std::make_unique<FileLock>(path, FileLock::EXCLUSIVE, O_RDONLY);
+        if (busy)
+            *busy = lock->IsBusy();
+        if (!lock->IsLocked() && !lock->IsMissing())
+        {
+            error = lock->GetError();
+            return false;
+        }
+        exists = lock->IsLocked();
+    }
     if (exists)
     {
         error = SafeFileWriter::UnfinishedSaveRefusal(path);
         if (!error.empty())
             return false;
     }
-    SafeFileWriter writer(path, nullptr, SafeFileWriter::NEW_FILE_PRIVATE);
+    SafeFileWriter writer(path, nullptr, SafeFileWriter::NEW_FILE_PRIVATE, exists ? lock.get() : nullptr);
     if (exists)
     {
         unsigned long long size = 0;

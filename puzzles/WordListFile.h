@@ -121,7 +121,9 @@ bool Save(const wxString& path, const WordRows& rows, wxString& error);
 
 // Appends an empty line and the entries whose word is none of knownWords (letter case ignored)
 // to the database at path, creating it when missing. The bytes already there are kept as they
-// stand, line ends included; a database that cannot be read is not written at all.
+// stand, line ends included; a database that cannot be read is not written at all. Done under the
+// file's lock (FileLock), as the question bank's appends are; *busy tells when another program held
+// it the whole wait long, so the caller may ask the user to try again.
 bool AppendToDatabase(const wxString& path, const std::map<wxString, wxString>& words,
-                      const std::vector<wxString>& knownWords, wxString& error);
+                      const std::vector<wxString>& knownWords, wxString& error, bool* busy = nullptr);
 }

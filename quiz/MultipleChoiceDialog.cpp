@@ -14,6 +14,7 @@
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
 #include "widgets/DialogKeys.h"
+#include "widgets/StoredChoice.h"
 #include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
 #include "widgets/WindowPlacement.h"
@@ -34,6 +35,10 @@ constexpr int kD = 3;
 using TextQuestionDialogParts::Item;
 using TextQuestionDialogParts::Panel;
 }
+
+MultipleChoiceDialog::MultipleChoiceDialog() = default;
+
+MultipleChoiceDialog::~MultipleChoiceDialog() = default;
 
 MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Multiple Choice Question", wxDefaultPosition, wxDefaultSize,
@@ -58,6 +63,9 @@ MultipleChoiceDialog::MultipleChoiceDialog(wxWindow* parent)
         setAnswer->Add(answerButtons[k], Item());
     }
     answerButtons[0]->SetValue(true);
+    answer = std::make_unique<StoredChoice>(std::vector<std::pair<wxRadioButton*, int>>{
+        {answerButtons[0], 0}, {answerButtons[1], 1}, {answerButtons[2], 2}, {answerButtons[3], 3},
+        {answerButtons[kE], kE}});
     answerPanel->SetSizer(setAnswer);
     settings->Add(answerPanel, Item());
     disableE = new wxCheckBox(settings->GetStaticBox(), ID_DISABLE_E, "Disable answer choice 'E'");
@@ -129,16 +137,12 @@ void MultipleChoiceDialog::SetChoices(std::vector<wxString>& texts)
 
 int MultipleChoiceDialog::GetAnswer() const
 {
-    for (int k = 0; k < kE; ++k)
-        if (answerButtons[k]->GetValue())
-            return k;
-    return kE;
+    return answer->Get();
 }
 
-void MultipleChoiceDialog::SetAnswer(int answer)
+void MultipleChoiceDialog::SetAnswer(int given)
 {
-    if (answer >= 0 && answer <= kE)
-        answerButtons[answer]->SetValue(true);
+    answer->Set(given);
 }
 
 bool MultipleChoiceDialog::IsEDisabled() const
@@ -150,7 +154,7 @@ void MultipleChoiceDialog::SetEDisabled(bool disabled)
 {
     disableE->SetValue(disabled);
     eDisabledAsSet = disabled;
-    ApplyDisableE();
+    ApplyDisableE(false);
 }
 
 wxString MultipleChoiceDialog::GetDescription() const
@@ -163,12 +167,12 @@ void MultipleChoiceDialog::SetDescription(wxString const& text)
     TextQuestionDialogParts::PutText(descriptionBox, text);
 }
 
-void MultipleChoiceDialog::ApplyDisableE()
+void MultipleChoiceDialog::ApplyDisableE(bool moveAnswer)
 {
     const bool disabled = disableE->GetValue();
-    // A disabled E can never be the answer.
-    if (disabled && answerButtons[kE]->GetValue())
-        answerButtons[kD]->SetValue(true);
+    // A disabled E can never be the answer the user chooses.
+    if (moveAnswer && disabled && answerButtons[kE]->GetValue())
+        answer->Pick(kD);
     answerButtons[kE]->Enable(!disabled);
     eLabel->Enable(!disabled);
     choiceBoxes[kE]->Enable(!disabled);
@@ -176,7 +180,7 @@ void MultipleChoiceDialog::ApplyDisableE()
 
 void MultipleChoiceDialog::OnDisableE(wxCommandEvent&)
 {
-    ApplyDisableE();
+    ApplyDisableE(true);
 }
 
 void MultipleChoiceDialog::OnOk(wxCommandEvent&)

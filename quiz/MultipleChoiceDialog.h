@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 #include <wx/dialog.h>
 
+class StoredChoice;
 class TextBox;
 class wxCheckBox;
 class wxRadioButton;
@@ -22,8 +24,9 @@ public:
         ID_DISABLE_E = 900
     };
 
-    MultipleChoiceDialog() = default;
+    MultipleChoiceDialog();
     explicit MultipleChoiceDialog(wxWindow* parent);
+    ~MultipleChoiceDialog() override;
 
     wxString GetMainText();
     wxString GetMainTextUnformatted() const;
@@ -34,13 +37,15 @@ public:
     // vector lives as long as the dialog.
     std::vector<wxString>* GetChoices();
     void SetChoices(std::vector<wxString>& choices);
-    // 0 to 3 for A to D, 4 otherwise.
+    // The answer set, until the user chooses one: 0 to 4 for A to E.
     int GetAnswer() const;
-    // Selects the button of 0 to 4; any other value changes nothing.
+    // Selects the button of 0 to 4. Any other value (a question written by another program)
+    // selects none of the program's, and is kept as the answer until the user chooses one.
     void SetAnswer(int answer);
     // True while "Disable answer choice 'E'" is ticked, as the question's constructor takes it.
     bool IsEDisabled() const;
-    // Ticks or clears the box and applies it as a click would.
+    // Ticks or clears the box and enables E's controls accordingly. The answer set stays, E too
+    // (a question written by another program); a click on the box moves an answer E to D.
     void SetEDisabled(bool disabled);
     wxString GetDescription() const;
     void SetDescription(wxString const& text);
@@ -57,7 +62,8 @@ public:
     wxTextCtrl* GetDescriptionBox() const { return descriptionBox; }
 
 private:
-    void ApplyDisableE();
+    // moveAnswer: the user ticked the box, and an answer E goes to D.
+    void ApplyDisableE(bool moveAnswer);
 
     wxRadioButton* answerButtons[5] = {};
     wxTextCtrl* descriptionBox = nullptr;
@@ -66,6 +72,7 @@ private:
     wxCheckBox* disableE = nullptr;
     wxStaticText* eLabel = nullptr;
     std::vector<wxString> choices;
+    std::unique_ptr<StoredChoice> answer;
     // The E setting the question came with.
     bool eDisabledAsSet = false;
 

@@ -385,7 +385,7 @@ bool QuestionDatabase::RewriteRecords(RecordWriter& file, wxString* error, const
     if (file.GetSize() > kMaxFileBytes)
         return Fail(error, _("The question database would grow larger than it may."));
     return SafeFileWriter::WriteFile(path, file.GetBytes().data(), file.GetSize(), error,
-                                     SafeFileWriter::NEW_FILE_PRIVATE);
+                                     SafeFileWriter::NEW_FILE_PRIVATE, &lock);
 }
 
 QuestionDatabase::Report QuestionDatabase::ReadBank(std::vector<unsigned char>& bytes, std::vector<Entry>& entries,
@@ -474,23 +474,24 @@ bool IsAsRead(const std::vector<QuestionDatabase::Entry>& entries, const Questio
     return end == read.size;
 }
 
-// Whether the file at path begins with these bytes.
+// Whether the file at path begins with these bytes. Without the lock: an append only ever adds
+// after them, and a bank that needs no writing must not wait for another program's lock (it used
+// to wait twice, then ask to try again a write that was never needed). Compared a block at a time,
+// in memory already the process's own.
 bool FileStartsWith(const wxString& path, const unsigned char* data, size_t size)
 {
-    // Under a shared lock, as a read: no append is half done meanwhile. Compared a block at a
-    // time, in memory already the process's own.
-    FileLock lock(path, FileLock::SHARED, O_RDONLY);
-    if (!lock.IsLocked() || lock.GetSize() < static_cast<long long>(size))
+    const int fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    struct stat st;
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(size);
     constexpr size_t kBlock = 64 * 1024;
     std::vector<unsigned char> block;
-    for (size_t done = 0; done < size; done += block.size())
-    {
-        if (!ReadRange(lock.GetDescriptor(), done, std::min(size, done + kBlock), block, nullptr) ||
-            std::memcmp(block.data(), data + done, block.size()) != 0)
-            return false;
-    }
-    return true;
+    for (size_t done = 0; same && done < size; done += block.size())
+        same = ReadRange(fd, done, std::min(size, done + kBlock), block, nullptr) &&
+               std::memcmp(block.data(), data + done, block.size()) == 0;
+    ::close(fd);
+    return same;
 }
 }
 

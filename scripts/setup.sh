@@ -7,14 +7,16 @@ slatewise_packages=(
 )
 # Only the tests need these: a display of their own, pictures and PDFs read back, a print
 # scheduler of their own and its administration tool (a queue removed as its owner removes it), a
-# window manager and simulated keys, the desktop files' validators, the desktop's opener of web
-# pages, a FAT file system mounted through FUSE (a USB stick's, which keeps no permissions); lld
-# links the large sanitized test programs in a fraction of the system linker's time.
+# window manager that pulls windows back onto the screen (openbox) and one that leaves them where
+# a program puts them (fluxbox), simulated keys, the desktop files' validators, the desktop's opener
+# of web pages, a FAT file system mounted through FUSE (a USB stick's, which keeps no permissions),
+# an ext2 image to loop-mount (a disk that cannot reserve room before it fills); lld links the
+# large sanitized test programs in a fraction of the system linker's time.
 slatewise_test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev clang libclang-rt-14-dev lld
   xvfb xauth x11-apps x11-utils imagemagick poppler-utils
-  cups-daemon cups-client openbox xdotool x11-xserver-utils locales
+  cups-daemon cups-client openbox fluxbox xdotool x11-xserver-utils locales
   desktop-file-utils appstream appstream-util shared-mime-info libglib2.0-bin
-  xdg-utils fusefat dosfstools)
+  xdg-utils fusefat dosfstools e2fsprogs)
 
 slatewise_install() {
   local missing=()

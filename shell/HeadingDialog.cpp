@@ -217,12 +217,13 @@ void HeadingDialog::SetDateDue(wxString const& text)
 
 int HeadingDialog::GetVersionNumber() const
 {
-    return versionControl->GetValue();
+    return versionControl->Number();
 }
 
 void HeadingDialog::SetVersion(int version)
 {
-    versionControl->SetValue(version);
+    // A version beyond the box's range (a file written elsewhere) stays until it is changed.
+    versionControl->SetStoredValue(version);
 }
 
 bool HeadingDialog::ShowVersion() const

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include <wx/string.h>
 
 #include "platform/PrinterList.h"
 
+class CupsJobWatch;
 class wxPrintDialogData;
 class wxPrintout;
 class wxWindow;
@@ -22,8 +24,9 @@ public:
         kFailed,    // the printer refused the job or the toolkit could not print it
         kNoPrinter, // the printer asked for is not there (any more): nothing was sent anywhere
         // Found when a job the queue took is watched afterwards (never returned by Print):
-        kHeld,   // the queue keeps the job and does not print it (its device failed, say)
-        kStopped // the queue gave the job up without printing it
+        kHeld,    // the queue keeps the job and does not print it (its device failed, say)
+        kStopped, // the queue gave the job up without printing it
+        kUnknown  // the queue no longer lists the job, and nothing says whether it printed
     };
 
     virtual ~PrintJobRunner() = default;
@@ -42,7 +45,10 @@ public:
     {
         wxString printer;
         wxString title;
+        // 0 for a job the queue took but lists no more, with no word of how it ended.
         int id;
+        // What watches the print system for the job's end.
+        std::shared_ptr<CupsJobWatch> watch;
     };
     // The jobs print queues took since the last call, to be watched; a runner that reaches no
     // print queue has none.

@@ -30,6 +30,8 @@ void PrintRequestReport::Add(const wxString& jobTitle, PrintJobRunner::Outcome o
         held.push_back(named);
     else if (outcome == PrintJobRunner::Outcome::kStopped)
         stopped.push_back(named);
+    else if (outcome == PrintJobRunner::Outcome::kUnknown)
+        unknown.push_back(named);
 }
 
 wxString PrintRequestReport::Message() const
@@ -54,6 +56,13 @@ wxString PrintRequestReport::Message() const
                    (stopped.size() == 1 ? "this job but its print queue stopped it" :
                                           "these jobs but its print queue stopped them") +
                    " before printing:" + JobList(stopped);
+    // Not said to have failed, nor to have printed: the server has forgotten the job.
+    if (!unknown.empty())
+        message += "\n\n" + named + " took " + (unknown.size() == 1 ? "this job" : "these jobs") +
+                   ", but its print queue no longer lists " + (unknown.size() == 1 ? "it" : "them") +
+                   " and does not say whether " + (unknown.size() == 1 ? "it was" : "they were") +
+                   " printed. Whether " + (unknown.size() == 1 ? "it" : "they") +
+                   " printed cannot be known here; look at the printer:" + JobList(unknown);
     return message;
 }
 

@@ -62,7 +62,7 @@ void QueuedJobsWatch::Poll()
     const bool tellNow = foundNew;
     for (auto watched = jobs.begin(); watched != jobs.end();)
     {
-        const CupsJobWatch::JobState state = CupsJobWatch::StateOf(watched->job.id);
+        const CupsJobWatch::JobState state = watched->job.watch->StateOf(watched->job.id, watched->job.printer);
         switch (state.kind)
         {
         case CupsJobWatch::JobState::kUnderWay:
@@ -79,6 +79,11 @@ void QueuedJobsWatch::Poll()
             break;
         case CupsJobWatch::JobState::kStopped:
             found.Add(watched->job.title, PrintJobRunner::Outcome::kStopped, state.Why());
+            foundNew = true;
+            watched = jobs.erase(watched);
+            break;
+        case CupsJobWatch::JobState::kUnknown:
+            found.Add(watched->job.title, PrintJobRunner::Outcome::kUnknown, state.Why());
             foundNew = true;
             watched = jobs.erase(watched);
             break;

@@ -6,6 +6,7 @@
 #include "platform/CupsJobWatch.h"
 #include "platform/TitledPrintFactory.h"
 #include "platform/TitledPrintNativeData.h"
+#include "platform/ToolkitDialogPlacement.h"
 
 ToolkitPrintJobRunner::ToolkitPrintJobRunner()
 {
@@ -22,19 +23,30 @@ PrintJobRunner::Outcome ToolkitPrintJobRunner::Print(wxWindow* parent, wxPrintou
     TitledPrintNativeData::SetJobName(data.GetPrintData(), printout.GetTitle());
     wxPrinter printer(&data);
 
-    const CupsJobWatch watch;
-    if (!printer.Print(parent, &printout, prompt))
-        return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? Outcome::kCancelled : Outcome::kFailed;
+    const auto watch = std::make_shared<CupsJobWatch>();
+    {
+        // GTK's print dialog, made and shown inside the toolkit's printing, is placed as the
+        // program's own.
+        const ToolkitDialogPlacement::PrintDialogs placed;
+        if (!printer.Print(parent, &printout, prompt))
+            return wxPrinter::GetLastError() == wxPRINTER_CANCELLED ? Outcome::kCancelled : Outcome::kFailed;
+    }
     // The printer the job went to: the one chosen in the print dialog, or the one asked for.
     wxPrintData& used = printer.GetPrintDialogData().GetPrintData();
     used.ConvertFromNative();
     const wxString queue = used.GetPrinterName();
-    if (const int job = watch.NewJob(queue, printout.GetTitle()))
+    if (const int job = watch->NewJob(queue, printout.GetTitle()))
     {
-        queued.push_back({queue, printout.GetTitle(), job});
+        queued.push_back({queue, printout.GetTitle(), job, watch});
         return Outcome::kPrinted;
     }
-    return watch.Accepted(queue, printout.GetTitle()) ? Outcome::kPrinted : Outcome::kFailed;
+    if (!watch->Accepted(queue, printout.GetTitle()))
+        return Outcome::kFailed;
+    // A queue that took a job no one can find any more (its server forgets ended jobs and does not
+    // say how they ended): not counted as printed, the watch tells that it cannot be known.
+    if (!queue.empty())
+        queued.push_back({queue, printout.GetTitle(), 0, watch});
+    return Outcome::kPrinted;
 }
 
 std::vector<PrintJobRunner::QueuedJob> ToolkitPrintJobRunner::TakeQueuedJobs()

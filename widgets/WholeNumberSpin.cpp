@@ -1,5 +1,7 @@
 #include "widgets/WholeNumberSpin.h"
 
+#include <algorithm>
+
 #include "model/TypedNumber.h"
 #include "platform/SpinButtons.h"
 #include "widgets/ErrorMessage.h"
@@ -14,6 +16,8 @@ WholeNumberSpin::WholeNumberSpin(wxWindow* parent, wxWindowID id, const wxString
 
 wxString WholeNumberSpin::Refusal() const
 {
+    if (!storedText.empty() && GetTextValue() == storedText)
+        return wxString();
     int read = 0;
     return TypedNumber::ReadWhole(GetTextValue(), ruleName, GetMin(), GetMax(), read);
 }
@@ -32,7 +36,26 @@ bool WholeNumberSpin::Refuse(const wxString& caption, wxWindow* parent)
 void WholeNumberSpin::SetValue(int value)
 {
     keepText = false;
+    storedText.clear();
     wxSpinCtrl::SetValue(value);
+}
+
+void WholeNumberSpin::SetStoredValue(int value)
+{
+    SetValue(std::clamp(value, GetMin(), GetMax()));
+    if (value == GetValue())
+        return;
+    stored = value;
+    storedText = wxString::Format("%d", value);
+    // Kept shown when GTK reads the field, as a refused text is (see GTKInput and GTKOutput).
+    keepText = true;
+    heldValue = GetValue();
+    SpinButtons::ShowText(*this, storedText);
+}
+
+int WholeNumberSpin::Number() const
+{
+    return !storedText.empty() && GetTextValue() == storedText ? stored : GetValue();
 }
 
 // GTK reads the field whenever it leaves the keyboard, takes Enter or is asked for its number.

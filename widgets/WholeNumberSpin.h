@@ -23,12 +23,22 @@ public:
 
     // A number set by the program replaces whatever text was refused.
     void SetValue(int value);
+    // A number read from a file: shown as it is, also one outside the range (a heading's version
+    // written by another program), and taken, and given back by Number(), while the field's text
+    // is left as it shows it. The arrows go on from the nearest end of the range.
+    void SetStoredValue(int value);
+    // The number the field stands for: the stored number while its text is unchanged, otherwise
+    // the number the control took.
+    int Number() const;
 
     GTKInputResult GTKInput(double* value) const override;
     bool GTKOutput(wxString* text) const override;
 
 private:
     wxString ruleName;
+    // The text of a stored number outside the range; empty for one within it.
+    wxString storedText;
+    int stored = 0;
     // Set while GTK reads a refused text back into the number it held: the text stays shown.
     mutable bool keepText = false;
     mutable double heldValue = 0;

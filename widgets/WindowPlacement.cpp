@@ -9,12 +9,10 @@
 #include <wx/toplevel.h>
 
 #include "platform/ShownFrame.h"
+#include "platform/TextFieldHeight.h"
 
 namespace
 {
-// Room for the window manager's frame where it is not known yet (a title bar and thin borders).
-const wxSize kFrameGuess(8, 40);
-
 wxSize Smaller(const wxSize& a, const wxSize& b)
 {
     return wxSize(std::min(a.x, b.x), std::min(a.y, b.y));
@@ -53,6 +51,16 @@ wxSize ClientRoom(const wxTopLevelWindow& window)
     return WorkArea(window).GetSize() - (window.GetSize() - window.GetClientSize());
 }
 
+// The client size a window of a given size may keep on the screen: the work area less its own
+// bars (a frame's status bar) and the window manager's frame, guessed where the toolkit knows none
+// yet (a window given the whole work area before would reach under the desktop's panel).
+wxSize GivenSizeRoom(const wxTopLevelWindow& window)
+{
+    const wxSize known = ShownFrame::Decorations(window);
+    const wxSize bars = window.GetSize() - window.GetClientSize() - known;
+    return WorkArea(window).GetSize() - bars - (known.x > 0 || known.y > 0 ? known : ShownFrame::kGuess);
+}
+
 // Where the program put a window and at which client size.
 struct Placed
 {
@@ -67,6 +75,7 @@ void Fit(wxTopLevelWindow& window, const wxSize& least)
     wxSizer* sizer = window.GetSizer();
     if (!sizer)
         return;
+    TextFieldHeight::GiveEachItsHeight(window);
     const wxSize room = ClientRoom(window);
     const wxSize needed = Smaller(sizer->GetMinSize(), room);
     window.SetMinClientSize(needed);
@@ -89,10 +98,10 @@ void Refit(wxTopLevelWindow& window, Placed& placed)
 }
 
 // Centres the window, and again when it first shows: GTK measures some controls anew then (a
-// label in a font of its own), and the window is refitted to them first when it was fitted. A
-// window that cannot be resized by hand is also kept inside the screen and centred when its size
-// changes later (the window manager's frame around it, known only once it shows), as long as it
-// is where it was put.
+// label in a font of its own), and the window is refitted to them first when it was fitted. The
+// window is also centred when its size changes later (the window manager's frame around it, known
+// only once it shows), as long as it is where it was put and not resized by hand, and placed again
+// wherever it is when a change of size leaves it reaching out of the work area.
 void Place(wxTopLevelWindow& window, bool fitted)
 {
     wxTopLevelWindow* shown = &window;
@@ -102,20 +111,35 @@ void Place(wxTopLevelWindow& window, bool fitted)
         if (!event.IsShown() || !first)
             return;
         first = false;
+        // Fields made or changed since it was fitted, and those of a window given its size.
+        TextFieldHeight::GiveEachItsHeight(*shown);
         if (fitted)
             Refit(*shown, *placed);
+        else
+            shown->Layout();
         placed->at = CentreNow(*shown);
     });
-    if (window.HasFlag(wxRESIZE_BORDER))
-        return;
-    window.Bind(wxEVT_SIZE, [shown, fitted, placed](wxSizeEvent& event) {
+    const bool byHand = window.HasFlag(wxRESIZE_BORDER);
+    window.Bind(wxEVT_SIZE, [shown, fitted, placed, byHand](wxSizeEvent& event) {
         event.Skip();
-        if (shown->GetPosition() != placed->at)
-            return;
-        const wxSize work = WorkArea(*shown).GetSize();
+        // A window placed before its frame was known, or grown since, reaches out of the work
+        // area on its right or bottom side: it is placed again, wherever it is (the frame as the
+        // toolkit knows it and as GDK does, which learn of it at different moments).
+        const wxRect work = WorkArea(*shown);
         const wxSize size = shown->GetSize();
-        if (fitted && (size.x > work.x || size.y > work.y))
-            Refit(*shown, *placed);
+        if (!work.Contains(shown->GetRect()) || !work.Contains(ShownFrame::Of(*shown)))
+        {
+            const wxSize over(std::max(size.x - work.width, 0), std::max(size.y - work.height, 0));
+            if (fitted)
+                Refit(*shown, *placed);
+            else if (over.x > 0 || over.y > 0)
+                shown->SetClientSize(shown->GetClientSize() - over);
+            placed->at = CentreNow(*shown);
+            return;
+        }
+        // Inside it, centred again as long as it is where it was put and not resized by hand.
+        if (shown->GetPosition() != placed->at || (byHand && shown->GetClientSize() != placed->client))
+            return;
         placed->at = CentreNow(*shown);
     });
 }
@@ -131,13 +155,13 @@ void FitAndCentre(wxTopLevelWindow& window, const wxSize& least)
 
 void KeepSizeAndCentre(wxTopLevelWindow& window)
 {
-    window.SetClientSize(window.GetClientSize());
+    window.SetClientSize(Smaller(window.GetClientSize(), GivenSizeRoom(window)));
     Place(window, false);
 }
 
 wxSize Room(const wxTopLevelWindow& window)
 {
     const wxSize frame = window.GetSize() - window.GetClientSize();
-    return WorkArea(window).GetSize() - Larger(frame, kFrameGuess);
+    return WorkArea(window).GetSize() - Larger(frame, ShownFrame::kGuess);
 }
 }

@@ -19,12 +19,14 @@ class wxTopLevelWindow;
 namespace WindowPlacement
 {
 // Gives the window the client size its sizer needs as its least size, and that size (or least,
-// where least is larger) as its size, within the screen's work area, and centres it on its parent's top-level window, frame
-// included (on the screen without a parent), inside the screen's work area. When it first
-// shows, it grows to what GTK then measures its controls to need (a label in a font of its own
-// is measured anew) and is centred again; a window that cannot be resized by hand stays inside
-// the screen and centred when its size changes later (the window manager's frame is known only
-// once it shows), as long as it is where it was put.
+// where least is larger) as its size, within the screen's work area, and centres it on its
+// parent's top-level window, frame included (on the screen without a parent), inside the screen's
+// work area. When it first shows, it grows to what GTK then measures its controls to need (a label
+// in a font of its own is measured anew, and each one-line text field is given the height of a
+// line of its text with the theme's room around it: see TextFieldHeight) and is centred again; it
+// is centred again when its size changes later (the window manager's frame is known only once it
+// shows), as long as it is where it was put and not resized by hand, and placed again, wherever
+// it is, when a change of size leaves it reaching out of the work area.
 void FitAndCentre(wxTopLevelWindow& window, const wxSize& least = wxDefaultSize);
 
 // The client size a window may take on its screen: the screen's work area less the window
@@ -33,6 +35,7 @@ void FitAndCentre(wxTopLevelWindow& window, const wxSize& least = wxDefaultSize)
 wxSize Room(const wxTopLevelWindow& window);
 
 // Keeps the size the window was made with for its own area (shown at once, its frame added
-// around it), and centres it as above: for a window whose size is given, not fitted.
+// around it), as far as the work area has room for it with the frame, and centres it as above
+// (its text fields given their height as above): for a window whose size is given, not fitted.
 void KeepSizeAndCentre(wxTopLevelWindow& window);
 }

@@ -13,6 +13,7 @@
 #include "model/NumberParser.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
+#include "widgets/StoredChoice.h"
 #include "widgets/StoredText.h"
 #include "widgets/WindowPlacement.h"
 
@@ -47,6 +48,10 @@ wxString RefusalText(const wxString& what)
                             what, -GraphLineEditDialog::kMaxMagnitude, GraphLineEditDialog::kMaxMagnitude);
 }
 }
+
+GraphLineEditDialog::GraphLineEditDialog() = default;
+
+GraphLineEditDialog::~GraphLineEditDialog() = default;
 
 GraphLineEditDialog::GraphLineEditDialog(wxWindow* parent)
 {
@@ -89,6 +94,8 @@ void GraphLineEditDialog::CreateControls()
     slopeInterceptButton = new wxRadioButton(formBox->GetStaticBox(), wxID_ANY, "Slope-Intercept Form");
     for (wxRadioButton* button : {givenButton, standardButton, slopeInterceptButton})
         formBox->Add(button, item);
+    formChoice = std::make_unique<StoredChoice>(std::vector<std::pair<wxRadioButton*, int>>{
+        {givenButton, FORM_GIVEN}, {standardButton, FORM_STANDARD}, {slopeInterceptButton, FORM_SLOPE_INTERCEPT}});
     formPanel->SetSizer(formBox);
     mainSizer->Add(formPanel, item);
 
@@ -104,22 +111,16 @@ void GraphLineEditDialog::CreateControls()
 
 void GraphLineEditDialog::SetFormA(int form)
 {
-    if (form == FORM_GIVEN)
-        givenButton->SetValue(true);
-    else if (form == FORM_STANDARD)
-        standardButton->SetValue(true);
-    else
+    // A form of none of the three buttons shows as slope-intercept (GTK checks one of them).
+    if (form != FORM_GIVEN && form != FORM_STANDARD)
         slopeInterceptButton->SetValue(true);
-    formAsSet = GetFormA();
+    formChoice->Set(form);
+    formAsSet = form;
 }
 
 int GraphLineEditDialog::GetFormA() const
 {
-    if (givenButton->GetValue())
-        return FORM_GIVEN;
-    if (standardButton->GetValue())
-        return FORM_STANDARD;
-    return FORM_SLOPE_INTERCEPT;
+    return formChoice->Get();
 }
 
 void GraphLineEditDialog::SetSlope(int numerator, int denominator)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/dialog.h>
 
+class StoredChoice;
 class wxRadioButton;
 class wxTextCtrl;
 
@@ -16,11 +19,13 @@ public:
     // and small enough that the standard form's multiples fit in 32 bits.
     static constexpr int kMaxMagnitude = 999999;
 
-    GraphLineEditDialog() = default;
+    GraphLineEditDialog();
     explicit GraphLineEditDialog(wxWindow* parent);
+    ~GraphLineEditDialog() override;
 
     // 1 checks "Given Slope and Y-Intercept", 2 "Standard Form", any other value
-    // "Slope-Intercept Form".
+    // "Slope-Intercept Form"; a form none of the three stands for (a question written by another
+    // program) is kept as the form until the user chooses one.
     void SetFormA(int form);
     int GetFormA() const;
     // "n" for a denominator of 1, else "n/d".
@@ -52,6 +57,7 @@ private:
     wxRadioButton* givenButton = nullptr;
     wxRadioButton* standardButton = nullptr;
     wxRadioButton* slopeInterceptButton = nullptr;
+    std::unique_ptr<StoredChoice> formChoice;
     int formAsSet = 0;
 
     wxDECLARE_DYNAMIC_CLASS(GraphLineEditDialog);

@@ -26,8 +26,9 @@ namespace
 const int kTopRange[3][2] = {{1, 9}, {10, 50}, {40, 200}};
 const int kBottomRange[3][2] = {{1, 12}, {12, 60}, {40, 300}};
 
-void AddSizeGroup(wxWindow* parent, wxSizer* sizer, const wxString& title, const wxString& question,
-                  wxRadioButton* buttons[3])
+// Adds a size group, its question beside its buttons; returns its box.
+wxBoxSizer* AddSizeGroup(wxWindow* parent, wxSizer* sizer, const wxString& title, const wxString& question,
+                         wxRadioButton* buttons[3])
 {
     auto* panel = new wxPanel(parent);
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, title);
@@ -44,6 +45,7 @@ void AddSizeGroup(wxWindow* parent, wxSizer* sizer, const wxString& title, const
     box->Add(column, wxSizerFlags().Border(wxALL, 5));
     panel->SetSizer(box);
     sizer->Add(panel, wxSizerFlags().Expand().Border(wxALL, 5));
+    return box;
 }
 }
 
@@ -75,14 +77,23 @@ void FractionOperationDialog::Setup()
 
     auto* sizePanel = new wxPanel(propertiesPanel);
     auto* sizeSizer = new wxBoxSizer(wxVERTICAL);
-    AddSizeGroup(sizePanel, sizeSizer, "Numerator Size", "What should be the\nnumber size of the numerator?",
-                 numeratorSizes);
-    AddSizeGroup(sizePanel, sizeSizer, "Denominator Size", "What should be the\nnumber size of the denominator?",
-                 denominatorSizes);
+    wxBoxSizer* groups[] = {
+        AddSizeGroup(sizePanel, sizeSizer, "Numerator Size", "What should be the\nnumber size of the numerator?",
+                     numeratorSizes),
+        AddSizeGroup(sizePanel, sizeSizer, "Denominator Size",
+                     "What should be the\nnumber size of the denominator?", denominatorSizes)};
     sizePanel->SetSizer(sizeSizer);
 
     propertiesSizer->Add(optionsPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
     propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    // On a low screen at a large text scale the two size groups, one above the other, make the
+    // dialog taller than the screen: they go side by side, each question above its buttons.
+    if (GetSizer()->GetMinSize().y > WindowPlacement::Room(*this).y)
+    {
+        sizeSizer->SetOrientation(wxHORIZONTAL);
+        for (wxBoxSizer* group : groups)
+            group->SetOrientation(wxVERTICAL);
+    }
     WindowPlacement::FitAndCentre(*this);
 }
 

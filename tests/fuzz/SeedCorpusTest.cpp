@@ -2,6 +2,8 @@
 // to the table in support/KindSamples.cpp; write the files with SLATEWISE_WRITE_SEEDS=1 and
 // commit them. The test checks that every seed is there and still reads.
 // Inputs that once made the reader fail badly are kept under tests/fixtures/reader/ and read here.
+// What the fuzzing finds slow or failing is kept with the seeds once mended, and every kept input
+// is taken through what the fuzz target does with it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,8 +14,10 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include "fuzz/DocumentTrial.h"
 #include "model/Document.h"
 #include "model/Image.h"
+#include "model/PageText.h"
 #include "model/Question.h"
 #include "model/RandomSource.h"
 #include "model/RecordReader.h"
@@ -37,6 +41,15 @@ const wxString kSeedDir = wxString(SLATEWISE_SOURCE_DIR) + "/fuzz/corpus/documen
 const wxString kDatabaseSeedDir = wxString(SLATEWISE_SOURCE_DIR) + "/fuzz/corpus/database";
 const wxString kWordListSeedDir = wxString(SLATEWISE_SOURCE_DIR) + "/fuzz/corpus/wordlist";
 const wxString kFixtureDir = wxString(SLATEWISE_SOURCE_DIR) + "/tests/fixtures/reader";
+// Inputs the fuzzing found slow: documents whose open-ended question holds a run of thousands of
+// characters with no blank, which took seconds to lay out and draw.
+const char* const kFoundSlow[] = {"slow-wrap-slow-unit.swd", "slow-wrap-timeout.swd"};
+// Characters laid out, to be measured or drawn, for each byte of a kept input, and for any input
+// (a page's fixed texts): each text is wrapped, measured and drawn a few times (laid out, saved
+// and read back, drawn with its answers, exported), and each line is searched for its end with a
+// few candidates about as long as the line.
+constexpr size_t kLaidOutPerByte = 40;
+constexpr size_t kLaidOutForAnyInput = 10000;
 
 // The question bank's database: records of the typed question kinds back to back.
 void AllTypedKinds(std::vector<std::unique_ptr<Question>>& questions)
@@ -175,5 +188,30 @@ TEST(SeedCorpusTest, KeptReaderInputsReadSafely)
         Owned back;
         ASSERT_TRUE(SampleDocuments::Read(first, back)) << path;
         EXPECT_EQ(first, SampleDocuments::FileBytes(*back.document)) << path;
+    }
+}
+
+// Every kept input of the document reader, seeds and findings, goes through what its fuzz target
+// does with it without a fault, and lays out about as many characters as it holds: the work is
+// counted, not timed, so a cost that grows with the square of a text shows on any machine.
+TEST(SeedCorpusTest, EveryKeptDocumentInputRunsAsItsFuzzTargetRunsIt)
+{
+    std::vector<wxString> inputs = FilesIn(kSeedDir);
+    for (const wxString& path : FilesIn(kFixtureDir))
+        inputs.push_back(path);
+    for (const char* name : kFoundSlow)
+        EXPECT_TRUE(wxFileExists(kSeedDir + "/" + name)) << name << " is not kept with the seeds";
+    for (const wxString& path : inputs)
+    {
+        const Bytes bytes = TestSupport::ReadAll(path);
+        const size_t before = PageText::CharactersLaidOut();
+        const DocumentTrial::Outcome outcome = DocumentTrial::Run(bytes.data(), bytes.size());
+        const size_t laidOut = PageText::CharactersLaidOut() - before;
+        EXPECT_TRUE(outcome == DocumentTrial::Outcome::Passed || outcome == DocumentTrial::Outcome::Refused)
+            << path << ": outcome " << static_cast<int>(outcome);
+        if (path.StartsWith(kSeedDir))
+            EXPECT_EQ(DocumentTrial::Outcome::Passed, outcome) << path << ": a seed the reader refuses starts nothing";
+        EXPECT_LE(laidOut, kLaidOutPerByte * bytes.size() + kLaidOutForAnyInput)
+            << path << ": " << laidOut << " characters laid out for " << bytes.size() << " bytes";
     }
 }

@@ -19,6 +19,7 @@
 #include "quiz/CustomQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "support/OtherUser.h"
+#include "support/ProgramWriters.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
 
@@ -36,18 +37,16 @@ using TestSupport::WriteAll;
 // used to write into it in place when it had two names (its owner then read the teacher's work
 // through the other name), an append wrote into it whatever its names, and a save onto one name
 // was stopped by the system's rule for renames alone, with a bare "Operation not permitted".
+// There a file of two names is not written in place either, whoever made them (anyone may give a
+// file another name there, and reach through it whatever file it is): the teacher's own is
+// replaced through the name saved to, and one the teacher may not replace (root's), or an append,
+// is refused with the reason.
 namespace
 {
 constexpr uid_t kTeacher = 4321;
 constexpr gid_t kTeacherGroup = 4321;
 
-struct Writer
-{
-    const char* name;
-    Bytes old;   // what the file holds before
-    // Writes the file at path; false with the reason.
-    std::function<bool(const wxString& path, wxString& error)> write;
-};
+using Writer = ProgramWriters::Writer;
 
 // Runs the writer as the teacher in a process of its own; the reason of a failure comes back.
 bool AsTeacher(const Writer& writer, const wxString& path, wxString& error)
@@ -83,14 +82,6 @@ bool AsTeacher(const Writer& writer, const wxString& path, wxString& error)
     return WEXITSTATUS(status) == 0;
 }
 
-Bytes BankBytes(const char* description)
-{
-    TempDir dir;
-    CustomQuestion question(TextQuestionFields().Text("Name a river.").Description(description), "The Nile.");
-    QuestionDatabase(dir.File("bank.qdb")).Rewrite({&question});
-    return ReadAll(dir.File("bank.qdb"));
-}
-
 Bytes Text(const std::string& text)
 {
     return Bytes(text.begin(), text.end());
@@ -102,29 +93,7 @@ TEST(FileOwnershipTableTest, NoWriterWritesIntoAnotherUsersFileInAFolderOpenToEv
     OtherUser other;
     if (!other.IsAvailable())
         GTEST_SKIP() << other.GetReason();
-    SampleDocuments::Owned owned;
-    SampleDocuments::FillSample(owned);
-    CairoPdfDocument pdf;
-    ASSERT_TRUE(owned.document->ExportToPDF(&pdf));
-    std::string pdfBytes;
-    ASSERT_TRUE(pdf.SaveToBuffer(pdfBytes, nullptr));
-    CustomQuestion question(TextQuestionFields().Text("Who wrote Hamlet?").Description("hamlet"), "Shakespeare.");
-    const std::map<wxString, wxString> words = {{"otter", "swims"}, {"heron", "wades"}};
-    const Bytes oldText = Text("\r\nzebra\tstriped\r\n");
-    const std::vector<Writer> writers = {
-        {"document", Text("old document"),
-         [&](const wxString& path, wxString& error) {
-             return owned.document->SaveFile(path, &error, false) == DocumentBase::SAVE_DONE;
-         }},
-        {"PDF", Text("%PDF-1.5 old"), [&](const wxString& path, wxString& error) { return pdf.SaveAsFile(path, &error); }},
-        {"word list", oldText, [&](const wxString& path, wxString& error) { return WordListFile::Save(path, words, error); }},
-        {"bank append", BankBytes("rivers"),
-         [&](const wxString& path, wxString& error) { return QuestionDatabase(path).Append(question, &error); }},
-        {"bank rewrite", BankBytes("rivers"),
-         [&](const wxString& path, wxString& error) { return QuestionDatabase(path).Rewrite({&question}, &error); }},
-        {"word database", oldText,
-         [&](const wxString& path, wxString& error) { return WordListFile::AppendToDatabase(path, words, {}, error); }},
-    };
+    const ProgramWriters all;
     enum Owner
     {
         TEACHER,
@@ -132,7 +101,7 @@ TEST(FileOwnershipTableTest, NoWriterWritesIntoAnotherUsersFileInAFolderOpenToEv
         ROOT
     };
     const char* const ownerNames[] = {"the teacher's", "another user's", "root's"};
-    for (const Writer& writer : writers)
+    for (const Writer& writer : all.All())
         for (const mode_t folderMode : {mode_t(01777), mode_t(0777)})
             for (const Owner owner : {TEACHER, OTHER, ROOT})
                 for (const bool twoNames : {false, true})
@@ -173,12 +142,14 @@ TEST(FileOwnershipTableTest, NoWriterWritesIntoAnotherUsersFileInAFolderOpenToEv
 
                     wxString error;
                     const bool wrote = AsTeacher(writer, path, error);
-                    const bool refused = folderMode == 01777 && owner == OTHER;
+                    const bool sticky = folderMode == 01777;
+                    const bool append = writer.addsInPlace;
+                    const bool refused = sticky && owner == OTHER;
                     // The folder's owner's file (root's, as in /tmp) may be written into, but the
                     // system lets no one else replace it there.
-                    const bool notReplaced = folderMode == 01777 && owner == ROOT && !twoNames &&
-                                             std::string(writer.name) != "bank append";
-                    if (refused || notReplaced)
+                    const bool notReplaced = sticky && owner == ROOT && !twoNames && !append;
+                    const bool severalNames = sticky && twoNames && !refused && (owner == ROOT || append);
+                    if (refused || notReplaced || severalNames)
                     {
                         EXPECT_FALSE(wrote);
                         if (refused)
@@ -186,6 +157,10 @@ TEST(FileOwnershipTableTest, NoWriterWritesIntoAnotherUsersFileInAFolderOpenToEv
                                              "everyone; that user could read what is written into it.\nSuch a file "
                                              "is not written: nothing was written. Save under another name.",
                                       error);
+                        else if (severalNames)
+                            EXPECT_TRUE(error.StartsWith(path + " has more than one name and lies in a folder open "
+                                                                "to everyone"))
+                                << error;
                         else
                             EXPECT_EQ("Operation not permitted", error);
                         EXPECT_EQ(writer.old, ReadAll(path));
@@ -196,9 +171,66 @@ TEST(FileOwnershipTableTest, NoWriterWritesIntoAnotherUsersFileInAFolderOpenToEv
                     }
                     EXPECT_TRUE(wrote) << error;
                     EXPECT_NE(writer.old, ReadAll(path));
-                    if (twoNames)
+                    if (twoNames && sticky)
+                        EXPECT_EQ(writer.old, ReadAll(second)) << "replaced through the name saved to";
+                    else if (twoNames)
                         EXPECT_EQ(ReadAll(path), ReadAll(second)) << "both names show the one file";
                 }
+}
+
+// The teacher's file of a class group (writable by the group, in the group's folder) is given a
+// second name in a sticky folder open to everyone by another member (the system lets anyone who
+// may write a file name it again); the teacher then saves to that name, as a document, a PDF or a
+// list found there. Every writer used to write through it into the teacher's other file, a
+// different document of hers, without a word. Now the name saved to is replaced (the file there is
+// the teacher's own), or an append, which cannot replace, is refused with the reason: the other
+// file stays as it was.
+TEST(FileOwnershipTableTest, AnotherUsersSecondNameOfTheTeachersFileReachesNoOtherFileOfHers)
+{
+    OtherUser other;
+    if (!other.IsAvailable())
+        GTEST_SKIP() << other.GetReason();
+    const ProgramWriters all;
+    for (const Writer& writer : all.All())
+    {
+        SCOPED_TRACE(writer.name);
+        TempDir dir;
+        ASSERT_EQ(0, ::chmod(dir.Path().fn_str(), 0755));
+        const wxString group = dir.File("group");
+        const wxString share = dir.File("share");
+        ASSERT_TRUE(wxMkdir(group));
+        ASSERT_TRUE(wxMkdir(share));
+        ASSERT_EQ(0, ::chown(group.fn_str(), kTeacher, other.Gid()));
+        ASSERT_EQ(0, ::chmod(group.fn_str(), 02775));
+        ASSERT_EQ(0, ::chmod(share.fn_str(), 01777));
+        const wxString lesson = group + "/lesson";
+        WriteAll(lesson, writer.old);
+        ASSERT_EQ(0, ::chown(lesson.fn_str(), kTeacher, other.Gid()));
+        ASSERT_EQ(0, ::chmod(lesson.fn_str(), 0664));
+        const wxString path = share + "/d";
+        ASSERT_TRUE(other.Run("ln " + OtherUser::Quoted(lesson) + " " + OtherUser::Quoted(path)));
+        struct stat st{};
+        ASSERT_EQ(0, ::stat(path.fn_str(), &st));
+        ASSERT_EQ(2u, st.st_nlink);
+
+        wxString error;
+        const bool wrote = AsTeacher(writer, path, error);
+        EXPECT_EQ(writer.old, ReadAll(lesson)) << "the teacher's other file is left as it was";
+        if (writer.addsInPlace)
+        {
+            EXPECT_FALSE(wrote);
+            EXPECT_TRUE(error.StartsWith(path + " has more than one name and lies in a folder open to everyone"))
+                << error;
+            EXPECT_EQ(writer.old, ReadAll(path));
+        }
+        else
+        {
+            EXPECT_TRUE(wrote) << error;
+            EXPECT_NE(writer.old, ReadAll(path));
+        }
+        for (const wxString& name : FilesIn(share))
+            EXPECT_FALSE(SafeFileWriter::IsTemporaryName(name)) << name;
+    }
 }
 
 // A FAT file system (a USB stick) keeps no permissions: setting them fails (ENOSYS through FUSE).

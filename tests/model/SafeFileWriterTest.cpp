@@ -25,9 +25,11 @@
 
 #include "model/FileIdentity.h"
 #include "model/SafeFileWriter.h"
+#include "support/BeforeLock.h"
 #include "support/FileClock.h"
 #include "support/OtherUser.h"
 #include "support/ScopedWriteFaults.h"
+#include "support/StoppedSave.h"
 #include "support/SystemCallLog.h"
 #include "support/TestSupport.h"
 
@@ -311,24 +313,28 @@ TEST(SafeFileWriterTest, AFailedWriteInPlaceLosesNeitherVersion)
     }
 }
 
-// A temporary file is removed only where it cannot hold the only whole version: beside a file of
-// one name, which the save never touched before its rename. Beside a file of two names (an earlier
-// version's copy in place stopped part-way left the file mixed and the whole new version in the
-// temporary file), or one whose file is gone, it stays. Every temporary file older than the
-// program used to be removed, the only whole version with it.
-TEST(SafeFileWriterTest, StrayTemporaryFilesOfEarlierRunsGoOnlyBesideAWholeFile)
+// A temporary file a killed save left is removed at the next save to its folder, whatever the file
+// saved, wherever it cannot hold the only whole version: beside a file of one name or of several
+// (a copy in place begins only once the complete version has a name of its own, which is no
+// temporary file's). Beside a file that is gone it stays, and so does the temporary file of a save
+// that is still running (another window's, which holds its lock). Beside a file of several names
+// they used to stay for ever, a whole document's size each; and one older than the program was
+// removed though a save of another window still wrote it.
+TEST(SafeFileWriterTest, StrayTemporaryFilesGoOnceTheyCannotHoldTheOnlyWholeVersion)
 {
     struct Case
     {
         const char* name;
         bool secondName;    // the file has a second name
         bool fileGone;      // the file was removed since
+        bool running;       // the save that made it still runs
         bool removed;
     };
     const Case cases[] = {
-        {"beside a file of one name", false, false, true},
-        {"beside a file of two names", true, false, false},
-        {"beside a file that is gone", false, true, false},
+        {"beside a file of one name", false, false, false, true},
+        {"beside a file of two names", true, false, false, true},
+        {"beside a file that is gone", false, true, false, false},
+        {"of a save another window still runs", false, false, true, false},
     };
     for (const Case& c : cases)
     {
@@ -336,18 +342,37 @@ TEST(SafeFileWriterTest, StrayTemporaryFilesOfEarlierRunsGoOnlyBesideAWholeFile)
         TempDir dir;
         const wxString target = dir.File("doc.swd");
         WriteAll(target, kOld);
-        // A process killed between its writes and its rename leaves its temporary file behind.
+        if (c.secondName)
+            ASSERT_EQ(0, ::link(target.fn_str(), dir.File("for Ann.swd").fn_str()));
+        // A process killed between its writes and its rename leaves its temporary file behind; one
+        // still running waits to be let go.
+        int ready[2], letGo[2];
+        ASSERT_EQ(0, ::pipe(ready));
+        ASSERT_EQ(0, ::pipe(letGo));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0)
         {
+            ::close(ready[0]);
+            ::close(letGo[1]);
             SafeFileWriter writer(target);
             const bool wrote = writer.Write(kNew.data(), kNew.size());
-            _exit(wrote ? 0 : 1);
+            const char byte = wrote ? 'W' : 'F';
+            if (::write(ready[1], &byte, 1) != 1)
+                _exit(3);
+            char go = 0;
+            if (c.running && ::read(letGo[0], &go, 1) != 1)
+                _exit(3);
+            _exit(0);
         }
-        int status = 0;
-        ASSERT_EQ(child, waitpid(child, &status, 0));
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ::close(ready[1]);
+        ::close(letGo[0]);
+        char byte = 0;
+        ASSERT_EQ(1, ::read(ready[0], &byte, 1));
+        ASSERT_EQ('W', byte);
+        ::close(ready[0]);
+        if (!c.running)
+            ASSERT_EQ(child, waitpid(child, nullptr, 0));
         std::vector<wxString> left;
         for (const wxString& name : FilesIn(dir.Path()))
             if (SafeFileWriter::IsTemporaryName(name))
@@ -355,23 +380,63 @@ TEST(SafeFileWriterTest, StrayTemporaryFilesOfEarlierRunsGoOnlyBesideAWholeFile)
         ASSERT_EQ(1u, left.size());
         const wxString killed = dir.File(left[0]);
         EXPECT_EQ(kNew, ReadAll(killed));
-        if (c.secondName)
-            ASSERT_EQ(0, ::link(target.fn_str(), dir.File("for Ann.swd").fn_str()));
         if (c.fileGone)
             ASSERT_TRUE(wxRemoveFile(target));
-
-        // Another running window may be saving right now: a file newer than this run stays.
-        ASSERT_TRUE(Save(dir.File("week2.swd"), kNew));
-        EXPECT_TRUE(wxFileExists(killed));
-
-        // Left by an earlier run (older than this one), it goes at the next save to that folder,
-        // whatever the file saved, where its file is whole; a hidden file of another program stays.
+        // Made long ago, as by an earlier run; a hidden file of another program stays.
         Age(killed, 3600);
         WriteAll(dir.File(".notes.txt.ABCDEF"), kOld);
         Age(dir.File(".notes.txt.ABCDEF"), 3600);
         ASSERT_TRUE(Save(dir.File("week3.swd"), kNew));
         EXPECT_EQ(!c.removed, wxFileExists(killed));
         EXPECT_TRUE(wxFileExists(dir.File(".notes.txt.ABCDEF")));
+        if (c.running)
+        {
+            // Killed after all: the next save takes its file away.
+            const char go = 'G';
+            ASSERT_EQ(1, ::write(letGo[1], &go, 1));
+            ASSERT_EQ(child, waitpid(child, nullptr, 0));
+            ASSERT_TRUE(Save(dir.File("week3.swd"), kNew));
+            EXPECT_FALSE(wxFileExists(killed));
+        }
+        ::close(letGo[1]);
+    }
+}
+
+// Two programs save into one folder at the same moment. Each save first clears the temporary files
+// of saves that no longer run, told by their free lock; but a save's temporary file is made before
+// its lock is taken, and another save coming between the two took it for a left-over and removed
+// it: the first save then failed ("No such file or directory"), the document unsaved though nothing
+// was wrong. Now a save whose temporary file went meanwhile makes another, and saves.
+TEST(SafeFileWriterTest, ASaveWhoseTemporaryFileAnotherSaveTookForALeftOverStillSaves)
+{
+    for (const bool twoNames : {false, true})
+    {
+        SCOPED_TRACE(twoNames ? "a file of two names" : "a file of one name");
+        TempDir dir;
+        const wxString target = dir.File("doc.swd");
+        const wxString other = dir.File("week2.swd");
+        WriteAll(target, kOld);
+        if (twoNames)
+            ASSERT_EQ(0, ::link(target.fn_str(), dir.File("for Ann.swd").fn_str()));
+        bool otherSaved = false;
+        BeforeLock between(".slatewise-save-", [&] {
+            const pid_t child = fork();
+            if (child == 0)
+                _exit(Save(other, kNew) ? 0 : 1);
+            int status = 0;
+            otherSaved = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                         WEXITSTATUS(status) == 0;
+        });
+        wxString error;
+        EXPECT_TRUE(Save(target, kNew, &error)) << error;
+        ASSERT_TRUE(between.HasRun());
+        EXPECT_TRUE(otherSaved);
+        EXPECT_EQ(kNew, ReadAll(target));
+        EXPECT_EQ(kNew, ReadAll(other));
+        if (twoNames)
+            EXPECT_EQ(kNew, ReadAll(dir.File("for Ann.swd")));
+        for (const wxString& name : FilesIn(dir.Path()))
+            EXPECT_FALSE(SafeFileWriter::IsTemporaryName(name)) << name;
     }
 }
 
@@ -387,27 +452,14 @@ std::vector<wxString> KeptIn(const wxString& folder)
     return kept;
 }
 
-// Saves the bytes to the file (of several names) in a process of its own, stopped as a crash
-// would stop it once the complete version is kept beside the file and before its first old byte
-// is overwritten; the path of that kept version.
+// Saves the bytes to the file (of several names), stopped as a crash would stop it once the
+// complete version is kept beside the file and before its first old byte is overwritten; the path
+// of that kept version.
 wxString StopInTheCopy(const wxString& path, const Bytes& bytes)
 {
     const wxString folder = wxFileName(path).GetPath();
     const std::vector<wxString> before = KeptIn(folder);
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        SafeFileWriter::Faults faults;
-        faults.atStep = [](SafeFileWriter::Step step, const wxString&) {
-            if (step == SafeFileWriter::STEP_COPYING)
-                _exit(0);
-        };
-        SafeFileWriter::SetFaultsForTesting(faults);
-        Save(path, bytes);
-        _exit(1);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!SaveStoppedInTheCopy(path, bytes))
         return wxString();
     for (const wxString& kept : KeptIn(folder))
         if (std::find(before.begin(), before.end(), kept) == before.end())
@@ -841,6 +893,47 @@ TEST(SafeFileWriterTest, TheNewContentIsOnTheDiskBeforeTheRenameAndTheRenameAfte
     EXPECT_LT(contentSynced, renamed) << "the content is on the disk before the rename";
     EXPECT_LT(renamed, folderSynced);
     EXPECT_LT(folderSynced, none) << "the rename is on the disk afterwards";
+}
+
+// Into a file of several names the new content is copied in place, and only once the complete
+// version has a name of its own on the disk: the kept name is made, the folder flushed so that the
+// name survives a crash, and only then is the first old byte overwritten. Without the flush, a
+// power cut in the copy could leave the file mixed and the kept name never written; no kill of
+// the process shows that, as the system keeps every name a killed process made, so the order of
+// the calls is checked as the system sees them.
+TEST(SafeFileWriterTest, TheKeptNameIsOnTheDiskBeforeTheFirstByteIsCopiedInPlace)
+{
+    TempDir one, two;
+    const wxString path = one.File("doc.swd");
+    WriteAll(path, kOld);
+    ASSERT_EQ(0, ::link(path.fn_str(), two.File("other.swd").fn_str()));
+    const Bytes longer(200000, 'n');
+    SystemCallLog log;
+    wxString error;
+    ASSERT_TRUE(Save(path, longer, &error)) << error;
+    const std::vector<SystemCallLog::Call> calls = log.Calls();
+    const ino_t file = StatOf(path).st_ino;
+    const ino_t folder = StatOf(one.Path()).st_ino;
+    auto find = [&](size_t from, auto matches) {
+        return std::find_if(calls.begin() + static_cast<std::ptrdiff_t>(std::min(from, calls.size())), calls.end(),
+                            matches) -
+               calls.begin();
+    };
+    const auto none = static_cast<std::ptrdiff_t>(calls.size());
+    const auto kept = find(0, [&](const SystemCallLog::Call& call) {
+        return call.name == "link" && call.to.find(".slatewise-unfinished-") != std::string::npos;
+    });
+    ASSERT_LT(kept, none) << "the complete version takes a name of its own";
+    const auto folderSynced = find(static_cast<size_t>(kept), [&](const SystemCallLog::Call& call) {
+        return call.name == "fsync" && call.inode == folder;
+    });
+    const auto firstWrite = find(0, [&](const SystemCallLog::Call& call) {
+        return call.name == "pwrite" && call.inode == file;
+    });
+    ASSERT_LT(firstWrite, none) << "the file is written in place";
+    EXPECT_LT(kept, firstWrite);
+    EXPECT_LT(folderSynced, firstWrite) << "the kept name is on the disk before the first old byte goes";
+    EXPECT_EQ(longer, ReadAll(two.File("other.swd")));
 }
 
 // Another program that rewrites the file in place with as many bytes and sets its modification

@@ -329,3 +329,53 @@ TEST(UserDataFolderTest, ADeletedDatabaseStaysDeleted)
         EXPECT_FALSE(wxFileExists(DatabasePath()));
     }
 }
+
+// What the data folder has had is kept in the program's state folder. When that folder cannot be
+// used (XDG_STATE_HOME names a file, or the folder is another user's), the program used to work
+// on without a word and copy the old working folder's bank in again at every start, so a bank the
+// teacher deleted came back. Now that is said once, and the list is kept in the data folder
+// instead, where a deleted bank stays deleted.
+TEST(UserDataFolderTest, AStateFolderThatCannotBeUsedIsToldOnceAndADeletedBankStaysDeleted)
+{
+    OtherUser other;
+    struct Case
+    {
+        const char* name;
+        bool anotherUsers;   // a folder of another user's; otherwise a file where the folder belongs
+    };
+    for (const Case c : {Case{"a file where the state folder belongs", false},
+                         Case{"a state folder of another user's", true}})
+    {
+        SCOPED_TRACE(c.name);
+        if (c.anotherUsers && !other.IsAvailable())
+            continue;
+        Place place;
+        const wxString state = place.File("state");
+        if (c.anotherUsers)
+        {
+            ASSERT_TRUE(wxFileName::Mkdir(state + "/slatewise", 0755, wxPATH_MKDIR_FULL));
+            ASSERT_EQ(0, ::chown((state + "/slatewise").fn_str(), other.Uid(), other.Gid()));
+        }
+        else
+        {
+            WriteAll(state, {'x'});
+        }
+        place.environment.Set("XDG_STATE_HOME", state);
+        WriteAll(place.File("started-here/question_database.qdb"), RecordOf("from before"));
+        testing::internal::CaptureStderr();
+        const std::vector<wxString> first = Descriptions(QuestionDatabase());
+        const std::vector<wxString> again = Descriptions(QuestionDatabase());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::vector<wxString>{"from before"}, first) << "taken over once";
+        EXPECT_EQ(first, again);
+        const std::string told = "slatewise: the state folder " + std::string((state + "/slatewise").fn_str()) +
+                                 " cannot be used";
+        EXPECT_EQ(0u, said.find(told)) << said;
+        EXPECT_EQ(std::string::npos, said.find(told, 1)) << "said once: " << said;
+
+        ASSERT_TRUE(wxRemoveFile(place.File("data/slatewise/question_database.qdb")));
+        const QuestionDatabase later;
+        EXPECT_TRUE(Descriptions(later).empty());
+        EXPECT_FALSE(wxFileExists(later.GetPath())) << "the deleted bank stays deleted";
+    }
+}

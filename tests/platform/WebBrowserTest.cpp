@@ -97,11 +97,8 @@ bool OpenAndWait(const wxString& address, bool& answered, wxString* why = nullpt
         if (why)
             *why = said;
     });
-    for (int i = 0; i < 400 && !answered; ++i)
-    {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    // The opener is a shell started by the program: on a busy machine it may take its time.
+    TestSupport::RunUntil([&]() { return answered; }, 120000);
     return opened;
 }
 
@@ -179,19 +176,22 @@ TEST(WebBrowserTest, AnOpenerThatAnswersAfterTheWaitIsToldWhenItFailsAfterAll)
 {
     struct Case
     {
-        int seconds; // how long the opener runs before it ends
+        OpenerEnds ends;
         int status;
         std::vector<bool> told;
     };
-    const int late = WebBrowser::kStillRunningMilliseconds / 1000 + 1;
-    const std::vector<Case> cases = {{0, 0, {true}}, {0, 3, {false}}, {late, 0, {true}}, {late, 3, {true, false}}};
+    const OpenerEnds late = OpenerEnds::OnceShown;
+    const std::vector<Case> cases = {{OpenerEnds::AtOnce, 0, {true}},
+                                     {OpenerEnds::AtOnce, 3, {false}},
+                                     {late, 0, {true}},
+                                     {late, 3, {true, false}}};
     NoBrowserAnywhere none;
     std::vector<std::unique_ptr<FakeOpener>> openers;
     std::vector<std::vector<bool>> told(cases.size());
     for (size_t i = 0; i < cases.size(); ++i)
     {
         // Each opener stands first on the PATH when its page is opened.
-        openers.push_back(std::make_unique<FakeOpener>(cases[i].status, cases[i].seconds));
+        openers.push_back(std::make_unique<FakeOpener>(cases[i].status, cases[i].ends));
         std::vector<bool>* answers = &told[i];
         WebBrowser::Current().Open("file:///nonexistent/slatewise/Help/help.html",
                                    [answers](bool opened, const wxString&) { answers->push_back(opened); });
@@ -199,23 +199,15 @@ TEST(WebBrowserTest, AnOpenerThatAnswersAfterTheWaitIsToldWhenItFailsAfterAll)
     auto ended = [&]() {
         return std::all_of(openers.begin(), openers.end(), [](const auto& opener) { return opener->Ended(); });
     };
-    // The late ones are told they showed the page while they still run.
-    for (int waited = 0; waited < 60000 && !(told[2].size() == 1 && told[3].size() == 1); waited += 20)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-    EXPECT_FALSE(openers[2]->Ended() && openers[3]->Ended()) << "told only once the openers had ended";
-    for (int waited = 0; waited < 60000 && !ended(); waited += 20)
-    {
-        wxYield();
-        wxMilliSleep(20);
-    }
-    ASSERT_TRUE(ended()) << "an opener did not end in time";
+    // The late ones are told they showed the page while they still run (they end only then).
+    EXPECT_TRUE(TestSupport::RunUntil([&]() { return !told[2].empty() && !told[3].empty(); }, 120000))
+        << "the late openers were never told they showed the page";
+    ASSERT_TRUE(TestSupport::RunUntil(ended, 120000)) << "an opener did not end in time";
     wxYield();
     for (size_t i = 0; i < cases.size(); ++i)
     {
-        SCOPED_TRACE(testing::Message() << "runs " << cases[i].seconds << " s, ends with " << cases[i].status);
+        SCOPED_TRACE(testing::Message() << (cases[i].ends == late ? "ends late" : "ends at once") << " with "
+                                        << cases[i].status);
         EXPECT_EQ(cases[i].told, told[i]);
     }
     while (!openers.empty())

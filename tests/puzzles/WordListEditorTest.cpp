@@ -1,6 +1,10 @@
 #include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <wx/app.h>
@@ -10,7 +14,9 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include "model/FileLock.h"
 #include "model/SafeFileWriter.h"
+#include "support/HeldLock.h"
 #include "support/ScopedWriteFaults.h"
 #include "puzzles/CrosswordDialog.h"
 #include "puzzles/WordListFile.h"
@@ -260,6 +266,33 @@ TEST_P(WordListEditorTest, AFailedAppendIsReportedAndThePuzzleIsStillMade)
     EXPECT_TRUE(shown.Contains(Database())) << shown;
     EXPECT_EQ(wxID_OK, editor->GetReturnCode());
     EXPECT_EQ("old\tx\r\n", Text(TestSupport::ReadAll(Database())));
+}
+
+// Another program holds the word database (another window adding its words) when Create Puzzle
+// adds the new words: the teacher is asked to try again or to cancel, as for the question bank,
+// and the puzzle is made either way. The words used to go in while the other held the lock.
+TEST_P(WordListEditorTest, AHeldDatabaseAsksToTryAgainAndThePuzzleIsStillMade)
+{
+    FileLock::SetWaitForTesting(300);
+    for (const bool tryAgain : {false, true})
+    {
+        SCOPED_TRACE(tryAgain ? "tried again once it is free" : "cancelled");
+        TestSupport::WriteAll(Database(), Bytes("old\tx\r\n"));
+        auto editor = Make();
+        WordMap words = {{"cat", "a pet"}, {"dog", "barks"}};
+        editor->SetWordList(words);
+        HeldLock held(Database(), LOCK_EX);
+        wxString message;
+        wxTEST_DIALOG(Click(*editor, ID_CREATE_PUZZLE),
+                      LockQuestion(tryAgain ? &held : nullptr, &message).Describe("the held database"));
+        EXPECT_TRUE(message.StartsWith("Unable to add the new words to the word database ")) << message;
+        EXPECT_TRUE(message.Contains("holds its lock.")) << message;
+        EXPECT_EQ(wxID_OK, editor->GetReturnCode());
+        held.Release();
+        EXPECT_EQ(tryAgain ? "old\tx\r\n\r\ncat\ta pet\r\ndog\tbarks\r\n" : "old\tx\r\n",
+                  Text(TestSupport::ReadAll(Database())));
+    }
+    FileLock::SetWaitForTesting(-1);
 }
 
 TEST_P(WordListEditorTest, ADatabaseThatCannotBeReadIsReportedAndLeftAlone)

@@ -2,17 +2,21 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 #include <wx/filefn.h>
 
+#include "model/FileLock.h"
 #include "model/SafeFileWriter.h"
 #include "puzzles/WordRows.h"
+#include "support/HeldLock.h"
 #include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 #include "tests/puzzles/WordListEditorDriver.h"
@@ -396,4 +400,31 @@ TEST(WordListFileTest, SavingTheRowsWritesWhatTheirMapWrites)
         wxRemoveFile(fromMap);
         wxRemoveFile(fromRows);
     }
+}
+
+// The word database is added to under the lock every writer of a shared file takes, the question
+// bank's: another program that holds it (another window adding its words, a backup tool) is
+// waited for a few seconds, then named, and the words wait. An append used to go through while
+// another held the lock, and could replace the file under that program's feet.
+TEST(WordListFileTest, TheDatabaseIsAddedToOnlyUnderItsLock)
+{
+    TestSupport::TempDir dir;
+    const wxString path = dir.File("database.swwl");
+    const std::string before = "\r\nzebra\tstriped\r\n";
+    TestSupport::WriteAll(path, Bytes(before));
+    FileLock::SetWaitForTesting(300);
+    HeldLock held(path, LOCK_EX);
+    wxString error;
+    bool busy = false;
+    EXPECT_FALSE(AppendToDatabase(path, {{"otter", "swims"}}, {}, error, &busy));
+    EXPECT_TRUE(busy) << "the caller may ask to try again";
+    EXPECT_EQ(wxString::Format("Another program is using the file: slatewise_tests (process %d) of user root holds "
+                               "its lock.",
+                               static_cast<int>(held.Pid())),
+              error);
+    EXPECT_EQ(before, Text(TestSupport::ReadAll(path)));
+    held.Release();
+    FileLock::SetWaitForTesting(-1);
+    EXPECT_TRUE(AppendToDatabase(path, {{"otter", "swims"}}, {}, error)) << error;
+    EXPECT_EQ(before + "\r\notter\tswims\r\n", Text(TestSupport::ReadAll(path)));
 }

@@ -23,6 +23,7 @@
 #include "quiz/QuestionDatabase.h"
 #include "quiz/QuizTestSupport.h"
 #include "quiz/TextQuestionDialogParts.h"
+#include "support/HeldLock.h"
 #include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
 
@@ -33,71 +34,10 @@ using Bytes = std::vector<unsigned char>;
 // long write, or another user's process that took a shared lock on a bank it may read): the
 // program waits a few seconds at most, then says who holds the lock and lets the teacher try again
 // or cancel, losing nothing either way. It used to wait in flock for as long as the lock was held,
-// with the window frozen and no word. The holder here is a process of its own, which lets go
-// after five seconds by itself: the old wait ended there, so the tests see it as too long.
+// with the window frozen and no word. The holder here is a process of its own (HeldLock), which
+// lets go after five seconds by itself: the old wait ended there, so the tests see it as too long.
 namespace
 {
-class HeldLock
-{
-public:
-    HeldLock(const wxString& path, int operation)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            throw std::runtime_error("pipe failed");
-        child = ::fork();
-        if (child == 0)
-        {
-            ::close(ready[0]);
-            ::close(release[1]);
-            const int fd = ::open(path.fn_str(), O_RDONLY | O_CREAT, 0600);
-            if (fd < 0 || ::flock(fd, operation) != 0)
-                ::_exit(2);
-            const char byte = 'H';
-            if (::write(ready[1], &byte, 1) != 1)
-                ::_exit(3);
-            pollfd wait{release[0], POLLIN, 0};
-            ::poll(&wait, 1, 5000);
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        char byte = 0;
-        if (::read(ready[0], &byte, 1) != 1)
-            throw std::runtime_error("the lock could not be taken");
-        ::close(ready[0]);
-    }
-    ~HeldLock() { Release(); }
-    void Release()
-    {
-        if (child <= 0)
-            return;
-        ::close(release[1]);
-        ::waitpid(child, nullptr, 0);
-        child = 0;
-    }
-    pid_t Pid() const { return child; }
-
-private:
-    int release[2] = {-1, -1};
-    pid_t child = 0;
-};
-
-// Answers the question about a held lock: lets the holder go and tries again, or cancels.
-struct LockQuestion : wxExpectModalBase<wxMessageDialog, LockQuestion>
-{
-    LockQuestion(HeldLock* letGo, wxString* message) : letGo(letGo), message(message) {}
-    int OnInvoked(wxMessageDialog* box) const override
-    {
-        *message = box->GetMessage();
-        if (!letGo)
-            return wxID_NO;
-        letGo->Release();
-        return wxID_YES;
-    }
-    HeldLock* letGo;
-    wxString* message;
-};
 
 class HeldLockTest : public ::testing::Test
 {
@@ -298,4 +238,67 @@ TEST_F(HeldLockTest, AnUnfinishedRewriteOfTheBankIsOfferedWhenTheBankOpens)
         }
         ::unlink(second.fn_str());
     }
+}
+
+// Closing the bank with OK or Cancel when nothing in it changed writes nothing, and so needs no
+// lock: while another program held the file, it used to wait twice for it (a few seconds each) and
+// then ask the teacher to try again a write that was never needed.
+TEST_F(HeldLockTest, ClosingAnUnchangedBankWaitsForNoLockAndAsksNothing)
+{
+    FileQuestions({"rivers", "lakes"});
+    const wxString path = QuestionDatabase().GetPath();
+    const Bytes before = TestSupport::ReadAll(path);
+    for (const int button : {int(DatabaseDialog::ID_OK), int(DatabaseDialog::ID_CANCEL)})
+    {
+        SCOPED_TRACE(button == DatabaseDialog::ID_OK ? "OK" : "Cancel");
+        dialog = new DatabaseDialog(wxTheApp->GetTopWindow());
+        ASSERT_EQ(2u, dialog->GetBankSize());
+        HeldLock held(path, LOCK_EX);
+        dialog->SetReturnCode(0);
+        // Any question asked here fails the test (the fallback answer to an unexpected dialog).
+        TestSupport::ClickButton(dialog, button);
+        EXPECT_EQ(button == DatabaseDialog::ID_OK ? wxID_OK : wxID_CANCEL, dialog->GetReturnCode());
+        held.Release();
+        EXPECT_EQ(before, TestSupport::ReadAll(path));
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
+
+// A lock taken the shell's way (exec 9<FILE; flock 9) belongs to the shell, which keeps the file
+// open, though the system lists the flock program, which took it for the shell and ended at once.
+// The program used to name that process, which no longer exists; it names the living holder.
+TEST_F(HeldLockTest, ALockTakenTheShellsWayNamesTheHolderThatLives)
+{
+    FileQuestions({"rivers"});
+    const wxString path = QuestionDatabase().GetPath();
+    int in[2], out[2];
+    ASSERT_EQ(0, ::pipe(in));
+    ASSERT_EQ(0, ::pipe(out));
+    const pid_t shell = ::fork();
+    ASSERT_GE(shell, 0);
+    if (shell == 0)
+    {
+        ::dup2(in[0], STDIN_FILENO);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(in[1]);
+        ::close(out[0]);
+        const std::string file(path.fn_str());
+        ::execl("/bin/sh", "sh", "-c", "exec 9<\"$0\"; flock 9 && echo held; read line", file.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    char said[8] = {};
+    ASSERT_EQ(5, ::read(out[0], said, 5));
+    ASSERT_EQ("held\n", std::string(said));
+    FileLock lock(path, FileLock::EXCLUSIVE, O_RDONLY);
+    EXPECT_TRUE(lock.IsBusy());
+    EXPECT_EQ(wxString::Format("Another program is using the file: sh (process %d) of user root holds its lock.",
+                               static_cast<int>(shell)),
+              lock.GetError());
+    ::close(in[1]);
+    ::close(out[0]);
+    ::waitpid(shell, nullptr, 0);
 }

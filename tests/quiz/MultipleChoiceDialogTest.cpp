@@ -60,7 +60,7 @@ struct AnswerEdit : wxExpectModalBase<MultipleChoiceDialog, AnswerEdit>
         EXPECT_EQ("Multiple Choice Question", dialog->GetTitle());
         EXPECT_TRUE(dialog->IsEDisabled()) << "E is disabled in the question, so the box is ticked";
         EXPECT_FALSE(dialog->GetChoiceBox(4)->IsEnabled());
-        EXPECT_EQ(3, dialog->GetAnswer()) << "an answer E turns into D when E is disabled";
+        EXPECT_EQ(4, dialog->GetAnswer()) << "an answer E stays E, though E is disabled, until one is chosen";
         EXPECT_EQ("ghost", (*dialog->GetChoices())[4]);
         EXPECT_EQ("Old", dialog->GetDescription());
         EXPECT_EQ("\x02" "bPick\x02" "/b one", dialog->GetMainText());
@@ -118,12 +118,17 @@ TEST_F(MultipleChoiceDialogTest, SettersLoadAQuestion)
         dialog->SetAnswer(answer);
         EXPECT_EQ(answer, dialog->GetAnswer());
     }
+    // An answer none of the buttons stands for (a file written elsewhere) is kept until one is
+    // chosen; so is an answer E with E disabled.
     dialog->SetAnswer(9);
+    EXPECT_EQ(9, dialog->GetAnswer());
     dialog->SetAnswer(-1);
-    EXPECT_EQ(0, dialog->GetAnswer()) << "a value outside 0..4 changes nothing";
+    EXPECT_EQ(-1, dialog->GetAnswer());
+    DialogControls::Select(dialog->GetAnswerButton(2));
+    EXPECT_EQ(2, dialog->GetAnswer());
     dialog->SetAnswer(4);
     dialog->SetEDisabled(true);
-    EXPECT_EQ(3, dialog->GetAnswer());
+    EXPECT_EQ(4, dialog->GetAnswer());
     EXPECT_TRUE(dialog->GetDisableEBox()->GetValue());
     EXPECT_FALSE(EControlsEnabled());
     dialog->SetEDisabled(false);
@@ -176,7 +181,7 @@ TEST_F(MultipleChoiceDialogTest, EditConfirmedGivesANewQuestionAndFilesIt)
     std::unique_ptr<Question> edited(result);
     auto& q = AsMultipleChoice(*edited);
     EXPECT_EQ("changed", q.GetAnswerText(0));
-    EXPECT_EQ(3, q.GetAnswer());
+    EXPECT_EQ(4, q.GetAnswer()) << "the answer was not changed";
     EXPECT_FALSE(q.GetIsE());
     EXPECT_EQ("Old", q.GetDescription());
     ASSERT_EQ(1u, QuizTestSupport::DatabaseQuestions().size());

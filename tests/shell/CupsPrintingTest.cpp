@@ -1,11 +1,13 @@
 // Printing through the toolkit to a real print scheduler of the test's own (see
 // PrivatePrintServer): the job's name in the queue, what the queue's device received, a queue
 // that refuses jobs and one removed after the options dialog listed it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <cups/cups.h>
@@ -31,6 +33,7 @@
 #include "shell/QueuedJobsWatch.h"
 #include "shell/ToolkitPrintJobRunner.h"
 #include "shell/WindowTitle.h"
+#include "support/ChildTestRun.h"
 #include "support/PdfInspection.h"
 #include "support/PrivatePrintServer.h"
 #include "support/QueuePrintJobRunner.h"
@@ -359,7 +362,8 @@ TEST_F(CupsPrintingTest, AFailureLongAfterTheJobWasTakenIsToldWhenItHappens)
     long long held = 0;
     const bool told = RunUntil(
         [&]() {
-            if (held == 0 && CupsJobWatch::StateOf(job).kind == CupsJobWatch::JobState::kHeld)
+            CupsJobWatch::JobState state;
+            if (held == 0 && CupsJobWatch::Listed(job, state) && state.kind == CupsJobWatch::JobState::kHeld)
                 held = now();
             return answers.messages > 0;
         },
@@ -403,4 +407,110 @@ TEST_F(CupsPrintingTest, AJobHeldWithoutAReasonIsToldWithItsStateAndACancelEndsI
     EXPECT_TRUE(RunUntil([&]() { return QueuedJobsWatch::Running() == running; })) << "the watch went on";
     EXPECT_EQ(1, answers.messages) << answers.lastMessage;
 }
+
+// On a print server that keeps no history of ended jobs (run by the test below in a program of
+// its own, whose scheduler is made so): a job is gone from the queue's lists a moment after it
+// ends. A job given up at once, one given up after the first quick watch, and one printed are
+// each told as they ended: the first two as stopped, with what the printer said; the last not at
+// all.
+TEST_F(CupsPrintingTest, DISABLED_OnAServerThatForgetsEachJobIsToldAsItEnded)
+{
+    constexpr int kLate = QueuedJobsWatch::kQuickWatchMilliseconds / 1000 + 2;
+    struct Case
+    {
+        const char* queue;
+        int failsAfter; // seconds; below 0: the accepting queue, whose device prints
+    };
+    for (const Case& c : {Case{"GivesUpAtOnce", 0}, Case{"GivesUpLate", kLate},
+                          Case{PrivatePrintServer::kAccepting, -1}})
+    {
+        SCOPED_TRACE(c.queue);
+        std::string why;
+        if (c.failsAfter >= 0)
+            ASSERT_TRUE(server->AddFailingQueue(c.queue, "abort-job", why, c.failsAfter)) << why;
+        frame->GetPrinting().SetJobRunner(std::make_unique<QueuePrintJobRunner>(c.queue));
+        PrintingAnswers answers(c.queue);
+        const int watches = QueuedJobsWatch::Running();
+        Command(ID_PRINT);
+        EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+        const bool fails = c.failsAfter >= 0;
+        ASSERT_TRUE(RunUntil([&]() { return QueuedJobsWatch::Running() == watches && (!fails || answers.messages > 0); },
+                             (std::max(c.failsAfter, 0) + 60) * 1000))
+            << "the job's end was not told";
+        // The server keeps no history: what the program told, it did not read from its lists.
+        EXPECT_TRUE(server->JobTitles(c.queue).empty());
+        if (!fails)
+        {
+            EXPECT_EQ(0, answers.messages) << answers.lastMessage;
+            continue;
+        }
+        EXPECT_EQ(1, answers.messages);
+        const wxString expected = wxString::Format("The printer \"%s\" took this job but its print queue stopped it "
+                                                   "before printing:\n    math1.swd (%s)",
+                                                   c.queue, PrivatePrintServer::kDeviceFailure);
+        EXPECT_NE(wxNOT_FOUND, answers.lastMessage.Find(expected)) << answers.lastMessage;
+    }
+}
+
+// On a print server that keeps no history and tells no one how jobs end: a job the queue took is
+// never counted as printed; once the queue lists it no more, the user is told that whether it
+// printed cannot be known, with what the printer says.
+TEST_F(CupsPrintingTest, DISABLED_OnAServerThatForgetsSilentlyAJobIsToldAsNotKnown)
+{
+    for (const char* queue : {"GivesUpSilently", PrivatePrintServer::kAccepting})
+    {
+        SCOPED_TRACE(queue);
+        std::string why;
+        const bool fails = std::string(queue) != PrivatePrintServer::kAccepting;
+        if (fails)
+            ASSERT_TRUE(server->AddFailingQueue(queue, "abort-job", why)) << why;
+        frame->GetPrinting().SetJobRunner(std::make_unique<QueuePrintJobRunner>(queue));
+        PrintingAnswers answers(queue);
+        const int watches = QueuedJobsWatch::Running();
+        Command(ID_PRINT);
+        ASSERT_TRUE(RunUntil([&]() { return QueuedJobsWatch::Running() == watches && answers.messages > 0; }))
+            << "nothing was told";
+        EXPECT_EQ(1, answers.messages);
+        EXPECT_NE(wxNOT_FOUND,
+                  answers.lastMessage.Find(wxString::Format(
+                      "The printer \"%s\" took this job, but its print queue no longer lists it and does not say "
+                      "whether it was printed. Whether it printed cannot be known here; look at the printer:\n"
+                      "    math1.swd",
+                      queue)))
+            << answers.lastMessage;
+        if (fails)
+            EXPECT_NE(wxNOT_FOUND, answers.lastMessage.Find(PrivatePrintServer::kDeviceFailure)) << answers.lastMessage;
+    }
+}
+}
+
+// A print server that keeps no history of ended jobs (CUPS's "PreserveJobHistory No"), with and
+// without telling how jobs end: each runs in a program of its own, whose private scheduler is made
+// so (the scheduler serves the whole program).
+TEST(CupsPrintingWithoutHistoryTest, AJobTheServerForgetsIsNeverCountedAsPrinted)
+{
+    struct Server
+    {
+        const char* kind;
+        const char* tests;
+    };
+    const Server servers[] = {
+        {PrivatePrintServer::kForgets, "CupsPrintingTest.DISABLED_OnAServerThatForgetsEachJobIsToldAsItEnded"},
+        {PrivatePrintServer::kForgetsSilently, "CupsPrintingTest.DISABLED_OnAServerThatForgetsSilentlyAJobIsToldAsNotKnown"},
+    };
+    std::vector<ChildTestRun::Result> results(std::size(servers));
+    std::vector<std::thread> running;
+    for (size_t i = 0; i < std::size(servers); ++i)
+        running.emplace_back([&, i]() {
+            results[i] = ChildTestRun::Run(
+                servers[i].tests,
+                {servers[i].kind, {std::string(PrivatePrintServer::kVariable) + "=" + servers[i].kind}, "", ""});
+        });
+    for (std::thread& thread : running)
+        thread.join();
+    for (size_t i = 0; i < std::size(servers); ++i)
+    {
+        EXPECT_EQ(0, results[i].status) << servers[i].kind << ":\n" << results[i].output;
+        EXPECT_NE(std::string::npos, results[i].output.find("[  PASSED  ] 1 test")) << results[i].output;
+    }
 }

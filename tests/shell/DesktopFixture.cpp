@@ -160,12 +160,5 @@ std::vector<std::string> DesktopFixture::UnshownDialogClasses(const std::set<con
 
 bool DesktopFixture::RunUntil(const std::function<bool()>& done, int milliseconds)
 {
-    for (int waited = 0; waited < milliseconds && !done(); waited += 10)
-    {
-        // Only if needed: the wait may run inside a handler of a dialog's own loop.
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    wxTheApp->Yield(true);
-    return done();
+    return TestSupport::RunUntil(done, milliseconds);
 }

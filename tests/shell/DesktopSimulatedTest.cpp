@@ -29,7 +29,6 @@
 #include "model/Label.h"
 #include "platform/LoadedSymbol.h"
 #include "platform/ShownWindow.h"
-#include "platform/WebBrowser.h"
 #include "shell/FrameCommandId.h"
 #include "shell/HeadingDialog.h"
 #include "shell/MainFrame.h"
@@ -122,17 +121,9 @@ protected:
     bool hadProfile = false;
 };
 
-// The desktop's opener of web pages, an xdg-open of the test's own, and the program's own way of
-// opening pages put back in place of any a test had set.
-class DesktopOpener : public FakeOpener
-{
-public:
-    explicit DesktopOpener(int status, int seconds = 0, const std::string& says = std::string())
-        : FakeOpener(status, seconds, says)
-    {
-        WebBrowser::SetForTesting(nullptr);
-    }
-};
+// The desktop's opener of web pages, an xdg-open of the test's own, which the program's own way
+// of opening pages runs (FakeOpener puts it in place of any a test had set).
+using DesktopOpener = FakeOpener;
 }
 
 TEST_F(DesktopSimulatedTest, HelpThatCannotBeShownSaysSoAndLeavesTheWindowsAsTheyWere)
@@ -168,13 +159,15 @@ TEST_F(DesktopSimulatedTest, HelpWithASlowOpenerBringsTheWindowBackOnlyWhenItFai
 {
     const wxString title = frame->GetTitle();
     ASSERT_TRUE(RunUntil([&]() { return Mapped(title); }, 60000)) << "the main window is on the display";
-    const int late = WebBrowser::kStillRunningMilliseconds / 1000 + 1;
+    // The opener ends once the window was seen to make way.
+    const OpenerEnds late = OpenerEnds::WhenReleased;
     {
         DesktopOpener opener(3, late);
         MessageBoxes messages;
         Command(ID_HELP);
         EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 60000)) << "not minimised while the opener ran";
         EXPECT_TRUE(messages.shown.empty()) << "a message before the opener failed";
+        opener.Release();
         EXPECT_TRUE(RunUntil([&]() { return !messages.shown.empty(); }, 60000)) << "no message";
         ASSERT_EQ(1u, messages.shown.size());
         EXPECT_EQ("The help page could not be opened: " + frame->HelpPagePath() + "\n\nxdg-open ended with exit status 3.",
@@ -187,6 +180,7 @@ TEST_F(DesktopSimulatedTest, HelpWithASlowOpenerBringsTheWindowBackOnlyWhenItFai
         MessageBoxes messages;
         Command(ID_HELP);
         EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 60000)) << "not minimised while the opener ran";
+        opener.Release();
         ASSERT_TRUE(RunUntil([&]() { return opener.Ended(); }, 60000));
         wxYield();
         EXPECT_TRUE(messages.shown.empty());
@@ -287,15 +281,20 @@ TEST_F(DesktopSimulatedTest, HelpFailureIsToldInsideTheScreenCentredOnTheWindow)
     const wxString title = frame->GetTitle();
     ASSERT_TRUE(RunUntil([&]() { return Mapped(title); }, 60000)) << "the main window is on the display";
     const wxRect screen(wxPoint(0, 0), wxGetDisplaySize());
-    const int late = WebBrowser::kStillRunningMilliseconds / 1000 + 1;
-    for (int seconds : {0, late})
+    for (OpenerEnds ends : {OpenerEnds::AtOnce, OpenerEnds::WhenReleased})
     {
-        SCOPED_TRACE(testing::Message() << "the opener fails after " << seconds << " s");
-        DesktopOpener opener(3, seconds, "xdg-open: no method available for opening the page");
+        SCOPED_TRACE(ends == OpenerEnds::AtOnce ? "the opener fails at once" : "the opener fails after the wait");
+        DesktopOpener opener(3, ends, "xdg-open: no method available for opening the page");
         TestSupport::LetRealDialogsShow real({"wxMessageDialog"});
         ShownMessages messages;
         MessagePlacement look(*frame);
         Command(ID_HELP);
+        // A late opener fails once the window has made way for the browser.
+        if (ends == OpenerEnds::WhenReleased)
+        {
+            EXPECT_TRUE(RunUntil([&]() { return !Mapped(title); }, 60000)) << "not minimised while the opener ran";
+            opener.Release();
+        }
         ASSERT_TRUE(RunUntil([&]() { return look.placed; }, 60000)) << "no message on the screen";
         RunUntil([]() { return false; }, 200);
         ASSERT_EQ(1u, messages.shown.size());

@@ -2,9 +2,12 @@
 // it (its topic row, menu command or item, over an open document), with the main window maximized
 // and a window manager (openbox) framing the windows, each is measured as GTK allocated it and as
 // the window manager placed it, not as the toolkit believes it is:
-// - every control has what it needs (its natural size) and lies inside its parent;
-// - the window lies inside the screen, centred on its parent (a message, which GTK lays out and
-//   places itself, inside the screen), the help page's failure message among them;
+// - every control has what it needs (its natural size; a text field, a line of its text with room
+//   around it) and lies inside its parent;
+// - the window lies inside the work area (_NET_WORKAREA: the screen less the desktop's panel),
+//   centred on its parent as far as the work area lets it be (a message, which GTK lays out and
+//   places itself, inside the work area), the help page's failure message and GTK's own file
+//   choosers and print dialog among them;
 // - every text it shows (labels, the words of buttons, check boxes and static boxes, list items
 //   and column headings) has a contrast of at least 4.5:1 against what it is drawn on, read from
 //   the pixels the screen shows.
@@ -13,8 +16,11 @@
 // at a session's first dialog, and on the default desktop again with it known. GTK reads the text
 // scale and the theme once, when it starts, so each desktop runs in a program of its own, on a
 // display of its own: the default one, larger text under dark themes, and the largest text under
-// a high-contrast theme and under the dark style a desktop asks for in GTK's settings file. The
-// heading dialog's mock-up of the page is drawn alike on all of them.
+// a high-contrast theme and under the dark style a desktop asks for in GTK's settings file. A
+// window manager that leaves windows where the program puts them and keeps a panel (fluxbox) is
+// tried on a school laptop's small screens, at 1024x768 and at 1366x768 with larger text, there
+// with the main window maximized and also restored and moved to each corner in turn. The heading
+// dialog's mock-up of the page is drawn alike on all of them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -70,11 +76,19 @@ constexpr int kOtherRuns = 1;
 constexpr double kLeastContrast = 4.5;
 // A dialog that never settles is measured as it is after this long.
 constexpr int kSettleMilliseconds = 30000;
+// GTK's own dialogs (a file chooser, the print dialog) take longest to show: a sanitised program
+// on two busy cores has taken a quarter of a minute.
+constexpr int kToolkitDialogMilliseconds = DesktopDriver::kWindowSeconds * 1000;
 // A dialog whose measuring never ends is cancelled from inside after this long.
 constexpr int kDeadlineMilliseconds = 1200000;
 // Where a child writes its figures, for its parent to report, and how often it measures each dialog.
 const char kFiguresVariable[] = "SLATEWISE_DIALOG_FIGURES";
 const char kRunsVariable[] = "SLATEWISE_DIALOG_RUNS";
+// How the child shows the main window: maximized (unset), or "corners": restored to part of the
+// work area and moved to another of its corners before each route.
+const char kMainWindowVariable[] = "SLATEWISE_MAIN_WINDOW";
+const char kCorners[] = "corners";
+const char* const kCornerNames[] = {"top left", "top right", "bottom left", "bottom right"};
 
 int Runs()
 {
@@ -110,13 +124,59 @@ wxMessageDialog* AsMessage(wxDialog* dialog)
     return dynamic_cast<wxMessageDialog*>(dialog);
 }
 
-// Ends a message GTK runs in its own loop, as its Cancel would.
-void Dismiss(wxMessageDialog& message)
+// The toolkit's print dialog: GTK makes its window inside the toolkit's printing, where no window
+// of the toolkit's stands for it.
+bool IsPrintDialog(wxDialog* dialog)
+{
+    return dialog->GetClassInfo()->GetClassName() == wxString("wxGtkPrintDialog");
+}
+
+// The file choosers that are centred on the work area rather than on the main window.
+bool CentredOnScreen(const wxString& title)
+{
+    return title == "Open Image";
+}
+
+// The window GTK shows for the toolkit's print dialog; null while there is none.
+void* ShownPrintDialog()
+{
+    using LoadedSymbol::Look;
+    using LoadedSymbol::TypeId;
+    struct List
+    {
+        void* data;
+        List* next;
+        List* previous;
+    };
+    static const auto toplevels = Look<List* (*)()>("gtk_window_list_toplevels");
+    static const auto freeList = Look<void (*)(List*)>("g_list_free");
+    static const auto dialogType = Look<TypeId (*)()>("gtk_print_unix_dialog_get_type");
+    static const auto isA = Look<int (*)(void*, TypeId)>("g_type_check_instance_is_a");
+    static const auto mapped = Look<int (*)(void*)>("gtk_widget_get_mapped");
+    if (!toplevels || !freeList || !dialogType || !isA || !mapped)
+        return nullptr;
+    List* all = toplevels();
+    void* found = nullptr;
+    for (List* item = all; item && !found; item = item->next)
+        if (isA(item->data, dialogType()) && mapped(item->data))
+            found = item->data;
+    freeList(all);
+    return found;
+}
+
+// Ends a dialog GTK runs in its own loop, as its Cancel would.
+void Respond(void* dialog)
 {
     static const auto respond = LoadedSymbol::Look<void (*)(void*, int)>("gtk_dialog_response");
     constexpr int kGtkResponseCancel = -6;
-    if (respond && message.GetHandle())
-        respond(message.GetHandle(), kGtkResponseCancel);
+    if (respond && dialog)
+        respond(dialog, kGtkResponseCancel);
+}
+
+// Ends a message GTK runs in its own loop, as its Cancel would.
+void Dismiss(wxMessageDialog& message)
+{
+    Respond(message.GetHandle());
 }
 
 // Measures every dialog of the program that shows, each of a kind (class and title) as often as
@@ -128,10 +188,23 @@ public:
     {
         Register();
         timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            if (!current)
+                return;
             if (wxMessageDialog* message = AsMessage(current))
             {
                 MeasurePlace(*message);
                 Dismiss(*message);
+                return;
+            }
+            if (IsPrintDialog(current))
+            {
+                MeasurePrintDialog();
+                return;
+            }
+            if (auto* chooser = dynamic_cast<wxFileDialog*>(current))
+            {
+                MeasureChooser(*chooser);
+                chooser->EndModal(wxID_CANCEL);
                 return;
             }
             Measure(*current);
@@ -160,6 +233,8 @@ public:
 
     int shown = 0;
     int measurements = 0;
+    // Each window measured, the set-up it was measured in, and whether it was inside the work area.
+    std::vector<std::string> table;
     std::set<const wxClassInfo*> classes;
     std::map<std::string, int> measured;
     std::vector<std::string> faults;
@@ -170,8 +245,13 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        if (IsGtks(dialog) && !AsMessage(dialog))
+        // GTK's own dialogs are measured for their size and place; the others it lays out are
+        // answered.
+        if (IsGtks(dialog) && !AsMessage(dialog) && !IsPrintDialog(dialog) && !dynamic_cast<wxFileDialog*>(dialog))
             return wxID_CANCEL;
+        // A file dialog asks twice as it shows (its own ShowModal, then the dialog's).
+        if (dialog == current && timer.IsRunning())
+            return wxID_NONE;
         const std::string key = Key(*dialog);
         if (measured[key] >= runs)
             return wxID_CANCEL;
@@ -182,13 +262,24 @@ protected:
         timer.StartOnce(20);
         return wxID_NONE;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* dialog) override
+    {
+        // A dialog that ended before it was measured is not looked at afterwards.
+        if (dialog == current)
+        {
+            timer.Stop();
+            current = nullptr;
+        }
+    }
 
 private:
     static std::string Key(wxTopLevelWindow& window)
     {
         auto* message = dynamic_cast<wxMessageDialog*>(&window);
-        const wxString title = message ? message->GetCaption() : window.wxTopLevelWindow::GetTitle();
+        auto* chooser = dynamic_cast<wxFileDialog*>(&window);
+        const wxString title = message   ? message->GetCaption()
+                               : chooser ? chooser->GetMessage()
+                                         : window.wxTopLevelWindow::GetTitle();
         return wxString(window.GetClassInfo()->GetClassName()).ToStdString() + " \"" +
                title.ToStdString(wxConvUTF8) + "\"";
     }
@@ -200,9 +291,52 @@ private:
         ++measurements;
         if (!ShownGeometry::WaitUntilSettled(message, kSettleMilliseconds, false))
             Fault(message, "never settled");
+        Record(Key(message), ShownGeometry::FrameOf(message.GetHandle()));
         std::istringstream lines(ShownGeometry::PlacementFaults(message, false));
         for (std::string line; std::getline(lines, line);)
             Fault(message, line);
+    }
+
+    // A file chooser is GTK's to lay out; its size and place are the program's.
+    void MeasureChooser(wxFileDialog& chooser)
+    {
+        ++measurements;
+        void* widget = chooser.GetHandle();
+        if (!ShownGeometry::WaitUntilSettled(widget, kToolkitDialogMilliseconds))
+            Fault(chooser, "never settled");
+        Record(Key(chooser), ShownGeometry::FrameOf(widget));
+        std::istringstream lines(ShownGeometry::ToolkitPlacementFaults(widget, CentredOnScreen(chooser.GetMessage())));
+        for (std::string line; std::getline(lines, line);)
+            Fault(chooser, line);
+    }
+
+    // The print dialog shows once the toolkit's printing has made it, in a loop of GTK's.
+    void MeasurePrintDialog()
+    {
+        ++measurements;
+        const std::string key = Key(*current);
+        void* dialog = nullptr;
+        DesktopFixture::RunUntil([&]() { return (dialog = ShownPrintDialog()) != nullptr; }, kToolkitDialogMilliseconds);
+        if (!dialog)
+        {
+            faults.push_back(key + " from " + routeName + ": GTK's print dialog never showed");
+            return;
+        }
+        if (!ShownGeometry::WaitUntilSettled(dialog, kToolkitDialogMilliseconds))
+            faults.push_back(key + " from " + routeName + ": never settled");
+        Record(key, ShownGeometry::FrameOf(dialog));
+        std::istringstream lines(ShownGeometry::ToolkitPlacementFaults(dialog, false));
+        for (std::string line; std::getline(lines, line);)
+            faults.push_back(key + " from " + routeName + ", run " + std::to_string(runNumber + 1) + ": " + line);
+        Respond(dialog);
+    }
+
+    void Record(const std::string& key, const wxRect& frame)
+    {
+        const wxRect work = ShownGeometry::WorkArea();
+        table.push_back(key + " | " + routeName + " | " + std::to_string(frame.width) + "x" +
+                        std::to_string(frame.height) + " at " + std::to_string(frame.x) + "," +
+                        std::to_string(frame.y) + " | " + (work.Contains(frame) ? "inside" : "NOT inside"));
     }
 
     void Fault(const wxTopLevelWindow& window, const std::string& what)
@@ -217,6 +351,7 @@ private:
         ++measurements;
         if (!ShownGeometry::WaitUntilSettled(window, kSettleMilliseconds))
             Fault(window, "never settled");
+        Record(Key(window), ShownGeometry::Frame(window));
         // Each page of a notebook shows its own controls and texts.
         std::vector<wxBookCtrlBase*> books;
         Books(window, books);
@@ -277,6 +412,24 @@ private:
 
 class DialogsOnScreenChild : public DesktopFixture
 {
+protected:
+    // Restores the main window to two thirds of the work area each way and moves it into the
+    // corner (kCornerNames); whether the window manager shows it there.
+    bool PutMainWindowInCorner(int corner)
+    {
+        const wxRect work = ShownGeometry::WorkArea();
+        frame->Maximize(false);
+        frame->SetSize(wxSize(work.width * 2 / 3, work.height * 2 / 3));
+        RunUntil([&]() { return !frame->IsMaximized(); }, kSettleMilliseconds);
+        ShownGeometry::WaitUntilSettled(frame->GetHandle(), kSettleMilliseconds);
+        // The frame's size is known once the manager has framed the window at its new size.
+        const wxRect shown = ShownGeometry::Frame(*frame);
+        const wxPoint wanted(corner % 2 ? work.GetRight() + 1 - shown.width : work.x,
+                             corner / 2 ? work.GetBottom() + 1 - shown.height : work.y);
+        frame->Move(wanted);
+        return RunUntil([&]() { return ShownGeometry::Frame(*frame).GetPosition() == wanted; }, kSettleMilliseconds) &&
+               ShownGeometry::WaitUntilSettled(frame->GetHandle(), kSettleMilliseconds);
+    }
 };
 
 // The pixels of the part of the picture that are nearly black, as the mock-up's texts are drawn.
@@ -303,15 +456,29 @@ TEST_F(DialogsOnScreenChild, DISABLED_EveryDialogIsWholePlacedAndReadable)
     // The editors of a kind are opened from its items until two of them in a row showed only
     // dialogs measured already: the many sample items of a kind mostly open the same dialog.
     std::map<int, int> editorsWithNothingNew;
+    const char* mainWindow = std::getenv(kMainWindowVariable);
+    const bool corners = mainWindow && std::string(mainWindow) == kCorners;
+    int routes = 0;
     auto take = [&](const DialogRoute& route) {
         if (route.editedKind != 0 && editorsWithNothingNew[route.editedKind] >= 2)
             return;
         const size_t kinds = sweep.measured.size();
+        // The main window restored, in each corner in turn: a dialog centred on it would reach out
+        // of the work area on that corner's sides.
+        std::string where;
+        if (corners)
+        {
+            const int corner = routes++ % 4;
+            where = std::string(" (the main window at the ") + kCornerNames[corner] + ")";
+            if (!PutMainWindowInCorner(corner))
+                sweep.faults.push_back("the main window did not go to the " + std::string(kCornerNames[corner]) +
+                                       " corner before " + route.name);
+        }
         for (int run = 0; run < runs; ++run)
         {
             if (run == 0)
                 ShownGeometry::ForgetFrameSizes();
-            sweep.Begin(route.name, run);
+            sweep.Begin(route.name + where, run);
             const int before = sweep.shown;
             route.open();
             // The windows a command leaves open beside the main window.
@@ -339,8 +506,7 @@ TEST_F(DialogsOnScreenChild, DISABLED_EveryDialogIsWholePlacedAndReadable)
     // Help whose opener fails only after the program's wait: the main window made way for the
     // browser, comes back, and the message says the page could not be opened.
     take({"Help, its opener failing late", 0, true, [&]() {
-              FakeOpener opener(3, WebBrowser::kStillRunningMilliseconds / 1000 + 1);
-              WebBrowser::SetForTesting(nullptr);
+              FakeOpener opener(3, OpenerEnds::OnceShown);
               const int before = sweep.shown;
               Command(ID_HELP);
               RunUntil([&]() { return sweep.shown > before && opener.Ended(); }, 60000);
@@ -383,7 +549,12 @@ TEST_F(DialogsOnScreenChild, DISABLED_EveryDialogIsWholePlacedAndReadable)
             << "text-height " << textHeight << "\n";
     fprintf(stderr, "%s", figures.str().c_str());
     if (const char* file = std::getenv(kFiguresVariable))
+    {
         std::ofstream(file) << figures.str();
+        std::ofstream placed(std::string(file) + ".table");
+        for (const std::string& line : sweep.table)
+            placed << line << "\n";
+    }
 }
 
 namespace
@@ -399,6 +570,11 @@ struct Desktop
     bool preferDark;
     bool dark;
     int runs;
+    // The window manager (see WindowManager), the screen, and how the main window is shown
+    // (kMainWindowVariable; empty: maximized).
+    const char* manager = "openbox";
+    const char* screen = "1280x1024x24";
+    const char* mainWindow = "";
 };
 
 const Desktop kDesktops[] = {
@@ -407,6 +583,12 @@ const Desktop kDesktops[] = {
     {"text at 1.5, HighContrast", "1.5", "HighContrast", false, false, kOtherRuns},
     {"text at 1.25, HighContrastInverse", "1.25", "HighContrastInverse", false, true, kOtherRuns},
     {"text at 1.5, the dark style in settings.ini", "1.5", "", true, true, kOtherRuns},
+    // A school laptop's small screens under a window manager that leaves a window where the
+    // program puts it, even partly off the screen, and keeps a panel at the bottom.
+    {"fluxbox, 1024x768", "1", "", false, false, kOtherRuns, "fluxbox", "1024x768x24"},
+    {"fluxbox, 1366x768, text at 1.5", "1.5", "", false, false, kOtherRuns, "fluxbox", "1366x768x24"},
+    {"fluxbox, 1366x768, text at 1.5, the main window restored in each corner", "1.5", "", false, false, kOtherRuns,
+     "fluxbox", "1366x768x24", kCorners},
 };
 
 // Every desktop at once: each program waits for its windows and the window manager far more than
@@ -470,9 +652,11 @@ TEST(DialogsOnScreenTest, EveryDialogIsWholePlacedAndReadableOnEveryDesktop)
                                        {std::string("GDK_DPI_SCALE=") + desktop.scale,
                                         std::string(kRunsVariable) + "=" + std::to_string(desktop.runs),
                                         std::string(kFiguresVariable) + "=" +
-                                            std::string(folder.File(std::to_string(i)).utf8_str())},
+                                            std::string(folder.File(std::to_string(i)).utf8_str()),
+                                        std::string(WindowManager::kVariable) + "=" + desktop.manager,
+                                        std::string(kMainWindowVariable) + "=" + desktop.mainWindow},
                                        "",
-                                       "1280x1024x24"};
+                                       desktop.screen};
         if (*desktop.theme)
             settings.environment.push_back(std::string("GTK_THEME=") + desktop.theme);
         if (desktop.preferDark)
@@ -505,6 +689,10 @@ TEST(DialogsOnScreenTest, EveryDialogIsWholePlacedAndReadableOnEveryDesktop)
                   << outcome.figures["measurements"] << " measurements (" << desktop.runs << " of each) in "
                   << outcome.figures["seconds"] << " s; least contrast " << outcome.figures["least-contrast"]
                   << "\n";
+        // Each window as measured: where its frame was, and whether inside the work area.
+        std::ifstream table(std::string(folder.File(std::to_string(i)).utf8_str()) + ".table");
+        for (std::string line; std::getline(table, line);)
+            std::cout << "  [ " << desktop.name << " ] " << line << "\n";
         // The desktop is what it claims: dark themes have dark windows, larger text is larger.
         ASSERT_FALSE(outcome.figures["window-luminance"].empty()) << outcome.result.output;
         const int luminance = std::stoi(outcome.figures["window-luminance"]);

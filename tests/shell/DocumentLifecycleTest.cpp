@@ -35,6 +35,7 @@
 #include "shell/ViewerCommandId.h"
 #include "shell/LifecycleFixture.h"
 #include "shell/NewWorksheetDialog.h"
+#include "shell/ProgressWindow.h"
 #include "shell/StartPrompt.h"
 #include "shell/WorksheetCreator.h"
 #include "support/DocumentState.h"
@@ -549,13 +550,15 @@ namespace
 class SlowArithmetic : public Arithmetic
 {
 public:
-    SlowArithmetic(const ArithmeticOptions& options, std::vector<wxString>& seen)
-        : Arithmetic(options), seen(&seen)
+    SlowArithmetic(const ArithmeticOptions& options, std::vector<wxString>& seen,
+                   std::vector<std::chrono::steady_clock::time_point>& when)
+        : Arithmetic(options), seen(&seen), when(&when)
     {
     }
 
     Question* Regenerate() override
     {
+        when->push_back(std::chrono::steady_clock::now());
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         wxProgressDialog* shown = ShownProgress();
         seen->push_back(shown ? shown->GetMessage() : wxString());
@@ -564,6 +567,7 @@ public:
 
 private:
     std::vector<wxString>* seen;
+    std::vector<std::chrono::steady_clock::time_point>* when;
 };
 }
 
@@ -575,6 +579,7 @@ TEST_F(DocumentLifecycleTest, ALongRegenerateShowsItsProgressAndGivesTheSameShee
     NewWorksheet();
     Document& sheet = *frame->GetDocument();
     std::vector<wxString> seen;
+    std::vector<std::chrono::steady_clock::time_point> when;
     constexpr int kQuestions = 32;
     sheet.AddDirections("Add.");
     // The same sheet of questions that are quick to replace.
@@ -583,7 +588,7 @@ TEST_F(DocumentLifecycleTest, ALongRegenerateShowsItsProgressAndGivesTheSameShee
     const auto options = [](int i) { return ArithmeticOptions().Operation(i % 4).Min(10).Max(999); };
     RandomSource::Seed(5);
     for (int i = 0; i < kQuestions; ++i)
-        sheet.Add(new SlowArithmetic(options(i), seen));
+        sheet.Add(new SlowArithmetic(options(i), seen, when));
     RandomSource::Seed(5);
     for (int i = 0; i < kQuestions; ++i)
         quiet.Add(new Arithmetic(options(i)));
@@ -594,10 +599,14 @@ TEST_F(DocumentLifecycleTest, ALongRegenerateShowsItsProgressAndGivesTheSameShee
     quiet.document->SetLayout();
 
     RandomSource::Seed(30);
+    const auto started = std::chrono::steady_clock::now();
     Command(ID_REGENERATE);
     EXPECT_EQ(nullptr, ShownProgress());
     ASSERT_EQ(static_cast<size_t>(kQuestions), seen.size());
-    EXPECT_EQ("", seen.front());
+    // Nothing shows while the command is short; a busy machine may take longer than that to
+    // come to the first question.
+    if (when.front() + std::chrono::milliseconds(60) - started < ProgressWindow::kLongCommand)
+        EXPECT_EQ("", seen.front());
     EXPECT_EQ("Regenerating...", seen.back());
     // Once shown, it stays to the end.
     const auto first = std::find(seen.begin(), seen.end(), "Regenerating...");

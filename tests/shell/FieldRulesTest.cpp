@@ -387,6 +387,8 @@ public:
 
     // One for each text tried, in order; the last one may have been taken.
     std::vector<Outcome> outcomes;
+    // Whether the dialog ended with OK.
+    bool confirmed = false;
 
 protected:
     int Enter(wxDialog* dialog) override
@@ -404,6 +406,7 @@ protected:
             prompt->SetValue(texts[next]);
             outcomes.push_back(Outcome());
             outcomes.back().shown = texts[next++];
+            confirmed = true;
             return wxID_OK;
         }
         if (opened++)
@@ -424,7 +427,10 @@ protected:
             dialog->SetReturnCode(0);
             TestSupport::ClickButton(dialog, okId);
             if (dialog->GetReturnCode() == wxID_OK)
+            {
+                confirmed = true;
                 return wxID_OK;
+            }
         }
         return wxID_CANCEL;
     }
@@ -507,6 +513,12 @@ Field Edit(const std::string& name, Rule rule, std::vector<std::string> extra,
                     std::unique_ptr<Question> edited(result);
                     answers.outcomes.back().kind = Outcome::Taken;
                     answers.outcomes.back().value = read(*edited);
+                }
+                // Typed as it stood and confirmed: the question keeps itself, which is what was typed.
+                else if (result == question.get() && answers.confirmed && answers.outcomes.back().messages.empty())
+                {
+                    answers.outcomes.back().kind = Outcome::Taken;
+                    answers.outcomes.back().value = read(*question);
                 }
                 return answers.outcomes;
             }};

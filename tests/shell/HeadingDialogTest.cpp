@@ -53,6 +53,45 @@ TEST(HeadingDialogTest, StartsAsANewHeadingWithItsOwnCaption)
     EXPECT_EQ("Quiz", d.dialog->GetTitle());
 }
 
+// Each text comes back as it was given while its own field is untouched, and an edited one without
+// the blanks at its end. The three texts differ, each with blanks at its end: a text given back
+// from another field, or compared with another field's, shows. A version beyond the box's range
+// (a file written elsewhere) is shown and kept until the box is changed.
+TEST(HeadingDialogTest, EachFieldGivesBackWhatItWasGivenUntilItIsEdited)
+{
+    Dialog d;
+    HeadingFields given{"Unit 3 review  ", "Room 12 ", "Friday, May 1, 2026   ", 500};
+    given.showNameLine = false;
+    d.dialog->SetFields(given);
+    const auto expect = [&](const HeadingFields& wanted, const char* when) {
+        const HeadingFields fields = d.dialog->GetFields();
+        EXPECT_EQ(wanted.title, fields.title) << when;
+        EXPECT_EQ(wanted.course, fields.course) << when;
+        EXPECT_EQ(wanted.date, fields.date) << when;
+        EXPECT_EQ(wanted.version, fields.version) << when;
+        EXPECT_EQ(wanted.showNameLine, fields.showNameLine) << when;
+        EXPECT_EQ(wanted.showDate, fields.showDate) << when;
+        EXPECT_EQ(wanted.showVersion, fields.showVersion) << when;
+    };
+    expect(given, "as given");
+    EXPECT_EQ("500", d.dialog->GetVersionControl()->GetTextValue());
+    EXPECT_EQ(500, d.dialog->GetPreview()->GetFields().version) << "the preview shows the stored version";
+
+    HeadingFields wanted = given;
+    d.dialog->GetTitleField()->SetValue("Unit 4  ");
+    wanted.title = "Unit 4";
+    expect(wanted, "the project name edited");
+    d.dialog->GetCourseField()->SetValue("Room 14 ");
+    wanted.course = "Room 14";
+    expect(wanted, "the heading label edited");
+    // OK takes the stored version; a version typed beyond the range is refused as ever.
+    TestSupport::ClickButton(d.dialog, HeadingDialog::kOkId);
+    EXPECT_EQ(wxID_OK, d.dialog->GetReturnCode());
+    d.dialog->GetVersionControl()->SetValue(7);
+    wanted.version = 7;
+    expect(wanted, "the version changed");
+}
+
 TEST(HeadingDialogTest, PreviewFollowsEveryChange)
 {
     Dialog d;

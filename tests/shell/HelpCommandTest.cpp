@@ -4,16 +4,18 @@
 // the opener fail after all. Without a window manager the window is never really minimised, so
 // what is checked here is what the program asks of its window; DesktopSimulatedTest looks at the
 // desktop itself.
-#include <cerrno>
-#include <csignal>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 #include <wx/arrstr.h>
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -72,20 +74,33 @@ private:
 };
 
 // The desktop's real opener (xdg-open, as installed) on a desktop it knows nothing of, where it
-// falls back to the browser $BROWSER names: here a browser of the test's own that runs for the
-// seconds given and ends with the status. The opener tries the browser (more than once when it
-// fails) and ends with a status of its own.
+// falls back to the browser $BROWSER names: here a browser of the test's own that runs until the
+// program has counted the page as shown, and ends with the status. The opener tries the browser
+// (more than once when it fails) and ends with a status of its own. Where the system has a
+// run-mailcap (Debian's mailcap package), the opener asks it first, and it starts the browser
+// through a shell of its own: the browser's parent then ends before the opener does.
 class RealOpener
 {
 public:
-    RealOpener(int status, int seconds)
+    RealOpener(int status, bool mailcap) : shown(folder.File("browser.shown"), OpenerEnds::OnceShown)
     {
-        const std::string browser = "#!/bin/sh\necho $PPID > \"$0.opener\"\n/bin/sleep " + std::to_string(seconds) +
-                                    "\nexit " + std::to_string(status) + "\n";
+        const std::string browser =
+            "#!/bin/sh\n" + ShownSignal::WaitLines("$0.shown") + "exit " + std::to_string(status) + "\n";
         const wxString program = folder.File("browser");
         TestSupport::WriteAll(program, std::vector<unsigned char>(browser.begin(), browser.end()));
         chmod(program.fn_str(), 0755);
         environment.Set("BROWSER", program);
+        if (mailcap)
+        {
+            // run-mailcap --action=view FILE
+            const std::string script = "#!/bin/sh\n/bin/sh -c '\"$BROWSER\" \"$1\"' sh \"$2\"\n";
+            const wxString runMailcap = folder.File("run-mailcap");
+            TestSupport::WriteAll(runMailcap, std::vector<unsigned char>(script.begin(), script.end()));
+            chmod(runMailcap.fn_str(), 0755);
+            wxString path;
+            wxGetEnv("PATH", &path);
+            environment.Set("PATH", folder.Path() + ":" + path);
+        }
         // No desktop, no default programs: only $BROWSER can show the page.
         for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
                                  "GNOME_DESKTOP_SESSION_ID", "XDG_SESSION_DESKTOP"})
@@ -102,20 +117,42 @@ public:
                 return true;
         return false;
     }
-    // Whether the opener started the browser and has ended, and the program has taken its exit
-    // status (only then is its process gone from the process table).
-    bool Ended()
-    {
-        if (pid <= 0)
-            std::ifstream(folder.File("browser.opener").fn_str().data()) >> pid;
-        return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH;
-    }
 
 private:
     TestSupport::TempDir folder;
     TestSupport::Environment environment;
-    pid_t pid = 0;
+    ShownSignal shown;
 };
+
+// The openers (processes named xdg-open) this process started that are not yet gone: one that
+// has ended stays in the process table until the program has taken its exit status.
+std::set<pid_t> Openers()
+{
+    std::set<pid_t> found;
+    wxDir processes("/proc");
+    wxString name;
+    for (bool more = processes.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = processes.GetNext(&name))
+    {
+        long pid = 0;
+        if (!name.ToLong(&pid))
+            continue;
+        std::ifstream stat(("/proc/" + name + "/stat").fn_str().data());
+        std::string line;
+        std::getline(stat, line);
+        // "pid (name) state parent ...": the name may hold blanks and brackets of its own.
+        const size_t open = line.find('(');
+        const size_t close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open)
+            continue;
+        std::istringstream rest(line.substr(close + 1));
+        std::string state;
+        long parent = 0;
+        rest >> state >> parent;
+        if (line.substr(open + 1, close - open - 1) == "xdg-open" && parent == static_cast<long>(getpid()))
+            found.insert(static_cast<pid_t>(pid));
+    }
+    return found;
+}
 
 class HelpCommandTest : public ::testing::Test
 {
@@ -137,21 +174,24 @@ protected:
     // Runs Help, lets the program run until the opener has ended, and checks what the window
     // was asked (minimise true, restore false, in order) and whether the message showed, and
     // that it passes on why (when given: the opener's status and what it said).
-    template <typename Opener>
-    void HelpAndCheck(Opener& opener, const std::vector<bool>& asked, bool message, const wxString& why = wxString())
+    // The opener waited for is the one the program started: a browser's parent may be a
+    // process of the opener's own that ends before the opener does.
+    void HelpAndCheck(const std::vector<bool>& asked, bool message, const wxString& why = wxString())
     {
         frame->asked.clear();
         Messages messages(*frame);
+        const std::set<pid_t> before = Openers();
         wxCommandEvent event(wxEVT_MENU, ID_HELP);
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
-        for (int waited = 0; waited < 120000 && !opener.Ended(); waited += 20)
-        {
-            wxYield();
-            wxMilliSleep(20);
-        }
-        ASSERT_TRUE(opener.Ended()) << "the opener did not end in time";
-        wxYield();
+        std::set<pid_t> started;
+        for (pid_t pid : Openers())
+            if (!before.count(pid))
+                started.insert(pid);
+        ASSERT_EQ(1u, started.size()) << "the program did not start one opener";
+        const pid_t opener = *started.begin();
+        const bool gone = TestSupport::RunUntil([&]() { return !Openers().count(opener); }, 120000);
+        ASSERT_TRUE(gone) << "the opener did not end in time";
         EXPECT_EQ(asked, frame->asked);
         ASSERT_EQ(message ? 1u : 0u, messages.shown.size());
         if (!message)
@@ -170,7 +210,6 @@ protected:
         bool Start(const TrustedProgram&, const std::vector<wxString>&, bool) override { return false; }
     } noPrograms;
     WatchedFrame* frame = nullptr;
-    const int late = WebBrowser::kStillRunningMilliseconds / 1000 + 1;
 };
 }
 
@@ -181,28 +220,28 @@ TEST_F(HelpCommandTest, TheWindowIsMinimisedOnlyWhileThePageCountsAsShown)
 {
     struct Case
     {
-        int seconds;
+        OpenerEnds ends;
         int status;
         std::vector<bool> asked; // minimise (true) and restore (false), in order
         bool message;
     };
     const Case cases[] = {
-        {late, 3, {true, false}, true},
-        {late, 0, {true}, false},
-        {0, 3, {}, true},
-        {0, 0, {true}, false},
+        {OpenerEnds::OnceShown, 3, {true, false}, true},
+        {OpenerEnds::OnceShown, 0, {true}, false},
+        {OpenerEnds::AtOnce, 3, {}, true},
+        {OpenerEnds::AtOnce, 0, {true}, false},
     };
     const std::string says = "xdg-open: no method available for opening the page";
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "the opener runs " << c.seconds << " s and ends with " << c.status);
-        FakeOpener opener(c.status, c.seconds, says);
-        HelpAndCheck(opener, c.asked, c.message,
-                     wxString::Format("xdg-open ended with exit status %d:\n%s", c.status, says));
+        SCOPED_TRACE(testing::Message() << "the opener ends " << (c.ends == OpenerEnds::AtOnce ? "at once" : "late")
+                                        << " with " << c.status);
+        FakeOpener opener(c.status, c.ends, says);
+        HelpAndCheck(c.asked, c.message, wxString::Format("xdg-open ended with exit status %d:\n%s", c.status, says));
     }
 }
 
-// The same through the desktop's real opener, which on a desktop it does not know takes seconds of
+// The same through the desktop's real opener, which on a desktop it does not know takes a while of
 // its own before it tries the browser, and tries a failing one again before it gives up.
 TEST_F(HelpCommandTest, TheRealOpenerMinimisesTheWindowOnlyWhileThePageCountsAsShown)
 {
@@ -211,14 +250,21 @@ TEST_F(HelpCommandTest, TheRealOpenerMinimisesTheWindowOnlyWhileThePageCountsAsS
     struct Case
     {
         int status; // the browser's
+        bool mailcap;
         std::vector<bool> asked;
         bool message;
     };
-    const Case cases[] = {{1, {true, false}, true}, {0, {true}, false}};
+    const Case cases[] = {
+        {1, false, {true, false}, true},
+        {0, false, {true}, false},
+        {1, true, {true, false}, true},
+        {0, true, {true}, false},
+    };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "the browser runs " << late << " s and ends with " << c.status);
-        RealOpener opener(c.status, late);
-        HelpAndCheck(opener, c.asked, c.message);
+        SCOPED_TRACE(testing::Message() << "the browser ends late with " << c.status
+                                        << (c.mailcap ? ", started through run-mailcap" : ""));
+        RealOpener opener(c.status, c.mailcap);
+        HelpAndCheck(c.asked, c.message);
     }
 }

@@ -76,11 +76,15 @@ TEST(ProgressWindowTest, ComesOnlyOnceTheCommandRanLong)
             report(done, 500);
         EXPECT_EQ(nullptr, ShownProgress());
     }
+    const auto started = std::chrono::steady_clock::now();
     ProgressWindow slow("Regenerating...", std::chrono::milliseconds(50));
     const auto report = [&slow](int done, int total) { slow.Report(done, total); };
     report(0, 2000);
     report(10, 2000);
-    EXPECT_EQ(nullptr, ShownProgress());
+    // Looked at only while the command is still short: a busy machine may take longer than that
+    // to come here.
+    if (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(50))
+        EXPECT_EQ(nullptr, ShownProgress());
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     report(700, 2000);
     wxProgressDialog* dialog = ShownProgress();

@@ -23,6 +23,8 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/Expression.h"
+#include "kinds/KindTable.h"
+#include "kinds/algebra/GraphLineEditDialog.h"
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/DecimalOperation.h"
@@ -42,14 +44,17 @@
 #include "quiz/CustomQuestion.h"
 #include "quiz/DatabaseDialog.h"
 #include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceDialog.h"
 #include "quiz/MultipleChoiceQuestion.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TrueFalseQuestion.h"
 #include "shell/ChangeRecorder.h"
+#include "shell/MainFrame.h"
 #include "shell/Viewer.h"
 #include "shell/ViewerCommandId.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
+#include "tests/shell/FrameDriver.h"
 
 using SampleDocuments::Owned;
 using Bytes = std::vector<unsigned char>;
@@ -313,12 +318,18 @@ Question* ReadRecord(const Bytes& record)
 class PressOk : public wxExpectModalBase<wxDialog, PressOk>
 {
 public:
-    explicit PressOk(std::string* opened) : opened(opened) {}
+    // change: what the user does in the dialog first; nothing by default.
+    explicit PressOk(std::string* opened, std::function<void(wxDialog&)> change = {})
+        : opened(opened), change(std::move(change))
+    {
+    }
 
 protected:
     int OnInvoked(wxDialog* dialog) const override
     {
         *opened = wxString(dialog->GetClassInfo()->GetClassName()).ToStdString();
+        if (change)
+            change(*dialog);
         // The one-line prompts are the toolkit's: OK gives back the text they show.
         if (dynamic_cast<wxTextEntryDialog*>(dialog))
             return wxID_OK;
@@ -351,6 +362,7 @@ private:
     }
 
     std::string* opened;
+    std::function<void(wxDialog&)> change;
 };
 
 // Lays the document out again after a change, as the main window does.
@@ -364,6 +376,54 @@ struct Relayout : ChangeRecorder
         viewer->SetDocument(document);
     }
 };
+
+// A click on the item where the page view shows it.
+void ClickItem(Viewer& viewer, Document& document, const Question* item)
+{
+    for (int p = 1; p <= document.GetNumPages(); ++p)
+        for (int c = 1; c <= document.GetPage(p)->GetNumCells(); ++c)
+        {
+            const QuestionCell* cell = document.GetPage(p)->GetCell(c);
+            if (cell->GetQuestion() != item)
+                continue;
+            const Page* page = document.GetPage(p);
+            const wxPoint at = viewer.CalcScrolledPosition(
+                wxPoint(page->GetX() + cell->GetX() + 10, page->GetY() + cell->GetY() + 10));
+            for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+            {
+                wxMouseEvent event(type);
+                event.m_x = at.x;
+                event.m_y = at.y;
+                event.SetEventObject(&viewer);
+                viewer.ProcessWindowEvent(event);
+            }
+            return;
+        }
+    ADD_FAILURE() << "the item is on no page";
+}
+
+void PutInt32(Bytes& record, size_t at, std::int32_t value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    for (size_t i = 0; i < 4; ++i)
+        record[at + i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+}
+
+// A record as another program may write it: a height and a width no layout of the program's gives,
+// a font none of its dialogs offers, and, where the kind has one, a number beyond what its dialog
+// offers (a multiple-choice answer past E, a form of line none of the buttons stands for).
+Bytes FromElsewhere(const KindCase& kind)
+{
+    Bytes record = kind.record("Plain words");
+    SetFontDescription(record, "Liberation Serif Bold Italic 17");
+    constexpr size_t kHeight = 4;
+    constexpr size_t kWidth = 8;
+    PutInt32(record, kHeight, 777);
+    PutInt32(record, kWidth, 333);
+    if (kind.type == QT_MULTIPLECHOICE || kind.type == QT_GRAPHING)
+        PutInt32(record, HeadEnd(record), 7);
+    return record;
+}
 
 // The first byte where two files differ, for the failure message.
 std::string FirstDifference(const Bytes& before, const Bytes& after)
@@ -439,29 +499,7 @@ protected:
     }
 
     // A click on the item where the page view shows it.
-    void Click(Document& document, const Question* item)
-    {
-        for (int p = 1; p <= document.GetNumPages(); ++p)
-            for (int c = 1; c <= document.GetPage(p)->GetNumCells(); ++c)
-            {
-                const QuestionCell* cell = document.GetPage(p)->GetCell(c);
-                if (cell->GetQuestion() != item)
-                    continue;
-                const Page* page = document.GetPage(p);
-                const wxPoint at = viewer->CalcScrolledPosition(
-                    wxPoint(page->GetX() + cell->GetX() + 10, page->GetY() + cell->GetY() + 10));
-                for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-                {
-                    wxMouseEvent event(type);
-                    event.m_x = at.x;
-                    event.m_y = at.y;
-                    event.SetEventObject(viewer);
-                    viewer->ProcessWindowEvent(event);
-                }
-                return;
-            }
-        ADD_FAILURE() << "the item is on no page";
-    }
+    void Click(Document& document, const Question* item) { ClickItem(*viewer, document, item); }
 
     std::string Failures() const
     {
@@ -521,9 +559,71 @@ TEST_P(UnchangedEditOfKind, OkGivesBackEveryStoredTextByteForByte)
     EXPECT_TRUE(failures.empty()) << Failures();
 }
 
+// Opens the file in a main window, does what act says there (an edit confirmed without a change),
+// and checks that the window took it for no change: no undo step, the same title (no
+// "(unsaved)"), the document still saved, and its bytes as they were.
+void ExpectNoChange(const wxString& path, const std::function<void(MainFrame&, Document&)>& act)
+{
+    MainFrame* frame = FrameDriver::NewMainFrame();
+    ASSERT_TRUE(frame->OpenFile(path));
+    Document& document = *frame->GetDocument();
+    const wxString title = frame->GetTitle();
+    EXPECT_FALSE(title.Contains("(unsaved)")) << title;
+    const size_t steps = frame->GetHistory().Size();
+    const size_t position = frame->GetHistory().Position();
+    const Bytes before = SampleDocuments::FileBytes(document);
+    try
+    {
+        act(*frame, document);
+    }
+    catch (const std::exception& error)
+    {
+        ADD_FAILURE() << error.what();
+    }
+    EXPECT_EQ(title, frame->GetTitle());
+    EXPECT_EQ(steps, frame->GetHistory().Size()) << "an undo step was added";
+    EXPECT_EQ(position, frame->GetHistory().Position());
+    EXPECT_TRUE(document.IsSaved()) << "the document was marked changed";
+    const Bytes after = SampleDocuments::FileBytes(document);
+    EXPECT_TRUE(before == after) << FirstDifference(before, after);
+    frame->CloseCurrentFile();
+    frame->Destroy();
+    wxYield();
+}
+
 INSTANTIATE_TEST_SUITE_P(EditableKinds, UnchangedEditOfKind, ::testing::ValuesIn(Kinds()), CaseName);
 
-// The heading, edited through Modify Heading.
+// An item of every kind, read from a file another program wrote (a size, a font and, where the
+// kind has one, a number no dialog of the program's offers), edited in the main window and
+// confirmed without a change, is no change at all.
+TEST_P(UnchangedEditOfKind, OkWithoutAChangeIsNoChangeInTheMainWindow)
+{
+    const KindCase& kind = GetParam();
+    RandomSource::Seed(21);
+    Owned owned;
+    owned.document->SetProjID(kind.type >= QT_CUSTOM ? PROJECT_TEST : PROJECT_MATH);
+    owned.Add(new Heading());
+    Question* stored = ReadRecord(FromElsewhere(kind));
+    ASSERT_NE(nullptr, stored);
+    owned.Add(stored);
+    const wxString path = folder.File("elsewhere.swd");
+    TestSupport::WriteAll(path, SampleDocuments::FileBytes(*owned.document));
+    ExpectNoChange(path, [&](MainFrame& frame, Document& document) {
+        Question* item = nullptr;
+        for (int i = 1; i <= document.GetNumItems(); ++i)
+            if (document.GetQuestion(i)->GetQuestionType() == kind.type)
+                item = document.GetQuestion(i);
+        ASSERT_NE(nullptr, item);
+        ClickItem(*frame.GetViewer(), document, item);
+        ASSERT_EQ(item, frame.GetViewer()->Interaction().selectedItem) << "the page view did not select the item";
+        std::string opened;
+        wxCommandEvent edit(wxEVT_MENU, ID_VIEWER_EDIT);
+        wxTEST_DIALOG(frame.GetViewer()->ProcessWindowEvent(edit), PressOk(&opened));
+    });
+}
+
+// The heading, edited through Modify Heading. Its three texts differ, each with blanks at its end,
+// so that a text given back from another field, or compared with another's, shows.
 TEST_F(UnchangedEditTest, HeadingOkGivesBackEveryStoredTextByteForByte)
 {
     for (const StoredCase& text : Texts())
@@ -534,8 +634,9 @@ TEST_F(UnchangedEditTest, HeadingOkGivesBackEveryStoredTextByteForByte)
         marked.SetDate(kMarkC);
         Bytes record = RecordOf(marked);
         SetFontDescription(record, text.bytes);
-        for (const char* marker : {kMarkA, kMarkB, kMarkC})
-            ReplaceMarker(record, marker, text.bytes);
+        for (const auto& [marker, ending] : {std::pair<const char*, const char*>{kMarkA, " title  "},
+                                             {kMarkB, " course "}, {kMarkC, " date   "}})
+            ReplaceMarker(record, marker, text.bytes + ending);
         Owned owned;
         owned.document->SetProjID(PROJECT_TEST);
         Question* heading = ReadRecord(record);
@@ -601,3 +702,60 @@ TEST_F(UnchangedEditTest, TheBankHandsOutEveryRecordAndWritesItBackWhole)
         }
     }
 }
+
+// A heading another program wrote, its version beyond the 100 the dialog's box goes to and its
+// three texts different, each with blanks at its end: Modify Heading confirmed without a change
+// is no change at all, and the version stays.
+TEST_F(UnchangedEditTest, HeadingOkWithoutAChangeIsNoChangeInTheMainWindow)
+{
+    Owned owned;
+    owned.document->SetProjID(PROJECT_TEST);
+    auto* heading = owned.Add(new Heading());
+    heading->SetFields({"Unit 3 review  ", "Room 12 ", "Friday, May 1, 2026   ", 500});
+    owned.document->SetVersion(500);
+    owned.Add(new Label("Answer each question.", Question::DefaultFont(), wxSize(770, 30)));
+    const wxString path = folder.File("version500.swd");
+    TestSupport::WriteAll(path, SampleDocuments::FileBytes(*owned.document));
+    ExpectNoChange(path, [](MainFrame& frame, Document& document) {
+        std::string opened;
+        wxTEST_DIALOG(frame.GetViewer()->ModifyHeading(), PressOk(&opened));
+        EXPECT_EQ(500, document.GetHeading()->GetVersion());
+    });
+}
+
+// A number a record holds beyond what its dialog offers (written by another program) stays through
+// an edit of another field: the multiple-choice answer past E when the question's text is edited,
+// the form of line none of the buttons stands for when the slope is.
+TEST_F(UnchangedEditTest, ANumberBeyondTheDialogStaysWhenAnotherFieldIsEdited)
+{
+    struct Case
+    {
+        int type;
+        std::function<void(wxDialog&)> change;
+        std::function<int(Question&)> kept;
+    };
+    const Case cases[] = {
+        {QT_MULTIPLECHOICE,
+         [](wxDialog& dialog) { static_cast<MultipleChoiceDialog&>(dialog).SetMainText("Which one is it?"); },
+         [](Question& item) { return static_cast<MultipleChoiceQuestion&>(item).GetAnswer(); }},
+        {QT_GRAPHING, [](wxDialog& dialog) { static_cast<GraphLineEditDialog&>(dialog).GetSlopeBox()->SetValue("2"); },
+         [](Question& item) { return static_cast<GraphingLines&>(item).GetForm(); }},
+    };
+    for (const Case& c : cases)
+    {
+        const auto kind = std::find_if(Kinds().begin(), Kinds().end(), [&](const KindCase& k) { return k.type == c.type; });
+        ASSERT_NE(Kinds().end(), kind);
+        SCOPED_TRACE(kind->name);
+        std::unique_ptr<Question> stored(ReadRecord(FromElsewhere(*kind)));
+        ASSERT_NE(nullptr, stored);
+        ASSERT_EQ(7, c.kept(*stored));
+        std::string opened;
+        Question* edited = nullptr;
+        wxTEST_DIALOG(edited = KindTable::Edit(*stored, wxTheApp->GetTopWindow()), PressOk(&opened, c.change));
+        ASSERT_NE(nullptr, edited);
+        ASSERT_NE(stored.get(), edited) << "the edit changed nothing";
+        const std::unique_ptr<Question> owned(edited);
+        EXPECT_EQ(7, c.kept(*edited));
+    }
+}
+

@@ -129,13 +129,20 @@ bool PrivatePrintServer::Start(std::string& why)
               "User " + (root ? std::string("lp") : UserName()) + "\n"
               "Group " + (root ? std::string("lp") : GroupName()) + "\n"
               "SystemGroup " + GroupName() + "\n");
+    const char* kind = getenv(kVariable);
+    const std::string forgetting = kind ? kind : "";
+    const bool forgets = forgetting == kForgets || forgetting == kForgetsSilently;
+    const std::string silent = forgetting == kForgetsSilently
+                                   ? "  <Limit Create-Printer-Subscriptions Create-Job-Subscriptions>\n"
+                                     "    Require user no-one-at-all\n    Order deny,allow\n  </Limit>\n"
+                                   : "";
     WriteFile(folder + "/conf/cupsd.conf",
               "Listen " + socket + "\n"
               "Browsing Off\n"
               "DefaultAuthType None\n"
-              "PreserveJobHistory Yes\n"
+              "PreserveJobHistory " + (forgets ? "No" : "Yes") + "\n"
               "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+              "<Policy default>\n" + silent + "  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
 
     const std::string files = folder + "/conf/cups-files.conf";
     const std::string conf = folder + "/conf/cupsd.conf";

@@ -11,11 +11,18 @@
 // has two queues: kAccepting, the default queue, whose device writes every job into a file of
 // its own, and kRefusing, which is set to refuse jobs; tests may add more. One scheduler serves
 // the whole test program; it stops when the program ends.
+//
+// A scheduler keeps the history of finished jobs unless SLATEWISE_PRINT_SERVER (kVariable) says
+// otherwise: kForgets keeps none (a job is gone from its lists as soon as it ends), kForgetsSilently
+// keeps none and refuses to tell anyone how jobs end (no subscriptions to their ends).
 class PrivatePrintServer
 {
 public:
     static constexpr const char* kAccepting = "Accepting";
     static constexpr const char* kRefusing = "Refusing";
+    static constexpr const char* kVariable = "SLATEWISE_PRINT_SERVER";
+    static constexpr const char* kForgets = "forgets";
+    static constexpr const char* kForgetsSilently = "forgets-silently";
 
     // The running scheduler, started on first use; NULL when none can start here, with the
     // reason in Why (for the test's skip message).

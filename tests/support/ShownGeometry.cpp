@@ -14,7 +14,11 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include "platform/LoadedSymbol.h"
+#include "platform/TextFieldHeight.h"
 
 namespace
 {
@@ -53,12 +57,13 @@ struct Gtk
     LoadedSymbol::TypeId (*labelType)() = Look<LoadedSymbol::TypeId (*)()>("gtk_label_get_type");
     void (*forall)(void*, Visit, void*) = Look<void (*)(void*, Visit, void*)>("gtk_container_forall");
     const char* (*labelText)(void*) = Look<const char* (*)(void*)>("gtk_label_get_text");
+    void* (*transientFor)(void*) = Look<void* (*)(void*)>("gtk_window_get_transient_for");
 
     bool Loaded() const
     {
         return widgetWindow && mapped && sensitive && allocatedWidth && allocatedHeight && translate &&
                frameExtents && origin && width && height && defaultScreen && screenWidth && screenHeight && isA &&
-               containerType && labelType && forall && labelText;
+               containerType && labelType && forall && labelText && transientFor;
     }
 };
 
@@ -70,15 +75,63 @@ const Gtk& Functions()
     return gtk;
 }
 
-void* GdkWindowOf(wxTopLevelWindow& window)
-{
-    return window.GetHandle() ? Functions().widgetWindow(window.GetHandle()) : nullptr;
-}
-
 std::string Described(const wxRect& r)
 {
     return std::to_string(r.width) + "x" + std::to_string(r.height) + " at " + std::to_string(r.x) + "," +
            std::to_string(r.y);
+}
+
+void* GdkWindowOf(void* widget)
+{
+    return widget ? Functions().widgetWindow(widget) : nullptr;
+}
+
+void* GdkWindowOf(wxTopLevelWindow& window)
+{
+    return GdkWindowOf(window.GetHandle());
+}
+
+bool IsFramedWidget(void* widget)
+{
+    void* gdkWindow = GdkWindowOf(widget);
+    if (!gdkWindow || !Functions().mapped(widget))
+        return false;
+    return ShownGeometry::FrameOf(widget) != ShownGeometry::InsideOf(widget);
+}
+
+// Where the window's frame should be: centred on around (the parent's frame or the work area)
+// and moved inside the work area where it would reach out of it.
+wxRect Wanted(const wxRect& frame, const wxRect& around, const wxRect& work)
+{
+    wxRect wanted = frame;
+    wanted = wanted.CentreIn(around);
+    wanted.x = std::max(work.x, std::min(wanted.x, work.GetRight() + 1 - wanted.width));
+    wanted.y = std::max(work.y, std::min(wanted.y, work.GetBottom() + 1 - wanted.height));
+    return wanted;
+}
+
+std::string PlacementFaultsOf(void* widget, const wxRect* parentFrame, bool onWorkArea)
+{
+    std::string faults;
+    const wxRect inside = ShownGeometry::InsideOf(widget);
+    const wxRect frame = ShownGeometry::FrameOf(widget);
+    const wxRect work = ShownGeometry::WorkArea();
+    if (!work.Contains(frame))
+        faults += "the window's frame " + Described(frame) + " is not inside the work area " + Described(work) + "\n";
+    if (parentFrame || onWorkArea)
+    {
+        const wxRect around = onWorkArea ? work : *parentFrame;
+        const wxRect wanted = Wanted(frame, around, work);
+        // Half the frame, and a pixel for rounding.
+        const int slackX = (frame.width - inside.width) / 2 + 1;
+        const int slackY = (frame.height - inside.height) / 2 + 1;
+        if (std::abs(frame.x - wanted.x) > slackX || std::abs(frame.y - wanted.y) > slackY)
+            faults += "the window's frame " + Described(frame) + " is not centred on " +
+                      (onWorkArea ? std::string("the work area ") : "its parent's ") + Described(around) +
+                      " (within the work area: at " + std::to_string(wanted.x) + "," + std::to_string(wanted.y) +
+                      ")\n";
+    }
+    return faults;
 }
 
 std::string NameOf(wxWindow* window)
@@ -130,8 +183,10 @@ wxSize Needed(wxWindow* window)
     if (dynamic_cast<wxListCtrl*>(window))
         return least;
     const wxSize natural = window->GetBestSize();
+    // A line of its text with room above and below and the theme's padding and border: the
+    // toolkit's own measure of a field shrinks as the text scale grows.
     if (auto* text = dynamic_cast<wxTextCtrl*>(window); text && !text->IsMultiLine())
-        return wxSize(least.x, natural.y);
+        return wxSize(least.x, TextFieldHeight::Needed(*text));
     return natural;
 }
 
@@ -238,23 +293,30 @@ namespace ShownGeometry
 {
 bool IsFramed(wxTopLevelWindow& window)
 {
-    void* gdkWindow = GdkWindowOf(window);
-    if (!gdkWindow || !Functions().mapped(window.GetHandle()))
-        return false;
-    return Frame(window) != Inside(window);
+    return IsFramedWidget(window.GetHandle());
 }
 
 wxRect Frame(wxTopLevelWindow& window)
 {
-    GdkRectangle r{};
-    if (void* gdkWindow = GdkWindowOf(window))
-        Functions().frameExtents(gdkWindow, &r);
-    return wxRect(r.x, r.y, r.width, r.height);
+    return FrameOf(window.GetHandle());
 }
 
 wxRect Inside(wxTopLevelWindow& window)
 {
-    void* gdkWindow = GdkWindowOf(window);
+    return InsideOf(window.GetHandle());
+}
+
+wxRect FrameOf(void* widget)
+{
+    GdkRectangle r{};
+    if (void* gdkWindow = GdkWindowOf(widget))
+        Functions().frameExtents(gdkWindow, &r);
+    return wxRect(r.x, r.y, r.width, r.height);
+}
+
+wxRect InsideOf(void* widget)
+{
+    void* gdkWindow = GdkWindowOf(widget);
     if (!gdkWindow)
         return wxRect();
     const Gtk& gtk = Functions();
@@ -262,6 +324,35 @@ wxRect Inside(wxTopLevelWindow& window)
     int y = 0;
     gtk.origin(gdkWindow, &x, &y);
     return wxRect(x, y, gtk.width(gdkWindow), gtk.height(gdkWindow));
+}
+
+wxRect WorkArea()
+{
+    const wxRect screen(wxPoint(0, 0), Screen());
+    Display* display = wxGetX11Display();
+    if (!display)
+        return screen;
+    const Atom property = XInternAtom(display, "_NET_WORKAREA", True);
+    if (property == None)
+        return screen;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    wxRect area = screen;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), property, 0, 4, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        type == XA_CARDINAL && format == 32 && count == 4)
+    {
+        // Format 32 comes as longs.
+        const auto* values = reinterpret_cast<const long*>(data);
+        area = wxRect(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                      static_cast<int>(values[3]));
+    }
+    if (data)
+        XFree(data);
+    return area;
 }
 
 wxSize Screen()
@@ -306,28 +397,43 @@ std::string Faults(wxTopLevelWindow& window)
 
 std::string PlacementFaults(wxTopLevelWindow& window, bool centred)
 {
-    std::string faults;
-    const wxRect inside = Inside(window);
-    const wxRect frame = Frame(window);
-    const wxRect screen(wxPoint(0, 0), Screen());
-    if (!screen.Contains(frame))
-        faults += "the window's frame " + Described(frame) + " is not inside the screen " + Described(screen) + "\n";
     if (wxWindow* parent = centred ? window.GetParent() : nullptr)
     {
         auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent));
         if (top && top->IsShown())
         {
             const wxRect around = Frame(*top);
-            const wxPoint centre(frame.x + frame.width / 2, frame.y + frame.height / 2);
-            const wxPoint wanted(around.x + around.width / 2, around.y + around.height / 2);
-            // Half the frame, and a pixel for rounding.
-            const int slackX = (frame.width - inside.width) / 2 + 1;
-            const int slackY = (frame.height - inside.height) / 2 + 1;
-            if (std::abs(centre.x - wanted.x) > slackX || std::abs(centre.y - wanted.y) > slackY)
-                faults += "the window's frame " + Described(frame) + " is not centred on its parent's " + Described(around) + "\n";
+            return PlacementFaultsOf(window.GetHandle(), &around, false);
         }
     }
-    return faults;
+    return PlacementFaultsOf(window.GetHandle(), nullptr, false);
+}
+
+std::string ToolkitPlacementFaults(void* dialog, bool onWorkArea)
+{
+    void* parent = Functions().transientFor(dialog);
+    const wxRect around = parent ? FrameOf(parent) : wxRect();
+    return PlacementFaultsOf(dialog, parent && !onWorkArea ? &around : nullptr, onWorkArea);
+}
+
+bool WaitUntilSettled(void* dialog, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    std::string last;
+    int still = 0;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        wxTheApp->Yield(true);
+        const std::string now =
+            IsFramedWidget(dialog) ? Described(FrameOf(dialog)) + "|" + Described(InsideOf(dialog)) : std::string();
+        still = !now.empty() && now == last ? still + 1 : 0;
+        last = now;
+        // A tenth of a second without a change.
+        if (still >= 5)
+            return true;
+        wxMilliSleep(20);
+    }
+    return false;
 }
 
 bool WaitUntilSettled(wxTopLevelWindow& window, int milliseconds, bool toolkitKnows)

@@ -25,6 +25,17 @@ void Record(SystemCallLog::Call call)
         Log().push_back(std::move(call));
 }
 
+// A call on an open file, by the file's inode.
+void RecordOnFile(const char* name, int fd)
+{
+    SystemCallLog::Call call;
+    call.name = name;
+    struct stat st;
+    if (::fstat(fd, &st) == 0)
+        call.inode = st.st_ino;
+    Record(std::move(call));
+}
+
 template <typename Function>
 Function Real(const char* name)
 {
@@ -57,12 +68,7 @@ std::vector<SystemCallLog::Call> SystemCallLog::Calls() const
 extern "C" int fsync(int fd)
 {
     static const auto real = Real<int (*)(int)>("fsync");
-    SystemCallLog::Call call;
-    call.name = "fsync";
-    struct stat st;
-    if (::fstat(fd, &st) == 0)
-        call.inode = st.st_ino;
-    Record(std::move(call));
+    RecordOnFile("fsync", fd);
     return real(fd);
 }
 
@@ -102,4 +108,23 @@ extern "C" int renameat(int fromFolder, const char* from, int toFolder, const ch
     call.to = PathIn(toFolder, to);
     Record(std::move(call));
     return real(fromFolder, from, toFolder, to);
+}
+
+extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
+{
+    static const auto real = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
+    SystemCallLog::Call call;
+    call.name = "link";
+    call.from = PathIn(fromFolder, from);
+    call.to = PathIn(toFolder, to);
+    Record(std::move(call));
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+// The program is built with 64-bit file offsets: its pwrite is pwrite64.
+extern "C" ssize_t pwrite64(int fd, const void* data, size_t length, off64_t offset)
+{
+    static const auto real = Real<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64");
+    RecordOnFile("pwrite", fd);
+    return real(fd, data, length, offset);
 }

@@ -1,16 +1,19 @@
 #include "support/TestSupport.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/dir.h>
@@ -91,7 +94,9 @@ TempWorkingDir::~TempWorkingDir()
 
 SmallFileSystem::SmallFileSystem(const wxString& where, size_t bytes) : folder(where)
 {
-    const std::string options = "size=" + std::to_string(bytes);
+    // The folder it takes the place of was the test's own: not sticky and open to everyone, as a
+    // tmpfs's top folder is unless told.
+    const std::string options = "size=" + std::to_string(bytes) + ",mode=0700";
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("tmpfs", folder.fn_str(), "tmpfs", 0, options.c_str()) != 0)
     {
@@ -135,7 +140,9 @@ FatFileSystem::~FatFileSystem()
         ::umount2(Path().fn_str(), 0);
 }
 
-void SmallFileSystem::Fill(const wxString& name, size_t keepFree)
+namespace
+{
+void FillFolder(const wxString& folder, const wxString& name, size_t keepFree)
 {
     struct statvfs fs;
     if (::statvfs(folder.fn_str(), &fs) != 0)
@@ -143,6 +150,56 @@ void SmallFileSystem::Fill(const wxString& name, size_t keepFree)
     const size_t free = static_cast<size_t>(fs.f_bavail) * fs.f_frsize;
     const std::vector<unsigned char> filler(free > keepFree ? free - keepFree : 0, 'f');
     WriteAll(folder + "/" + name, filler);
+}
+}
+
+void SmallFileSystem::Fill(const wxString& name, size_t keepFree)
+{
+    FillFolder(folder, name, keepFree);
+}
+
+Ext2FileSystem::Ext2FileSystem(size_t bytes)
+{
+    const std::string image = dir.File("disk.img").utf8_string();
+    const std::string folder = Path().utf8_string();
+    if (::geteuid() != 0 || ::access("/dev/loop-control", R_OK | W_OK) != 0)
+    {
+        reason = "loop devices cannot be used";
+        return;
+    }
+    // The image is made with the program's own size, not mke2fs's.
+    const int made = ::open(dir.File("disk.img").fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool sized = made >= 0 && ::ftruncate(made, static_cast<off_t>(bytes)) == 0;
+    if (made >= 0)
+        ::close(made);
+    if (!wxMkdir(Path()) || !sized ||
+        std::system(("PATH=\"$PATH:/usr/sbin:/sbin\" mke2fs -q -F -t ext2 -b 1024 -m 0 '" + image + "' >/dev/null 2>&1").c_str()) != 0)
+    {
+        reason = "mke2fs (e2fsprogs) failed";
+        return;
+    }
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    {
+        reason = wxString::FromUTF8(std::strerror(errno));
+        return;
+    }
+    if (std::system(("mount -t ext2 -o loop '" + image + "' '" + folder + "' >/dev/null 2>&1").c_str()) != 0)
+    {
+        reason = "the image could not be loop-mounted";
+        return;
+    }
+    mounted = true;
+}
+
+Ext2FileSystem::~Ext2FileSystem()
+{
+    if (mounted)
+        ::umount2(Path().fn_str(), 0);
+}
+
+void Ext2FileSystem::Fill(const wxString& name, size_t keepFree)
+{
+    FillFolder(Path(), name, keepFree);
 }
 
 std::vector<unsigned char> ReadAll(const wxString& path)
@@ -260,6 +317,19 @@ wxImage ScreenImage(const wxRect& rect)
         }
     XDestroyImage(image);
     return shot;
+}
+
+bool RunUntil(const std::function<bool()>& done, int milliseconds)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done() && std::chrono::steady_clock::now() < end)
+    {
+        // Only if needed: the wait may run inside a handler of a dialog's own loop.
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    wxTheApp->Yield(true);
+    return done();
 }
 
 void LetPaint()

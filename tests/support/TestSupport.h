@@ -96,6 +96,29 @@ private:
     bool mounted = false;
 };
 
+// An ext2 file system in a small image file, loop-mounted for the scope in a mount namespace of
+// the calling thread alone. ext2 cannot reserve room for a file without growing it (fallocate
+// fails), so a full disk is met only in the middle of writing, as on many a USB stick or old
+// disk. Needs root, loop devices, mke2fs (e2fsprogs) and mount; elsewhere IsMounted() is false and
+// GetReason() says why.
+class Ext2FileSystem
+{
+public:
+    explicit Ext2FileSystem(size_t bytes);
+    ~Ext2FileSystem();
+    bool IsMounted() const { return mounted; }
+    const wxString& GetReason() const { return reason; }
+    wxString Path() const { return dir.File("disk"); }
+    wxString File(const wxString& name) const { return Path() + "/" + name; }
+    // Fills every byte but about keepFree with a file of the given name.
+    void Fill(const wxString& name, size_t keepFree);
+
+private:
+    TempDir dir;
+    wxString reason;
+    bool mounted = false;
+};
+
 // Sets environment variables for the scope and puts the old values back.
 class Environment
 {
@@ -166,6 +189,10 @@ wxImage ScreenImage(const wxRect& rect);
 int PointsShown(const wxImage& picture, const wxImage& screen);
 // Lets the toolkit run until pending paints have reached the screen.
 void LetPaint();
+// Lets the program run (its events, timers and idle time, also inside a dialog's own loop) until
+// done says so or the milliseconds have passed on the clock, however busy the machine; whether
+// done said so.
+bool RunUntil(const std::function<bool()>& done, int milliseconds);
 
 // For the scope, dialogs of the named classes (as the toolkit names them: "wxFileDialog") are
 // shown for real instead of being cancelled as unexpected; the test answers them from outside

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <sys/wait.h>
@@ -13,7 +15,7 @@
 
 namespace
 {
-const char kManager[] = "/usr/bin/openbox";
+const char kDefaultManager[] = "openbox";
 
 // The window id a window's _NET_SUPPORTING_WM_CHECK names, "" when it names none (or the window
 // does not exist).
@@ -48,9 +50,17 @@ bool Announced()
 
 WindowManager::WindowManager()
 {
-    if (!getenv("DISPLAY") || access(kManager, X_OK) != 0 || access("/usr/bin/xprop", X_OK) != 0)
+    const char* named = getenv(kVariable);
+    name = named && *named ? named : kDefaultManager;
+    if (name != "openbox" && name != "fluxbox" && name != "icewm")
     {
-        why = "openbox (and xprop) are not installed, or there is no display";
+        why = "unknown window manager " + name;
+        return;
+    }
+    const std::string program = "/usr/bin/" + name;
+    if (!getenv("DISPLAY") || access(program.c_str(), X_OK) != 0 || access("/usr/bin/xprop", X_OK) != 0)
+    {
+        why = name + " (and xprop) are not installed, or there is no display";
         return;
     }
     if (Announced())
@@ -58,17 +68,37 @@ WindowManager::WindowManager()
         why = "another window manager runs on the display";
         return;
     }
+    // The others keep their settings in the home folder: a folder of their own, so that nothing of
+    // the user's is read or written. fluxbox's desktop picture is left out (its setter, failing on a
+    // display without one, would put up a message window).
+    if (name != "openbox")
+    {
+        char folder[] = "/tmp/slatewise-wm-XXXXXX";
+        if (!mkdtemp(folder))
+        {
+            why = "no temporary folder for " + name;
+            return;
+        }
+        home = folder;
+        std::filesystem::create_directories(home + "/.fluxbox");
+        std::ofstream(home + "/.fluxbox/overlay") << "background: none\n";
+    }
     pid = fork();
     if (pid == 0)
     {
         if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
             _exit(126);
-        execl(kManager, kManager, "--sm-disable", static_cast<char*>(nullptr));
+        if (!home.empty())
+            setenv("HOME", home.c_str(), 1);
+        if (name == "openbox")
+            execl(program.c_str(), program.c_str(), "--sm-disable", static_cast<char*>(nullptr));
+        else
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     if (pid < 0)
     {
-        why = "openbox could not be started";
+        why = name + " could not be started";
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -77,7 +107,7 @@ WindowManager::WindowManager()
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid || std::chrono::steady_clock::now() > deadline)
         {
-            why = "openbox did not take the display";
+            why = name + " did not take the display";
             if (waitpid(pid, &status, WNOHANG) == 0)
             {
                 kill(pid, SIGKILL);
@@ -94,6 +124,16 @@ WindowManager::WindowManager()
 }
 
 WindowManager::~WindowManager()
+{
+    Stop();
+    if (!home.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+}
+
+void WindowManager::Stop()
 {
     if (pid <= 0)
         return;

@@ -3,9 +3,12 @@
 #include <string>
 #include <sys/types.h>
 
-// A window manager (openbox) on the test display for the scope: stacking, focus and modality
-// faults show only with one. Tests that use it change how every window on the display behaves,
-// so they are named "...Simulated..." and run alone.
+// A window manager on the test display for the scope: stacking, focus and modality faults show
+// only with one. Tests that use it change how every window on the display behaves, so they are
+// named "...Simulated..." and run alone. It is openbox, which pulls a window placed partly off the
+// screen back onto it, unless SLATEWISE_WINDOW_MANAGER names another: "fluxbox", which leaves
+// windows where a program puts them and keeps a panel (its toolbar) at the screen's bottom, or
+// "icewm".
 class WindowManager
 {
 public:
@@ -17,8 +20,18 @@ public:
     // False, with the reason in Why(), when none could be started here.
     bool IsRunning() const { return pid > 0; }
     const std::string& Why() const { return why; }
+    // The program's name ("openbox").
+    const std::string& Name() const { return name; }
+
+    // The variable that names the window manager.
+    static constexpr const char* kVariable = "SLATEWISE_WINDOW_MANAGER";
 
 private:
+    void Stop();
+
     pid_t pid = -1;
     std::string why;
+    std::string name;
+    // The manager's own home folder (its settings), removed afterwards; empty for openbox.
+    std::string home;
 };

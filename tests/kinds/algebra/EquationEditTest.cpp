@@ -232,15 +232,17 @@ TEST(EquationEdit, AGeneratedEquationStaysGeneratedUntilItsTextsAreChanged)
     generated.SetQuestionNumber(4);
     AnswerEditor unchanged(wxID_OK);
     Question* result = nullptr;
+    const wxString equation = generated.GetEquation();
+    const int answerTop = generated.GetAnswerTop();
+    const int height = generated.GetHeight();
     wxTEST_DIALOG(result = generated.ShowEditDialog(nullptr), unchanged);
-    std::unique_ptr<Equation> same(Edited(result));
-    ASSERT_NE(nullptr, same);
-    ASSERT_NE(&generated, same.get()) << "a confirmed edit gives a new question";
-    EXPECT_FALSE(same->IsCustom());
-    EXPECT_TRUE(same->CanRegenerate());
-    EXPECT_EQ(generated.GetEquation(), same->GetEquation());
-    EXPECT_EQ(generated.GetAnswerTop(), same->GetAnswerTop());
-    EXPECT_EQ(generated.GetHeight(), same->GetHeight());
+    // Confirmed without a change, the edit gives the question itself: nothing to put in its place.
+    ASSERT_EQ(&generated, result) << "a confirmed edit without a change gives the question itself";
+    EXPECT_FALSE(generated.IsCustom());
+    EXPECT_TRUE(generated.CanRegenerate());
+    EXPECT_EQ(equation, generated.GetEquation());
+    EXPECT_EQ(answerTop, generated.GetAnswerTop());
+    EXPECT_EQ(height, generated.GetHeight());
 
     const wxString answerShown = wxString::Format("x = %d", generated.GetAnswerTop());
     AnswerEditor answer(wxID_OK, wxString(), answerShown);
@@ -294,13 +296,14 @@ TEST(EquationEdit, ACustomEquationShowsItsMinusSignsAsTypedAndKeepsThemMarked)
     Equation custom(text, Expression::CheckSyntax("x = 4.5"));
     AnswerEditor answer(wxID_OK);
     Question* result = nullptr;
+    const wxString solution = custom.GetSolution();
     wxTEST_DIALOG(result = custom.ShowEditDialog(nullptr), answer);
-    std::unique_ptr<Equation> edited(Edited(result));
-    ASSERT_NE(nullptr, edited);
+    // Confirmed as shown, the question itself comes back, its text still marked.
+    ASSERT_EQ(&custom, result);
     EXPECT_EQ(wxNOT_FOUND, answer.shownEquation.Find(wxString(BinaryMinusMarker)));
     EXPECT_EQ("3*(x-2)=12-x", answer.shownEquation);
-    EXPECT_EQ(text, edited->GetEquation());
-    EXPECT_EQ(custom.GetSolution(), edited->GetSolution());
+    EXPECT_EQ(text, custom.GetEquation());
+    EXPECT_EQ(solution, custom.GetSolution());
 }
 
 TEST(EquationEditor, ThePreviewShowsTheTypesetEquationWithItsSolutionOrTheRawTextInGrey)

@@ -209,13 +209,19 @@ TEST(GraphLineEditDialogTest, OkRefusesUnreadableNumbersWithAMessageAndStaysOpen
 TEST(GraphLineEditDialogTest, FormsAndTextsGoInAndOut)
 {
     auto dialog = Dialog();
+    // A form none of the buttons stands for (a file written elsewhere) shows as slope-intercept
+    // and is kept until a form is chosen.
     for (auto form : {std::pair<int, int>{1, FORM_GIVEN}, {2, FORM_STANDARD}, {3, FORM_SLOPE_INTERCEPT},
                       {0, FORM_SLOPE_INTERCEPT}, {7, FORM_SLOPE_INTERCEPT}})
     {
         dialog->SetFormA(form.first);
-        EXPECT_EQ(form.second, dialog->GetFormA()) << form.first;
+        EXPECT_EQ(form.first, dialog->GetFormA()) << form.first;
+        EXPECT_FALSE(dialog->IsChanged()) << form.first;
         EXPECT_TRUE(DialogControls::Find<wxRadioButton>(dialog.get(), kFormLabels[form.second])->GetValue());
     }
+    DialogControls::Select(DialogControls::Find<wxRadioButton>(dialog.get(), kFormLabels[FORM_STANDARD]));
+    EXPECT_EQ(FORM_STANDARD, dialog->GetFormA());
+    EXPECT_TRUE(dialog->IsChanged());
     dialog->SetSlope(3, -1);
     EXPECT_EQ("3/-1", dialog->GetSlope());
     dialog->SetYIntercept(-3, 4);

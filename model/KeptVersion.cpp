@@ -1,0 +1,375 @@
+#include "model/KeptVersion.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include <wx/intl.h>
+
+#include "model/BesideNames.h"
+#include "model/FileCopy.h"
+#include "model/FileLock.h"
+
+namespace KeptVersion
+{
+namespace
+{
+const char kMarkPrefix[] = "user.slatewise.";
+// On a kept version: the file it was kept for, and the save that kept it.
+const char kKeptFor[] = "user.slatewise.kept-for";
+const char kKeptBy[] = "user.slatewise.kept-by";
+// On the file: the save that copies into it, and where that save's complete version is kept.
+const char kCopyingMark[] = "user.slatewise.copying";
+const char kKeptAt[] = "user.slatewise.kept-at";
+constexpr size_t kMarkLetters = 16;
+
+wxString SystemReason(int err)
+{
+    return wxString::FromUTF8(std::strerror(err));
+}
+
+std::string Attribute(int fd, const char* name)
+{
+    std::vector<char> value(8192);
+    const ssize_t n = ::fgetxattr(fd, name, value.data(), value.size());
+    return n > 0 ? std::string(value.data(), static_cast<size_t>(n)) : std::string();
+}
+
+std::string AttributeAt(const std::string& path, const char* name)
+{
+    std::vector<char> value(8192);
+    const ssize_t n = ::getxattr(path.c_str(), name, value.data(), value.size());
+    return n > 0 ? std::string(value.data(), static_cast<size_t>(n)) : std::string();
+}
+
+int SetAttribute(int fd, const char* name, const std::string& value)
+{
+    return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? 0 : errno;
+}
+
+struct Closer
+{
+    int fd;
+    ~Closer()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// A kept version, open, with its marks.
+struct Candidate
+{
+    int folder = -1;
+    std::string folderPath;
+    std::string name;
+    int fd = -1;
+    struct stat st{};
+    std::string keptFor;
+    std::string keptBy;
+
+    Candidate() = default;
+    Candidate(const Candidate&) = delete;
+    Candidate& operator=(const Candidate&) = delete;
+    ~Candidate()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (folder >= 0)
+            ::close(folder);
+    }
+    // Opens the name in the folder; false when it is no regular file.
+    bool Open(const std::string& inFolder, const std::string& fileName)
+    {
+        folderPath = inFolder;
+        name = fileName;
+        folder = BesideNames::OpenFolder(inFolder);
+        if (folder < 0)
+            return false;
+        fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            return false;
+        keptFor = Attribute(fd, kKeptFor);
+        keptBy = Attribute(fd, kKeptBy);
+        return true;
+    }
+    bool IsHidden() const { return BesideNames::IsHidden(name, BesideNames::kUnfinishedTag); }
+    // Whether a save still copies from it: it holds the version's lock until it is done.
+    bool InUse() const
+    {
+        const int other = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (other < 0)
+            return true;
+        const bool free = ::flock(other, LOCK_EX | LOCK_NB) == 0;
+        ::close(other);
+        return !free;
+    }
+    // Removes the hidden name, unless a save still copies from it.
+    bool Remove() const
+    {
+        if (!IsHidden() || InUse() || ::unlinkat(folder, name.c_str(), 0) != 0)
+            return false;
+        ::fsync(folder);
+        return true;
+    }
+    wxString Path() const { return wxString((folderPath + name).c_str(), wxConvFile); }
+};
+
+// A kept path split into its folder and its name, opened.
+bool OpenKept(const wxString& kept, Candidate& candidate)
+{
+    const std::string path(kept.fn_str());
+    return candidate.Open(BesideNames::FolderOf(path), BesideNames::NameOf(path));
+}
+}
+
+std::string FileKey(const struct stat& st)
+{
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+std::string NewMark()
+{
+    return BesideNames::RandomTail(kMarkLetters);
+}
+
+bool IsMark(const char* attributeName)
+{
+    return std::strncmp(attributeName, kMarkPrefix, sizeof kMarkPrefix - 1) == 0;
+}
+
+Copying CopyingInto(int file)
+{
+    Copying copying;
+    copying.mark = Attribute(file, kCopyingMark);
+    if (copying.Exists())
+        copying.keptAt = Attribute(file, kKeptAt);
+    return copying;
+}
+
+Copying CopyingAt(const std::string& path)
+{
+    Copying copying;
+    copying.mark = AttributeAt(path, kCopyingMark);
+    if (copying.Exists())
+        copying.keptAt = AttributeAt(path, kKeptAt);
+    return copying;
+}
+
+int MarkKept(int kept, const std::string& fileKey, const std::string& mark)
+{
+    if (const int err = SetAttribute(kept, kKeptFor, fileKey))
+        return err;
+    return SetAttribute(kept, kKeptBy, mark);
+}
+
+void UnmarkKept(int kept)
+{
+    ::fremovexattr(kept, kKeptBy);
+}
+
+int MarkFile(int file, const Copying& copying)
+{
+    if (copying.keptAt.empty() || SetAttribute(file, kKeptAt, copying.keptAt) != 0)
+        ::fremovexattr(file, kKeptAt);
+    return SetAttribute(file, kCopyingMark, copying.mark);
+}
+
+void RestoreFile(int file, const Copying& before)
+{
+    if (before.Exists())
+        MarkFile(file, before);
+    else
+        ClearFile(file);
+}
+
+void ClearFile(int file)
+{
+    ::fremovexattr(file, kCopyingMark);
+    ::fremovexattr(file, kKeptAt);
+}
+
+void RemoveSuperseded(const Copying& earlier, const std::string& fileKey)
+{
+    if (earlier.keptAt.empty())
+        return;
+    Candidate candidate;
+    if (candidate.Open(BesideNames::FolderOf(earlier.keptAt), BesideNames::NameOf(earlier.keptAt)) &&
+        candidate.keptFor == fileKey && candidate.keptBy == earlier.mark)
+        candidate.Remove();
+}
+
+void RemoveStaleIn(int folder, const std::string& fileKey)
+{
+    bool removed = false;
+    BesideNames::ForEachName(folder, [&](const std::string& name) {
+        if (!BesideNames::IsHidden(name, BesideNames::kUnfinishedTag))
+            return true;
+        const int kept = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (kept < 0)
+            return true;
+        struct stat st;
+        if (::fstat(kept, &st) == 0 && S_ISREG(st.st_mode) && Attribute(kept, kKeptFor) == fileKey &&
+            ::flock(kept, LOCK_EX | LOCK_NB) == 0)
+            removed = ::unlinkat(folder, name.c_str(), 0) == 0 || removed;
+        ::close(kept);
+        return true;
+    });
+    if (removed)
+        ::fsync(folder);
+}
+
+wxString Find(const std::string& resolved)
+{
+    struct stat file;
+    if (::stat(resolved.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+        return wxString();
+    const std::string key = FileKey(file);
+    const Copying copying = CopyingAt(resolved);
+    // Where the file says its version is kept, then beside the name opened.
+    std::vector<std::pair<std::string, std::string>> places;
+    if (!copying.keptAt.empty())
+        places.emplace_back(BesideNames::FolderOf(copying.keptAt), BesideNames::NameOf(copying.keptAt));
+    const std::string folderPath = BesideNames::FolderOf(resolved);
+    const std::string own = BesideNames::StemFor(BesideNames::NameOf(resolved), BesideNames::kUnfinishedTag);
+    {
+        const int folder = BesideNames::OpenFolder(folderPath);
+        if (folder >= 0)
+        {
+            BesideNames::ForEachName(folder, [&](const std::string& name) {
+                if (BesideNames::IsHidden(name, BesideNames::kUnfinishedTag) || BesideNames::IsVisibleKept(name))
+                    places.emplace_back(folderPath, name);
+                return true;
+            });
+            ::close(folder);
+        }
+    }
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (const auto& place : places)
+    {
+        Candidate kept;
+        if (!kept.Open(place.first, place.second) || !seen.insert({kept.st.st_dev, kept.st.st_ino}).second)
+            continue;
+        if (!kept.keptBy.empty())
+        {
+            if (kept.keptFor != key)
+                continue;
+            // Superseded: the file was saved whole again since, through whatever name.
+            if (kept.keptBy != copying.mark)
+            {
+                kept.Remove();
+                continue;
+            }
+            if (kept.InUse())
+                continue;
+        }
+        else
+        {
+            // Kept by a version before, or where the file system keeps no attributes: only a hidden
+            // one beside the name opened, named after the file or after another name of it there.
+            std::string targetName;
+            if (place.first != folderPath || !BesideNames::IsHidden(kept.name, BesideNames::kUnfinishedTag, &targetName))
+                continue;
+            struct stat other;
+            const bool named = kept.name.compare(0, own.size(), own) == 0 &&
+                               kept.name.size() == own.size() + BesideNames::kRandomTail;
+            const bool otherName = ::fstatat(kept.folder, targetName.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                   other.st_dev == file.st_dev && other.st_ino == file.st_ino;
+            if (kept.keptFor != key && !named && !otherName)
+                continue;
+        }
+        // Stopped after the copy was done but before the kept version went: nothing to offer.
+        const int now = ::open(resolved.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const Closer closeNow{now};
+        if (now >= 0 && FileCopy::SameBytes(kept.fd, now))
+        {
+            kept.Remove();
+            const int writable = ::open(resolved.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (writable >= 0 && !kept.keptBy.empty())
+                ClearFile(writable);
+            if (writable >= 0)
+                ::close(writable);
+            continue;
+        }
+        return kept.Path();
+    }
+    return wxString();
+}
+
+bool Finish(const std::string& resolved, const wxString& kept, wxString* error)
+{
+    auto fail = [error](const wxString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    Candidate from;
+    if (!OpenKept(kept, from))
+        return fail(SystemReason(errno ? errno : ENOENT));
+    // Under the lock every appender and rewriter of the file takes: no record goes into the file
+    // while it is copied over, and no other save copies into it meanwhile.
+    FileLock lock(wxString(resolved.c_str(), wxConvFile), FileLock::EXCLUSIVE, O_WRONLY | O_NOFOLLOW);
+    if (!lock.IsLocked())
+        return fail(lock.GetError());
+    struct stat file;
+    if (::fstat(lock.GetDescriptor(), &file) != 0)
+        return fail(SystemReason(errno));
+    if (!from.keptBy.empty() &&
+        (from.keptFor != FileKey(file) || CopyingInto(lock.GetDescriptor()).mark != from.keptBy))
+        return fail(_("The file was saved again since that save stopped: it holds a later version than the one kept, "
+                      "which is not copied over it."));
+    const long long size = lock.GetSize();
+    if (size < 0)
+        return fail(lock.GetError());
+    int err = FileCopy::ReserveRoom(lock.GetDescriptor(), static_cast<off_t>(size), from.st.st_size);
+    if (err == 0)
+        err = FileCopy::CopyOver(from.fd, lock.GetDescriptor(), from.st.st_size);
+    if (err != 0)
+        return fail(SystemReason(err));
+    // The file holds the whole version now; the kept copy is no longer the only one.
+    ClearFile(lock.GetDescriptor());
+    ::unlinkat(from.folder, from.name.c_str(), 0);
+    ::fsync(from.folder);
+    return true;
+}
+
+wxString KeepAside(const std::string& resolved, const wxString& kept, wxString* error)
+{
+    Candidate from;
+    if (!OpenKept(kept, from))
+    {
+        if (error)
+            *error = SystemReason(errno ? errno : ENOENT);
+        return wxString();
+    }
+    std::string visible = from.name;
+    if (from.IsHidden())
+    {
+        if (!BesideNames::LinkBeside(from.folder, from.name, BesideNames::VisibleStemFor(BesideNames::NameOf(resolved)),
+                                     visible))
+        {
+            if (error)
+                *error = SystemReason(errno);
+            return wxString();
+        }
+        ::unlinkat(from.folder, from.name.c_str(), 0);
+        ::fsync(from.folder);
+    }
+    // Settled: the teacher has the file as it is and the version beside it, and is asked no more.
+    const int file = ::open(resolved.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file >= 0)
+    {
+        if (!from.keptBy.empty() && CopyingInto(file).mark == from.keptBy)
+            ClearFile(file);
+        ::close(file);
+    }
+    return wxString((from.folderPath + visible).c_str(), wxConvFile);
+}
+}
