@@ -10,6 +10,7 @@
 #include "bench/BenchRun.h"
 #include "bench/LargeSheet.h"
 #include "model/Image.h"
+#include "model/KindFactory.h"
 #include "model/QuestionType.h"
 #include "shell/FrameCommandId.h"
 #include "shell/ViewerCommandId.h"
@@ -153,9 +154,11 @@ void SelectAllAndDelete(benchmark::State& state)
             sheet.SelectAll();
             sheet.ViewCommand(ID_VIEWER_REMOVE);
         });
-    // The band must have taken every item a teacher can choose.
+    // The band must have taken every item a teacher can choose with it: of the kinds a band takes,
+    // those not kept out of choosing.
     for (int i = 1; i <= sheet.Sheet().GetNumItems(); ++i)
-        if (sheet.Sheet().GetQuestion(i)->GetIsSelectable())
+        if (const Question* left = sheet.Sheet().GetQuestion(i);
+            KindFactory::Is(left->GetQuestionType(), &KindInfo::selectable) && left->GetIsSelectable())
         {
             state.SkipWithError("the band left items unchosen");
             break;
