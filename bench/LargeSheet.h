@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/filefn.h>
 
 #include "bench/BenchRun.h"
@@ -24,8 +22,8 @@
 
 // A large mixed sheet (MixedSheet) saved, opened in a main window shown on the screen, as a
 // teacher has it; the window goes at the end, the unsaved changes with it. Steps are timed in
-// processor time of the thread, each with the repaint of the part of the pages in view that
-// follows it.
+// processor time of the thread, each with the page view's own paint on the screen of the part of
+// the pages in view that follows it.
 class LargeSheet
 {
 public:
@@ -39,6 +37,10 @@ public:
             return;
         frame = new MainFrame("Slatewise 1.0", wxPoint(25, 25), wxSize(1024, 768));
         WorksheetCreator::ShowMainWindow(*frame);
+        View().Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            ++paints;
+            event.Skip();
+        });
         if (!frame->OpenFile(wxGetCwd() + "/" + kFile))
             error = "the sheet could not be opened";
         else
@@ -72,28 +74,27 @@ public:
     void Command(int id) { Send(*frame, id); }
     void ViewCommand(int id) { Send(View(), id); }
 
-    // Draws what the page view shows, as the paint after a step does.
-    void Repaint()
-    {
-        const wxSize size = View().GetClientSize();
-        if (!canvas.IsOk() || canvas.GetSize() != size)
-            canvas = wxBitmap(size, 24);
-        wxMemoryDC dc(canvas);
-        View().DoPrepareDC(dc);
-        View().Render(dc);
-    }
+    // The page view's own paint of what a step left to draw, on the screen, as the program paints
+    // it before the next key is read: a step that laid the pages out again has painted them
+    // already (the page view paints at once when it is handed a document), one that only asked
+    // for a repaint is painted now. The paints are counted, so a step that painted nothing is
+    // seen.
+    void Repaint() { View().Update(); }
+    long Paints() const { return paints; }
 
-    // The idle moments after a step, until the history has nothing left to tidy; the longest, in
-    // processor time.
+    // The idle moments after a step, until the history has nothing left to tidy, and the one
+    // after, where what it freed is merged; the longest, in processor time.
     double Idle()
     {
         double longest = 0;
+        bool settled = false;
         do
         {
+            settled = History().IsSettled();
             const double start = CpuMilliseconds();
             wxTheApp->Yield(true);
             longest = std::max(longest, CpuMilliseconds() - start);
-        } while (!History().IsSettled());
+        } while (!settled);
         return longest;
     }
 
@@ -107,13 +108,14 @@ public:
         Mouse(wxEVT_LEFT_UP, View().CalcScrolledPosition(canvas));
     }
 
-    // A rubber band from the top left of the canvas over every page, as a teacher selects all.
+    // A rubber band from the top left of the canvas over every page, as a teacher selects all:
+    // across the whole width the pages take in the window, which centres them.
     void SelectAll()
     {
         View().Scroll(0, 0);
         Mouse(wxEVT_LEFT_DOWN, wxPoint(1, 1));
         ViewerInteraction& band = View().Interaction();
-        band.bandX2 = PageViewGeometry::kCanvasWidth;
+        band.bandX2 = std::max(PageViewGeometry::kCanvasWidth, View().GetClientSize().x - 1);
         band.bandY2 = PageViewGeometry::CanvasHeight(Sheet().GetNumPages());
         Mouse(wxEVT_LEFT_UP, wxPoint(1, 1));
     }
@@ -161,5 +163,5 @@ private:
         View().ProcessWindowEvent(event);
     }
 
-    wxBitmap canvas;
+    long paints = 0;
 };

@@ -10,6 +10,7 @@
 #include "bench/BenchRun.h"
 #include "bench/LargeSheet.h"
 #include "model/Image.h"
+#include "model/KindFactory.h"
 #include "model/QuestionType.h"
 #include "shell/FrameCommandId.h"
 #include "shell/ViewerCommandId.h"
@@ -153,7 +154,17 @@ void SelectAllAndDelete(benchmark::State& state)
             sheet.SelectAll();
             sheet.ViewCommand(ID_VIEWER_REMOVE);
         });
+    // The band must have taken every item a teacher can choose with it: of the kinds a band takes,
+    // those not kept out of choosing.
+    for (int i = 1; i <= sheet.Sheet().GetNumItems(); ++i)
+        if (const Question* left = sheet.Sheet().GetQuestion(i);
+            KindFactory::Is(left->GetQuestionType(), &KindInfo::selectable) && left->GetIsSelectable())
+        {
+            state.SkipWithError("the band left items unchosen");
+            break;
+        }
     state.counters["items"] = items;
+    state.counters["items_removed"] = items - sheet.Sheet().GetNumItems();
 }
 BENCHMARK(SelectAllAndDelete)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

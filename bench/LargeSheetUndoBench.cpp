@@ -1,7 +1,7 @@
 // A big mixed sheet in the main window (LargeSheet), regenerated again and again: what each
 // regenerate leaves in the undo history, and what one Undo or Redo costs, with the repaint that
-// follows, when every item of the sheet changed between the two states (the whole sheet comes
-// back). A teacher presses the key with idle moments between the presses, where the history
+// follows on the screen, when every item of the sheet changed between the two states (the whole
+// sheet comes back). A teacher presses the key with idle moments between the presses, where the history
 // tidies itself, or holds it down, and the presses come faster than the idle moments: each press
 // must stay within a frame (16 ms of processor time; 32 for a held key), and so must each idle
 // moment.
@@ -17,7 +17,8 @@
 
 namespace
 {
-constexpr int kRegenerates = 20;
+// As many regenerates as a teacher makes trying versions of a sheet.
+constexpr int kRegenerates = 10;
 
 // Heap the history takes for each regenerate of the whole sheet (the live sheet stays the same
 // size: each regenerate replaces every item).
@@ -62,10 +63,14 @@ void StepThroughRegenerates(benchmark::State& state, int measured, int back, boo
         sheet.Command(ID_REGENERATE);
     const UndoHistory& history = sheet.History();
     auto canMeasure = [&]() { return measured == ID_UNDO ? history.CanUndo() : history.CanRedo(); };
-    double longestIdle = sheet.Idle();
+    // What the regenerates left for the idle moments (the windows that showed their progress
+    // closed, the window painted): not an idle moment after an Undo or Redo, so told apart.
+    const double idleAfterRegenerates = sheet.Idle();
+    double longestIdle = 0;
     const double settledHeap = ProcessMemory::HeapInUseMegabytes();
     double heapBeyond = 0;
     std::vector<double> presses;
+    int unpainted = 0;
     for (auto _ : state)
     {
         // The run that only shows every benchmark runs to its end takes one press: its walk is
@@ -81,10 +86,12 @@ void StepThroughRegenerates(benchmark::State& state, int measured, int back, boo
             sheet.Idle();
             state.ResumeTiming();
         }
+        const long paintsBefore = sheet.Paints();
         const double start = LargeSheet::CpuMilliseconds();
         sheet.Command(measured);
         sheet.Repaint();
         presses.push_back(LargeSheet::CpuMilliseconds() - start);
+        unpainted += sheet.Paints() == paintsBefore;
         state.PauseTiming();
         if (idle)
             longestIdle = std::max(longestIdle, sheet.Idle());
@@ -92,6 +99,8 @@ void StepThroughRegenerates(benchmark::State& state, int measured, int back, boo
             heapBeyond = std::max(heapBeyond, ProcessMemory::HeapInUseMegabytes() - settledHeap);
         state.ResumeTiming();
     }
+    if (unpainted > 0)
+        state.SkipWithError("a press left the page view unpainted");
     // The mean the benchmark reports leans on how many of the walk's dearer presses (the first
     // after it turns back) its iterations happen to take; the median press does not.
     std::sort(presses.begin(), presses.end());
@@ -100,6 +109,7 @@ void StepThroughRegenerates(benchmark::State& state, int measured, int back, boo
         state.counters["press_cpu_ms_median"] = presses[presses.size() / 2];
         state.counters["press_cpu_ms_max"] = presses.back();
     }
+    state.counters["idle_after_regenerates_cpu_ms"] = idleAfterRegenerates;
     if (idle)
         state.counters["idle_cpu_ms_max"] = longestIdle;
     else
@@ -114,13 +124,13 @@ void UndoLargeSheet(benchmark::State& state)
 {
     StepThroughRegenerates(state, ID_UNDO, ID_REDO, true);
 }
-BENCHMARK(UndoLargeSheet)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoLargeSheet)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 void RedoLargeSheet(benchmark::State& state)
 {
     StepThroughRegenerates(state, ID_REDO, ID_UNDO, true);
 }
-BENCHMARK(RedoLargeSheet)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedoLargeSheet)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 void UndoLargeSheetHeldKey(benchmark::State& state)
 {
@@ -128,11 +138,11 @@ void UndoLargeSheetHeldKey(benchmark::State& state)
 }
 // Three walks through the history each: how many of the dearer first presses after a turn the
 // figures hold does not depend on how many iterations the run happens to choose.
-BENCHMARK(UndoLargeSheetHeldKey)->Arg(10000)->Iterations(3 * kRegenerates)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoLargeSheetHeldKey)->Arg(10000)->Arg(30000)->Iterations(3 * kRegenerates)->Unit(benchmark::kMillisecond);
 
 void RedoLargeSheetHeldKey(benchmark::State& state)
 {
     StepThroughRegenerates(state, ID_REDO, ID_UNDO, false);
 }
-BENCHMARK(RedoLargeSheetHeldKey)->Arg(10000)->Iterations(3 * kRegenerates)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedoLargeSheetHeldKey)->Arg(10000)->Arg(30000)->Iterations(3 * kRegenerates)->Unit(benchmark::kMillisecond);
 }

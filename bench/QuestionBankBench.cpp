@@ -30,21 +30,38 @@
 
 namespace
 {
-// One question of each typed kind, as the dialogs make them.
+// One question of each typed kind, as the dialogs make them, with texts of the length a teacher
+// types: a question of a sentence or two, often with a bold lead, answers of a few words to a
+// sentence, five to six pairs to match.
 std::vector<std::unique_ptr<Question>> Samples()
 {
     std::vector<std::unique_ptr<Question>> samples;
     samples.push_back(std::make_unique<CustomQuestion>(
-        TextQuestionFields().Text("Explain why the moon shows phases as it orbits the earth.").Description(""),
-        "The sunlit half is seen from changing angles."));
-    samples.push_back(
-        std::make_unique<TrueFalseQuestion>(TextQuestionFields().Text("Mars has two moons.").Description(""), true));
-    std::vector<wxString> choices = {"Paris", "Lyon", "Marseille", "Nice", "Lille"};
-    samples.push_back(std::make_unique<MultipleChoiceQuestion>(TextQuestionFields().Text("What is the capital of France?"),
-                                                               MultipleChoiceAnswers().Choices(choices).Correct(0)));
-    MatchingQuestion::Pairs pairs = {{"cat", "kitten"}, {"dog", "puppy"}, {"cow", "calf"}, {"horse", "foal"}};
-    samples.push_back(std::make_unique<MatchingQuestion>(TextQuestionFields().Text("Match each animal with its young."),
-                                                         pairs));
+        TextQuestionFields().Text("\x02" "bShort answer.\x02" "/b  Explain why the moon shows phases as it orbits the "
+                                  "earth, and say which phase we see when the moon lies between the earth and the sun."),
+        "The sun always lights half of the moon; as the moon orbits, we see changing parts of that lit half. Between "
+        "the earth and the sun its lit half faces away from us: a new moon."));
+    samples.push_back(std::make_unique<TrueFalseQuestion>(
+        TextQuestionFields().Text("Mars has two small moons, Phobos and Deimos, which are thought to be captured "
+                                  "asteroids."),
+        true));
+    std::vector<wxString> choices = {"Paris, on the Seine", wxString::FromUTF8("Lyon, where the Rh\xC3\xB4ne meets the Sa\xC3\xB4ne"),
+                                     "Marseille, on the Mediterranean", "Bordeaux, on the Garonne",
+                                     "none of these cities"};
+    samples.push_back(std::make_unique<MultipleChoiceQuestion>(
+        TextQuestionFields().Text("\x02" "bGeography.\x02" "/b  Which city has been the capital of France since the "
+                                  "tenth century, apart from a few short periods?"),
+        MultipleChoiceAnswers().Choices(choices).Correct(0)));
+    MatchingQuestion::Pairs pairs = {{"photosynthesis", "how plants make sugar from light, water and carbon dioxide"},
+                                     {"respiration", "how cells release the energy stored in sugar"},
+                                     {"transpiration", "water leaving a plant through its leaves"},
+                                     {"germination", "a seed beginning to grow"},
+                                     {"pollination", "pollen carried to the female part of a flower"},
+                                     {"dispersal", "seeds carried away from the parent plant"}};
+    samples.push_back(std::make_unique<MatchingQuestion>(
+        TextQuestionFields().Text("\x02" "bMatching.\x02" "/b  Write the letter of the description beside each "
+                                  "process. Each description is used once."),
+        pairs));
     return samples;
 }
 

@@ -23,6 +23,7 @@
 #include "bench/FreshProgram.h"
 #include "bench/Spread.h"
 #include "puzzles/CrosswordDialog.h"
+#include "puzzles/WordListFile.h"
 #include "puzzles/WordSearchDialog.h"
 #include "shell/MainFrame.h"
 
@@ -272,6 +273,72 @@ FreshProcess::Figures FirstAndNextWordList(const std::vector<std::string>& argum
                                "The list was not opened as the teacher opens it");
 }
 const FreshProcess::Registration firstWordList(kFirstWordList, FirstAndNextWordList);
+
+// Save Word List pressed in an editor that has just opened a long list through Open Word List,
+// each file dialog answered with a file's name, as the teacher answers it: what she waits for once
+// she has picked her words, against the open before it in the same editor (processor time of
+// each press, to the list shown or the file written; the median of the iterations). Target: the
+// save no slower than the open.
+void SaveWordListAfterOpen(benchmark::State& state, EditorKind kind)
+{
+    BenchWorkingFolder folder;
+    const long lines = BenchRun::Size(state.range(0));
+    const wxString path = wxGetCwd() + "/" + wxString::FromUTF8(WriteWordList(lines));
+    OpenAnswers answers;
+    answers.Register();
+    std::vector<double> opens;
+    std::vector<double> saves;
+    bool whole = true;
+    for (auto _ : state)
+    {
+        // The run that only shows every benchmark runs to its end takes one save.
+        if (BenchRun::Once() && !saves.empty())
+            continue;
+        state.PauseTiming();
+        auto editor = ShownEditor(kind);
+        const wxString saved = wxGetCwd() + wxString::Format("/saved%zu.swwl", saves.size());
+        answers.path = path;
+        double start = CpuMs();
+        FreshProgram::PressButton(*editor, ID_OPEN_LIST);
+        editor->GetWordListView()->Update();
+        wxTheApp->Yield(true);
+        opens.push_back(CpuMs() - start);
+        answers.path = saved;
+        start = CpuMs();
+        state.ResumeTiming();
+        FreshProgram::PressButton(*editor, ID_SAVE_LIST);
+        wxTheApp->Yield(true);
+        state.PauseTiming();
+        saves.push_back(CpuMs() - start);
+        // The file holds a line for each row of the list.
+        std::vector<wxString> written;
+        wxString error;
+        whole = whole && editor->GetWordListView()->GetRowCount() > 0 &&
+                WordListFile::ReadLines(saved, written, error) &&
+                written.size() == editor->GetWordListView()->GetRowCount();
+        editor.reset();
+        wxRemoveFile(saved);
+        state.ResumeTiming();
+    }
+    answers.Unregister();
+    if (!whole || answers.unexpected)
+        state.SkipWithError("the list was not opened and saved whole as the teacher does it");
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["open_cpu_ms_median"] = Spread::Median(opens);
+    state.counters["save_cpu_ms_median"] = Spread::Median(saves);
+    state.counters["save_to_open_ratio"] = Spread::Median(saves) / std::max(Spread::Median(opens), 1e-3);
+}
+
+void BM_SaveWordListAfterOpenCrossword(benchmark::State& state)
+{
+    SaveWordListAfterOpen(state, CROSSWORD);
+}
+void BM_SaveWordListAfterOpenWordSearch(benchmark::State& state)
+{
+    SaveWordListAfterOpen(state, WORD_SEARCH);
+}
+BENCHMARK(BM_SaveWordListAfterOpenCrossword)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWordListAfterOpenWordSearch)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void FirstWordListInNewProcess(benchmark::State& state, EditorKind kind)
 {

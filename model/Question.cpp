@@ -1,6 +1,8 @@
 #include "model/Question.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <wx/debug.h>
 #include <wx/dc.h>
 
@@ -174,8 +176,8 @@ bool Question::SaveBase(RecordWriter& file)
     file.WriteBool(isSelectable);
     file.WriteBool(canRegenerate);
     // The description read from the file goes back unchanged while the font is the one it gave.
-    const bool fontFits = hasStoredFontDescription && font == fontAsRead
-                              ? file.WriteRawText(storedFontDescription, kFontDescriptionLimit)
+    const bool fontFits = storedFontDescription && font == fontAsRead
+                              ? file.WriteRawText(*storedFontDescription, kFontDescriptionLimit)
                               : file.WriteRawText(FontDescription::Describe(font), kFontDescriptionLimit);
     // The reader refuses a head with sizes beyond these, and with it the whole record.
     return fontFits && IsSaneSize(height) && IsSaneSize(width);
@@ -190,7 +192,8 @@ bool Question::ReadBase(RecordReader& file)
         return false;
     if (!IsSaneSize(h) || !IsSaneSize(w))
         return false;
-    std::string description;
+    // Read into the same room every time: nearly every description is one already kept.
+    thread_local std::string description;
     if (!file.ReadRawText(description, kFontDescriptionLimit))
         return false;
     height = h;
@@ -198,9 +201,11 @@ bool Question::ReadBase(RecordReader& file)
     questionNumber = number;
     isSelectable = selectable;
     canRegenerate = regenerable;
-    storedFontDescription = description;
-    hasStoredFontDescription = true;
     wxFont parsed = FontDescription::Parse(description);
+    thread_local std::shared_ptr<const std::string> lastDescription;
+    if (!lastDescription || *lastDescription != description)
+        lastDescription = std::make_shared<const std::string>(description);
+    storedFontDescription = lastDescription;
     font = parsed.IsOk() ? parsed : DefaultFont();
     fontAsRead = font;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <wx/font.h>
 #include <wx/object.h>
@@ -177,9 +178,10 @@ private:
     Holders holders;
 
     // The description as read from a file, written back unchanged until the font changes, so a
-    // file made on another system keeps its fonts.
-    std::string storedFontDescription;
-    bool hasStoredFontDescription = false;
+    // file made on another system keeps its fonts; NULL for an item not read from a record. Items
+    // read one after another share it while it stays the same (a sheet read back holds thousands
+    // of items, nearly all of one description).
+    std::shared_ptr<const std::string> storedFontDescription;
     wxFont fontAsRead;
 
     wxDECLARE_DYNAMIC_CLASS(Question);

@@ -37,24 +37,47 @@ bool RecordReader::ReadBool(bool& value)
     return true;
 }
 
-bool RecordReader::ReadRawText(std::string& bytes, size_t limit)
+bool RecordReader::FindText(size_t limit, size_t& length) const
 {
     const size_t searchable = std::min(GetRemaining(), limit + 1);
     const void* end = searchable ? std::memchr(data + pos, TextConversion::kTerminator, searchable) : nullptr;
     if (!end)
         return false;
-    const size_t length = static_cast<const unsigned char*>(end) - (data + pos);
+    length = static_cast<size_t>(static_cast<const unsigned char*>(end) - (data + pos));
+    return true;
+}
+
+bool RecordReader::ReadRawText(std::string& bytes, size_t limit)
+{
+    size_t length = 0;
+    if (!FindText(limit, length))
+        return false;
     bytes.assign(reinterpret_cast<const char*>(data + pos), length);
+    pos += length + 1;
+    return true;
+}
+
+bool RecordReader::ReadTextBytes(std::string_view& bytes, size_t limit)
+{
+    size_t length = 0;
+    if (!FindText(limit, length))
+        return false;
+    bytes = std::string_view(reinterpret_cast<const char*>(data + pos), length);
     pos += length + 1;
     return true;
 }
 
 bool RecordReader::ReadText(wxString& text, size_t limit)
 {
-    std::string bytes;
-    if (!ReadRawText(bytes, limit))
+    // Decoded where the bytes lie, and handed over whole: a copy of the bytes first, or of the
+    // decoded text (the toolkit's strings are copied, never moved), would each be one more block
+    // for every text.
+    size_t length = 0;
+    if (!FindText(limit, length))
         return false;
-    text = TextConversion::FromFileBytes(bytes);
+    wxString decoded = TextConversion::FromFileBytes(reinterpret_cast<const char*>(data + pos), length);
+    text.swap(decoded);
+    pos += length + 1;
     return true;
 }
 

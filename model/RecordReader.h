@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <wx/string.h>
 
@@ -29,6 +30,8 @@ public:
     bool ReadText(wxString& text, size_t limit = kDefaultTextLimit);
     // The same, leaving the bytes undecoded.
     bool ReadRawText(std::string& bytes, size_t limit = kDefaultTextLimit);
+    // The same, the bytes left where they lie: the view holds while the reader's bytes do.
+    bool ReadTextBytes(std::string_view& bytes, size_t limit = kDefaultTextLimit);
     bool ReadBytes(void* out, size_t length);
     // Every element in order; false as soon as one cannot be read.
     template <size_t N>
@@ -53,6 +56,10 @@ public:
     bool AtEnd() const { return pos >= size; }
 
 private:
+    // The length of the text at the position, up to its terminator; false when no terminator
+    // comes within limit bytes.
+    bool FindText(size_t limit, size_t& length) const;
+
     const unsigned char* data;
     size_t size;
     size_t pos = 0;

@@ -685,7 +685,9 @@ void WordListEditor::OnSaveList(wxCommandEvent&)
     if (path.empty())
         return;
     wxString error;
-    if (!WordListFile::Save(path, GetWordList(), error))
+    // Straight from the rows: a map of a list opened from a long file would cost more than the
+    // opening did.
+    if (!WordListFile::Save(path, wordListView->GetRows(), error))
     {
         ErrorMessage::Show(wxString::Format(_("Unable to save %s\n%s"), FileDisplayName::Of(path), error), _("Error"),
                            this);

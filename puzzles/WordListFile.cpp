@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -9,7 +10,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <vector>
 #include <wx/intl.h>
 
 #include "model/FileKind.h"
@@ -17,6 +20,7 @@
 #include "model/SafeFileWriter.h"
 #include "model/TextConversion.h"
 #include "platform/UserDataFolder.h"
+#include "puzzles/WordRows.h"
 
 namespace WordListFile
 {
@@ -229,6 +233,59 @@ void AppendEntry(std::string& out, const wxString& word, const wxString& clue)
     out += '\t';
     out += TextConversion::ToFileBytes(OneLine(clue));
     out += kLineEnd;
+}
+
+// The same line for a word and a clue held as their UTF-8 bytes: each line break of the clue a
+// blank (a CR LF pair one blank), every terminator dropped.
+void AppendEntryBytes(std::string& out, std::string_view word, std::string_view clue)
+{
+    auto plain = [](std::string_view text) {
+        return std::none_of(text.begin(), text.end(),
+                            [](char c) { return c == '\r' || c == '\n' || c == TextConversion::kTerminator; });
+    };
+    // Nearly every word and clue is taken as it stands.
+    auto append = [&out, &plain](std::string_view text) {
+        if (plain(text))
+        {
+            out.append(text);
+            return;
+        }
+        for (size_t i = 0; i < text.size(); ++i)
+        {
+            const char c = text[i];
+            if (c == '\r' || c == '\n')
+            {
+                out += ' ';
+                if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                    ++i;
+            }
+            else if (c != TextConversion::kTerminator)
+                out += c;
+        }
+    };
+    // A word is letters: it holds no line break to turn into a blank.
+    append(word);
+    out += '\t';
+    append(clue);
+    out += kLineEnd;
+}
+
+// Opening refuses a file larger than a word list may be; saving one would make a list that never
+// opens again. False with the reason for a list of that many bytes.
+bool FitsAList(size_t bytes, wxString& error)
+{
+    if (bytes <= WordListFile::kMaxFileBytes)
+        return true;
+    error = wxString::Format(_("The word list would take %s, more than a word list may (at most %s)."),
+                             Megabytes(bytes), Megabytes(WordListFile::kMaxFileBytes));
+    return false;
+}
+
+// The lines made, written whole in place of the file; a list that would not open again is not
+// written.
+bool WriteList(const wxString& path, const std::string& out, wxString& error)
+{
+    return FitsAList(out.size(), error) && SafeFileWriter::WriteFile(path, out.data(), out.size(), &error);
 }
 }
 
@@ -461,14 +518,78 @@ bool Save(const wxString& path, const std::map<wxString, wxString>& words, wxStr
     std::string out;
     for (auto const& entry : words)
         AppendEntry(out, entry.first, entry.second);
-    // Opening refuses a file this large; saving one would make a list that never opens again.
-    if (out.size() > kMaxFileBytes)
+    return WriteList(path, out, error);
+}
+
+bool Save(const wxString& path, const WordRows& rows, wxString& error)
+{
+    // The map's order is the words' order by character, which is their UTF-8 bytes' order; of
+    // rows holding the same word the first is kept, as the map keeps it. Most words differ in
+    // their first eight bytes, which are compared as one number.
+    struct Keyed
     {
-        error = wxString::Format(_("The word list would take %s, more than a word list may (at most %s)."),
-                                 Megabytes(out.size()), Megabytes(kMaxFileBytes));
+        std::uint64_t start;
+        std::string_view word;
+        std::uint32_t row;
+    };
+    std::vector<Keyed> order(rows.Size());
+    for (size_t row = 0; row < order.size(); ++row)
+    {
+        const std::string_view word = rows.WordBytes(row);
+        std::uint64_t start = 0;
+        for (size_t i = 0; i < 8; ++i)
+            start = (start << 8) | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0U);
+        order[row] = {start, word, static_cast<std::uint32_t>(row)};
+    }
+    std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.start != b.start)
+            return a.start < b.start;
+        const int byBytes = a.word.compare(b.word);
+        return byBytes != 0 ? byBytes < 0 : a.row < b.row;
+    });
+    auto repeated = [&order](size_t i) {
+        return i > 0 && order[i].start == order[i - 1].start && order[i].word == order[i - 1].word;
+    };
+    // A row's line takes its two texts' bytes and three more at most: only line breaks and
+    // terminators change, and they shrink. A list that may be too large is measured first.
+    if (rows.Bytes() + rows.Size() * (1 + std::strlen(kLineEnd)) > kMaxFileBytes)
+    {
+        size_t bytes = 0;
+        std::string line;
+        for (size_t i = 0; i < order.size(); ++i)
+            if (!repeated(i))
+            {
+                line.clear();
+                AppendEntryBytes(line, order[i].word, rows.SecondBytes(order[i].row));
+                bytes += line.size();
+            }
+        if (!FitsAList(bytes, error))
+            return false;
+    }
+    // Written a block at a time: the whole list made first would be megabytes of new memory
+    // touched for the first time.
+    constexpr size_t kBlock = 64 * 1024;
+    SafeFileWriter writer(path);
+    std::string block;
+    block.reserve(kBlock + 2 * kMaxLineLength);
+    bool written = true;
+    for (size_t i = 0; i < order.size() && written; ++i)
+    {
+        if (repeated(i))
+            continue;
+        AppendEntryBytes(block, order[i].word, rows.SecondBytes(order[i].row));
+        if (block.size() >= kBlock)
+        {
+            written = writer.Write(block.data(), block.size());
+            block.clear();
+        }
+    }
+    if (!written || (!block.empty() && !writer.Write(block.data(), block.size())) || !writer.Commit())
+    {
+        error = writer.GetError();
         return false;
     }
-    return SafeFileWriter::WriteFile(path, out.data(), out.size(), &error);
+    return true;
 }
 
 bool AppendToDatabase(const wxString& path, const std::map<wxString, wxString>& words,

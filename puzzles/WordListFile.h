@@ -6,6 +6,8 @@
 #include <vector>
 #include <wx/string.h>
 
+class WordRows;
+
 // Word list files and the word database file share one line format: the word, a TAB and the
 // clue, one entry a line, CR LF written, CR LF, LF or CR read, empty lines skipped. The word
 // database "database.swwl" lives in the user's data folder (UserDataFolder) and only ever grows:
@@ -112,6 +114,10 @@ CheckedWords CheckWords(const std::map<wxString, wxString>& words, int maxLength
 
 // Replaces the file whole by one line per entry, in the map's order.
 bool Save(const wxString& path, const std::map<wxString, wxString>& words, wxString& error);
+// The same for the rows of a list, written as a map of them would be (in the words' order, the
+// first row of a word kept), without making one: a list opened from a long file saves straight
+// from its rows.
+bool Save(const wxString& path, const WordRows& rows, wxString& error);
 
 // Appends an empty line and the entries whose word is none of knownWords (letter case ignored)
 // to the database at path, creating it when missing. The bytes already there are kept as they

@@ -30,6 +30,8 @@ public:
     void Swap(WordRows& other);
 
     size_t Size() const { return rows.size(); }
+    // The bytes every row's texts take.
+    size_t Bytes() const { return bytes.size(); }
     bool Empty() const { return rows.empty(); }
     wxString Word(size_t row) const;
     wxString Second(size_t row) const;

@@ -32,6 +32,7 @@ public:
     // Shows the rows given in place of its own, which the rows given receive.
     void ReplaceRows(WordRows& replacement);
     size_t GetRowCount() const { return rows.Size(); }
+    const WordRows& GetRows() const { return rows; }
     // Whether a row holds the word, letter case ignored.
     bool HasWord(const wxString& word) { return rows.Contains(word); }
     wxString GetWord(size_t row) const;

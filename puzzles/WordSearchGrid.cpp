@@ -130,6 +130,7 @@ void Outline(const OutlinePen& dc, const WSPlacement& key, int length, int px, i
 WordSearchGrid::WordSearchGrid(int width, int height, bool backwardsUpDown, bool backwardsDiagonal)
     : backwardsDiagonal(backwardsDiagonal), backwardsUpDown(backwardsUpDown), width(width), height(height)
 {
+    cells.reserve(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)));
     for (int column = 0; column < width; ++column)
         for (int row = 0; row < height; ++row)
             cells.emplace_back(column, row, '\0');

@@ -133,10 +133,11 @@ bool CustomQuestion::Read(RecordReader& file)
         !file.ReadText(newDescription))
         return false;
     // The stored height stays: a question reads back as it was laid out where it was made.
-    question = newQuestion;
-    answer = newAnswer;
+    // Handed over, not copied: the toolkit's strings are copied where they are moved.
+    question.swap(newQuestion);
+    answer.swap(newAnswer);
     wrapPending = true;
-    description = newDescription;
+    description.swap(newDescription);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <wx/dc.h>
@@ -54,10 +55,21 @@ MatchingQuestion::MatchingQuestion(const TextQuestionFields& fields, const Pairs
     for (size_t i = 1; i < column.size(); ++i)
         std::swap(column[i], column[static_cast<size_t>(RandomSource::Next()) % (i + 1)]);
     // A clue whose answer stands twice in the column takes the first position's letter.
+    letters.assign(pairs.size(), wxString());
+    std::vector<bool> lettered(pairs.size(), false);
     for (size_t k = 0; k < column.size(); ++k)
+    {
+        size_t row = 0;
         for (const auto& pair : pairs)
-            if (pair.second == column[k] && letters.find(pair.first) == letters.end())
-                letters[pair.first] = PositionLetter(k);
+        {
+            if (pair.second == column[k] && !lettered[row])
+            {
+                letters[row] = PositionLetter(k);
+                lettered[row] = true;
+            }
+            ++row;
+        }
+    }
     description = fields.description;
 
     FittedHeight(RowsHeight(), pairs.size(), spacing);
@@ -179,8 +191,9 @@ const std::vector<wxString>& MatchingQuestion::GetMainLines() const
 
 wxString MatchingQuestion::GetLetter(wxString const& clue) const
 {
-    const auto found = letters.find(clue);
-    return found == letters.end() ? wxString() : found->second;
+    const auto found = pairs.find(clue);
+    const auto row = static_cast<size_t>(std::distance(pairs.begin(), found));
+    return found == pairs.end() || row >= letters.size() ? wxString() : letters[row];
 }
 
 int MatchingQuestion::RowsHeight()
@@ -208,22 +221,20 @@ void MatchingQuestion::Draw(wxDC& dc, double scale, int px, int py)
     long long f = Label::DrawText(dc, mainLines, scale, px + kMainIndent, py, true) + 10;
     dc.SetFont(PageFont::InFace(font));
     WrapRows();
-    size_t k = 0;
-    for (const auto& pair : pairs)
+    for (size_t k = 0; k < pairs.size(); ++k)
     {
         const int top = ClampedPosition(py + f + static_cast<long long>(k + 1) * spacing);
         dc.DrawLine(px + kBlankLeft, top + 15, px + kBlankLeft + 40, top + 15);
         if (showAnswer)
         {
             dc.SetTextForeground(wxColour(255, 0, 0));
-            dc.DrawText(GetLetter(pair.first), px + 55, top - 5);
+            dc.DrawText(k < letters.size() ? letters[k] : wxString(), px + 55, top - 5);
         }
         dc.SetTextForeground(*wxBLACK);
         const int h1 = Label::DrawText(dc, clueLines[k], scale, px + kClueColumn, top, false);
         dc.DrawText(PositionLetter(k) + ")", px + kLetterColumn, top);
         const int h2 = Label::DrawText(dc, answerLines[k], scale, px + kAnswerColumn, top, false);
         f += std::max(h1, h2);
-        ++k;
     }
 }
 
@@ -240,10 +251,12 @@ bool MatchingQuestion::Save(RecordWriter& file)
         whole = file.WriteText(pair.first) && whole;
         whole = file.WriteText(pair.second) && whole;
     }
+    size_t row = 0;
     for (const auto& pair : pairs)
     {
         whole = file.WriteText(pair.first) && whole;
-        whole = file.WriteText(GetLetter(pair.first)) && whole;
+        whole = file.WriteText(row < letters.size() ? letters[row] : wxString()) && whole;
+        ++row;
     }
     for (size_t k = 0; k < pairs.size(); ++k)
         whole = file.WriteText(k < column.size() ? column[k] : wxString()) && whole;
@@ -258,21 +271,21 @@ bool MatchingQuestion::Read(RecordReader& file)
         !file.ReadText(storedDescription))
         return false;
     // Every entry takes at least its terminator, so a count is never trusted beyond the bytes
-    // that are left.
+    // that are left. The texts read are handed over, not copied: the toolkit's strings are
+    // copied where they are moved, and an undo reads back a whole sheet of these.
     Pairs storedPairs, storedLetters;
-    for (std::int32_t i = 0; i < count; ++i)
+    wxString clue, second;
+    for (int list = 0; list < 2; ++list)
     {
-        wxString clue, answerText;
-        if (!file.ReadText(clue) || !file.ReadText(answerText))
-            return false;
-        storedPairs.insert(std::make_pair(clue, answerText));
-    }
-    for (std::int32_t i = 0; i < count; ++i)
-    {
-        wxString clue, letter;
-        if (!file.ReadText(clue) || !file.ReadText(letter))
-            return false;
-        storedLetters.insert(std::make_pair(clue, letter));
+        Pairs& stored = list == 0 ? storedPairs : storedLetters;
+        for (std::int32_t i = 0; i < count; ++i)
+        {
+            if (!file.ReadText(clue) || !file.ReadText(second))
+                return false;
+            const auto placed = stored.try_emplace(clue);
+            if (placed.second)
+                placed.first->second.swap(second);
+        }
     }
     std::vector<wxString> storedColumn;
     for (std::int32_t i = 0; i < count; ++i)
@@ -280,17 +293,29 @@ bool MatchingQuestion::Read(RecordReader& file)
         wxString entry;
         if (!file.ReadText(entry))
             return false;
-        storedColumn.push_back(entry);
+        storedColumn.emplace_back();
+        storedColumn.back().swap(entry);
     }
     // A clue stored twice keeps its first pair; the column then has entries no row shows, and
     // they are dropped so that the record written back has one count for all three lists.
     storedColumn.resize(storedPairs.size());
+    // The letter of each row's clue, as stored: a letter stored for a clue no row has is never
+    // shown nor written back.
+    std::vector<wxString> rowLetters(storedPairs.size());
+    size_t row = 0;
+    for (const auto& pair : storedPairs)
+    {
+        const auto stored = storedLetters.find(pair.first);
+        if (stored != storedLetters.end())
+            rowLetters[row].swap(stored->second);
+        ++row;
+    }
     pairs = std::move(storedPairs);
-    letters = std::move(storedLetters);
+    letters = std::move(rowLetters);
     column = std::move(storedColumn);
     spacing = storedSpacing;
-    description = storedDescription;
-    mainText = text;
+    description.swap(storedDescription);
+    mainText.swap(text);
     wrapPending = true;
     return true;
 }

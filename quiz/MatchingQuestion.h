@@ -69,7 +69,8 @@ private:
     wxString mainText;
     Pairs pairs;
     std::vector<wxString> column;
-    Pairs letters;
+    // The letter on each row's blank, in the order of the pairs; empty where a row has none.
+    std::vector<wxString> letters;
     mutable std::vector<wxString> mainLines;
     std::vector<std::vector<wxString>> clueLines;
     std::vector<std::vector<wxString>> answerLines;

@@ -157,9 +157,10 @@ bool MultipleChoiceQuestion::Read(RecordReader& file)
             return false;
     answer = storedAnswer;
     isE = storedIsE;
-    description = storedDescription;
-    mainText = text;
-    answerText = std::move(choices);
+    // Handed over, not copied: the toolkit's strings are copied where they are moved.
+    description.swap(storedDescription);
+    mainText.swap(text);
+    answerText.swap(choices);
     wrapPending = true;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "quiz/QuestionRecordIndex.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -29,7 +30,8 @@ public:
         std::int32_t unused;
         return Int(unused);
     }
-    bool Text(size_t limit = RecordReader::kDefaultTextLimit) { return file.ReadRawText(bytes, limit); }
+    // Passed over where it lies: only where it ends matters.
+    bool Text(size_t limit = RecordReader::kDefaultTextLimit) { return file.ReadTextBytes(bytes, limit); }
     bool Texts(std::int32_t count)
     {
         for (std::int32_t i = 0; i < count; ++i)
@@ -47,7 +49,8 @@ public:
         // else (an older file's Windows-1252, a NUL) goes through the reader's own conversion.
         if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr ||
             !TextConversion::IsStrictUtf8(bytes.data(), bytes.size()))
-            entry.converted = std::make_unique<std::string>(TextConversion::FromFileBytes(bytes).utf8_string());
+            entry.converted =
+                std::make_unique<std::string>(TextConversion::FromFileBytes(bytes.data(), bytes.size()).utf8_string());
         entry.descriptionOffset = static_cast<std::uint32_t>(start);
         entry.descriptionLength = static_cast<std::uint32_t>(bytes.size());
         return true;
@@ -65,7 +68,8 @@ public:
 
 private:
     RecordReader& file;
-    std::string bytes;
+    // The text last passed over, in the bytes read.
+    std::string_view bytes;
 };
 
 // The fields after the head, kind by kind, as CustomQuestion, TrueFalseQuestion,
@@ -106,8 +110,18 @@ bool IndexRecords(const unsigned char* data, size_t size, std::vector<QuestionDa
         return false;
     RecordReader file(data, size);
     RecordWalk walk(file);
+    // Once the first records show how long they are, room for about as many as the file holds is
+    // taken at once: a list grown step by step over a large bank moves its entries to new memory
+    // again and again.
+    constexpr size_t kSampleRecords = 256;
+    const size_t before = entries.size();
     while (!file.AtEnd())
     {
+        if (entries.size() == before + kSampleRecords)
+        {
+            const size_t average = std::max<size_t>(1, file.GetPosition() / kSampleRecords);
+            entries.reserve(before + size / average + kSampleRecords);
+        }
         QuestionDatabase::Entry entry;
         entry.offset = static_cast<std::uint32_t>(file.GetPosition());
         std::int32_t type = 0;

@@ -103,9 +103,10 @@ bool TrueFalseQuestion::Read(RecordReader& file)
     if (!ReadBase(file) || !file.ReadText(newText) || !file.ReadText(newDescription) || !file.ReadBool(newAnswer))
         return false;
     // The stored height stays: a question reads back as it was laid out where it was made.
-    mainText = newText;
+    // Handed over, not copied: the toolkit's strings are copied where they are moved.
+    mainText.swap(newText);
     wrapPending = true;
-    description = newDescription;
+    description.swap(newDescription);
     answer = newAnswer;
     return true;
 }

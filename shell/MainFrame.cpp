@@ -62,7 +62,7 @@ constexpr int kToolTipWatchStep = 100;
 constexpr int kToolTipWatchSteps = 20;
 // The undo history's tidying in one idle moment: well within a frame, so a key pressed
 // meanwhile is answered at once.
-constexpr std::chrono::microseconds kHistoryTidyingPerIdle{6000};
+constexpr std::chrono::microseconds kHistoryTidyingPerIdle{4000};
 // How long a minimised window is waited for to come back before a message is shown over it, how
 // long it must have stood still on the screen, and how often it is looked at meanwhile.
 constexpr int kComeBackMilliseconds = 3000;
@@ -654,12 +654,22 @@ void MainFrame::CloseCurrentFile()
 void MainFrame::OnIdle(wxIdleEvent& event)
 {
     // The history's own tidying after an Undo or Redo, in slices short enough that a key pressed
-    // meanwhile is not kept waiting.
+    // meanwhile is not kept waiting. Merging what it freed takes a few milliseconds on a large
+    // sheet: it waits for the next idle moment rather than lengthen the slice that settled.
     const bool wasSettled = history.IsSettled();
-    if (!history.SettleFor(kHistoryTidyingPerIdle))
+    if (mergeFreedDue)
+    {
+        FreedMemory::MergeFreed();
+        mergeFreedDue = false;
+        event.RequestMore();
+    }
+    else if (!history.SettleFor(kHistoryTidyingPerIdle))
         event.RequestMore();
     else if (!wasSettled)
-        FreedMemory::MergeFreed();
+    {
+        mergeFreedDue = true;
+        event.RequestMore();
+    }
     event.Skip();
 }
 

@@ -173,6 +173,9 @@ private:
 
     Document* worksheet = nullptr;
     UndoHistory history;
+    // The history was settled and the blocks it freed are yet to be merged, in an idle moment of
+    // their own.
+    bool mergeFreedDue = false;
     // Set by Open and Save As, kept across Close.
     wxString currentPath;
     wxString programFolder;

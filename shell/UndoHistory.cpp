@@ -13,7 +13,7 @@
 namespace
 {
 // How many items Settle goes over between two looks at the clock.
-constexpr size_t kItemsBetweenClockLooks = 64;
+constexpr size_t kItemsBetweenClockLooks = 32;
 // How many items a new step looks for along the current step's list before it indexes the list.
 constexpr int kSearchesBeforeIndex = 4;
 }
@@ -174,13 +174,9 @@ bool UndoHistory::MoveTo(size_t index, Document& live)
     lastHeld = std::max(lastHeld, index);
     Unsettle();
     // Presses faster than the idle moments (a held key) tidy as they go: what the step before
-    // this one left is put away before this one's items are read back, so the items held stay
-    // those of the steps near the current one and the one left now.
-    if (!wasSettled)
-    {
-        size_t all = std::numeric_limits<size_t>::max();
-        PutAwayLeftBehind(all);
-    }
+    // this one left is put away as this one's items are read back, so the items held stay those
+    // of the steps near the current one and the one left now.
+    size_t leftBehind = wasSettled ? 0 : LeftBehindCount();
     // Everything is read back before anything changes: a record that does not read back leaves
     // the live document as it is rather than without the item.
     if (!target.IsReady())
@@ -189,19 +185,32 @@ bool UndoHistory::MoveTo(size_t index, Document& live)
         // new list of a whole sheet would be a large block asked of the heap at every press.
         std::vector<Question*>& brought = target.ready;
         brought.clear();
-        brought.reserve(target.items.size() + target.pictures.size());
+        const size_t count = target.items.size() + target.pictures.size();
+        brought.reserve(count);
+        size_t lookedAt = 0;
         for (const std::vector<KeptItem*>* list : {&target.items, &target.pictures})
             for (KeptItem* kept : *list)
             {
+                PutAwayShareOf(brought.size(), count, leftBehind, lookedAt);
                 Question* item = kept->Bring();
                 if (!item)
                 {
                     brought.clear();
                     position = from;
+                    // Whatever was put away meanwhile is read back by the next tidying, which
+                    // starts over from the step the live document still shows.
+                    firstHeld = std::min(firstHeld, FirstNear());
+                    lastHeld = std::max(lastHeld, LastNear());
+                    Unsettle();
                     return false;
                 }
                 brought.push_back(item);
             }
+    }
+    if (!wasSettled)
+    {
+        size_t all = std::numeric_limits<size_t>::max();
+        PutAwayLeftBehind(all);
     }
     // The selection is the teacher's, made on what the page view shows: an item that comes back
     // from another step comes back unchosen, whatever it was when it left the page; an item the
@@ -244,37 +253,60 @@ void UndoHistory::Unsettle()
     tidying = Tidying();
 }
 
+size_t UndoHistory::LeftBehindCount() const
+{
+    size_t count = 0;
+    for (size_t s = firstHeld; s <= lastHeld && s < steps.size(); ++s)
+        if (!IsNear(s))
+            count += (s < FirstNear() ? steps[s].endsHere : steps[s].startsHere).size();
+    return count;
+}
+
+void UndoHistory::PutAwayShareOf(size_t read, size_t toRead, size_t leftBehind, size_t& lookedAt)
+{
+    // The allocator hands the blocks an item just freed to the next item read back at once, while
+    // they are still in the processor's cache; a whole step freed first would be merged with its
+    // neighbours, block by block, before the next item could take any of it.
+    if (leftBehind == 0 || toRead == 0)
+        return;
+    const size_t due = std::min(leftBehind, (read + 1) * leftBehind / toRead + 1);
+    if (due <= lookedAt)
+        return;
+    size_t most = due - lookedAt;
+    PutAwayLeftBehind(most);
+    lookedAt = due;
+}
+
 bool UndoHistory::PutAwayLeftBehind(size_t& most)
 {
     // Every step that is no longer near may lose an item now: none may be taken as held.
     for (size_t s = firstHeld; s <= lastHeld && s < steps.size(); ++s)
         if (!IsNear(s))
             steps[s].ready.clear();
-    RecordWriter scratch;
     // A held item of a step before the near ones is far when its last step is, and is listed
     // there; one of a step after them, when its first step is.
-    for (size_t s = std::max(firstHeld, tidying.step); s <= lastHeld && s < steps.size(); ++s)
+    for (size_t s = std::max(firstHeld, tidying.awayStep); s <= lastHeld && s < steps.size(); ++s)
     {
-        tidying.step = s;
+        tidying.awayStep = s;
         if (IsNear(s))
             continue;
         const std::vector<KeptItem*>& candidates = s < FirstNear() ? steps[s].endsHere : steps[s].startsHere;
-        for (; tidying.item < candidates.size(); ++tidying.item)
+        for (; tidying.awayItem < candidates.size(); ++tidying.awayItem)
         {
             if (most == 0)
                 return false;
             --most;
-            KeptItem* kept = candidates[tidying.item];
+            KeptItem* kept = candidates[tidying.awayItem];
             if (kept->Held() && IsFar(*kept))
                 kept->PutAway(scratch);
         }
-        tidying.item = 0;
+        tidying.awayItem = 0;
     }
     // Every item held now belongs to a near step.
     firstHeld = FirstNear();
     lastHeld = LastNear();
-    tidying.step = 0;
-    tidying.item = 0;
+    tidying.awayStep = 0;
+    tidying.awayItem = 0;
     return true;
 }
 
@@ -282,9 +314,18 @@ bool UndoHistory::Settle(size_t items)
 {
     if (steps.empty() || settled)
         return true;
-    // The near steps first: the next Undo or Redo needs their items.
+    // The near steps first: the next Undo or Redo needs their items. What the other steps alone
+    // have is put away as they are read back, a share for each item, and the rest after.
     if (!tidying.puttingAway)
     {
+        if (!tidying.counted)
+        {
+            tidying.leftBehind = LeftBehindCount();
+            for (size_t s = FirstNear(); s <= LastNear(); ++s)
+                if (!steps[s].IsReady())
+                    tidying.toRead += steps[s].items.size() + steps[s].pictures.size();
+            tidying.counted = true;
+        }
         for (size_t s = std::max(tidying.step, FirstNear()); s <= LastNear(); ++s)
         {
             tidying.step = s;
@@ -292,11 +333,19 @@ bool UndoHistory::Settle(size_t items)
             if (step.IsReady())
                 continue;
             const size_t count = step.items.size() + step.pictures.size();
+            // Its room taken at once, before anything is freed: a list growing as it goes asks
+            // the heap for large blocks now and then, and the allocator merges every small block
+            // freed so far before it answers one.
+            tidying.ready.reserve(count);
             for (; tidying.item < count; ++tidying.item)
             {
                 if (items == 0)
                     return false;
                 --items;
+                const size_t lookedAt = tidying.awayLookedAt;
+                PutAwayShareOf(tidying.read, tidying.toRead, tidying.leftBehind, tidying.awayLookedAt);
+                items -= std::min(items, tidying.awayLookedAt - lookedAt);
+                ++tidying.read;
                 const size_t i = tidying.item;
                 KeptItem* kept = i < step.items.size() ? step.items[i] : step.pictures[i - step.items.size()];
                 Question* item = kept->Bring();

@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include "model/RecordWriter.h"
+
 class Document;
 class KeptItem;
 class Question;
@@ -96,7 +98,8 @@ private:
     };
 
     // Where Settle stands, so that each idle moment goes on from there: reading back the near
-    // steps' items, then putting away what the other steps alone have.
+    // steps' items, and putting away what the other steps alone have, a share as each item is
+    // read back and the rest after.
     struct Tidying
     {
         bool puttingAway = false;
@@ -104,6 +107,16 @@ private:
         size_t item = 0;
         // The items of the near step gone over so far, as held.
         std::vector<Question*> ready;
+        // How many items the near steps have to read back and the steps left behind to put away,
+        // once counted, and how many of each have been gone over.
+        bool counted = false;
+        size_t toRead = 0;
+        size_t leftBehind = 0;
+        size_t read = 0;
+        size_t awayLookedAt = 0;
+        // Where putting away stands.
+        size_t awayStep = 0;
+        size_t awayItem = 0;
     };
 
     // The step of the live document, sharing the current step's items where they are the same.
@@ -118,6 +131,11 @@ private:
     // left since the history was last settled, going over at most `most` of them; true when it
     // went over all.
     bool PutAwayLeftBehind(size_t& most);
+    // How many items the steps left behind may still hold: those PutAwayLeftBehind goes over.
+    size_t LeftBehindCount() const;
+    // Puts away, of leftBehind items, the share due once `read` of toRead items were read back,
+    // beyond the lookedAt already gone over (which it counts on).
+    void PutAwayShareOf(size_t read, size_t toRead, size_t leftBehind, size_t& lookedAt);
     // Whether the item belongs to no step near the current one.
     bool IsFar(const KeptItem& kept) const;
     // Tidying must start over: the current step or the steps changed.
@@ -135,4 +153,6 @@ private:
     size_t lastHeld = 0;
     bool settled = true;
     Tidying tidying;
+    // Where an item's record is written first when it is put away.
+    RecordWriter scratch;
 };

@@ -305,9 +305,10 @@ bool Equation::Read(RecordReader& file)
     fractions = flags[0];
     negative = flags[1];
     isCustom = flags[2];
-    unknownSym = texts[0];
-    equation = texts[1];
-    solution = texts[2];
+    // Handed over, not copied: the toolkit's strings are copied where they are moved.
+    unknownSym.swap(texts[0]);
+    equation.swap(texts[1]);
+    solution.swap(texts[2]);
     expression.reset();
     parsePending = true;
     return true;

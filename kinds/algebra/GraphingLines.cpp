@@ -302,7 +302,7 @@ bool GraphingLines::Read(RecordReader& file)
     slopeDen = v[5];
     interceptNum = v[6];
     interceptDen = v[7];
-    equation = text;
+    equation.swap(text);
     expression.reset();
     parsePending = true;
     return true;

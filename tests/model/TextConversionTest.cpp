@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
+#include "model/RandomSource.h"
 #include "model/TextConversion.h"
 
 TEST(TextConversionTest, WritesUtf8WithoutTerminatorsAndKeepsNuls)
@@ -94,4 +97,74 @@ TEST(TextConversionTest, ALineKeepsItsNulsAndLosesItsTerminators)
     EXPECT_EQ(wxString("ok\tfi\0ne", 8), TextConversion::FromLineBytes("ok\tfi\0ne", 8));
     EXPECT_EQ(wxString("ab", 2), TextConversion::FromLineBytes("a\x01" "b", 3));
     EXPECT_EQ(wxString(L"\0\u00E9", 2), TextConversion::FromLineBytes("\0\xC3\xA9", 3));
+}
+
+namespace
+{
+// What a stored text reads as, by the rule as first written here: GLib's check of the standard's
+// table, the toolkit's own UTF-8 decoder where it passes, one Windows-1252 character a byte where
+// it does not.
+wxString AsTheRuleReads(const std::string& bytes)
+{
+    if (bytes.empty())
+        return wxString();
+    if (TextConversion::IsStrictUtf8(bytes.data(), bytes.size()))
+        return wxString::FromUTF8(bytes.data(), bytes.size());
+    wxString text;
+    for (char c : bytes)
+        text += TextConversion::FromWindows1252(static_cast<unsigned char>(c));
+    return text;
+}
+}
+
+// The reader decodes every text of a record itself, in one pass, as an undo reads back a whole
+// sheet of them: it must read every sequence of bytes as the rule does. Every sequence of one and
+// two bytes, and every sequence of three and four made of the bytes where the table's ranges
+// begin and end, and mixed texts built from those at random.
+TEST(TextConversionTest, EveryByteSequenceReadsAsTheRuleReadsIt)
+{
+    const unsigned char edges[] = {0x00, 0x01, 0x41, 0x7F, 0x80, 0x81, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0,
+                                   0xC1, 0xC2, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF3,
+                                   0xF4, 0xF5, 0xF7, 0xF8, 0xFE, 0xFF};
+    size_t checked = 0;
+    size_t differ = 0;
+    auto check = [&](const std::string& bytes) {
+        ++checked;
+        // Read as a record's text is (the terminator a stored text cannot hold is dropped by both).
+        const wxString read = TextConversion::FromFileBytes(bytes.data(), bytes.size());
+        wxString expected = AsTheRuleReads(bytes);
+        expected.Replace(wxString(wxUniChar(TextConversion::kTerminator)), wxString());
+        if (read != expected && ++differ <= 10)
+            ADD_FAILURE() << "bytes " << ::testing::PrintToString(bytes) << " read otherwise";
+    };
+    for (int a = 0; a < 256; ++a)
+    {
+        check(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 256; ++b)
+            check(std::string{static_cast<char>(a), static_cast<char>(b)});
+    }
+    for (unsigned char a : edges)
+        for (unsigned char b : edges)
+            for (unsigned char c : edges)
+            {
+                check(std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)});
+                for (unsigned char d : edges)
+                    check(std::string{static_cast<char>(a), static_cast<char>(b), static_cast<char>(c),
+                                      static_cast<char>(d)});
+            }
+    // Texts of words, accents, signs and the odd stray byte, long enough to be decoded off the
+    // stack as well.
+    const std::vector<std::string> pieces = {"word ", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\x9F\xBF",
+                                             std::string(1, '\0'), "\x80", "\xC3", "\xE2\x82", "\xF4\x90\x80\x80",
+                                             "\xC0\xAF", "\x93quoted\x94", std::string(300, 'x')};
+    RandomSource::Seed(61);
+    for (int text = 0; text < 20000; ++text)
+    {
+        std::string bytes;
+        const int count = RandomSource::Next() % 12;
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[static_cast<size_t>(RandomSource::Next()) % pieces.size()];
+        check(bytes);
+    }
+    EXPECT_EQ(0u, differ) << "of " << checked << " sequences";
 }

@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 #include <wx/filefn.h>
 
 #include "model/FileLock.h"
 #include "model/SafeFileWriter.h"
+#include "puzzles/WordRows.h"
 #include "support/HeldLock.h"
 #include "support/ScopedWriteFaults.h"
 #include "support/TestSupport.h"
@@ -339,6 +343,63 @@ TEST(WordListFileTest, AWordListLargerThanAnyTheProgramWritesIsRefusedByItsSize)
     EXPECT_TRUE(Save(path, many, error)) << error;
     EXPECT_TRUE(ReadLines(path, lines, error)) << error;
     EXPECT_EQ(8000u, lines.size());
+}
+
+// Save Word List writes the editor's rows straight (a list opened from a long file has no map of
+// its words): the file must be the one the map of those rows writes, byte for byte. The rows
+// hold what a list may: the same word twice, in other letter cases and other scripts, words
+// alike in their first bytes, clues with line breaks of every kind, terminators and NULs, and a
+// list too large to open again, which neither writes.
+TEST(WordListFileTest, SavingTheRowsWritesWhatTheirMapWrites)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> rows;
+    };
+    const std::string big(kMaxLineLength - 10, 'c');
+    std::vector<std::pair<std::string, std::string>> tooMany;
+    for (int i = 0; i < 9000; ++i)
+        tooMany.emplace_back(wxString::Format("w%05d", 8999 - i).utf8_string(), big);
+    const Case cases[] = {
+        {"one row", {{"cat", "a pet"}}},
+        {"in byte order already", {{"ant", ""}, {"bee", "buzz"}, {"cat", ""}}},
+        {"a word twice keeps its first clue", {{"owl", "first"}, {"emu", ""}, {"owl", "second"}, {"owl", "third"}}},
+        {"letter cases apart", {{"cat", "lower"}, {"Cat", "upper"}, {"CAT", "capitals"}, {"cAt", ""}}},
+        {"other scripts after z", {{"z\xC3\xA8" "bre", "\xC3\xA9t\xC3\xA9"}, {"zz", ""}, {"\xC3\x84rger", "anger"},
+                                   {"\xE2\x82\xAC" "uro", ""}, {"\xF0\x9F\x98\x80", "smile"}, {"a", ""}}},
+        {"alike in the first eight bytes", {{"abcdefghij", "1"}, {"abcdefghia", "2"}, {"abcdefgh", "3"},
+                                            {"abcdefghi", "4"}, {"abcdefg", "5"}, {"abcdefghij", "6"}}},
+        {"one word the start of another", {{"abc", ""}, {"ab", ""}, {"abcd", ""}, {"a", ""}}},
+        {"line breaks and terminators in clues", {{"crlf", "two\r\nlines"}, {"cr", "old\rmac"}, {"lf", "unix\nline"},
+                                                  {"mixed", "a\r\x01\nb\r\n\r\nc\n\r"}, {"term", "\x01ends\x01"},
+                                                  {"both", "\r\r\n\n"}}},
+        {"NULs in words and clues", {{std::string("n\0l", 3), std::string("c\0", 2)}, {"n", ""}, {std::string("\0", 1), "x"}}},
+        {"a list too large to open again", tooMany},
+    };
+    TestSupport::TempDir dir;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        WordRows rows;
+        for (const auto& [word, clue] : c.rows)
+            rows.Add(wxString::FromUTF8(word.data(), word.size()), wxString::FromUTF8(clue.data(), clue.size()));
+        // The map the editor made of its rows before it saved them.
+        std::map<wxString, wxString> map;
+        for (size_t row = 0; row < rows.Size(); ++row)
+            map.emplace(rows.Word(row), rows.Second(row));
+        const wxString fromMap = dir.File("map.swwl");
+        const wxString fromRows = dir.File("rows.swwl");
+        wxString mapError, rowsError;
+        const bool mapSaved = Save(fromMap, map, mapError);
+        EXPECT_EQ(mapSaved, Save(fromRows, rows, rowsError));
+        EXPECT_EQ(mapError, rowsError);
+        EXPECT_EQ(mapSaved, wxFileExists(fromRows));
+        if (mapSaved)
+            EXPECT_EQ(Text(TestSupport::ReadAll(fromMap)), Text(TestSupport::ReadAll(fromRows)));
+        wxRemoveFile(fromMap);
+        wxRemoveFile(fromRows);
+    }
 }
 
 // The word database is added to under the lock every writer of a shared file takes, the question

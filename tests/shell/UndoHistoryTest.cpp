@@ -9,11 +9,14 @@
 #include <wx/image.h>
 
 #include "kinds/basic/Arithmetic.h"
+#include "kinds/basic/StatComputation.h"
 #include "model/Document.h"
 #include "model/HeldItem.h"
 #include "model/Image.h"
 #include "model/ItemDoubles.h"
 #include "model/RandomSource.h"
+#include "quiz/MatchingQuestion.h"
+#include "quiz/MultipleChoiceQuestion.h"
 #include "support/DocumentState.h"
 #include "support/KindSamples.h"
 #include "support/PageImage.h"
@@ -463,4 +466,51 @@ TEST(UndoHistoryKindsTest, AnItemChangedInPlaceWhileTheHistoryHoldsItIsReported)
             history.Settle();
         },
         TestSupport::AssertFailure);
+}
+
+// A held Undo or Redo key sends its presses faster than any idle moment comes: each press reads
+// back the items of the step it comes to and puts away, as it reads, those only the steps left
+// behind hold, so the items held never grow with the presses, whichever way the key walks.
+TEST(UndoHistoryKindsTest, AHeldKeyHoldsNoMoreItemsThanTheStepsNearTheCurrentOne)
+{
+    RandomSource::Seed(8);
+    constexpr int kRuns = 6;
+    constexpr int kRegenerates = 12;
+    Document live("sheet.swd", 1);
+    live.SetProjID(PROJECT_MATH);
+    live.AddHeading({"Review", "Math 7", ""});
+    live.AddDirections("Answer each question.");
+    const MatchingQuestion::Pairs pairs = {{"France", "Paris"}, {"Chile", "Santiago"}, {"Norway", "Oslo"}};
+    const std::vector<wxString> choices = {"Mars", "Jupiter", "Venus", "Earth", ""};
+    for (int i = 0; i < kRuns; ++i)
+    {
+        live.Add(new Arithmetic(ArithmeticOptions().Operation(i % 4).Min(10).Max(999)));
+        live.Add(new MatchingQuestion(TextQuestionFields().Text("Match each country with its capital."), pairs));
+        live.Add(new MultipleChoiceQuestion(TextQuestionFields().Text("Which planet is largest?"),
+                                            MultipleChoiceAnswers().Choices(choices).Correct(1)));
+        live.Add(new StatComputation(StatComputationOptions().Count(5 + i % 4).Min(1).Max(50).Mean(true)));
+    }
+    const long questions = 4 * kRuns;
+    UndoHistory history;
+    history.Record(live);
+    for (int r = 0; r < kRegenerates; ++r)
+    {
+        live.Regenerate();
+        history.Record(live);
+    }
+    ASSERT_TRUE(history.Settle());
+    // The current step and the one before it are held once settled at the newest step; a held
+    // key holds the step it came to and the one it left.
+    const long settled = Question::GetLiveCount();
+    int presses = 0;
+    for (int walk = 0; walk < 2; ++walk)
+    {
+        for (bool undo : {true, false})
+            while (undo ? history.Undo(live) : history.Redo(live))
+            {
+                ++presses;
+                EXPECT_LE(Question::GetLiveCount(), settled + questions) << "after " << presses << " presses";
+            }
+    }
+    EXPECT_EQ(4 * kRegenerates, presses);
 }
