@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <wx/filename.h>
 
 #include "support/TestSupport.h"
 
@@ -31,11 +32,10 @@ std::string Path(const wxString& path)
     return "'" + std::string(path.utf8_str()) + "'";
 }
 
-// Checks the files given (every file of the tree when none is).
-int CheckTree(const wxString& root, const wxString& file = wxString())
+// Checks every file of the tree.
+int CheckTree(const wxString& root)
 {
-    return Run(std::string(SLATEWISE_SOURCE_DIR) + "/scripts/check-includes " + Path(root) +
-               (file.empty() ? std::string() : " " + Path(file)));
+    return Run(std::string(SLATEWISE_SOURCE_DIR) + "/scripts/check-includes " + Path(root));
 }
 
 // A copy of every room of this checkout under root.
@@ -86,25 +86,36 @@ TEST(CheckIncludesTest, EachWallRefusesWhatCrossesItAndLetsTheRestThrough)
         {"kinds/algebra/Equation.cpp", "#include \"../../puzzles/WordBank.h\"", true},
         {"kinds/KindTable.cpp", "#include \"images/StartPictures.h\"", true},
     };
+    // Each case in a file of its own beside the file it names, all checked in one run: each file
+    // is run through the preprocessor on its own, and the check names each file it refuses.
     TestSupport::TempDir root;
     CopyRooms(root.Path());
+    std::vector<std::string> planted;
+    std::string command = std::string(SLATEWISE_SOURCE_DIR) + "/scripts/check-includes " + Path(root.Path());
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::string(c.file) + ": " + c.line);
-        const std::string planted(root.File(c.file).utf8_str());
-        // The room's own file, put back after the case, or none.
-        std::ostringstream kept;
-        std::ifstream original(planted);
-        const bool existed = original.is_open();
-        if (existed)
-            kept << original.rdbuf();
-        original.close();
-        std::ofstream(planted) << c.line << "\n";
-        EXPECT_EQ(c.refused ? 1 : 0, CheckTree(root.Path(), root.File(c.file)));
-        if (existed)
-            std::ofstream(planted) << kept.str();
-        else
-            std::remove(planted.c_str());
+        const wxFileName named(c.file);
+        const std::string path = std::string(named.GetPath().utf8_str()) + "/Case" +
+                                 std::to_string(planted.size()) + "_" + std::string(named.GetFullName().utf8_str());
+        std::ofstream(std::string(root.File(path).utf8_str())) << c.line << "\n";
+        command += " " + Path(root.File(path));
+        planted.push_back(path);
+    }
+    std::string said;
+    FILE* check = popen((command + " 2>&1").c_str(), "r");
+    ASSERT_NE(nullptr, check);
+    char buffer[4096];
+    for (size_t read; (read = fread(buffer, 1, sizeof buffer, check)) > 0;)
+        said.append(buffer, read);
+    const int status = pclose(check);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
+    for (size_t i = 0; i < planted.size(); ++i)
+    {
+        SCOPED_TRACE(std::string(cases[i].file) + ": " + cases[i].line);
+        // A refusal's line starts with the file; a file the preprocessor cannot get through ends one.
+        const bool refused = ("\n" + said).find("\n" + planted[i] + " ") != std::string::npos ||
+                             (said + "\n").find(": " + planted[i] + "\n") != std::string::npos;
+        EXPECT_EQ(cases[i].refused, refused) << said;
     }
 }
 
