@@ -1,11 +1,11 @@
 #include "model/DocumentReader.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <vector>
-#include <wx/ffile.h>
+#include <sys/stat.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 
 #include "model/Document.h"
 #include "model/Image.h"
@@ -105,20 +105,24 @@ bool ReadFile(const wxString& path, Document& document)
 {
     if (!wxFileName::FileExists(path))
         return false;
-    // The caller reports every failure in its own words; the toolkit's own log message would
-    // pop up as a second box.
-    wxLogNull quiet;
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
+    // Read through the C library, which reports nothing itself: the caller reports every failure
+    // in its own words.
+    struct Closer
+    {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    const std::unique_ptr<std::FILE, Closer> file(std::fopen(path.fn_str(), "rb"));
+    struct stat status;
+    if (!file || ::fstat(fileno(file.get()), &status) != 0)
         return false;
-    const wxFileOffset length = file.Length();
+    const unsigned long long length = static_cast<unsigned long long>(status.st_size);
     // Larger than any document the program writes: refused before a byte of it is loaded.
-    if (length < static_cast<wxFileOffset>(kMagicSize) ||
-        static_cast<unsigned long long>(length) > Document::kMaxFileBytes)
+    if (length < kMagicSize || length > Document::kMaxFileBytes)
         return false;
     // A foreign file, however large, is refused by its first bytes before it is loaded.
     unsigned char start[kMagicSize];
-    if (file.Read(start, kMagicSize) != kMagicSize || !HasMagic(start) || !file.Seek(0))
+    if (std::fread(start, 1, kMagicSize, file.get()) != kMagicSize || !HasMagic(start) ||
+        std::fseek(file.get(), 0, SEEK_SET) != 0)
         return false;
     std::vector<unsigned char> bytes;
     try
@@ -130,8 +134,8 @@ bool ReadFile(const wxString& path, Document& document)
         return false;
     }
     // Taken from the file read, before its bytes: a save then tells whether it is still this one.
-    const FileIdentity identity = FileIdentity::OfDescriptor(fileno(file.fp()));
-    if (file.Read(bytes.data(), bytes.size()) != bytes.size())
+    const FileIdentity identity = FileIdentity::OfDescriptor(fileno(file.get()));
+    if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
         return false;
     if (!ReadBytes(bytes.data(), bytes.size(), document))
         return false;

@@ -1,12 +1,14 @@
-// The include walls scripts/check-includes keeps, tried on a small tree of planted files: each
-// wall stops what crosses it and lets through what the room may use.
+// The include walls scripts/check-includes keeps, tried on a copy of the rooms with a file planted
+// in one of them: each wall stops what crosses it and lets through what the room may use.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "support/TestSupport.h"
 
@@ -19,12 +21,28 @@ struct Case
     bool refused;
 };
 
+int Run(const std::string& command)
+{
+    const int status = std::system((command + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Path(const wxString& path)
+{
+    return "'" + std::string(path.utf8_str()) + "'";
+}
+
+// Checks every file of the tree.
 int CheckTree(const wxString& root)
 {
-    const std::string command = std::string(SLATEWISE_SOURCE_DIR) + "/scripts/check-includes '" +
-                                std::string(root.utf8_str()) + "' >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return Run(std::string(SLATEWISE_SOURCE_DIR) + "/scripts/check-includes " + Path(root));
+}
+
+// A copy of every room of this checkout under root.
+void CopyRooms(const wxString& root)
+{
+    for (const char* room : {"model", "widgets", "kinds", "puzzles", "quiz", "platform", "images", "shell"})
+        ASSERT_EQ(0, Run("cp -r " + std::string(SLATEWISE_SOURCE_DIR) + "/" + room + " " + Path(root)));
 }
 }
 
@@ -38,6 +56,9 @@ TEST(CheckIncludesTest, EachWallRefusesWhatCrossesItAndLetsTheRestThrough)
         {"model/Page.cpp", "#include <wx/dialog.h>", true},
         {"model/Page.cpp", "#  include <wx/progdlg.h>", true},
         {"model/Page.cpp", "#include <wx/generic/statbmpg.h>", true},
+        {"model/Page.cpp", "#include <wx/wx.h>", true},
+        {"model/Page.cpp", "#include <wx/log.h>", true},
+        {"model/Page.cpp", "#define PROBE <wx/msgdlg.h>\n#include PROBE", true},
         {"model/Page.cpp", "#include \"widgets/TextBox.h\"", true},
         {"model/Page.cpp", "#include \"images/bold.xpm\"", true},
         {"model/Page.cpp", "#include \"shell/MainFrame.h\"", true},
@@ -58,27 +79,53 @@ TEST(CheckIncludesTest, EachWallRefusesWhatCrossesItAndLetsTheRestThrough)
         {"puzzles/WordBank.cpp", "#include \"kinds/KindTable.h\"", true},
         {"quiz/Bank.cpp", "#include \"../puzzles/WordBank.h\"", true},
         {"kinds/KindTable.cpp", "#include \"quiz/CustomQuestion.h\"", false},
+        {"kinds/basic/Arithmetic.cpp", "#include \"quiz/CustomQuestion.h\"", true},
+        {"kinds/basic/Arithmetic.cpp", "#include \"kinds/KindTable.h\"", true},
+        {"kinds/basic/Arithmetic.cpp", "#include \"kinds/algebra/Equation.h\"", true},
+        {"kinds/algebra/Equation.cpp", "#include \"kinds/basic/FractionMath.h\"", false},
+        {"kinds/algebra/Equation.cpp", "#include \"../../puzzles/WordBank.h\"", true},
         {"kinds/KindTable.cpp", "#include \"images/StartPictures.h\"", true},
     };
+    // Each case in a file of its own beside the file it names, all checked in one run: each file
+    // is run through the preprocessor on its own, and the check names each file it refuses.
+    TestSupport::TempDir root;
+    CopyRooms(root.Path());
+    std::vector<std::string> planted;
+    std::string command = std::string(SLATEWISE_SOURCE_DIR) + "/scripts/check-includes " + Path(root.Path());
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::string(c.file) + ": " + c.line);
-        TestSupport::TempDir root;
-        for (const char* room :
-             {"model", "widgets", "kinds", "kinds/basic", "puzzles", "quiz", "platform", "images", "shell"})
-            ASSERT_TRUE(wxMkdir(root.File(room)));
-        std::ofstream(std::string(root.File(c.file).utf8_str())) << "#pragma once\n" << c.line << "\n";
-        EXPECT_EQ(c.refused ? 1 : 0, CheckTree(root.Path()));
+        const wxFileName named(c.file);
+        const std::string path = std::string(named.GetPath().utf8_str()) + "/Case" +
+                                 std::to_string(planted.size()) + "_" + std::string(named.GetFullName().utf8_str());
+        std::ofstream(std::string(root.File(path).utf8_str())) << c.line << "\n";
+        command += " " + Path(root.File(path));
+        planted.push_back(path);
+    }
+    std::string said;
+    FILE* check = popen((command + " 2>&1").c_str(), "r");
+    ASSERT_NE(nullptr, check);
+    char buffer[4096];
+    for (size_t read; (read = fread(buffer, 1, sizeof buffer, check)) > 0;)
+        said.append(buffer, read);
+    const int status = pclose(check);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
+    for (size_t i = 0; i < planted.size(); ++i)
+    {
+        SCOPED_TRACE(std::string(cases[i].file) + ": " + cases[i].line);
+        // A refusal's line starts with the file; a file the preprocessor cannot get through ends one.
+        const bool refused = ("\n" + said).find("\n" + planted[i] + " ") != std::string::npos ||
+                             (said + "\n").find(": " + planted[i] + "\n") != std::string::npos;
+        EXPECT_EQ(cases[i].refused, refused) << said;
     }
 }
 
 TEST(CheckIncludesTest, TheShellMayIncludeEveryRoom)
 {
     TestSupport::TempDir root;
-    for (const char* room : {"model", "shell"})
-        ASSERT_TRUE(wxMkdir(root.File(room)));
+    CopyRooms(root.Path());
     std::ofstream(std::string(root.File("shell/MainFrame.cpp").utf8_str()))
         << "#include <wx/frame.h>\n#include \"widgets/TextBox.h\"\n#include \"quiz/QuestionDatabase.h\"\n";
+    // Every file of every room, as scripts/test checks them.
     EXPECT_EQ(0, CheckTree(root.Path()));
     // A tree without any of the rooms is no tree the script can check.
     TestSupport::TempDir empty;
