@@ -114,8 +114,8 @@ void CustomQuestionDialog::OnOk(wxCommandEvent&)
                                             {{answerBox, "answer"}, {descriptionBox, "description"}})))
         return;
     CustomQuestion filed(*question);
-    wxString filedDescription = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    filed.SetDescription(filedDescription.Trim(true));
+    filed.SetDescription(CustomQuestion::KeptDescription(
+        QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted())));
     TextQuestionDialogParts::FileInDatabase(this, filed);
     made = std::move(question);
     DialogKeys::End(*this, wxID_OK);

@@ -59,6 +59,10 @@ wxTextCtrl* AddEntry(wxWindow* parent, wxSizer* column, const char* label, long 
 }
 }
 
+MatchingDialog::MatchingDialog() = default;
+
+MatchingDialog::~MatchingDialog() = default;
+
 MatchingDialog::MatchingDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "New Matching Question", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
@@ -237,20 +241,24 @@ void MatchingDialog::OnOk(wxCommandEvent&)
     instructionsBox->StyleFix();
     // A question confirmed as it was given stays as it was, even one made elsewhere too long.
     const bool changed = pairs != pairsAsSet || TextQuestionDialogParts::AnyChanged(*instructionsBox, {descriptionBox});
-    if (changed && MatchingQuestion::TallestHeight(GetMainText(), pairs) > Page::kItemMaxHeight)
-    {
-        ErrorMessage::Show("The instructions and pairs would make the matching question taller than a page. Shorten "
-                           "the texts, or remove a pair.",
-                           "Question Too Long", this);
+    // The column is shuffled as the question is built: the question asked whether it fits is the
+    // one the document takes, and the database files a copy of it, in the same order.
+    auto question = std::make_unique<MatchingQuestion>(
+        TextQuestionFields().Text(GetMainText()).Description(GetDescription()), pairs);
+    if (changed &&
+        (!TextQuestionDialogParts::FitsPage(this, *question, "the instructions or the pairs, or remove a pair") ||
+         !TextQuestionDialogParts::KeepEdit(this, *instructionsBox, "instructions", {{descriptionBox, "description"}})))
         return;
-    }
-    if (changed && !TextQuestionDialogParts::KeepEdit(this, *instructionsBox, "instructions",
-                                                      {{descriptionBox, "description"}}))
-        return;
-    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    MatchingQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), pairs);
+    MatchingQuestion filed(*question);
+    filed.SetDescription(QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted()));
     TextQuestionDialogParts::FileInDatabase(this, filed);
+    made = std::move(question);
     DialogKeys::End(*this, wxID_OK);
+}
+
+std::unique_ptr<MatchingQuestion> MatchingDialog::TakeQuestion()
+{
+    return std::move(made);
 }
 
 void MatchingDialog::OnCancel(wxCommandEvent&)

@@ -21,6 +21,10 @@ wxBEGIN_EVENT_TABLE(TrueFalseDialog, wxDialog)
     EVT_BUTTON(TEXT_QUESTION_CANCEL, TrueFalseDialog::OnCancel)
 wxEND_EVENT_TABLE()
 
+TrueFalseDialog::TrueFalseDialog() = default;
+
+TrueFalseDialog::~TrueFalseDialog() = default;
+
 TrueFalseDialog::TrueFalseDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "New True/False Question", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
@@ -86,17 +90,25 @@ void TrueFalseDialog::SetDescription(wxString const& text)
     TextQuestionDialogParts::PutText(descriptionBox, text);
 }
 
+std::unique_ptr<TrueFalseQuestion> TrueFalseDialog::TakeQuestion()
+{
+    return std::move(made);
+}
+
 void TrueFalseDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
-    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    TrueFalseQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
+    auto question = std::make_unique<TrueFalseQuestion>(
+        TextQuestionFields().Text(GetMainText()).Description(GetDescription()), GetAnswer());
     // A question confirmed as it was given stays as it was, even one made elsewhere too long.
     if (TextQuestionDialogParts::AnyChanged(*questionBox, {descriptionBox}) &&
-        (!TextQuestionDialogParts::FitsPage(this, filed, "the question") ||
+        (!TextQuestionDialogParts::FitsPage(this, *question, "the question") ||
          !TextQuestionDialogParts::KeepEdit(this, *questionBox, "question", {{descriptionBox, "description"}})))
         return;
+    TrueFalseQuestion filed(*question);
+    filed.SetDescription(QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted()));
     TextQuestionDialogParts::FileInDatabase(this, filed);
+    made = std::move(question);
     DialogKeys::End(*this, wxID_OK);
 }
 
