@@ -127,8 +127,11 @@ void Outline(const OutlinePen& dc, const WSPlacement& key, int length, int px, i
 }
 }
 
-WordSearchGrid::WordSearchGrid(int width, int height, bool backwardsUpDown, bool backwardsDiagonal)
-    : backwardsDiagonal(backwardsDiagonal), backwardsUpDown(backwardsUpDown), width(width), height(height)
+WordSearchGrid::WordSearchGrid(const WordSearchOptions& options)
+    : backwardsDiagonal(options.backwardsDiagonal),
+      backwardsUpDown(options.backwardsUpDown),
+      width(options.columns),
+      height(options.rows)
 {
     for (int column = 0; column < width; ++column)
         for (int row = 0; row < height; ++row)

@@ -76,15 +76,18 @@ void TopicChooser::SetDocument(Document* newDocument)
     bool changed = topicList->SetDocument(document);
     if (document)
     {
-        changed = Update(document->GetProjID(), document->CountQuestionsOrWords(), document->GetNumPages(),
-                         document->GetVersion()) ||
+        changed = Update(DocumentSummary()
+                             .Kind(document->GetProjID())
+                             .Questions(document->CountQuestionsOrWords())
+                             .Pages(document->GetNumPages())
+                             .Version(document->GetVersion())) ||
                   changed;
         if (!previous)
             SetList(document->GetProjID());
     }
     else
     {
-        changed = Update(-1, -1, -1, -1) || changed;
+        changed = Update(DocumentSummary()) || changed;
         SetList(-1);
     }
     // Most steps on the document (every key press on a large sheet) change nothing the panel
@@ -128,13 +131,13 @@ void TopicChooser::SetList(int kind)
     FitListPanel();
 }
 
-bool TopicChooser::Update(int kind, int count, int pages, int version)
+bool TopicChooser::Update(const DocumentSummary& shown)
 {
     // Each text is set, whichever of them changed.
-    bool changed = infoPanel->SetDocumentType(kind);
-    changed = infoPanel->SetNumQuestions(count) || changed;
-    changed = infoPanel->SetNumPages(pages) || changed;
-    changed = infoPanel->SetVersionNumber(version) || changed;
+    bool changed = infoPanel->SetDocumentType(shown.kind);
+    changed = infoPanel->SetNumQuestions(shown.questions) || changed;
+    changed = infoPanel->SetNumPages(shown.pages) || changed;
+    changed = infoPanel->SetVersionNumber(shown.version) || changed;
     if (changed)
         infoPanel->Refresh();
     return changed;
