@@ -14,6 +14,7 @@
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
@@ -95,7 +96,7 @@ MatchingDialog::MatchingDialog(wxWindow* parent)
     setAnswer->Add(entries, Item());
     addButton = new wxButton(setAnswerBox, ID_ADD, "Add to List");
     addButton->Disable();
-    setAnswer->Add(addButton, wxSizerFlags(0).Right().Border(wxALL, 5));
+    setAnswer->Add(addButton, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
 
     auto* listBox = new wxStaticBoxSizer(wxVERTICAL, setAnswerBox, "List of Matches");
     matchList = new wxListCtrl(listBox->GetStaticBox(), ID_LIST, wxDefaultPosition, wxSize(500, 100),
@@ -104,7 +105,7 @@ MatchingDialog::MatchingDialog(wxWindow* parent)
     matchList->InsertColumn(1, "Matching Answers", wxLIST_FORMAT_LEFT, 250);
     listBox->Add(matchList, Item(1));
     setAnswer->Add(listBox, Item(1));
-    setAnswer->Add(new wxButton(setAnswerBox, ID_REMOVE, "Remove Selected"), wxSizerFlags(0).Right().Border(wxALL, 5));
+    setAnswer->Add(new wxButton(setAnswerBox, ID_REMOVE, "Remove Selected"), wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
     answerPanel->SetSizer(setAnswer);
     top->Add(answerPanel, Item());
 

@@ -9,6 +9,7 @@
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseQuestion.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
@@ -38,11 +39,11 @@ TrueFalseDialog::TrueFalseDialog(wxWindow* parent)
     trueButton = new wxRadioButton(box->GetStaticBox(), wxID_ANY, "True", wxDefaultPosition, wxDefaultSize,
                                    wxRB_GROUP);
     falseButton = new wxRadioButton(box->GetStaticBox(), wxID_ANY, "False");
-    box->Add(trueButton, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    box->Add(falseButton, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    box->Add(trueButton, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    box->Add(falseButton, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     trueButton->SetValue(true);
     panel->SetSizer(box);
-    top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
 
     TextQuestionDialogParts::AddButtons(this, top);
     SetSizer(top);

@@ -10,14 +10,9 @@
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicList.h"
 #include "shell/WindowBackground.h"
+#include "widgets/DialogBorder.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TopicChooser, wxPanel);
-
-namespace
-{
-// Around the list panel and the information box.
-constexpr int kBorder = 5;
-}
 
 wxBEGIN_EVENT_TABLE(TopicChooser, wxPanel)
     EVT_PAINT(TopicChooser::OnPaint)
@@ -55,15 +50,15 @@ void TopicChooser::Setup(int orientation)
 
     if (orientation == wxHORIZONTAL)
     {
-        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kBorder));
-        outer->Add(spacer, wxSizerFlags(4).Expand().Border(wxALL, kBorder));
-        outer->Add(infoPanel, wxSizerFlags(2).Expand().Border(wxALL, kBorder));
+        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kDialogBorder));
+        outer->Add(spacer, wxSizerFlags(4).Expand().Border(wxALL, kDialogBorder));
+        outer->Add(infoPanel, wxSizerFlags(2).Expand().Border(wxALL, kDialogBorder));
     }
     else
     {
         spacer->Hide();
-        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kBorder));
-        outer->Add(infoPanel, wxSizerFlags(1).Expand().Border(wxALL, kBorder));
+        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kDialogBorder));
+        outer->Add(infoPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     }
     SetSizer(outer);
     Fit();
@@ -98,8 +93,8 @@ void TopicChooser::SetDocument(Document* newDocument)
 
 int TopicChooser::NeededWidth() const
 {
-    const int list = topicList->NeededWidth() + 2 * kBorder;
-    const int info = infoPanel->NeededWidth() + 2 * kBorder;
+    const int list = topicList->NeededWidth() + 2 * kDialogBorder;
+    const int info = infoPanel->NeededWidth() + 2 * kDialogBorder;
     return std::max(list, info) + GetWindowBorderSize().x;
 }
 
