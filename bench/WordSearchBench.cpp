@@ -35,7 +35,7 @@ static void BM_WordSearchSixtyShortWords(benchmark::State& state)
     for (auto _ : state)
     {
         WordSearch puzzle(words,
-                          WordSearchOptions().Columns(30).Rows(20).BackwardsUpDown(true).BackwardsDiagonal(true));
+                          WordSearchOptions().Columns(30).Rows(20));
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
 }
@@ -50,7 +50,7 @@ static void BM_WordSearchSixtyLongestWordsFromTheSmallestGrid(benchmark::State& 
     for (auto _ : state)
     {
         WordSearch puzzle(words,
-                          WordSearchOptions().Columns(10).Rows(10).BackwardsUpDown(true).BackwardsDiagonal(true));
+                          WordSearchOptions().Columns(10).Rows(10));
         benchmark::DoNotOptimize(puzzle.GetGrid());
     }
 }
@@ -62,7 +62,7 @@ static void BM_WordSearchDrawFiftyByFiftyWithAnswers(benchmark::State& state)
 {
     const auto words = EditorSizedList(8);
     RandomSource::Seed(2);
-    WordSearchGrid grid(50, 50, true, true);
+    WordSearchGrid grid(WordSearchOptions().Columns(50).Rows(50));
     for (const auto& entry : words)
         grid.PlaceWord(entry.first);
     grid.FillHoles();

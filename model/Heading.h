@@ -16,7 +16,6 @@ public:
     Heading();
     explicit Heading(HeadingFields const& shown);
 
-    double PrintScale() const override { return kFullPrintScale; }
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;

@@ -18,7 +18,6 @@ public:
     // the picture is valid (IsOk) first.
     explicit Image(wxImage& picture);
 
-    double PrintScale() const override { return kFullPrintScale; }
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;

@@ -56,11 +56,6 @@ void Question::DeleteIfUnheld(Question* item)
         delete item;
 }
 
-void Question::Print(wxDC& dc, int px, int py)
-{
-    Draw(dc, PrintScale(), px, py);
-}
-
 void Question::Draw(wxDC& dc, double scale, int px, int py)
 {
     dc.SetFont(PageFont::Sans(static_cast<int>(12 * scale)));

@@ -27,9 +27,6 @@ public:
     explicit Question(int number);
     ~Question() override;
 
-    // Draws the item alone, as a printer would: Draw at the kind's PrintScale(). The page, the
-    // printouts and the PDF never call it; they draw every cell through Draw at the page's scale.
-    void Print(wxDC& dc, int x, int y);
     virtual void Draw(wxDC& dc, double scale, int x, int y);
     // Appends the whole question record.
     virtual bool Save(RecordWriter& file);
@@ -134,13 +131,6 @@ public:
     static wxFont DefaultFont();
 
 protected:
-    // The font scale Print draws at, decided here for every kind: a little under full size
-    // (kReducedPrintScale, 0.96) unless the kind prints at the size it is laid out at
-    // (kFullPrintScale), as the integer, decimal, fraction and factoring questions, the heading,
-    // pictures and the word bank do.
-    static constexpr double kReducedPrintScale = 0.96;
-    static constexpr double kFullPrintScale = 1.0;
-    virtual double PrintScale() const { return kReducedPrintScale; }
     // Grows the width and height to hold everything the item draws with its answer shown, as the
     // measuring context measures it, with a small margin; a size that holds it already stays.
     void GrowToDrawing();

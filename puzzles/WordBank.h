@@ -24,7 +24,6 @@ public:
 
     // Draws the bank and sets its width and height from what it drew; the scale is not used.
     void Draw(wxDC& dc, double scale, int x, int y) override;
-    double PrintScale() const override { return kFullPrintScale; }
     bool Save(RecordWriter& file) override;
     // Keeps the words in the stored order, as stored.
     bool Read(RecordReader& file) override;

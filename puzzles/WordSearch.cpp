@@ -96,8 +96,11 @@ void WordSearch::GenerateWordSearch()
     size_t bestHidden = 0;
     for (;;)
     {
-        grid = std::make_unique<WordSearchGrid>(width / kCell, height / kCell, backwardsUpDown,
-                                                backwardsDiagonal);
+        grid = std::make_unique<WordSearchGrid>(WordSearchOptions()
+                                                    .Columns(width / kCell)
+                                                    .Rows(height / kCell)
+                                                    .BackwardsUpDown(backwardsUpDown)
+                                                    .BackwardsDiagonal(backwardsDiagonal));
         // Each attempt shuffles the order the previous one left.
         for (size_t k = 1; k < sequence.size(); ++k)
             std::swap(sequence[k], sequence[static_cast<size_t>(RandomSource::Next()) % (k + 1)]);
@@ -179,8 +182,11 @@ bool WordSearch::Save(RecordWriter& file)
     if (grid)
         return grid->Save(file);
     // A puzzle that was never generated still writes a record that reads back: an empty grid.
-    return WordSearchGrid(WithinLimits(width / kCell), WithinLimits(height / kCell), backwardsUpDown,
-                          backwardsDiagonal)
+    return WordSearchGrid(WordSearchOptions()
+                              .Columns(WithinLimits(width / kCell))
+                              .Rows(WithinLimits(height / kCell))
+                              .BackwardsUpDown(backwardsUpDown)
+                              .BackwardsDiagonal(backwardsDiagonal))
         .Save(file);
 }
 
@@ -204,7 +210,11 @@ bool WordSearch::Read(RecordReader& file)
         // A word stored twice keeps its first clue.
         read.emplace(word, clue);
     }
-    auto fresh = std::make_unique<WordSearchGrid>(columns, rows, backwardsUpDown, backwardsDiagonal);
+    auto fresh = std::make_unique<WordSearchGrid>(WordSearchOptions()
+                                                      .Columns(columns)
+                                                      .Rows(rows)
+                                                      .BackwardsUpDown(backwardsUpDown)
+                                                      .BackwardsDiagonal(backwardsDiagonal));
     if (!fresh->Read(file))
         return false;
     words = std::move(read);

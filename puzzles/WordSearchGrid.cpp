@@ -127,8 +127,11 @@ void Outline(const OutlinePen& dc, const WSPlacement& key, int length, int px, i
 }
 }
 
-WordSearchGrid::WordSearchGrid(int width, int height, bool backwardsUpDown, bool backwardsDiagonal)
-    : backwardsDiagonal(backwardsDiagonal), backwardsUpDown(backwardsUpDown), width(width), height(height)
+WordSearchGrid::WordSearchGrid(const WordSearchOptions& options)
+    : backwardsDiagonal(options.backwardsDiagonal),
+      backwardsUpDown(options.backwardsUpDown),
+      width(options.columns),
+      height(options.rows)
 {
     cells.reserve(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)));
     for (int column = 0; column < width; ++column)

@@ -4,6 +4,7 @@
 #include <wx/object.h>
 #include <wx/string.h>
 
+#include "model/WordSearchOptions.h"
 #include "puzzles/WSPlacement.h"
 #include "puzzles/WordSearchCell.h"
 
@@ -21,9 +22,9 @@ public:
     // The most columns and rows a grid has.
     static constexpr int kMaxSize = 50;
 
-    // width by height empty cells (the caller keeps both within 1 to kMaxSize). Note the order:
-    // the up-down option comes before the diagonal one.
-    WordSearchGrid(int width, int height, bool backwardsUpDown, bool backwardsDiagonal);
+    // The options' columns by rows empty cells (the caller keeps both within 1 to kMaxSize),
+    // hiding words in the directions they allow.
+    explicit WordSearchGrid(const WordSearchOptions& options);
 
     // Affects only the words hidden after the call.
     void SetOptions(bool backwardsUpDown, bool backwardsDiagonal);

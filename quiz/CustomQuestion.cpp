@@ -20,10 +20,14 @@ CustomQuestion::CustomQuestion()
     wrapPending = true;
 }
 
+wxString CustomQuestion::KeptDescription(wxString text)
+{
+    return text.Trim(true);
+}
+
 CustomQuestion::CustomQuestion(const TextQuestionFields& fields, wxString const& newAnswer)
 {
-    description = fields.description;
-    description.Trim(true);
+    description = KeptDescription(fields.description);
     questionType = QT_CUSTOM;
     width = kWidth;
     SetQuestion(fields.text);

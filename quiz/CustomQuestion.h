@@ -14,6 +14,11 @@ class wxWindow;
 class CustomQuestion : public Question
 {
 public:
+    // The description this kind keeps: trailing blanks trimmed, in the document and in the
+    // question database alike. The other typed questions keep theirs as typed, and stored files
+    // hold them so.
+    static wxString KeptDescription(wxString text);
+
     // The empty question the kind factory reads a record into.
     CustomQuestion();
     // A question from its dialog; trailing white space leaves the description, and the height is

@@ -11,6 +11,7 @@
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
@@ -38,14 +39,14 @@ CustomQuestionDialog::CustomQuestionDialog(wxWindow* parent)
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, "Answer");
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, "Enter answer text here."),
-             wxSizerFlags(0).Expand().Border(wxALL, 5));
+             wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
     answerBox = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "", wxDefaultPosition, wxSize(500, 80),
                                wxTE_MULTILINE | wxTE_RICH2);
     answerBox->SetDefaultStyle(wxTextAttr(*wxBLACK, *wxWHITE, TypedQuestionText::ChoiceFont(false)));
     TextQuestionDialogParts::LimitLength(answerBox, TypedQuestionText::kMaxTextLength);
-    box->Add(answerBox, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    box->Add(answerBox, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     panel->SetSizer(box);
-    top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
 
     TextQuestionDialogParts::AddButtons(this, top);
     SetSizer(top);
@@ -114,8 +115,8 @@ void CustomQuestionDialog::OnOk(wxCommandEvent&)
                                             {{answerBox, "answer"}, {descriptionBox, "description"}})))
         return;
     CustomQuestion filed(*question);
-    wxString filedDescription = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    filed.SetDescription(filedDescription.Trim(true));
+    filed.SetDescription(CustomQuestion::KeptDescription(
+        QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted())));
     TextQuestionDialogParts::FileInDatabase(this, filed);
     made = std::move(question);
     DialogKeys::End(*this, wxID_OK);

@@ -17,6 +17,7 @@
 #include "quiz/DescriptionKey.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/QuestionListView.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
@@ -49,7 +50,7 @@ constexpr int kMaxListWidth = 450;
 
 wxSizerFlags Item(int proportion = 0)
 {
-    return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
+    return wxSizerFlags(proportion).Expand().Border(wxALL, kDialogBorder);
 }
 
 long FindDescription(const std::vector<Question*>& questions, const wxString& description)
@@ -74,7 +75,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     wxWindow* selectParent = selectBox->GetStaticBox();
     auto* searchRow = new wxBoxSizer(wxHORIZONTAL);
     searchRow->Add(new wxStaticText(selectParent, wxID_ANY, "Search Descriptions:"),
-                   wxSizerFlags(0).Centre().Border(wxALL, 5));
+                   wxSizerFlags(0).Centre().Border(wxALL, kDialogBorder));
     searchBox = new wxTextCtrl(selectParent, ID_SEARCH, "");
     searchRow->Add(searchBox, Item(1));
     selectBox->Add(searchRow, Item());
@@ -94,7 +95,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     auto* bankButtons = new wxBoxSizer(wxHORIZONTAL);
     bankButtons->Add(new wxButton(selectParent, ID_REMOVE_DATA_LIST, "Remove Selected"), Item());
     bankButtons->Add(new wxButton(selectParent, ID_ADD, "Add -->"), Item());
-    selectBox->Add(bankButtons, wxSizerFlags(0).Right().Border(wxALL, 5));
+    selectBox->Add(bankButtons, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
     lists->Add(selectBox, Item(1));
 
     auto* useBox = new wxStaticBoxSizer(wxVERTICAL, listsPanel, "Questions to Add to Document");
@@ -106,7 +107,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
                                    });
     useBox->Add(useList, Item(1));
     useBox->Add(new wxButton(useBox->GetStaticBox(), ID_REMOVE_USE_LIST, "Remove Selected"),
-                wxSizerFlags(0).Right().Border(wxALL, 5));
+                wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
     lists->Add(useBox, Item(1));
     listsPanel->SetSizer(lists);
     top->Add(listsPanel, Item());
@@ -123,7 +124,7 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     buttons->Add(new wxButton(buttonPanel, ID_OK, "OK"), Item());
     buttons->Add(new wxButton(buttonPanel, ID_CANCEL, "Cancel"), Item());
     buttonPanel->SetSizer(buttons);
-    top->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
+    top->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
 
     SetSizer(top);
     // Escape and the close box leave the database as it was: they do not run OnCancel.

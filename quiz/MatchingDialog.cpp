@@ -14,6 +14,7 @@
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
@@ -59,6 +60,10 @@ wxTextCtrl* AddEntry(wxWindow* parent, wxSizer* column, const char* label, long 
 }
 }
 
+MatchingDialog::MatchingDialog() = default;
+
+MatchingDialog::~MatchingDialog() = default;
+
 MatchingDialog::MatchingDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "New Matching Question", wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
@@ -91,7 +96,7 @@ MatchingDialog::MatchingDialog(wxWindow* parent)
     setAnswer->Add(entries, Item());
     addButton = new wxButton(setAnswerBox, ID_ADD, "Add to List");
     addButton->Disable();
-    setAnswer->Add(addButton, wxSizerFlags(0).Right().Border(wxALL, 5));
+    setAnswer->Add(addButton, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
 
     auto* listBox = new wxStaticBoxSizer(wxVERTICAL, setAnswerBox, "List of Matches");
     matchList = new wxListCtrl(listBox->GetStaticBox(), ID_LIST, wxDefaultPosition, wxSize(500, 100),
@@ -100,7 +105,7 @@ MatchingDialog::MatchingDialog(wxWindow* parent)
     matchList->InsertColumn(1, "Matching Answers", wxLIST_FORMAT_LEFT, 250);
     listBox->Add(matchList, Item(1));
     setAnswer->Add(listBox, Item(1));
-    setAnswer->Add(new wxButton(setAnswerBox, ID_REMOVE, "Remove Selected"), wxSizerFlags(0).Right().Border(wxALL, 5));
+    setAnswer->Add(new wxButton(setAnswerBox, ID_REMOVE, "Remove Selected"), wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
     answerPanel->SetSizer(setAnswer);
     top->Add(answerPanel, Item());
 
@@ -237,20 +242,24 @@ void MatchingDialog::OnOk(wxCommandEvent&)
     instructionsBox->StyleFix();
     // A question confirmed as it was given stays as it was, even one made elsewhere too long.
     const bool changed = pairs != pairsAsSet || TextQuestionDialogParts::AnyChanged(*instructionsBox, {descriptionBox});
-    if (changed && MatchingQuestion::TallestHeight(GetMainText(), pairs) > Page::kItemMaxHeight)
-    {
-        ErrorMessage::Show("The instructions and pairs would make the matching question taller than a page. Shorten "
-                           "the texts, or remove a pair.",
-                           "Question Too Long", this);
+    // The column is shuffled as the question is built: the question asked whether it fits is the
+    // one the document takes, and the database files a copy of it, in the same order.
+    auto question = std::make_unique<MatchingQuestion>(
+        TextQuestionFields().Text(GetMainText()).Description(GetDescription()), pairs);
+    if (changed &&
+        (!TextQuestionDialogParts::FitsPage(this, *question, "the instructions or the pairs, or remove a pair") ||
+         !TextQuestionDialogParts::KeepEdit(this, *instructionsBox, "instructions", {{descriptionBox, "description"}})))
         return;
-    }
-    if (changed && !TextQuestionDialogParts::KeepEdit(this, *instructionsBox, "instructions",
-                                                      {{descriptionBox, "description"}}))
-        return;
-    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    MatchingQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), pairs);
+    MatchingQuestion filed(*question);
+    filed.SetDescription(QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted()));
     TextQuestionDialogParts::FileInDatabase(this, filed);
+    made = std::move(question);
     DialogKeys::End(*this, wxID_OK);
+}
+
+std::unique_ptr<MatchingQuestion> MatchingDialog::TakeQuestion()
+{
+    return std::move(made);
 }
 
 void MatchingDialog::OnCancel(wxCommandEvent&)

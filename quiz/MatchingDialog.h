@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <wx/dialog.h>
 
+class MatchingQuestion;
 class TextBox;
 class wxButton;
 class wxListCtrl;
@@ -28,8 +30,14 @@ public:
     static constexpr int kMaxEntryLength = 100;
     static constexpr int kMaxInstructionsLength = 250;
 
-    MatchingDialog() = default;
+    MatchingDialog();
     explicit MatchingDialog(wxWindow* parent);
+    ~MatchingDialog() override;
+
+    // The question OK built from the boxes, its description as typed (only the database's copy
+    // falls back to the question text); null before OK and once taken. New questions and edits
+    // alike take it, so the question is built in one place.
+    std::unique_ptr<MatchingQuestion> TakeQuestion();
 
     wxString GetMainText();
     wxString GetMainTextUnformatted() const;
@@ -73,6 +81,7 @@ private:
     std::map<wxString, wxString> pairs;
     // The pairs the question came with.
     std::map<wxString, wxString> pairsAsSet;
+    std::unique_ptr<MatchingQuestion> made;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(MatchingDialog);
     wxDECLARE_EVENT_TABLE();

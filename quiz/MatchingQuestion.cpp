@@ -339,5 +339,5 @@ Question* MatchingQuestion::ShowEditDialog(wxWindow* parent)
     // Unchanged, the answer column keeps its order: a new question would shuffle it again.
     if (edited == mainText && *dialog.GetList() == pairs && editedDescription == description)
         return ConfirmedUnchanged();
-    return new MatchingQuestion(TextQuestionFields().Text(edited).Description(editedDescription), *dialog.GetList());
+    return dialog.TakeQuestion().release();
 }

@@ -183,25 +183,32 @@ void MultipleChoiceDialog::OnDisableE(wxCommandEvent&)
     ApplyDisableE(true);
 }
 
+std::unique_ptr<MultipleChoiceQuestion> MultipleChoiceDialog::TakeQuestion()
+{
+    return std::move(made);
+}
+
 void MultipleChoiceDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
-    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    MultipleChoiceQuestion filed(
-        TextQuestionFields().Text(GetMainText()).Description(description),
+    auto question = std::make_unique<MultipleChoiceQuestion>(
+        TextQuestionFields().Text(GetMainText()).Description(GetDescription()),
         MultipleChoiceAnswers().Choices(*GetChoices()).Correct(GetAnswer()).DisableE(IsEDisabled()));
     // A question confirmed as it was given stays as it was, even one made elsewhere too long.
     using TextQuestionDialogParts::AnyChanged;
     const bool changed = IsEDisabled() != eDisabledAsSet ||
                          AnyChanged(*questionBox, {descriptionBox, choiceBoxes[0], choiceBoxes[1], choiceBoxes[2],
                                                    choiceBoxes[3], choiceBoxes[4]});
-    if (changed && (!TextQuestionDialogParts::FitsPage(this, filed, "the question or its choices") ||
+    if (changed && (!TextQuestionDialogParts::FitsPage(this, *question, "the question or its choices") ||
                     !TextQuestionDialogParts::KeepEdit(
                         this, *questionBox, "question",
                         {{choiceBoxes[0], "choice A"}, {choiceBoxes[1], "choice B"}, {choiceBoxes[2], "choice C"},
                          {choiceBoxes[3], "choice D"}, {choiceBoxes[4], "choice E"}, {descriptionBox, "description"}})))
         return;
+    MultipleChoiceQuestion filed(*question);
+    filed.SetDescription(QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted()));
     TextQuestionDialogParts::FileInDatabase(this, filed);
+    made = std::move(question);
     DialogKeys::End(*this, wxID_OK);
 }
 

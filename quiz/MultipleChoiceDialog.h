@@ -4,6 +4,7 @@
 #include <vector>
 #include <wx/dialog.h>
 
+class MultipleChoiceQuestion;
 class StoredChoice;
 class TextBox;
 class wxCheckBox;
@@ -27,6 +28,11 @@ public:
     MultipleChoiceDialog();
     explicit MultipleChoiceDialog(wxWindow* parent);
     ~MultipleChoiceDialog() override;
+
+    // The question OK built from the boxes, its description as typed (only the database's copy
+    // falls back to the question text); null before OK and once taken. New questions and edits
+    // alike take it, so the question is built in one place.
+    std::unique_ptr<MultipleChoiceQuestion> TakeQuestion();
 
     wxString GetMainText();
     wxString GetMainTextUnformatted() const;
@@ -75,6 +81,7 @@ private:
     std::unique_ptr<StoredChoice> answer;
     // The E setting the question came with.
     bool eDisabledAsSet = false;
+    std::unique_ptr<MultipleChoiceQuestion> made;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(MultipleChoiceDialog);
     wxDECLARE_EVENT_TABLE();

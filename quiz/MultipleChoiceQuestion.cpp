@@ -204,7 +204,5 @@ Question* MultipleChoiceQuestion::ShowEditDialog(wxWindow* parent)
     if (edited == mainText && editedChoices == answerText && dialog.GetAnswer() == answer &&
         dialog.IsEDisabled() == !isE && editedDescription == description)
         return ConfirmedUnchanged();
-    return new MultipleChoiceQuestion(
-        TextQuestionFields().Text(edited).Description(editedDescription),
-        MultipleChoiceAnswers().Choices(editedChoices).Correct(dialog.GetAnswer()).DisableE(dialog.IsEDisabled()));
+    return dialog.TakeQuestion().release();
 }

@@ -13,6 +13,7 @@
 #include "model/Question.h"
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TypedQuestionText.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
@@ -33,7 +34,7 @@ wxPanel* Panel(wxWindow* parent)
 
 wxSizerFlags Item(int proportion)
 {
-    return wxSizerFlags(proportion).Expand().Border(wxALL, 5);
+    return wxSizerFlags(proportion).Expand().Border(wxALL, kDialogBorder);
 }
 
 wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
@@ -42,7 +43,7 @@ wxTextCtrl* AddIdentification(wxDialog* dialog, wxSizer* top)
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, "Question Identification");
     box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY,
                               "Enter a short description or name for this question (optional): "),
-             wxSizerFlags(0).Centre().Border(wxALL, 5));
+             wxSizerFlags(0).Centre().Border(wxALL, kDialogBorder));
     auto* field = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "");
     // Set while the field is empty: the toolkit empties a field that already holds more.
     field->SetMaxLength(TypedQuestionText::kMaxTextLength);
@@ -151,7 +152,7 @@ void AddButtons(wxDialog* dialog, wxSizer* top, int okId, int cancelId)
     row->Add(new wxButton(panel, okId, "OK"), Item());
     row->Add(new wxButton(panel, cancelId, "Cancel"), Item());
     panel->SetSizer(row);
-    top->Add(panel, wxSizerFlags(0).Right().Border(wxALL, 5));
+    top->Add(panel, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
     DialogKeys::CancelWith(*dialog, wxID_NONE);
     DialogKeys::OpenAtFirstText(*dialog);
 }

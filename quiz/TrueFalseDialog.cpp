@@ -9,6 +9,7 @@
 #include "quiz/QuestionDatabase.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseQuestion.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/StoredText.h"
 #include "widgets/TextBox.h"
@@ -20,6 +21,10 @@ wxBEGIN_EVENT_TABLE(TrueFalseDialog, wxDialog)
     EVT_BUTTON(TEXT_QUESTION_OK, TrueFalseDialog::OnOk)
     EVT_BUTTON(TEXT_QUESTION_CANCEL, TrueFalseDialog::OnCancel)
 wxEND_EVENT_TABLE()
+
+TrueFalseDialog::TrueFalseDialog() = default;
+
+TrueFalseDialog::~TrueFalseDialog() = default;
 
 TrueFalseDialog::TrueFalseDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "New True/False Question", wxDefaultPosition, wxDefaultSize,
@@ -34,11 +39,11 @@ TrueFalseDialog::TrueFalseDialog(wxWindow* parent)
     trueButton = new wxRadioButton(box->GetStaticBox(), wxID_ANY, "True", wxDefaultPosition, wxDefaultSize,
                                    wxRB_GROUP);
     falseButton = new wxRadioButton(box->GetStaticBox(), wxID_ANY, "False");
-    box->Add(trueButton, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    box->Add(falseButton, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    box->Add(trueButton, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    box->Add(falseButton, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     trueButton->SetValue(true);
     panel->SetSizer(box);
-    top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    top->Add(panel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
 
     TextQuestionDialogParts::AddButtons(this, top);
     SetSizer(top);
@@ -86,17 +91,25 @@ void TrueFalseDialog::SetDescription(wxString const& text)
     TextQuestionDialogParts::PutText(descriptionBox, text);
 }
 
+std::unique_ptr<TrueFalseQuestion> TrueFalseDialog::TakeQuestion()
+{
+    return std::move(made);
+}
+
 void TrueFalseDialog::OnOk(wxCommandEvent&)
 {
     questionBox->StyleFix();
-    const wxString description = QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted());
-    TrueFalseQuestion filed(TextQuestionFields().Text(GetMainText()).Description(description), GetAnswer());
+    auto question = std::make_unique<TrueFalseQuestion>(
+        TextQuestionFields().Text(GetMainText()).Description(GetDescription()), GetAnswer());
     // A question confirmed as it was given stays as it was, even one made elsewhere too long.
     if (TextQuestionDialogParts::AnyChanged(*questionBox, {descriptionBox}) &&
-        (!TextQuestionDialogParts::FitsPage(this, filed, "the question") ||
+        (!TextQuestionDialogParts::FitsPage(this, *question, "the question") ||
          !TextQuestionDialogParts::KeepEdit(this, *questionBox, "question", {{descriptionBox, "description"}})))
         return;
+    TrueFalseQuestion filed(*question);
+    filed.SetDescription(QuestionDatabase::DescriptionFor(GetDescription(), GetMainTextUnformatted()));
     TextQuestionDialogParts::FileInDatabase(this, filed);
+    made = std::move(question);
     DialogKeys::End(*this, wxID_OK);
 }
 

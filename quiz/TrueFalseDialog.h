@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <wx/dialog.h>
 
 class TextBox;
+class TrueFalseQuestion;
 class wxRadioButton;
 class wxTextCtrl;
 
@@ -11,9 +14,15 @@ class wxTextCtrl;
 class TrueFalseDialog : public wxDialog
 {
 public:
-    TrueFalseDialog() = default;
+    TrueFalseDialog();
     // Empty, with "True" selected.
     explicit TrueFalseDialog(wxWindow* parent);
+    ~TrueFalseDialog() override;
+
+    // The question OK built from the boxes, its description as typed (only the database's copy
+    // falls back to the question text); null before OK and once taken. New questions and edits
+    // alike take it, so the question is built in one place.
+    std::unique_ptr<TrueFalseQuestion> TakeQuestion();
 
     wxString GetMainText();
     wxString GetMainTextUnformatted() const;
@@ -39,6 +48,7 @@ private:
     TextBox* questionBox = nullptr;
     wxRadioButton* trueButton = nullptr;
     wxRadioButton* falseButton = nullptr;
+    std::unique_ptr<TrueFalseQuestion> made;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(TrueFalseDialog);
     wxDECLARE_EVENT_TABLE();

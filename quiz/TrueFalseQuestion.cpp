@@ -129,5 +129,5 @@ Question* TrueFalseQuestion::ShowEditDialog(wxWindow* parent)
     const wxString editedDescription = dialog.GetDescription();
     if (edited == mainText && editedDescription == description && dialog.GetAnswer() == answer)
         return ConfirmedUnchanged();
-    return new TrueFalseQuestion(TextQuestionFields().Text(edited).Description(editedDescription), dialog.GetAnswer());
+    return dialog.TakeQuestion().release();
 }

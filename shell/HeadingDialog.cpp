@@ -15,6 +15,7 @@
 #include "shell/ControlSize.h"
 #include "shell/DueDateText.h"
 #include "shell/HeadingPreview.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/StoredText.h"
 #include "widgets/WindowPlacement.h"
@@ -31,7 +32,6 @@ constexpr int kPreviewMargin = 50;
 constexpr int kPreviewHeight = 100;
 const wxSize kVersionSize(50, 20);
 constexpr int kMaxVersion = 100;
-constexpr int kBorder = 5;
 constexpr int kVersionLabelBorder = 8;
 
 wxString Translated(const char* text)
@@ -82,7 +82,7 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     wxPanel* previewPanel = new wxPanel(this);
     wxStaticBoxSizer* previewBox = new wxStaticBoxSizer(wxVERTICAL, previewPanel, Translated("Heading Preview"));
     preview = new HeadingPreview(previewBox->GetStaticBox(), kPreviewPosition, wxSize(previewWidth, kPreviewHeight));
-    previewBox->Add(preview, wxSizerFlags().Border(wxALL, kBorder));
+    previewBox->Add(preview, wxSizerFlags().Border(wxALL, kDialogBorder));
     previewPanel->SetSizer(previewBox);
 
     wxPanel* propertiesPanel = new wxPanel(this);
@@ -93,15 +93,15 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     wxPanel* fieldsPanel = new wxPanel(propertiesParent);
     wxBoxSizer* fields = new wxBoxSizer(wxVERTICAL);
     fields->Add(new wxStaticText(fieldsPanel, wxID_ANY, Translated("Heading Label: ")),
-                wxSizerFlags().Border(wxALL, kBorder));
+                wxSizerFlags().Border(wxALL, kDialogBorder));
     courseField = new wxTextCtrl(fieldsPanel, wxID_ANY);
     courseField->SetMaxLength(kFieldLength);
-    fields->Add(courseField, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    fields->Add(courseField, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
     fields->Add(new wxStaticText(fieldsPanel, wxID_ANY, Translated("Project Name: ")),
-                wxSizerFlags().Border(wxALL, kBorder));
+                wxSizerFlags().Border(wxALL, kDialogBorder));
     titleField = new wxTextCtrl(fieldsPanel, wxID_ANY);
     titleField->SetMaxLength(kFieldLength);
-    fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
 
     wxPanel* optionsPanel = new wxPanel(fieldsPanel);
     wxStaticBoxSizer* optionsBox = new wxStaticBoxSizer(wxHORIZONTAL, optionsPanel, Translated("Other Options"));
@@ -109,44 +109,44 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     showNameBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show name line"));
     showDateBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show date"));
     showVersionBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show version number"));
-    optionsBox->Add(showNameBox, wxSizerFlags().Border(wxALL, kBorder));
-    optionsBox->Add(showDateBox, wxSizerFlags().Border(wxALL, kBorder));
-    optionsBox->Add(showVersionBox, wxSizerFlags().Border(wxALL, kBorder));
+    optionsBox->Add(showNameBox, wxSizerFlags().Border(wxALL, kDialogBorder));
+    optionsBox->Add(showDateBox, wxSizerFlags().Border(wxALL, kDialogBorder));
+    optionsBox->Add(showVersionBox, wxSizerFlags().Border(wxALL, kDialogBorder));
     wxPanel* versionPanel = new wxPanel(optionsParent);
     wxBoxSizer* versionRow = new wxBoxSizer(wxHORIZONTAL);
     versionRow->Add(new wxStaticText(versionPanel, wxID_ANY, Translated("Version Number: ")),
                     wxSizerFlags().Border(wxTOP, kVersionLabelBorder));
     versionControl = new WholeNumberSpin(versionPanel, kVersionId, "version number", kVersionSize, 0, kMaxVersion, 1);
     ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
-    versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kBorder));
+    versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kDialogBorder));
     versionPanel->SetSizer(versionRow);
-    optionsBox->Add(versionPanel, wxSizerFlags().Border(wxALL, kBorder));
+    optionsBox->Add(versionPanel, wxSizerFlags().Border(wxALL, kDialogBorder));
     optionsPanel->SetSizer(optionsBox);
-    fields->Add(optionsPanel, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    fields->Add(optionsPanel, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
     fieldsPanel->SetSizer(fields);
-    propertiesBox->Add(fieldsPanel, wxSizerFlags(1).Expand().Border(wxALL, kBorder));
+    propertiesBox->Add(fieldsPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
 
     wxPanel* datePanel = new wxPanel(propertiesParent);
     wxStaticBoxSizer* dateBox = new wxStaticBoxSizer(wxVERTICAL, datePanel, Translated("Date"));
     calendar = new wxCalendarCtrl(dateBox->GetStaticBox(), wxID_ANY, wxDateTime::Today(), wxDefaultPosition,
                                   wxDefaultSize, wxCAL_SHOW_HOLIDAYS | wxCAL_SUNDAY_FIRST);
-    dateBox->Add(calendar, wxSizerFlags().Border(wxALL, kBorder));
+    dateBox->Add(calendar, wxSizerFlags().Border(wxALL, kDialogBorder));
     datePanel->SetSizer(dateBox);
-    propertiesBox->Add(datePanel, wxSizerFlags().Border(wxALL, kBorder));
+    propertiesBox->Add(datePanel, wxSizerFlags().Border(wxALL, kDialogBorder));
     propertiesPanel->SetSizer(propertiesBox);
 
     wxPanel* buttonPanel = new wxPanel(this);
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
     okButton = new wxButton(buttonPanel, kOkId, Translated("OK"));
     cancelButton = new wxButton(buttonPanel, kCancelId, Translated("Cancel"));
-    buttons->Add(okButton, wxSizerFlags().Border(wxALL, kBorder));
-    buttons->Add(cancelButton, wxSizerFlags().Border(wxALL, kBorder));
+    buttons->Add(okButton, wxSizerFlags().Border(wxALL, kDialogBorder));
+    buttons->Add(cancelButton, wxSizerFlags().Border(wxALL, kDialogBorder));
     buttonPanel->SetSizer(buttons);
     okButton->SetDefault();
 
-    top->Add(previewPanel, wxSizerFlags().Expand().Border(wxALL, kBorder));
-    top->Add(propertiesPanel, wxSizerFlags().Expand().Border(wxALL, kBorder));
-    top->Add(buttonPanel, wxSizerFlags().Right().Border(wxALL, kBorder));
+    top->Add(previewPanel, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
+    top->Add(propertiesPanel, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
+    top->Add(buttonPanel, wxSizerFlags().Right().Border(wxALL, kDialogBorder));
     SetSizer(top);
 
     Bind(wxEVT_BUTTON, &HeadingDialog::OnOk, this, kOkId);

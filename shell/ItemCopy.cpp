@@ -16,7 +16,7 @@ Question* Of(Question& item)
     return copy;
 }
 
-Question* FromRecord(const unsigned char* record, size_t size, bool answerShown, bool selected)
+Question* FromRecord(const unsigned char* record, size_t size, bool answerShown)
 {
     RecordReader reader(record, size);
     std::int32_t type = 0;
@@ -26,7 +26,6 @@ Question* FromRecord(const unsigned char* record, size_t size, bool answerShown,
     if (!copy)
         return nullptr;
     copy->SetShowAnswer(answerShown);
-    copy->SetIsSelected(selected);
     return copy;
 }
 }

@@ -12,7 +12,7 @@ namespace ItemCopy
 // A new item of the same kind and content, with the item's answer-shown and selected states;
 // NULL when its record does not read back.
 Question* Of(Question& item);
-// The item a record (its type id first) reads back as, given the two states a record leaves
-// out; NULL when it does not read back.
-Question* FromRecord(const unsigned char* record, size_t size, bool answerShown, bool selected);
+// The item a record (its type id first) reads back as, showing its answer or not (a record leaves
+// that out) and not selected; NULL when it does not read back.
+Question* FromRecord(const unsigned char* record, size_t size, bool answerShown);
 }

@@ -79,7 +79,7 @@ bool KeptItem::RecordStillDescribesItem() const
     RecordWriter saved;
     if (!item->Save(saved))
         return false;
-    std::unique_ptr<Question> copy(ItemCopy::FromRecord(record.get(), recordSize, item->GetShowAnswer(), false));
+    std::unique_ptr<Question> copy(ItemCopy::FromRecord(record.get(), recordSize, item->GetShowAnswer()));
     if (!copy)
         return false;
     copy->SetQuestionNumber(item->GetQuestionNumber());
@@ -91,7 +91,7 @@ Question* KeptItem::Bring()
 {
     if (item)
         return item;
-    Question* back = ItemCopy::FromRecord(record.get(), recordSize, answerShown, false);
+    Question* back = ItemCopy::FromRecord(record.get(), recordSize, answerShown);
     if (!back)
         return nullptr;
     back->SetQuestionNumber(number);

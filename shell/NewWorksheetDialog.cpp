@@ -14,13 +14,13 @@
 #include "shell/ControlSize.h"
 #include "shell/DueDateText.h"
 #include "shell/ProjectOptions.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/WindowPlacement.h"
 
 namespace
 {
-constexpr int kBorder = 5;
 constexpr int kVersionBorder = 10;
 constexpr int kNarrowScreen = 800;
 const wxSize kWideList(750, 100);
@@ -40,7 +40,7 @@ NewWorksheetDialog::NewWorksheetDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, _("New Project"), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX)
 {
-    const wxSizerFlags border = wxSizerFlags().Border(wxALL, kBorder);
+    const wxSizerFlags border = wxSizerFlags().Border(wxALL, kDialogBorder);
     auto* top = new wxBoxSizer(wxVERTICAL);
 
     auto* listPanel = new wxPanel(this);
@@ -49,7 +49,7 @@ NewWorksheetDialog::NewWorksheetDialog(wxWindow* parent)
     projectList = new ProjectOptions(listPanel, FromDIP(wide ? kWideList : kNarrowList));
     // The design's height holds the pictures and their names at its own font only.
     ControlSize::AtLeastNeeded(*projectList, wide ? kWideList : kNarrowList);
-    listBox->Add(projectList, wxSizerFlags(1).Expand().Border(wxALL, kBorder));
+    listBox->Add(projectList, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     listPanel->SetSizer(listBox);
     top->Add(listPanel, wxSizerFlags(border).Expand());
 

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "model/TypedNumber.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/WindowPlacement.h"
@@ -67,7 +68,7 @@ void PreferencesDialog::SetCrosswordPreferencesPanel()
     auto* difficulty = new wxStaticBoxSizer(wxVERTICAL, crosswordPage, "Difficulty Options");
     hintsBox = new wxCheckBox(difficulty->GetStaticBox(), ID_HINTS, "Provide Hints in Crossword");
     difficulty->Add(hintsBox, wxSizerFlags().Border(wxALL, 10));
-    page->Add(difficulty, wxSizerFlags().Expand().Border(wxALL, 5));
+    page->Add(difficulty, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
 
     auto* quality = new wxStaticBoxSizer(wxVERTICAL, crosswordPage, "Crossword Quality");
     wxWindow* box = quality->GetStaticBox();
@@ -75,16 +76,16 @@ void PreferencesDialog::SetCrosswordPreferencesPanel()
                                   "Select a quality level for your crossword. The higher the quality, the more word\n"
                                   "crossings the puzzle will have. However, higher quality also means that puzzle\n"
                                   "construction will take more time."),
-                 wxSizerFlags().Border(wxALL, 5));
+                 wxSizerFlags().Border(wxALL, kDialogBorder));
     auto* levels = new wxBoxSizer(wxHORIZONTAL);
     averageButton = new wxRadioButton(box, wxID_ANY, "Average", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     goodButton = new wxRadioButton(box, wxID_ANY, "Good");
     excellentButton = new wxRadioButton(box, wxID_ANY, "Excellent");
-    levels->Add(averageButton, wxSizerFlags().Border(wxALL, 5));
-    levels->Add(goodButton, wxSizerFlags().Border(wxALL, 5));
-    levels->Add(excellentButton, wxSizerFlags().Border(wxALL, 5));
-    quality->Add(levels, wxSizerFlags().Border(wxALL, 5));
-    page->Add(quality, wxSizerFlags().Expand().Border(wxALL, 5));
+    levels->Add(averageButton, wxSizerFlags().Border(wxALL, kDialogBorder));
+    levels->Add(goodButton, wxSizerFlags().Border(wxALL, kDialogBorder));
+    levels->Add(excellentButton, wxSizerFlags().Border(wxALL, kDialogBorder));
+    quality->Add(levels, wxSizerFlags().Border(wxALL, kDialogBorder));
+    page->Add(quality, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
 
     crosswordPage->SetSizer(page);
     data.giveHints = false;
@@ -98,18 +99,18 @@ void PreferencesDialog::SetWordSearchPreferencesPanel()
     auto* size = new wxStaticBoxSizer(wxHORIZONTAL, wordSearchPage, "Word Search Size");
     wxWindow* sizeBox = size->GetStaticBox();
     auto* heightColumn = new wxBoxSizer(wxVERTICAL);
-    heightColumn->Add(new wxStaticText(sizeBox, wxID_ANY, "Enter Height (10 - 30): "), wxSizerFlags().Border(wxALL, 5));
+    heightColumn->Add(new wxStaticText(sizeBox, wxID_ANY, "Enter Height (10 - 30): "), wxSizerFlags().Border(wxALL, kDialogBorder));
     heightField = new wxTextCtrl(sizeBox, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                  wxDefaultValidator, "height");
-    heightColumn->Add(heightField, wxSizerFlags().Border(wxALL, 5));
+    heightColumn->Add(heightField, wxSizerFlags().Border(wxALL, kDialogBorder));
     auto* widthColumn = new wxBoxSizer(wxVERTICAL);
-    widthColumn->Add(new wxStaticText(sizeBox, wxID_ANY, "Enter Width (10 - 30): "), wxSizerFlags().Border(wxALL, 5));
+    widthColumn->Add(new wxStaticText(sizeBox, wxID_ANY, "Enter Width (10 - 30): "), wxSizerFlags().Border(wxALL, kDialogBorder));
     widthField = new wxTextCtrl(sizeBox, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, "width");
-    widthColumn->Add(widthField, wxSizerFlags().Border(wxALL, 5));
-    size->Add(heightColumn, wxSizerFlags().Border(wxALL, 5));
-    size->Add(widthColumn, wxSizerFlags().Border(wxALL, 5));
-    page->Add(size, wxSizerFlags().Expand().Border(wxALL, 5));
+    widthColumn->Add(widthField, wxSizerFlags().Border(wxALL, kDialogBorder));
+    size->Add(heightColumn, wxSizerFlags().Border(wxALL, kDialogBorder));
+    size->Add(widthColumn, wxSizerFlags().Border(wxALL, kDialogBorder));
+    page->Add(size, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
 
     auto* options = new wxStaticBoxSizer(wxHORIZONTAL, wordSearchPage, "Options");
     wxWindow* optionsBox = options->GetStaticBox();
@@ -119,7 +120,7 @@ void PreferencesDialog::SetWordSearchPreferencesPanel()
     backwardsDiagonalBox->SetValue(true);
     options->Add(backwardsUpDownBox, wxSizerFlags().Border(wxALL, 10));
     options->Add(backwardsDiagonalBox, wxSizerFlags().Border(wxALL, 10));
-    page->Add(options, wxSizerFlags().Expand().Border(wxALL, 5));
+    page->Add(options, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
 
     wordSearchPage->SetSizer(page);
     data.wordSearchWidth = 30;

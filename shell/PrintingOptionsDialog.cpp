@@ -17,6 +17,7 @@
 #include "platform/PrinterList.h"
 #include "shell/ControlSize.h"
 #include "shell/MultiVersionPrinting.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/WindowPlacement.h"
@@ -24,7 +25,6 @@
 namespace
 {
 const wxSize kPictureSize(32, 32);
-constexpr int kBorder = 5;
 constexpr int kLabelLeftBorder = 8;
 constexpr int kSpacer = 30;
 const wxSize kVersionSize(50, 20);
@@ -54,8 +54,8 @@ PrintingOptionsDialog::PrintingOptionsDialog(wxWindow* parent)
     long index = 1;
     for (const wxString& name : GetPrinters())
         printerList->InsertItem(index++, name, printerPicture);
-    printerBox->Add(printerList, wxSizerFlags(1).Expand().Border(wxALL, kBorder));
-    top->Add(printerBox, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    printerBox->Add(printerList, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    top->Add(printerBox, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
 
     wxStaticBoxSizer* optionsBox = new wxStaticBoxSizer(wxVERTICAL, this, "Options");
     wxWindow* options = optionsBox->GetStaticBox();
@@ -65,26 +65,26 @@ PrintingOptionsDialog::PrintingOptionsDialog(wxWindow* parent)
     versionCount = new WholeNumberSpin(options, wxID_ANY, "number of versions", FromDIP(kVersionSize), kMinVersions,
                                        kMaxVersions, kMinVersions);
     ControlSize::AtLeastNeeded(*versionCount, kVersionSize);
-    countRow->Add(versionCount, wxSizerFlags().CentreVertical().Border(wxALL, kBorder));
+    countRow->Add(versionCount, wxSizerFlags().CentreVertical().Border(wxALL, kDialogBorder));
     countRow->Add(kSpacer, kSpacer);
     answerSheetBox = new wxCheckBox(options, wxID_ANY, "Print Answer Sheets");
-    countRow->Add(answerSheetBox, wxSizerFlags().CentreVertical().Border(wxALL, kBorder));
-    optionsBox->Add(countRow, wxSizerFlags().Border(wxALL, kBorder));
+    countRow->Add(answerSheetBox, wxSizerFlags().CentreVertical().Border(wxALL, kDialogBorder));
+    optionsBox->Add(countRow, wxSizerFlags().Border(wxALL, kDialogBorder));
 
     wxStaticBoxSizer* modeBox = new wxStaticBoxSizer(wxHORIZONTAL, options, "Version Differentiation");
     shuffleButton = new wxRadioButton(modeBox->GetStaticBox(), wxID_ANY, "Shuffle Questions", wxDefaultPosition,
                                       wxDefaultSize, wxRB_GROUP);
     regenerateButton = new wxRadioButton(modeBox->GetStaticBox(), wxID_ANY, "Regenerate Questions");
     shuffleButton->SetValue(true);
-    modeBox->Add(shuffleButton, wxSizerFlags().Border(wxALL, kBorder));
-    modeBox->Add(regenerateButton, wxSizerFlags().Border(wxALL, kBorder));
-    optionsBox->Add(modeBox, wxSizerFlags().Expand().Border(wxALL, kBorder));
-    top->Add(optionsBox, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    modeBox->Add(shuffleButton, wxSizerFlags().Border(wxALL, kDialogBorder));
+    modeBox->Add(regenerateButton, wxSizerFlags().Border(wxALL, kDialogBorder));
+    optionsBox->Add(modeBox, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
+    top->Add(optionsBox, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
 
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, ID_PRINT, "Print"), wxSizerFlags().Border(wxALL, kBorder));
-    buttons->Add(new wxButton(this, ID_CANCEL, "Cancel"), wxSizerFlags().Border(wxALL, kBorder));
-    top->Add(buttons, wxSizerFlags().Right().Border(wxALL, kBorder));
+    buttons->Add(new wxButton(this, ID_PRINT, "Print"), wxSizerFlags().Border(wxALL, kDialogBorder));
+    buttons->Add(new wxButton(this, ID_CANCEL, "Cancel"), wxSizerFlags().Border(wxALL, kDialogBorder));
+    top->Add(buttons, wxSizerFlags().Right().Border(wxALL, kDialogBorder));
 
     SetSizer(top);
     WindowPlacement::FitAndCentre(*this);

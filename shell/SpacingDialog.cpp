@@ -11,6 +11,7 @@
 #include "shell/MainFrame.h"
 #include "shell/TopicChooser.h"
 #include "shell/Viewer.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/WindowPlacement.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(SpacingDialog, wxFrame);
@@ -23,7 +24,6 @@ const wxColour kBackground(250, 250, 250);
 const wxColour kText(0, 0, 0);
 const wxPoint kSliderPosition(10, 30);
 const wxSize kSliderSize(320, 20);
-constexpr int kBorder = 5;
 
 wxString Translated(const char* text)
 {
@@ -42,12 +42,12 @@ SpacingDialog::SpacingDialog(MainFrame* frame, Viewer* pageView)
     SetForegroundColour(kText);
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, wxID_ANY, Translated("Modify the spacing of questions in the document.")),
-                wxSizerFlags().Expand().Border(wxALL, kBorder));
+                wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
     slider = new wxSlider(this, kSliderId, 0, 0, kMaxSpacing, kSliderPosition, kSliderSize, wxSL_HORIZONTAL);
     ControlSize::AtLeastNeeded(*slider, kSliderSize);
-    column->Add(slider, wxSizerFlags().Expand().Border(wxALL, kBorder));
+    column->Add(slider, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
     okButton = new wxButton(this, kOkId, Translated("OK"));
-    column->Add(okButton, wxSizerFlags().Right().Border(wxALL, kBorder));
+    column->Add(okButton, wxSizerFlags().Right().Border(wxALL, kDialogBorder));
     SetSizer(column);
     WindowPlacement::FitAndCentre(*this);
 

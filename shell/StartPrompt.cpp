@@ -10,6 +10,7 @@
 #include "images/Pictures.h"
 #include "images/StartPictures.h"
 #include "model/AppInfo.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/WindowPlacement.h"
 
@@ -23,7 +24,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-constexpr int kBorder = 5;
 constexpr int kTextGap = 16;
 const wxSize kChoiceSize(32, 32);
 const wxSize kTopSpace(25, 25);
@@ -35,7 +35,7 @@ wxBitmapButton* AddChoice(wxWindow* parent, wxSizer* column, int id, const char*
     row->Add(button, wxSizerFlags().Centre());
     row->AddSpacer(kTextGap);
     row->Add(new wxStaticText(parent, wxID_ANY, wxGetTranslation(text)), wxSizerFlags().Centre());
-    column->Add(row, wxSizerFlags().Border(wxALL, kBorder));
+    column->Add(row, wxSizerFlags().Border(wxALL, kDialogBorder));
     return button;
 }
 }
@@ -44,7 +44,7 @@ StartPrompt::StartPrompt(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, wxString(AppInfo::kProductName) + " " + AppInfo::kVersion, wxDefaultPosition,
                wxDefaultSize, wxSUNKEN_BORDER | wxCLOSE_BOX | wxRESIZE_BORDER)
 {
-    const wxSizerFlags border = wxSizerFlags().Border(wxALL, kBorder);
+    const wxSizerFlags border = wxSizerFlags().Border(wxALL, kDialogBorder);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
 
     auto* header = new wxBoxSizer(wxVERTICAL);

@@ -10,14 +10,9 @@
 #include "shell/DocumentInfoPanel.h"
 #include "shell/TopicList.h"
 #include "shell/WindowBackground.h"
+#include "widgets/DialogBorder.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TopicChooser, wxPanel);
-
-namespace
-{
-// Around the list panel and the information box.
-constexpr int kBorder = 5;
-}
 
 wxBEGIN_EVENT_TABLE(TopicChooser, wxPanel)
     EVT_PAINT(TopicChooser::OnPaint)
@@ -55,15 +50,15 @@ void TopicChooser::Setup(int orientation)
 
     if (orientation == wxHORIZONTAL)
     {
-        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kBorder));
-        outer->Add(spacer, wxSizerFlags(4).Expand().Border(wxALL, kBorder));
-        outer->Add(infoPanel, wxSizerFlags(2).Expand().Border(wxALL, kBorder));
+        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kDialogBorder));
+        outer->Add(spacer, wxSizerFlags(4).Expand().Border(wxALL, kDialogBorder));
+        outer->Add(infoPanel, wxSizerFlags(2).Expand().Border(wxALL, kDialogBorder));
     }
     else
     {
         spacer->Hide();
-        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kBorder));
-        outer->Add(infoPanel, wxSizerFlags(1).Expand().Border(wxALL, kBorder));
+        outer->Add(mpanel, wxSizerFlags(3).Expand().Border(wxALL, kDialogBorder));
+        outer->Add(infoPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     }
     SetSizer(outer);
     Fit();
@@ -76,15 +71,18 @@ void TopicChooser::SetDocument(Document* newDocument)
     bool changed = topicList->SetDocument(document);
     if (document)
     {
-        changed = Update(document->GetProjID(), document->CountQuestionsOrWords(), document->GetNumPages(),
-                         document->GetVersion()) ||
+        changed = Update(DocumentSummary()
+                             .Kind(document->GetProjID())
+                             .Questions(document->CountQuestionsOrWords())
+                             .Pages(document->GetNumPages())
+                             .Version(document->GetVersion())) ||
                   changed;
         if (!previous)
             SetList(document->GetProjID());
     }
     else
     {
-        changed = Update(-1, -1, -1, -1) || changed;
+        changed = Update(DocumentSummary()) || changed;
         SetList(-1);
     }
     // Most steps on the document (every key press on a large sheet) change nothing the panel
@@ -95,8 +93,8 @@ void TopicChooser::SetDocument(Document* newDocument)
 
 int TopicChooser::NeededWidth() const
 {
-    const int list = topicList->NeededWidth() + 2 * kBorder;
-    const int info = infoPanel->NeededWidth() + 2 * kBorder;
+    const int list = topicList->NeededWidth() + 2 * kDialogBorder;
+    const int info = infoPanel->NeededWidth() + 2 * kDialogBorder;
     return std::max(list, info) + GetWindowBorderSize().x;
 }
 
@@ -128,13 +126,13 @@ void TopicChooser::SetList(int kind)
     FitListPanel();
 }
 
-bool TopicChooser::Update(int kind, int count, int pages, int version)
+bool TopicChooser::Update(const DocumentSummary& shown)
 {
     // Each text is set, whichever of them changed.
-    bool changed = infoPanel->SetDocumentType(kind);
-    changed = infoPanel->SetNumQuestions(count) || changed;
-    changed = infoPanel->SetNumPages(pages) || changed;
-    changed = infoPanel->SetVersionNumber(version) || changed;
+    bool changed = infoPanel->SetDocumentType(shown.kind);
+    changed = infoPanel->SetNumQuestions(shown.questions) || changed;
+    changed = infoPanel->SetNumPages(shown.pages) || changed;
+    changed = infoPanel->SetVersionNumber(shown.version) || changed;
     if (changed)
         infoPanel->Refresh();
     return changed;

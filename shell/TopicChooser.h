@@ -2,6 +2,7 @@
 
 #include <wx/panel.h>
 
+#include "shell/DocumentSummary.h"
 #include "shell/PreferencesData.h"
 
 class wxBoxSizer;
@@ -33,8 +34,8 @@ public:
     PreferencesData GetPreferences() const;
     void StorePreferences(PreferencesData data);
     void SetList(int kind);
-    // Shows the values in the information box; true when a text it shows changed.
-    bool Update(int kind, int count, int pages, int version);
+    // Shows the summary in the information box; true when a text it shows changed.
+    bool Update(const DocumentSummary& shown);
     DocumentInfoPanel* GetInfoPanel() const { return infoPanel; }
     TopicList* GetTopicList() const { return topicList; }
     // The width the panel needs beside the pages to show the list's texts and the information

@@ -147,8 +147,7 @@ void TopicCommands::HandleNewTFQuestion(wxString const& mainText)
     dialog.SetMainText(mainText);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    document->Add(new TrueFalseQuestion(
-        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()), dialog.GetAnswer()));
+    document->Add(dialog.TakeQuestion().release());
     ModifyDocument();
 }
 
@@ -160,9 +159,7 @@ void TopicCommands::HandleNewMultipleChoiceQuestion()
     MultipleChoiceDialog dialog(wxGetTopLevelParent(&list));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    document->Add(new MultipleChoiceQuestion(
-        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()),
-        MultipleChoiceAnswers().Choices(*dialog.GetChoices()).Correct(dialog.GetAnswer()).DisableE(dialog.IsEDisabled())));
+    document->Add(dialog.TakeQuestion().release());
     ModifyDocument();
 }
 
@@ -175,8 +172,7 @@ void TopicCommands::HandleNewMatchingQuestion(wxString const& mainText)
     dialog.SetMainText(mainText);
     if (dialog.ShowModal() != wxID_OK)
         return;
-    document->Add(new MatchingQuestion(
-        TextQuestionFields().Text(dialog.GetMainText()).Description(dialog.GetDescription()), *dialog.GetList()));
+    document->Add(dialog.TakeQuestion().release());
     ModifyDocument();
 }
 

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "model/Question.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/QuestionPreview.h"
 #include "widgets/WindowPlacement.h"
@@ -66,18 +67,18 @@ void QuestionDialog::SetupBase()
     // The width only: GTK needs more height for a field than the 25 pixels of the Windows design.
     directionsField = new wxTextCtrl(directionsPanel, wxID_ANY, wxString(), wxPoint(0, 0),
                                      wxSize(70, -1), 0);
-    directionsSizer->Add(directionsField, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    directionsSizer->Add(directionsField, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
     directionsPanel->SetSizer(directionsSizer);
-    leftSizer->Add(directionsPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    leftSizer->Add(directionsPanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
 
     auto* samplePanel = new wxPanel(leftPanel);
     auto* sampleSizer = new wxStaticBoxSizer(wxVERTICAL, samplePanel, "Sample Questions");
     regenerateButton = new wxButton(samplePanel, kRegenerateId, "Regenerate");
-    sampleSizer->Add(regenerateButton, wxSizerFlags(0).Border(wxALL, 5));
+    sampleSizer->Add(regenerateButton, wxSizerFlags(0).Border(wxALL, kDialogBorder));
     preview = new QuestionPreview(samplePanel, wxSize(400, 400));
-    sampleSizer->Add(preview, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    sampleSizer->Add(preview, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     samplePanel->SetSizer(sampleSizer);
-    leftSizer->Add(samplePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    leftSizer->Add(samplePanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     leftPanel->SetSizer(leftSizer);
 
     // Right column: the number of questions, then the kind's own options.
@@ -95,20 +96,20 @@ void QuestionDialog::SetupBase()
     numberSlider = new wxSlider(numberPanel, kNumberSliderId, 1, 1, kMaxQuestions);
     numberSizer->Add(numberSlider, wxSizerFlags(1).Expand().Border(wxALL, 10));
     numberPanel->SetSizer(numberSizer);
-    rightSizer->Add(numberPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    rightSizer->Add(numberPanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
 
     propertiesPanel = new wxPanel(rightPanel);
     propertiesSizer = new wxStaticBoxSizer(wxVERTICAL, propertiesPanel, "Question Properties");
     propertiesPanel->SetSizer(propertiesSizer);
-    rightSizer->Add(propertiesPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    rightSizer->Add(propertiesPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     rightPanel->SetSizer(rightSizer);
 
     auto* buttonPanel = new wxPanel(this);
     auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
     okButton = new wxButton(buttonPanel, kOkId, "OK");
     cancelButton = new wxButton(buttonPanel, kCancelId, "Cancel");
-    buttonSizer->Add(okButton, wxSizerFlags(0).Border(wxALL, 5));
-    buttonSizer->Add(cancelButton, wxSizerFlags(0).Border(wxALL, 5));
+    buttonSizer->Add(okButton, wxSizerFlags(0).Border(wxALL, kDialogBorder));
+    buttonSizer->Add(cancelButton, wxSizerFlags(0).Border(wxALL, kDialogBorder));
     buttonPanel->SetSizer(buttonSizer);
     okButton->SetDefault();
 

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
@@ -29,18 +30,18 @@ TextInputBox::TextInputBox(wxWindow* parent, const wxString& title, const wxStri
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxCLIP_CHILDREN)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, wxID_ANY, prompt), wxSizerFlags(0).Expand().Border(wxALL, 5));
+    sizer->Add(new wxStaticText(this, wxID_ANY, prompt), wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
     textBox = new TextBox(this, wxID_ANY, wxDefaultPosition, wxSize(400, 100));
-    sizer->Add(textBox, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    sizer->Add(textBox, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
 
     auto* buttonPanel = new wxPanel(this);
     auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
     okButton = new wxButton(buttonPanel, kOkId, "OK");
     cancelButton = new wxButton(buttonPanel, kCancelId, "Cancel");
-    buttonSizer->Add(okButton, wxSizerFlags(0).Expand().Border(wxALL, 5));
-    buttonSizer->Add(cancelButton, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    buttonSizer->Add(okButton, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
+    buttonSizer->Add(cancelButton, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
     buttonPanel->SetSizer(buttonSizer);
-    sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
+    sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
 
     SetSizer(sizer);
     WindowPlacement::FitAndCentre(*this);

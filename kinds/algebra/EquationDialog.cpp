@@ -8,6 +8,7 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/basic/SizeChoice.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/QuestionPreview.h"
 #include "widgets/WindowPlacement.h"
 
@@ -34,7 +35,7 @@ EquationDialog::EquationDialog(wxWindow* parent) : QuestionDialog(parent)
 
 void EquationDialog::Setup(wxWindow*)
 {
-    const wxSizerFlags control = wxSizerFlags(0).Border(wxALL, 5);
+    const wxSizerFlags control = wxSizerFlags(0).Border(wxALL, kDialogBorder);
 
     auto* panelA = new wxPanel(propertiesPanel);
     auto* rowSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -54,14 +55,14 @@ void EquationDialog::Setup(wxWindow*)
     optionBox->Add(fractions, control);
     optionBox->Add(negative, control);
     optionPanel->SetSizer(optionBox);
-    rowSizer->Add(formatPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    rowSizer->Add(optionPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    rowSizer->Add(formatPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    rowSizer->Add(optionPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     panelA->SetSizer(rowSizer);
 
     wxPanel* panelB = SizeChoice::CreateSizeBox(propertiesPanel, kSizeId, sizes);
 
-    propertiesSizer->Add(panelA, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    propertiesSizer->Add(panelB, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    propertiesSizer->Add(panelA, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    propertiesSizer->Add(panelB, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
     WindowPlacement::FitAndCentre(*this);
 }
 

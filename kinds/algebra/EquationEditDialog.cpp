@@ -9,6 +9,7 @@
 
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/Expression.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
@@ -27,7 +28,7 @@ wxEND_EVENT_TABLE()
 EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     : wxDialog(parent, wxID_ANY, "Equation Editor"), questionNumber(number)
 {
-    const wxSizerFlags around = wxSizerFlags(0).Expand().Border(wxALL, 5);
+    const wxSizerFlags around = wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder);
     auto* dialogSizer = new wxBoxSizer(wxVERTICAL);
     auto* mainPanel = new wxPanel(this);
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
@@ -51,7 +52,7 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     solutionBox = new wxTextCtrl(solutionRow, kSolutionId, "", wxDefaultPosition, FromDIP(wxSize(75, -1)));
     solutionSizer->Add(solutionBox, around);
     solutionRow->SetSizer(solutionSizer);
-    editBox->Add(solutionRow, wxSizerFlags(0).Right().Border(wxALL, 5));
+    editBox->Add(solutionRow, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
     editPanel->SetSizer(editBox);
 
     auto* previewPanel = new wxPanel(mainPanel);
@@ -62,7 +63,7 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     previewPanel->SetSizer(previewBox);
 
     mainSizer->Add(editPanel, around);
-    mainSizer->Add(previewPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    mainSizer->Add(previewPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     mainPanel->SetSizer(mainSizer);
 
     auto* buttonPanel = new wxPanel(this);
@@ -71,8 +72,8 @@ EquationEditDialog::EquationEditDialog(wxWindow* parent, int number)
     buttonSizer->Add(new wxButton(buttonPanel, kCancelId, "Cancel"), around);
     buttonPanel->SetSizer(buttonSizer);
 
-    dialogSizer->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    dialogSizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
+    dialogSizer->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    dialogSizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
     SetSizer(dialogSizer);
     DialogKeys::CancelWith(*this, kCancelId);
     DialogKeys::OpenAtFirstText(*this);

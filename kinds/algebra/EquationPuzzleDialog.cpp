@@ -13,6 +13,7 @@
 #include "kinds/algebra/Equation.h"
 #include "kinds/algebra/EquationPuzzle.h"
 #include "kinds/algebra/EquationType.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/QuestionPreview.h"
@@ -48,9 +49,9 @@ const NumberSize kLarge{50, 99};
 EquationPuzzleDialog::EquationPuzzleDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Solving Equation-Hidden Message")
 {
-    const wxSizerFlags control = wxSizerFlags(0).Border(wxALL, 5);
-    const wxSizerFlags wide = wxSizerFlags(0).Expand().Border(wxALL, 5);
-    const wxSizerFlags grow = wxSizerFlags(1).Expand().Border(wxALL, 5);
+    const wxSizerFlags control = wxSizerFlags(0).Border(wxALL, kDialogBorder);
+    const wxSizerFlags wide = wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder);
+    const wxSizerFlags grow = wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* mainPanel = new wxPanel(this);

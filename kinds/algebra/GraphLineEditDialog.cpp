@@ -11,6 +11,7 @@
 
 #include "kinds/algebra/LinearEquationForm.h"
 #include "model/NumberParser.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredChoice.h"
@@ -64,14 +65,14 @@ GraphLineEditDialog::GraphLineEditDialog(wxWindow* parent)
 
 void GraphLineEditDialog::CreateControls()
 {
-    const wxSizerFlags item = wxSizerFlags(0).Expand().Border(wxALL, 5);
+    const wxSizerFlags item = wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder);
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
 
     auto* mainPanel = new wxPanel(this);
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
     mainPanel->SetSizer(mainSizer);
-    top->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    top->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
 
     auto numberRow = [&](const wxString& title, const wxString& label) {
         auto* panel = new wxPanel(mainPanel);
@@ -104,7 +105,7 @@ void GraphLineEditDialog::CreateControls()
     buttonSizer->Add(new wxButton(buttonPanel, kOkId, "OK"), item);
     buttonSizer->Add(new wxButton(buttonPanel, kCancelId, "Cancel"), item);
     buttonPanel->SetSizer(buttonSizer);
-    top->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, 5));
+    top->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
     DialogKeys::CancelWith(*this, kCancelId);
     DialogKeys::OpenAtFirstText(*this);
 }

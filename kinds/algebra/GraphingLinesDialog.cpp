@@ -9,6 +9,7 @@
 #include "kinds/algebra/GraphingLines.h"
 #include "kinds/algebra/LinearEquationForm.h"
 #include "kinds/basic/SizeChoice.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/QuestionPreview.h"
 #include "widgets/WindowPlacement.h"
 
@@ -34,7 +35,7 @@ GraphingLinesDialog::GraphingLinesDialog(wxWindow* parent) : QuestionDialog(pare
 
 void GraphingLinesDialog::Setup(wxWindow*)
 {
-    const wxSizerFlags item = wxSizerFlags(0).Border(wxALL, 5);
+    const wxSizerFlags item = wxSizerFlags(0).Border(wxALL, kDialogBorder);
 
     auto* rowPanel = new wxPanel(propertiesPanel);
     auto* rowSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -56,14 +57,14 @@ void GraphingLinesDialog::Setup(wxWindow*)
     optionsSizer->Add(fractionsBox, item);
     optionsPanel->SetSizer(optionsSizer);
 
-    rowSizer->Add(formPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    rowSizer->Add(optionsPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    rowSizer->Add(formPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    rowSizer->Add(optionsPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     rowPanel->SetSizer(rowSizer);
 
     wxPanel* sizePanel = SizeChoice::CreateSizeBox(propertiesPanel, ID_SIZE, sizes);
 
-    propertiesSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    propertiesSizer->Add(sizePanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    propertiesSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    propertiesSizer->Add(sizePanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
     WindowPlacement::FitAndCentre(*this);
 }
 

@@ -9,6 +9,7 @@
 
 #include "kinds/basic/Arithmetic.h"
 #include "kinds/basic/SizeChoice.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/QuestionPreview.h"
 #include "widgets/WindowPlacement.h"
 
@@ -48,7 +49,7 @@ ArithmeticDialog::ArithmeticDialog(wxWindow* parent) : OperationDialog(parent)
 
 void ArithmeticDialog::Setup(wxWindow*)
 {
-    const wxSizerFlags item = wxSizerFlags().Border(wxALL, 5);
+    const wxSizerFlags item = wxSizerFlags().Border(wxALL, kDialogBorder);
 
     wxPanel* rowPanel = CreateOperationRow(item);
     wxSizer* rowSizer = rowPanel->GetSizer();

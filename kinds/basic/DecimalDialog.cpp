@@ -8,6 +8,7 @@
 
 #include "kinds/basic/DecimalOperation.h"
 #include "kinds/basic/SizeChoice.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/QuestionPreview.h"
 #include "widgets/WindowPlacement.h"
 
@@ -50,7 +51,7 @@ DecimalDialog::DecimalDialog(wxWindow* parent) : OperationDialog(parent)
 
 void DecimalDialog::Setup(wxWindow*)
 {
-    const wxSizerFlags item = wxSizerFlags().Border(wxALL, 5);
+    const wxSizerFlags item = wxSizerFlags().Border(wxALL, kDialogBorder);
 
     wxPanel* rowPanel = CreateOperationRow(item);
     wxSizer* rowSizer = rowPanel->GetSizer();

@@ -10,6 +10,7 @@
 #include <wx/textdlg.h>
 
 #include "model/TypedNumber.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/StoredText.h"
@@ -20,10 +21,10 @@ namespace EditDialogParts
 wxTextCtrl* AddField(wxWindow* parent, wxSizer* rows, const wxString& label, int id)
 {
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-    rows->Add(row, wxSizerFlags().Center().Border(wxALL, 5));
-    row->Add(new wxStaticText(parent, wxID_STATIC, label), wxSizerFlags().CenterVertical().Border(wxALL, 5));
+    rows->Add(row, wxSizerFlags().Center().Border(wxALL, kDialogBorder));
+    row->Add(new wxStaticText(parent, wxID_STATIC, label), wxSizerFlags().CenterVertical().Border(wxALL, kDialogBorder));
     wxTextCtrl* field = new wxTextCtrl(parent, id, wxEmptyString);
-    row->Add(field, wxSizerFlags().CenterVertical().Border(wxALL, 5));
+    row->Add(field, wxSizerFlags().CenterVertical().Border(wxALL, kDialogBorder));
     return field;
 }
 
@@ -37,9 +38,9 @@ wxTextCtrl* AddField(wxWindow* parent, wxSizer* rows, const wxString& label, int
 void AddButtons(wxDialog* dialog, wxSizer* top)
 {
     wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(row, wxSizerFlags().Right().Border(wxALL, 5));
-    row->Add(new wxButton(dialog, kOkId, _("OK")), wxSizerFlags().Border(wxALL, 5));
-    row->Add(new wxButton(dialog, kCancelId, _("Cancel")), wxSizerFlags().Border(wxALL, 5));
+    top->Add(row, wxSizerFlags().Right().Border(wxALL, kDialogBorder));
+    row->Add(new wxButton(dialog, kOkId, _("OK")), wxSizerFlags().Border(wxALL, kDialogBorder));
+    row->Add(new wxButton(dialog, kCancelId, _("Cancel")), wxSizerFlags().Border(wxALL, kDialogBorder));
     DialogKeys::CancelWith(*dialog, kCancelId);
 }
 
@@ -48,7 +49,7 @@ void BuildOperandDialog(wxDialog* dialog, unsigned limit, wxTextCtrl*& first, wx
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     dialog->SetSizer(top);
     wxBoxSizer* rows = new wxBoxSizer(wxVERTICAL);
-    top->Add(rows, wxSizerFlags().CenterHorizontal().Border(wxALL, 5));
+    top->Add(rows, wxSizerFlags().CenterHorizontal().Border(wxALL, kDialogBorder));
     first = AddField(dialog, rows, _("Edit first number: "), kFirstFieldId);
     second = AddField(dialog, rows, _("Edit second number: "), kFirstFieldId + 1);
     first->SetMaxLength(limit);

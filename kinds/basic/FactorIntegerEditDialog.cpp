@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "kinds/basic/EditDialogParts.h"
+#include "widgets/DialogBorder.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FactorIntegerEditDialog, NumberEditDialog);
 
@@ -20,7 +21,7 @@ void FactorIntegerEditDialog::CreateControls()
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
     wxBoxSizer* rows = new wxBoxSizer(wxVERTICAL);
-    top->Add(rows, wxSizerFlags().CenterHorizontal().Border(wxALL, 5));
+    top->Add(rows, wxSizerFlags().CenterHorizontal().Border(wxALL, kDialogBorder));
     firstNumberText = EditDialogParts::AddField(this, rows, _("Edit first number: "),
                                                 EditDialogParts::kFirstFieldId);
     secondNumberText = EditDialogParts::AddField(this, rows, _("Edit second number: "),

@@ -27,7 +27,6 @@ public:
     // An empty question for the document reader.
     FactoringIntegers();
 
-    double PrintScale() const override { return kFullPrintScale; }
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "kinds/basic/FactoringIntegers.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/WindowPlacement.h"
 
 namespace
@@ -39,7 +40,7 @@ FactorizationDialog::FactorizationDialog(wxWindow* parent) : QuestionDialog(pare
 
 void FactorizationDialog::Setup()
 {
-    const wxSizerFlags border = wxSizerFlags().Border(wxALL, 5);
+    const wxSizerFlags border = wxSizerFlags().Border(wxALL, kDialogBorder);
 
     auto* optionsPanel = new wxPanel(propertiesPanel);
     auto* optionsSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -58,8 +59,8 @@ void FactorizationDialog::Setup()
     threeNumbersBox = new wxCheckBox(otherPanel, kThreeNumbersId, "Use 3 numbers in GCF and LCM questions.");
     otherSizer->Add(threeNumbersBox, border);
     otherPanel->SetSizer(otherSizer);
-    optionsSizer->Add(exercisePanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
-    optionsSizer->Add(otherPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    optionsSizer->Add(exercisePanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
+    optionsSizer->Add(otherPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     optionsPanel->SetSizer(optionsSizer);
 
     auto* sizePanel = new wxPanel(propertiesPanel);
@@ -82,8 +83,8 @@ void FactorizationDialog::Setup()
     sizeSizer->Add(digitsPanel, border);
     sizePanel->SetSizer(sizeSizer);
 
-    propertiesSizer->Add(optionsPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    propertiesSizer->Add(optionsPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
 
     twoDigitsButton->SetValue(true);
     WindowPlacement::FitAndCentre(*this);

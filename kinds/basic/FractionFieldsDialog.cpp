@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 
 #include "kinds/basic/EditDialogParts.h"
+#include "widgets/DialogBorder.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(FractionFieldsDialog, NumberEditDialog);
 
@@ -11,10 +12,10 @@ void FractionFieldsDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* group = new wxBoxSizer(wxVERTICAL);
-    top->Add(group, wxSizerFlags().Centre().Border(wxALL, 5));
+    top->Add(group, wxSizerFlags().Centre().Border(wxALL, kDialogBorder));
     group->Add(new wxStaticText(this, wxID_STATIC,
                                 "Edit fractions by separating the numerator\nand the denominator with a slash (/)"),
-               wxSizerFlags().Border(wxALL, 5));
+               wxSizerFlags().Border(wxALL, kDialogBorder));
     AddFields(group);
     EditDialogParts::AddButtons(this, top);
     SetSizer(top);

@@ -21,7 +21,6 @@ public:
     FractionOperation();
     explicit FractionOperation(const FractionOperationOptions& options);
 
-    double PrintScale() const override { return kFullPrintScale; }
     void Draw(wxDC& dc, double scale, int x, int y) override;
     bool Save(RecordWriter& file) override;
     bool Read(RecordReader& file) override;

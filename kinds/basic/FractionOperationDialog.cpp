@@ -9,6 +9,7 @@
 
 #include "kinds/basic/FractionOperation.h"
 #include "kinds/basic/SizeChoice.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/QuestionPreview.h"
 #include "widgets/WindowPlacement.h"
 
@@ -32,19 +33,19 @@ wxBoxSizer* AddSizeGroup(wxWindow* parent, wxSizer* sizer, const wxString& title
 {
     auto* panel = new wxPanel(parent);
     auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, title);
-    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, question), wxSizerFlags().Border(wxALL, 5));
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, question), wxSizerFlags().Border(wxALL, kDialogBorder));
     auto* column = new wxBoxSizer(wxVERTICAL);
     const char* const labels[3] = {"Small", "Medium", "Large"};
     for (int i = 0; i < 3; ++i)
     {
         buttons[i] = new wxRadioButton(box->GetStaticBox(), FractionOperationDialog::kSizeId, labels[i],
                                        wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
-        column->Add(buttons[i], wxSizerFlags().Border(wxALL, 5));
+        column->Add(buttons[i], wxSizerFlags().Border(wxALL, kDialogBorder));
     }
     buttons[0]->SetValue(true);
-    box->Add(column, wxSizerFlags().Border(wxALL, 5));
+    box->Add(column, wxSizerFlags().Border(wxALL, kDialogBorder));
     panel->SetSizer(box);
-    sizer->Add(panel, wxSizerFlags().Expand().Border(wxALL, 5));
+    sizer->Add(panel, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
     return box;
 }
 }
@@ -61,18 +62,18 @@ void FractionOperationDialog::Setup()
                                      wxTAB_TRAVERSAL | wxNO_BORDER);
     auto* optionsSizer = new wxBoxSizer(wxHORIZONTAL);
 
-    wxPanel* operationPanel = operations.Create(optionsPanel, kOperationId, wxSizerFlags().Border(wxALL, 5));
+    wxPanel* operationPanel = operations.Create(optionsPanel, kOperationId, wxSizerFlags().Border(wxALL, kDialogBorder));
     SetIsAddition(true);
-    optionsSizer->Add(operationPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    optionsSizer->Add(operationPanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
 
     auto* otherPanel = new wxPanel(optionsPanel);
     auto* otherBox = new wxStaticBoxSizer(wxVERTICAL, otherPanel, "Other Options");
     threeBox = new wxCheckBox(otherBox->GetStaticBox(), kOptionId, "Include three fractions in operation.");
     likeBox = new wxCheckBox(otherBox->GetStaticBox(), kOptionId, "Fractions have like denominators.");
-    otherBox->Add(threeBox, wxSizerFlags().Expand().Border(wxALL, 5));
-    otherBox->Add(likeBox, wxSizerFlags().Expand().Border(wxALL, 5));
+    otherBox->Add(threeBox, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
+    otherBox->Add(likeBox, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
     otherPanel->SetSizer(otherBox);
-    optionsSizer->Add(otherPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    optionsSizer->Add(otherPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     optionsPanel->SetSizer(optionsSizer);
 
     auto* sizePanel = new wxPanel(propertiesPanel);
@@ -84,8 +85,8 @@ void FractionOperationDialog::Setup()
                      "What should be the\nnumber size of the denominator?", denominatorSizes)};
     sizePanel->SetSizer(sizeSizer);
 
-    propertiesSizer->Add(optionsPanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
-    propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    propertiesSizer->Add(optionsPanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
+    propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     // On a low screen at a large text scale the two size groups, one above the other, make the
     // dialog taller than the screen: they go side by side, each question above its buttons.
     if (GetSizer()->GetMinSize().y > WindowPlacement::Room(*this).y)

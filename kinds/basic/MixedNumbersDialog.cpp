@@ -7,6 +7,7 @@
 
 #include "kinds/basic/MixedNumbers.h"
 #include "kinds/basic/SizeChoice.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/QuestionPreview.h"
 #include "widgets/WindowPlacement.h"
 
@@ -60,18 +61,18 @@ void MixedNumbersDialog::Setup()
     {
         exercises[i] = new wxRadioButton(choiceBox->GetStaticBox(), kExerciseId, kExercises[i].button,
                                          wxDefaultPosition, wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
-        choiceBox->Add(exercises[i], wxSizerFlags().Border(wxALL, 5));
+        choiceBox->Add(exercises[i], wxSizerFlags().Border(wxALL, kDialogBorder));
     }
     exercises[0]->SetValue(true);
     choicePanel->SetSizer(choiceBox);
-    exerciseSizer->Add(choicePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    exerciseSizer->Add(choicePanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     exerciseSizer->Add(new wxPanel(exercisePanel), wxSizerFlags(0).Expand());
     exercisePanel->SetSizer(exerciseSizer);
 
     wxPanel* sizePanel = SizeChoice::CreateSizeBox(propertiesPanel, kSizeId, sizes);
 
-    propertiesSizer->Add(exercisePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    propertiesSizer->Add(exercisePanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    propertiesSizer->Add(sizePanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     WindowPlacement::FitAndCentre(*this);
 }
 

@@ -15,7 +15,6 @@ public:
     static constexpr int kDefaultMax = 100;
     static constexpr int kDefaultMin = 1;
 
-    double PrintScale() const override { return kFullPrintScale; }
     Question* Regenerate() override;
 
     int GetOperation() const { return operation; }

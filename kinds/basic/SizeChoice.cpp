@@ -5,6 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include "widgets/DialogBorder.h"
+
 namespace SizeChoice
 {
 int FirstChecked(wxRadioButton* const* buttons, int count)
@@ -24,7 +26,7 @@ wxPanel* CreateSizeBox(wxWindow* parent, int id, wxRadioButton* (&buttons)[3])
     {
         buttons[i] = new wxRadioButton(box->GetStaticBox(), id, labels[i], wxDefaultPosition, wxDefaultSize,
                                        i == 0 ? wxRB_GROUP : 0);
-        box->Add(buttons[i], wxSizerFlags().Border(wxALL, 5));
+        box->Add(buttons[i], wxSizerFlags().Border(wxALL, kDialogBorder));
     }
     buttons[0]->SetValue(true);
     panel->SetSizer(box);

@@ -10,6 +10,7 @@
 
 #include "kinds/basic/SizeChoice.h"
 #include "kinds/basic/StatComputation.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/WindowPlacement.h"
 
 namespace
@@ -48,7 +49,7 @@ StatComputationDialog::StatComputationDialog(wxWindow* parent) : QuestionDialog(
 
 void StatComputationDialog::Setup(wxWindow*)
 {
-    const wxSizerFlags item = wxSizerFlags(0).Border(wxALL, 5);
+    const wxSizerFlags item = wxSizerFlags(0).Border(wxALL, kDialogBorder);
 
     auto* rowPanel = new wxPanel(propertiesPanel);
     auto* rowSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -77,20 +78,20 @@ void StatComputationDialog::Setup(wxWindow*)
     dataPointLabel = new wxStaticText(sliderPanel, wxID_STATIC, DataPointText(kDefaultDataPoints));
     dataPointSlider = new wxSlider(sliderPanel, kSliderId, kDefaultDataPoints, kFewestDataPoints,
                                    StatComputation::kMaxDataPoints);
-    sliderSizer->Add(dataPointLabel, wxSizerFlags(0).Expand().Border(wxALL, 5));
-    sliderSizer->Add(dataPointSlider, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    sliderSizer->Add(dataPointLabel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
+    sliderSizer->Add(dataPointSlider, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
     sliderPanel->SetSizer(sliderSizer);
     optionsSizer->Add(sliderPanel, item);
     optionsPanel->SetSizer(optionsSizer);
 
-    rowSizer->Add(computationsPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    rowSizer->Add(optionsPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    rowSizer->Add(computationsPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    rowSizer->Add(optionsPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
     rowPanel->SetSizer(rowSizer);
 
     wxPanel* sizePanel = SizeChoice::CreateSizeBox(propertiesPanel, kSizeId, sizes);
 
-    propertiesSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    propertiesSizer->Add(sizePanel, wxSizerFlags(0).Expand().Border(wxALL, 5));
+    propertiesSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    propertiesSizer->Add(sizePanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
     WindowPlacement::FitAndCentre(*this);
 }
 

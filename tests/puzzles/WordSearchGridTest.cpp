@@ -86,7 +86,7 @@ int FlagsSet(const WSPlacement& key)
 
 TEST(WordSearchGridTest, NewGridIsEmptyAndKnowsEachCellsPlace)
 {
-    WordSearchGrid grid(4, 3, true, false);
+    WordSearchGrid grid(WordSearchOptions().Columns(4).Rows(3).BackwardsUpDown(true).BackwardsDiagonal(false));
     EXPECT_EQ(4, grid.GetWidth());
     EXPECT_EQ(3, grid.GetHeight());
     for (int column = 0; column < 4; ++column)
@@ -124,7 +124,7 @@ TEST(WordSearchGridTest, EachDirectionDrawnHidesTheWordAlongIt)
     for (const Direction& d : kDirections)
     {
         SCOPED_TRACE(d.name);
-        WordSearchGrid grid(5, 5, true, true);
+        WordSearchGrid grid(WordSearchOptions().Columns(5).Rows(5));
         // Row, column, direction: the three draws of one try.
         TestSupport::ScriptedRandom draws({2, 2, d.value});
         ASSERT_TRUE(grid.PlaceWord("cat"));
@@ -152,7 +152,7 @@ TEST(WordSearchGridTest, FitTestsAndWritesOfEachDirectionStopAtTheEdge)
     for (const Direction& d : kDirections)
     {
         SCOPED_TRACE(d.name);
-        WordSearchGrid grid(5, 4, true, true);
+        WordSearchGrid grid(WordSearchOptions().Columns(5).Rows(4));
         // From the corner the direction runs away from, the longest run is the grid's extent.
         const int x = d.dx < 0 ? 4 : 0;
         const int y = d.dy < 0 ? 3 : 0;
@@ -175,7 +175,7 @@ TEST(WordSearchGridTest, FitTestsAndWritesOfEachDirectionStopAtTheEdge)
 
 TEST(WordSearchGridTest, WordsCrossOnlyOnEqualLetters)
 {
-    WordSearchGrid grid(5, 5, true, true);
+    WordSearchGrid grid(WordSearchOptions().Columns(5).Rows(5));
     ASSERT_TRUE(grid.FillAcross("CAT", 0, 1));
     EXPECT_EQ(1, grid.ValueDown("BAD", 1, 0));
     EXPECT_EQ(-1, grid.ValueDown("BOX", 1, 0));
@@ -194,7 +194,7 @@ TEST(WordSearchGridTest, WordsCrossOnlyOnEqualLetters)
 
 TEST(WordSearchGridTest, WordLyingWhollyOnAnotherMatchesEveryCell)
 {
-    WordSearchGrid grid(6, 2, true, true);
+    WordSearchGrid grid(WordSearchOptions().Columns(6).Rows(2));
     ASSERT_TRUE(grid.FillAcross("CATS", 0, 0));
     TestSupport::ScriptedRandom draws({0, 1, WS_ACROSS});
     ASSERT_TRUE(grid.PlaceWord("at"));
@@ -208,7 +208,7 @@ TEST(WordSearchGridTest, WordLyingWhollyOnAnotherMatchesEveryCell)
 TEST(WordSearchGridTest, WordLongerThanTheGridFailsAfterOneTryPerCell)
 {
     RandomSource::Seed(11);
-    WordSearchGrid grid(4, 3, true, true);
+    WordSearchGrid grid(WordSearchOptions().Columns(4).Rows(3));
     EXPECT_FALSE(grid.PlaceWord("abcde"));
     EXPECT_EQ(3 * 4 * 3, RandomSource::DrawCount());
     EXPECT_EQ(12, grid.GetTriesMade());
@@ -239,7 +239,8 @@ TEST(WordSearchGridTest, ForbiddenDirectionsUseUpTriesWithoutWriting)
     {
         SCOPED_TRACE(testing::Message() << "direction " << c.direction << " options " << c.upDown << c.diagonal);
         // A 2 by 2 grid and a one-letter word: every try fits unless its direction is forbidden.
-        WordSearchGrid grid(2, 2, !c.upDown, !c.diagonal);
+        WordSearchGrid grid(
+            WordSearchOptions().Columns(2).Rows(2).BackwardsUpDown(!c.upDown).BackwardsDiagonal(!c.diagonal));
         grid.SetOptions(c.upDown, c.diagonal);
         TestSupport::ScriptedRandom draws({1, 1, c.direction, 1, 1, c.direction, 1, 1, c.direction, 1, 1, c.direction});
         EXPECT_EQ(c.allowed, grid.PlaceWord("q"));
@@ -250,7 +251,7 @@ TEST(WordSearchGridTest, ForbiddenDirectionsUseUpTriesWithoutWriting)
 
 TEST(WordSearchGridTest, FillHolesGivesEachEmptyCellOneDrawColumnByColumn)
 {
-    WordSearchGrid grid(2, 2, true, true);
+    WordSearchGrid grid(WordSearchOptions().Columns(2).Rows(2));
     grid.GetCell(0, 0)->SetLetter('Q');
     {
         TestSupport::ScriptedRandom draws({0, 25, 27});
@@ -269,13 +270,13 @@ TEST(WordSearchGridTest, FillHolesGivesEachEmptyCellOneDrawColumnByColumn)
 TEST(WordSearchGridTest, RecordReadsBackTheSameGrid)
 {
     RandomSource::Seed(3);
-    WordSearchGrid grid(12, 9, true, true);
+    WordSearchGrid grid(WordSearchOptions().Columns(12).Rows(9));
     for (const char* word : {"river", "delta", "lake", "stream", "pond", "bay", "Sea"})
         ASSERT_TRUE(grid.PlaceWord(word)) << word;
     grid.FillHoles();
     const Bytes bytes = Saved(grid);
 
-    WordSearchGrid read(12, 9, false, false);
+    WordSearchGrid read(WordSearchOptions().Columns(12).Rows(9).BackwardsUpDown(false).BackwardsDiagonal(false));
     ASSERT_TRUE(ReadInto(read, bytes));
     EXPECT_EQ(Letters(grid), Letters(read));
     EXPECT_EQ(bytes, Saved(read));
@@ -289,7 +290,7 @@ TEST(WordSearchGridTest, RecordReadsBackTheSameGrid)
 
     for (size_t length = 0; length < bytes.size(); ++length)
     {
-        WordSearchGrid cut(12, 9, true, true);
+        WordSearchGrid cut(WordSearchOptions().Columns(12).Rows(9));
         RecordReader reader(bytes.data(), length);
         EXPECT_FALSE(cut.Read(reader)) << "cut to " << length;
     }
@@ -314,7 +315,7 @@ TEST(WordSearchGridTest, StoredFieldsAreTakenAsTheyStand)
     writer.WriteInt32(7);
     writer.WriteBytes("K", 1);
 
-    WordSearchGrid grid(1, 2, true, true);
+    WordSearchGrid grid(WordSearchOptions().Columns(1).Rows(2));
     ASSERT_TRUE(ReadInto(grid, writer.GetBytes()));
     ASSERT_EQ(1u, grid.GetPlacements().size());
     EXPECT_EQ("lower", grid.GetPlacements().begin()->second);
@@ -381,7 +382,7 @@ TEST(WordSearchGridTest, PlacementNotLyingOnTheGridIsRefused)
             writer.WriteInt32(0);
             writer.WriteBytes("A", 1);
         }
-        WordSearchGrid grid(3, 4, true, true);
+        WordSearchGrid grid(WordSearchOptions().Columns(3).Rows(4));
         EXPECT_EQ(c.read, ReadInto(grid, writer.GetBytes())) << c.what;
     }
 }
@@ -393,7 +394,7 @@ TEST(WordSearchGridTest, OutlinesSurroundTheirWordInEachDirection)
     for (const Direction& d : kDirections)
     {
         SCOPED_TRACE(d.name);
-        WordSearchGrid grid(7, 7, true, true);
+        WordSearchGrid grid(WordSearchOptions().Columns(7).Rows(7));
         {
             TestSupport::ScriptedRandom draws({3, 3, d.value});
             ASSERT_TRUE(grid.PlaceWord("tree"));

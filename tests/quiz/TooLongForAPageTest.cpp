@@ -1,7 +1,9 @@
 // The typed-question dialogs take as many characters as their boxes hold, but a question that
 // would not fit on one page is refused on OK, with a message saying what to shorten; the dialog
 // stays open with everything typed. A question that fits is taken as before.
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,7 @@
 
 #include "model/Label.h"
 #include "quiz/CustomQuestionDialog.h"
+#include "quiz/MatchingDialog.h"
 #include "quiz/MultipleChoiceDialog.h"
 #include "quiz/TextQuestionDialogParts.h"
 #include "quiz/TrueFalseDialog.h"
@@ -84,6 +87,21 @@ const DialogCase kDialogs[] = {
      },
      [](wxDialog* dialog) { return (*static_cast<MultipleChoiceDialog*>(dialog)->GetChoices())[4]; },
      MultipleChoiceDialog::ID_OK, "Shorten the question or its choices."},
+    // Instructions take 250 characters at most: the pairs make it tall, one pair for every 100
+    // characters, each clue and answer a tenth of the length, as long as an entry may be.
+    {"matching", 2000,
+     [](int length) {
+         auto* dialog = new MatchingDialog(wxTheApp->GetTopWindow());
+         dialog->SetMainText(Sentence(std::min(length, MatchingDialog::kMaxInstructionsLength)));
+         std::map<wxString, wxString> pairs;
+         const int entry = std::min(length / 10, MatchingDialog::kMaxEntryLength);
+         for (int k = 0; k < length / 100; ++k)
+             pairs[wxString::Format("%02d ", k) + Sentence(entry)] = Sentence(entry);
+         dialog->SetList(pairs);
+         return static_cast<wxDialog*>(dialog);
+     },
+     [](wxDialog* dialog) { return static_cast<MatchingDialog*>(dialog)->GetMainText(); }, MatchingDialog::ID_OK,
+     "Shorten the instructions or the pairs, or remove a pair."},
     {"instructions", 4000,
      [](int length) {
          auto* dialog = new TextInputBox(wxTheApp->GetTopWindow(), "Enter Instructions", "Enter instructions text here.");
