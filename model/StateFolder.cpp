@@ -1,14 +1,15 @@
 #include "model/StateFolder.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <wx/intl.h>
-#include <wx/utils.h>
 
 namespace
 {
@@ -18,6 +19,18 @@ constexpr mode_t kFolderMode = 0700;
 wxString SystemReason(int err)
 {
     return wxString::FromUTF8(std::strerror(err));
+}
+
+// The home folder as the toolkit finds it: HOME, or the user's entry where HOME is unset.
+wxString HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+    {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : "/";
+    }
+    return wxString(home);
 }
 
 // Made one folder at a time, each the user's alone; those already there stay as they are.
@@ -35,9 +48,10 @@ namespace StateFolder
 {
 wxString Path()
 {
-    wxString home;
-    if (!wxGetEnv("XDG_STATE_HOME", &home) || !home.StartsWith("/"))
-        home = wxGetHomeDir() + "/.local/state";
+    const char* state = std::getenv("XDG_STATE_HOME");
+    wxString home = state ? wxString(state) : wxString();
+    if (!home.StartsWith("/"))
+        home = HomeFolder() + "/.local/state";
     return home + "/" + kFolderName;
 }
 
