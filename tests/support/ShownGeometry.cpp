@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <cstdlib>
 #include <stdexcept>
@@ -416,7 +417,11 @@ std::string ToolkitPlacementFaults(void* dialog, bool onWorkArea)
     return PlacementFaultsOf(dialog, parent && !onWorkArea ? &around : nullptr, onWorkArea);
 }
 
-bool WaitUntilSettled(void* dialog, int milliseconds)
+namespace
+{
+// Lets the program run until what described says stays the same for a tenth of a second (an
+// empty description is not settled yet), at most the milliseconds given.
+bool WaitUntilStill(const std::function<std::string()>& described, int milliseconds)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     std::string last;
@@ -424,42 +429,40 @@ bool WaitUntilSettled(void* dialog, int milliseconds)
     while (std::chrono::steady_clock::now() < end)
     {
         wxTheApp->Yield(true);
-        const std::string now =
-            IsFramedWidget(dialog) ? Described(FrameOf(dialog)) + "|" + Described(InsideOf(dialog)) : std::string();
+        const std::string now = described();
         still = !now.empty() && now == last ? still + 1 : 0;
         last = now;
-        // A tenth of a second without a change.
         if (still >= 5)
             return true;
         wxMilliSleep(20);
     }
     return false;
 }
+}
+
+bool WaitUntilSettled(void* dialog, int milliseconds)
+{
+    return WaitUntilStill(
+        [dialog]() {
+            return IsFramedWidget(dialog) ? Described(FrameOf(dialog)) + "|" + Described(InsideOf(dialog))
+                                          : std::string();
+        },
+        milliseconds);
+}
 
 bool WaitUntilSettled(wxTopLevelWindow& window, int milliseconds, bool toolkitKnows)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    std::string last;
-    int still = 0;
-    while (std::chrono::steady_clock::now() < end)
-    {
-        wxTheApp->Yield(true);
-        std::string now;
-        // Settled only once the toolkit agrees with the desktop about where the window is.
-        if (IsFramed(window) && (!toolkitKnows || Frame(window) == window.GetRect()))
-        {
-            now = Described(Frame(window)) + "|" + Described(Inside(window));
+    return WaitUntilStill(
+        [&window, toolkitKnows]() {
+            // Settled only once the toolkit agrees with the desktop about where the window is.
+            if (!IsFramed(window) || (toolkitKnows && Frame(window) != window.GetRect()))
+                return std::string();
+            std::string now = Described(Frame(window)) + "|" + Described(Inside(window));
             for (const Control& control : Controls(window))
                 now += "|" + Described(control.allocated);
-        }
-        still = !now.empty() && now == last ? still + 1 : 0;
-        last = now;
-        // A tenth of a second without a change.
-        if (still >= 5)
-            return true;
-        wxMilliSleep(20);
-    }
-    return false;
+            return now;
+        },
+        milliseconds);
 }
 
 void ForgetFrameSizes()
