@@ -1,7 +1,6 @@
 #include "platform/ToolkitDialogPlacement.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include <wx/gdicmn.h>
 
@@ -54,8 +53,9 @@ struct Gtk
     unsigned long (*addHook)(unsigned, unsigned, EmissionHook, void*, void*) =
         Look<unsigned long (*)(unsigned, unsigned, EmissionHook, void*, void*)>("g_signal_add_emission_hook");
     void (*removeHook)(unsigned, unsigned long) = Look<void (*)(unsigned, unsigned long)>("g_signal_remove_emission_hook");
-    void (*setData)(void*, const char*, void*) = Look<void (*)(void*, const char*, void*)>("g_object_set_data");
     void* (*getData)(void*, const char*) = Look<void* (*)(void*, const char*)>("g_object_get_data");
+    void (*setDataFull)(void*, const char*, void*, void (*)(void*)) =
+        Look<void (*)(void*, const char*, void*, void (*)(void*))>("g_object_set_data_full");
     void* (*objectOf)(const Value*) = Look<void* (*)(const Value*)>("g_value_get_object");
     int (*isA)(void*, TypeId) = Look<int (*)(void*, TypeId)>("g_type_check_instance_is_a");
     TypeId (*widgetType)() = Look<TypeId (*)()>("gtk_widget_get_type");
@@ -66,7 +66,7 @@ struct Gtk
     {
         return widgetWindow && transientFor && getSize && resize && move && visible && frameExtents && width &&
                height && defaultDisplay && monitorAt && primaryMonitor && firstMonitor && workArea && connect &&
-               setData && getData;
+               getData && setDataFull;
     }
     bool CanHook() const
     {
@@ -79,6 +79,36 @@ const Gtk& Functions()
 {
     static const Gtk gtk;
     return gtk;
+}
+
+// The few calls of Xlib and GDK's X11 backend that read what the X server has now.
+struct X
+{
+    using Window = unsigned long;
+    void* (*serverOf)(void*) = Look<void* (*)(void*)>("gdk_x11_display_get_xdisplay");
+    Window (*xidOf)(void*) = Look<Window (*)(void*)>("gdk_x11_window_get_xid");
+    void (*grab)(void*) = Look<void (*)(void*)>("gdk_x11_display_grab");
+    void (*ungrab)(void*) = Look<void (*)(void*)>("gdk_x11_display_ungrab");
+    int (*queryTree)(void*, Window, Window*, Window*, Window**, unsigned*) =
+        Look<int (*)(void*, Window, Window*, Window*, Window**, unsigned*)>("XQueryTree");
+    int (*geometry)(void*, Window, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*) =
+        Look<int (*)(void*, Window, Window*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*)>("XGetGeometry");
+    int (*free)(void*) = Look<int (*)(void*)>("XFree");
+    TypeId (*displayType)() = Look<TypeId (*)()>("gdk_x11_display_get_type");
+    int (*isA)(void*, TypeId) = Look<int (*)(void*, TypeId)>("g_type_check_instance_is_a");
+
+    // Whether the display is an X server's (not Wayland's) and the calls are there.
+    bool On(void* display) const
+    {
+        return serverOf && xidOf && grab && ungrab && queryTree && geometry && free && displayType && isA &&
+               display && isA(display, displayType());
+    }
+};
+
+const X& XFunctions()
+{
+    static const X x;
+    return x;
 }
 
 wxRect FrameOf(void* gdkWindow)
@@ -106,29 +136,95 @@ wxRect WorkArea(void* gdkWindow)
     return wxRect(area.x, area.y, area.width, area.height);
 }
 
-// The window manager's frame around the dialog, once it has framed it; a guess before.
+// The window manager's frame around the window (a GDK window), read from the X server while no
+// other client may change it; an empty size while the manager has not framed it. GDK's own frame
+// extents come from the server while the window's size is the one GDK last heard of: as the
+// manager resizes the window the two disagree, and their difference is no frame at all.
+wxSize LiveFrame(void* gdkWindow)
+{
+    const Gtk& gtk = Functions();
+    const X& x = XFunctions();
+    void* display = gtk.defaultDisplay();
+    if (!x.On(display))
+        return wxSize();
+    void* server = x.serverOf(display);
+    const unsigned long client = x.xidOf(gdkWindow);
+    x.grab(display);
+    // The manager's frame is the window's ancestor just below the root.
+    unsigned long framed = client;
+    for (;;)
+    {
+        unsigned long root = 0;
+        unsigned long parent = 0;
+        unsigned long* children = nullptr;
+        unsigned count = 0;
+        if (!x.queryTree(server, framed, &root, &parent, &children, &count))
+        {
+            framed = 0;
+            break;
+        }
+        if (children)
+            x.free(children);
+        if (parent == root || parent == 0)
+            break;
+        framed = parent;
+    }
+    wxSize frame;
+    if (framed != 0 && framed != client)
+    {
+        unsigned long root = 0;
+        int left = 0;
+        int top = 0;
+        unsigned width[2] = {};
+        unsigned height[2] = {};
+        unsigned border[2] = {};
+        unsigned depth = 0;
+        if (x.geometry(server, framed, &root, &left, &top, &width[0], &height[0], &border[0], &depth) &&
+            x.geometry(server, client, &root, &left, &top, &width[1], &height[1], &border[1], &depth))
+            frame = wxSize(int(width[0] + 2 * border[0]) - int(width[1] + 2 * border[1]),
+                           int(height[0] + 2 * border[0]) - int(height[1] + 2 * border[1]));
+    }
+    x.ungrab(display);
+    return frame.x >= 0 && frame.y >= 0 && (frame.x > 0 || frame.y > 0) ? frame : wxSize();
+}
+
+// What a dialog was last asked for, kept on the dialog itself (it goes with it): the frame it was
+// placed with, where its frame stood then, and the frame it was asked to take.
+struct LastPlacement
+{
+    wxSize learnt;
+    wxSize frame;
+    wxRect seen;
+    wxRect asked;
+};
+const char kLastPlacement[] = "slatewise-last-placement";
+
+LastPlacement& LastOf(void* dialog)
+{
+    const Gtk& gtk = Functions();
+    auto* last = static_cast<LastPlacement*>(gtk.getData(dialog, kLastPlacement));
+    if (!last)
+    {
+        last = new LastPlacement{wxSize(), ShownFrame::kGuess, wxRect(), wxRect()};
+        gtk.setDataFull(dialog, kLastPlacement, last, [](void* data) { delete static_cast<LastPlacement*>(data); });
+    }
+    return *last;
+}
+
+// The manager's frame around the dialog, once it has framed it; a guess before. A dialog keeps the
+// frame it was once seen with while none can be read.
 wxSize FrameAround(void* dialog)
 {
     const Gtk& gtk = Functions();
+    LastPlacement& last = LastOf(dialog);
     if (void* own = gtk.widgetWindow(dialog); own && gtk.visible(own))
-    {
-        const wxRect framed = FrameOf(own);
-        const wxSize inside(gtk.width(own), gtk.height(own));
-        if (framed.width > inside.x || framed.height > inside.y)
-            return framed.GetSize() - inside;
-    }
-    return ShownFrame::kGuess;
+        if (const wxSize frame = LiveFrame(own); frame != wxSize())
+            last.learnt = frame;
+    return last.learnt != wxSize() ? last.learnt : ShownFrame::kGuess;
 }
 
-// The frame a dialog was last placed with, kept on the dialog itself (it goes with it).
-const char kPlacedWith[] = "slatewise-placed-with-frame";
-
-void* Packed(const wxSize& frame)
-{
-    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(((frame.x & 0xffff) << 16 | (frame.y & 0xffff)) + 1));
-}
-
-void Place(void* dialog, bool onScreen)
+// again: whether to ask anew even when the same was asked in the same state (a new showing).
+void Place(void* dialog, bool onScreen, bool again = false)
 {
     const Gtk& gtk = Functions();
     void* parent = gtk.transientFor(dialog);
@@ -138,18 +234,28 @@ void Place(void* dialog, bool onScreen)
     if (work.IsEmpty())
         return;
     const wxSize frame = FrameAround(dialog);
-    gtk.setData(dialog, kPlacedWith, Packed(frame));
     // The size GTK gives the window (its last word on it once shown), as far as the work area has room.
     int width = 0;
     int height = 0;
     gtk.getSize(dialog, &width, &height);
     const wxSize fitted(std::min(width, work.width - frame.x), std::min(height, work.height - frame.y));
-    if (fitted.x != width || fitted.y != height)
-        gtk.resize(dialog, fitted.x, fitted.y);
     const wxRect around = parentShown && !onScreen ? FrameOf(parentWindow) : work;
     wxRect placed = wxRect(wxPoint(0, 0), fitted + frame).CentreIn(around);
     placed.x = std::max(work.x, std::min(placed.x, work.GetRight() + 1 - placed.width));
     placed.y = std::max(work.y, std::min(placed.y, work.GetBottom() + 1 - placed.height));
+    // A request GTK has not carried out yet leaves the window as it was, and asking it again
+    // (each ask brings another configure event) would keep GTK from ever carrying it out.
+    void* own = gtk.widgetWindow(dialog);
+    const wxRect seen = own && gtk.visible(own) ? FrameOf(own) : wxRect();
+    LastPlacement& last = LastOf(dialog);
+    if (!again && last.frame == frame && last.asked == placed && last.seen == seen)
+        return;
+    last.frame = frame;
+    last.seen = seen;
+    last.asked = placed;
+    // Asked even at the size GTK gives it now: a size asked earlier with another frame may still be
+    // on its way, and would land after this.
+    gtk.resize(dialog, fitted.x, fitted.y);
     // The frame's top left corner goes there (GTK's default gravity).
     gtk.move(dialog, placed.x, placed.y);
 }
@@ -177,7 +283,7 @@ int OnConfigured(void* widget, void*, void* data)
         void* parent = gtk.transientFor(widget);
         void* parentWindow = parent ? gtk.widgetWindow(parent) : nullptr;
         const wxSize frame = FrameAround(widget);
-        const bool frameLearnt = frame != ShownFrame::kGuess && gtk.getData(widget, kPlacedWith) != Packed(frame);
+        const bool frameLearnt = frame != ShownFrame::kGuess && LastOf(widget).frame != frame;
         if (frameLearnt || !WorkArea(parentWindow ? parentWindow : own).Contains(FrameOf(own)))
             Place(widget, data == &onScreenMark);
     }
@@ -202,7 +308,7 @@ void FitAndCentre(void* dialog, bool onScreen)
     const Gtk& gtk = Functions();
     if (!dialog || !gtk.Loaded())
         return;
-    Place(dialog, onScreen);
+    Place(dialog, onScreen, true);
     // GTK sizes some dialogs anew as they show (the file chooser takes its remembered size), and the
     // window manager's frame is known only then.
     gtk.connect(dialog, "map-event", OnMapped, onScreen ? &onScreenMark : nullptr, nullptr, 0);
