@@ -1,15 +1,15 @@
 #include "model/StateFolder.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <wx/intl.h>
+
+#include "model/XdgFolder.h"
 
 namespace
 {
@@ -19,18 +19,6 @@ constexpr mode_t kFolderMode = 0700;
 wxString SystemReason(int err)
 {
     return wxString::FromUTF8(std::strerror(err));
-}
-
-// The home folder as the toolkit finds it: HOME, or the user's entry where HOME is unset.
-wxString HomeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (!home || !*home)
-    {
-        const passwd* user = ::getpwuid(::getuid());
-        home = user ? user->pw_dir : "/";
-    }
-    return wxString(home);
 }
 
 // Made one folder at a time, each the user's alone; those already there stay as they are.
@@ -48,11 +36,7 @@ namespace StateFolder
 {
 wxString Path()
 {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    wxString home = state ? wxString(state) : wxString();
-    if (!home.StartsWith("/"))
-        home = HomeFolder() + "/.local/state";
-    return home + "/" + kFolderName;
+    return XdgFolder::Base("XDG_STATE_HOME", ".local/state") + "/" + kFolderName;
 }
 
 wxString Refusal()

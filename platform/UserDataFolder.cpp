@@ -16,10 +16,10 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
-#include <wx/utils.h>
 
 #include "model/SafeFileWriter.h"
 #include "model/StateFolder.h"
+#include "model/XdgFolder.h"
 
 namespace
 {
@@ -213,11 +213,7 @@ namespace UserDataFolder
 {
 wxString Path()
 {
-    wxString home;
-    // The variable counts only as an absolute path; anything else is to be ignored.
-    if (!wxGetEnv("XDG_DATA_HOME", &home) || !home.StartsWith("/"))
-        home = wxGetHomeDir() + "/.local/share";
-    return home + "/" + kFolderName;
+    return XdgFolder::Base("XDG_DATA_HOME", ".local/share") + "/" + kFolderName;
 }
 
 wxString FileFor(const wxString& name, wxString& refused)
