@@ -6,13 +6,13 @@
 // chooser spun at full speed for a minute and more), and a frame read while the manager was
 // resizing it placed it with a guess, off centre. Opened again and again, with the manager's frame
 // forgotten each time, it settles in the few events a placement takes and ends fitted and centred.
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
-#include <wx/timer.h>
 
 #include "platform/LoadedSymbol.h"
 #include "shell/FrameCommandId.h"
@@ -34,11 +34,7 @@ constexpr int kMostConfigureEvents = 60;
 class ChooserWatch : public wxModalDialogHook
 {
 public:
-    ChooserWatch()
-    {
-        Register();
-        timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Measure(); });
-    }
+    ChooserWatch() { Register(); }
     ~ChooserWatch() override { Unregister(); }
 
     std::vector<std::string> faults;
@@ -47,39 +43,35 @@ public:
 protected:
     int Enter(wxDialog* dialog) override
     {
-        // A file dialog asks twice as it shows (its own ShowModal, then the dialog's).
-        if (dialog == current && timer.IsRunning())
-            return wxID_NONE;
-        current = dynamic_cast<wxFileDialog*>(dialog);
-        if (!current)
+        auto* chooser = dynamic_cast<wxFileDialog*>(dialog);
+        if (!chooser)
             return wxID_CANCEL;
-        events = 0;
-        static const auto connect = LoadedSymbol::Look<unsigned long (*)(void*, const char*, int (*)(void*, void*, int*),
-                                                                          void*, void*, int)>("g_signal_connect_data");
-        connect(current->GetHandle(), "configure-event", [](void*, void*, int* count) {
-            ++*count;
-            return 0;
-        }, &events,
-                nullptr, 0);
-        timer.StartOnce(20);
+        // A file dialog asks twice as it shows (its own ShowModal, then the dialog's): watched once.
+        if (chooser != watched)
+        {
+            watched = chooser;
+            events = 0;
+            using Counter = int (*)(void*, void*, int*);
+            static const auto connect =
+                LoadedSymbol::Look<unsigned long (*)(void*, const char*, Counter, void*, void*, int)>(
+                    "g_signal_connect_data");
+            const Counter count = [](void*, void*, int* events) {
+                ++*events;
+                return 0;
+            };
+            connect(chooser->GetHandle(), "configure-event", count, &events, nullptr, 0);
+            // Measured from inside its loop, once it runs.
+            wxTheApp->CallAfter([this, chooser]() { Measure(*chooser); });
+        }
         return wxID_NONE;
     }
-    void Exit(wxDialog* dialog) override
-    {
-        if (dialog == current)
-        {
-            timer.Stop();
-            current = nullptr;
-        }
-    }
+    void Exit(wxDialog*) override {}
 
 private:
-    void Measure()
+    void Measure(wxFileDialog& chooser)
     {
-        if (!current)
-            return;
-        void* widget = current->GetHandle();
-        const std::string which = current->GetMessage().ToStdString() + " (opening " + std::to_string(measured + 1) + ")";
+        void* widget = chooser.GetHandle();
+        const std::string which = chooser.GetMessage().ToStdString() + " (opening " + std::to_string(measured + 1) + ")";
         if (!ShownGeometry::WaitUntilSettled(widget, DesktopDriver::kWindowSeconds * 1000))
             faults.push_back(which + " never settled");
         if (events > kMostConfigureEvents)
@@ -87,11 +79,11 @@ private:
         if (const std::string placement = ShownGeometry::ToolkitPlacementFaults(widget, false); !placement.empty())
             faults.push_back(which + ": " + placement);
         ++measured;
-        current->EndModal(wxID_CANCEL);
+        watched = nullptr;
+        chooser.EndModal(wxID_CANCEL);
     }
 
-    wxTimer timer;
-    wxFileDialog* current = nullptr;
+    wxFileDialog* watched = nullptr;
     int events = 0;
 };
 
