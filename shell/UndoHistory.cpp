@@ -9,13 +9,12 @@
 #include "model/Image.h"
 #include "model/RecordWriter.h"
 #include "shell/KeptItem.h"
+#include "shell/SharedItemFinder.h"
 
 namespace
 {
 // How many items Settle goes over between two looks at the clock.
 constexpr size_t kItemsBetweenClockLooks = 32;
-// How many items a new step looks for along the current step's list before it indexes the list.
-constexpr int kSearchesBeforeIndex = 4;
 }
 
 UndoHistory::~UndoHistory()
@@ -57,63 +56,16 @@ UndoHistory::Step UndoHistory::Take(Document& live)
         first = 2;
     }
     const size_t index = steps.size();
-    // Most changes leave most items where they were: each is looked for at its own place in the
-    // current step first (in its held items, which are at hand, where it has them), and among
-    // all that step's items only when it is not there.
     Step none;
     Step& current = steps.empty() ? none : steps[position];
-    const bool ready = current.IsReady();
-    std::vector<char> shared(current.items.size(), 0);
-    auto heldAt = [&](size_t i) { return ready ? current.ready[i] : current.items[i]->Held(); };
-    // An item not at its own place is mostly new (the one a key press changed): it is looked for
-    // along the list, and only when many are missing (a regenerate, a shuffle) is an index of
-    // every item made, which on a large sheet costs more than the rest of the step.
-    std::unordered_map<Question*, size_t> held;
-    bool heldListed = false;
-    int searchesLeft = kSearchesBeforeIndex;
-    auto share = [&](Question* item, size_t at) -> KeptItem* {
-        const std::vector<KeptItem*>& was = current.items;
-        if (at < was.size() && heldAt(at) == item)
-        {
-            shared[at] = 1;
-            return was[at];
-        }
-        size_t found = was.size();
-        if (!heldListed && searchesLeft > 0)
-        {
-            --searchesLeft;
-            for (size_t i = 0; i < was.size(); ++i)
-                if (heldAt(i) == item)
-                {
-                    found = i;
-                    break;
-                }
-        }
-        else
-        {
-            if (!heldListed)
-            {
-                for (size_t i = 0; i < was.size(); ++i)
-                    if (Question* each = heldAt(i))
-                        held.emplace(each, i);
-                heldListed = true;
-            }
-            auto listed = held.find(item);
-            if (listed != held.end())
-                found = listed->second;
-        }
-        if (found == was.size())
-            return nullptr;
-        shared[found] = 1;
-        return was[found];
-    };
+    SharedItemFinder finder(current.items, current.IsReady() ? &current.ready : nullptr);
     std::unordered_map<Question*, KeptItem*> fresh;
     step.items.reserve(static_cast<size_t>(std::max(0, live.GetNumItems() - first + 1)));
     step.ready.reserve(step.items.capacity() + static_cast<size_t>(live.GetNumImages()));
     for (int i = first; i <= live.GetNumItems(); ++i)
     {
         Question* item = live.GetQuestion(i);
-        KeptItem* kept = share(item, step.items.size());
+        KeptItem* kept = finder.Find(item, step.items.size());
         if (!kept)
         {
             // An item the document has twice is one item of the step too.
@@ -131,12 +83,18 @@ UndoHistory::Step UndoHistory::Take(Document& live)
     }
     // What the current step has and this one has not ends there.
     current.endsHere.clear();
-    for (size_t i = 0; i < shared.size(); ++i)
-        if (!shared[i])
+    for (size_t i = 0; i < current.items.size(); ++i)
+        if (!finder.Found(i))
         {
             current.items[i]->EndAt(position);
             current.endsHere.push_back(current.items[i]);
         }
+    TakePictures(live, current, step, index);
+    return step;
+}
+
+void UndoHistory::TakePictures(Document& live, const Step& current, Step& step, size_t index)
+{
     // Pictures are never put away: each is found among the current step's by what it holds.
     std::unordered_map<Question*, KeptItem*> pictures;
     for (KeptItem* kept : current.pictures)
@@ -151,7 +109,6 @@ UndoHistory::Step UndoHistory::Take(Document& live)
         step.pictures.push_back(kept);
         step.ready.push_back(picture);
     }
-    return step;
 }
 
 bool UndoHistory::Undo(Document& live)

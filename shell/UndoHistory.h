@@ -122,6 +122,8 @@ private:
     // The step of the live document, sharing the current step's items where they are the same.
     // Also notes which of the current step's items end there.
     Step Take(Document& live);
+    // Gives the step the live document's pictures, sharing the current step's that are the same.
+    static void TakePictures(Document& live, const Step& current, Step& step, size_t index);
     bool MoveTo(size_t index, Document& live);
     // The first and last step whose items are held once settled.
     size_t FirstNear() const { return position > 0 ? position - 1 : 0; }
