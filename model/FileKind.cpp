@@ -1,9 +1,10 @@
 #include "model/FileKind.h"
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <wx/intl.h>
+
+#include "model/SystemReason.h"
 
 namespace FileKind
 {
@@ -13,7 +14,7 @@ wxString WhyNotRegular(mode_t mode)
         return wxString();
     // The system's own words, as every other reason a file is refused.
     if (S_ISDIR(mode))
-        return wxString::FromUTF8(std::strerror(EISDIR));
+        return SystemReason(EISDIR);
     if (S_ISFIFO(mode))
         return _("It is a named pipe (FIFO), not a regular file.");
     if (S_ISCHR(mode))

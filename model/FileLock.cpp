@@ -21,6 +21,7 @@
 #include <wx/intl.h>
 
 #include "model/FileKind.h"
+#include "model/SystemReason.h"
 
 namespace
 {
@@ -290,7 +291,7 @@ bool FileLock::Fail(int err)
         ::close(fd);
     fd = -1;
     if (error.empty())
-        error = wxString::FromUTF8(std::strerror(err));
+        error = SystemReason(err);
     return false;
 }
 
@@ -301,12 +302,12 @@ long long FileLock::GetSize()
         return -1;
     if (::fstat(fd, &st) != 0)
     {
-        error = wxString::FromUTF8(std::strerror(errno));
+        error = SystemReason(errno);
         return -1;
     }
     if (S_ISDIR(st.st_mode))
     {
-        error = wxString::FromUTF8(std::strerror(EISDIR));
+        error = SystemReason(EISDIR);
         return -1;
     }
     return static_cast<long long>(st.st_size);
@@ -330,7 +331,7 @@ bool FileLock::ReadAll(std::vector<unsigned char>& bytes, size_t maxBytes)
     }
     catch (const std::bad_alloc&)
     {
-        error = wxString::FromUTF8(std::strerror(ENOMEM));
+        error = SystemReason(ENOMEM);
         return false;
     }
     size_t done = 0;
@@ -341,7 +342,7 @@ bool FileLock::ReadAll(std::vector<unsigned char>& bytes, size_t maxBytes)
             continue;
         if (n < 0)
         {
-            error = wxString::FromUTF8(std::strerror(errno));
+            error = SystemReason(errno);
             bytes.clear();
             return false;
         }

@@ -15,6 +15,7 @@
 #include "model/FileLock.h"
 #include "model/KeptVersion.h"
 #include "model/StateFolder.h"
+#include "model/SystemReason.h"
 
 namespace
 {
@@ -50,7 +51,7 @@ bool InPlaceCopy::Fail(const wxString& reason)
 
 bool InPlaceCopy::FailWith(int err)
 {
-    return Fail(wxString::FromUTF8(std::strerror(err)));
+    return Fail(SystemReason(err));
 }
 
 bool InPlaceCopy::FailChanged()
@@ -248,7 +249,7 @@ bool InPlaceCopy::Run(int from, off_t size, int folder, std::string& tempName, c
             KeptVersion::MarkFile(out, copying);
         }
     }
-    return Fail(wxString::FromUTF8(std::strerror(err)) + "\n" +
+    return Fail(SystemReason(err) + "\n" +
                 wxString::Format(_("The file now holds part of the new version. The complete new version is kept as "
                                    "%s."),
                                  wxString(shown.c_str(), wxConvFile)));

@@ -17,6 +17,7 @@
 #include "model/FileCopy.h"
 #include "model/FileLock.h"
 #include "model/KeptVersionRecord.h"
+#include "model/SystemReason.h"
 
 namespace KeptVersion
 {
@@ -31,10 +32,6 @@ const char kCopyingMark[] = "user.slatewise.copying";
 const char kKeptAt[] = "user.slatewise.kept-at";
 constexpr size_t kMarkLetters = 16;
 
-wxString SystemReason(int err)
-{
-    return wxString::FromUTF8(std::strerror(err));
-}
 
 // The attribute's value; *unsupported tells a file system that keeps none.
 std::string Attribute(int fd, const char* name, bool* unsupported = nullptr)

@@ -16,6 +16,7 @@
 #include "model/BesideNames.h"
 #include "model/FileLock.h"
 #include "model/StateFolder.h"
+#include "model/SystemReason.h"
 
 namespace KeptVersionRecord
 {
@@ -259,7 +260,7 @@ wxString Change(const std::function<bool(std::vector<std::string>&)>& change)
 
     const int folder = BesideNames::OpenFolder(BesideNames::FolderOf(path));
     if (folder < 0)
-        return wxString::FromUTF8(std::strerror(errno));
+        return SystemReason(errno);
     // A new record another process left when it was stopped; under the lock, none is being written.
     BesideNames::ForEachName(folder, [folder](const std::string& name) {
         if (name.compare(0, sizeof kNewRecordPrefix - 1, kNewRecordPrefix) == 0)
@@ -290,7 +291,7 @@ wxString Change(const std::function<bool(std::vector<std::string>&)>& change)
     if (err == 0)
         ::fsync(folder);
     ::close(folder);
-    return err == 0 ? wxString() : wxString::FromUTF8(std::strerror(err));
+    return err == 0 ? wxString() : SystemReason(err);
 }
 
 bool ReadAt(int fd, off_t offset, size_t length, std::string& bytes)

@@ -6,15 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <fcntl.h>
 #include <pwd.h>
 #include <string>
-#include <acl/libacl.h>
-#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,16 +19,18 @@
 #include "model/BesideNames.h"
 #include "model/FileKind.h"
 #include "model/FileLock.h"
+#include "model/FileRights.h"
 #include "model/InPlaceCopy.h"
 #include "model/KeptVersion.h"
+#include "model/LinkResolution.h"
 #include "model/PathNames.h"
+#include "model/SystemReason.h"
 
 using BesideNames::FolderOf;
 using BesideNames::NameOf;
 
 namespace
 {
-constexpr int kMaxLinkHops = 40;
 constexpr int kMaxTemporaryAttempts = 10;
 
 SafeFileWriter::Faults& ActiveFaults()
@@ -41,133 +39,8 @@ SafeFileWriter::Faults& ActiveFaults()
     return faults;
 }
 
-wxString SystemReason(int err)
-{
-    return wxString::FromUTF8(std::strerror(err));
-}
 
-// The folder above a path that names no link, so ".." may be taken by its letters.
-std::string Parent(const std::string& path)
-{
-    if (path == "/")
-        return path;
-    if (path.empty() || NameOf(path) == "..")
-        return PathNames::Join(path, "..");
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return std::string();
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
-bool ReadLinkText(const std::string& path, const struct stat& st, std::string& text, int& err)
-{
-    std::vector<char> buffer(static_cast<size_t>(std::max<off_t>(st.st_size, 255)) + 1);
-    const ssize_t n = ::readlink(path.c_str(), buffer.data(), buffer.size());
-    if (n < 0)
-    {
-        err = errno;
-        return false;
-    }
-    text.assign(buffer.data(), static_cast<size_t>(n));
-    if (text.empty())
-    {
-        err = ENOENT;
-        return false;
-    }
-    return true;
-}
-
-// Whether the system itself would follow the link, with fs.protected_symlinks on: in a folder
-// that is sticky and open to everyone (/tmp, a class share) only a link of the user's own or of
-// the folder's owner. Anyone may put a link there, under a name the teacher opened a document
-// by or is about to save to, pointing at any file of the teacher's; the teacher's save would then
-// overwrite that file. The machine may have the setting off, so the rule is kept here as well.
-bool MayFollow(const struct stat& link, const std::string& folder)
-{
-    struct stat st;
-    if (::stat(folder.empty() ? "." : folder.c_str(), &st) != 0)
-        return true;
-    const bool shared = (st.st_mode & S_ISVTX) != 0 && (st.st_mode & S_IWOTH) != 0;
-    return !shared || link.st_uid == ::geteuid() || link.st_uid == st.st_uid;
-}
-
-struct Resolution
-{
-    std::string path;   // names no link
-    int links = 0;      // how many were followed
-    int err = 0;
-    wxString refusal;
-};
-
-// The file a path names once its symbolic links are followed, one name at a time, each link by
-// the rule above. A name that is not there ends the walk with the rest of the path as it is: a
-// link to a file not there yet names that file.
-Resolution Resolve(const std::string& given)
-{
-    Resolution r;
-    std::string done = !given.empty() && given[0] == '/' ? "/" : "";
-    std::deque<std::string> rest = PathNames::Split(given);
-    while (!rest.empty())
-    {
-        const std::string name = rest.front();
-        rest.pop_front();
-        if (name == ".")
-            continue;
-        if (name == "..")
-        {
-            done = Parent(done);
-            continue;
-        }
-        const std::string candidate = PathNames::Join(done, name);
-        struct stat st;
-        if (::lstat(candidate.c_str(), &st) != 0)
-        {
-            // Not "not there": the system cannot name it, and would not find it again.
-            if (errno == ENAMETOOLONG)
-            {
-                r.err = ENAMETOOLONG;
-                return r;
-            }
-            done = candidate;
-            for (const std::string& later : rest)
-                done = PathNames::Join(done, later);
-            break;
-        }
-        if (!S_ISLNK(st.st_mode))
-        {
-            done = candidate;
-            continue;
-        }
-        // More links in a row than the system itself follows means a loop.
-        if (++r.links > kMaxLinkHops)
-        {
-            r.err = ELOOP;
-            return r;
-        }
-        std::string text;
-        if (!ReadLinkText(candidate, st, text, r.err))
-            return r;
-        if (!MayFollow(st, done))
-        {
-            const std::string target = text[0] == '/' ? text : PathNames::Join(done, text);
-            r.refusal = wxString::Format(_("%s is a symbolic link that another user put in a folder open to everyone; "
-                                           "it leads to %s.\nSuch a link is not followed: nothing was written."),
-                                         wxString(candidate.c_str(), wxConvFile), wxString(target.c_str(), wxConvFile));
-            return r;
-        }
-        const std::deque<std::string> names = PathNames::Split(text);
-        rest.insert(rest.begin(), names.begin(), names.end());
-        if (text[0] == '/')
-            done = "/";
-    }
-    r.path = done.empty() ? "." : done;
-    if (r.path.size() >= PATH_MAX)
-        r.err = ENAMETOOLONG;
-    for (const std::string& name : PathNames::Split(r.path))
-        if (name.size() > NAME_MAX)
-            r.err = ENAMETOOLONG;
-    return r;
-}
 
 wxString UserName(uid_t uid)
 {
@@ -304,148 +177,6 @@ void RunStep(SafeFileWriter::Step step, const wxString& target)
         ActiveFaults().atStep(step, target);
 }
 
-// The group bits of a mode whose file has an access list are the list's mask, the most any
-// named user or group may have; the owning group itself may have less. A file that cannot carry
-// the list must not give the owning group the mask's rights.
-mode_t ModeWithin(acl_t acl, mode_t mode)
-{
-    if (acl_equiv_mode(acl, nullptr) == 0)
-        return mode;
-    unsigned groupBits = 07;
-    unsigned maskBits = 07;
-    acl_entry_t entry;
-    for (int which = ACL_FIRST_ENTRY; acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY)
-    {
-        acl_tag_t tag;
-        acl_permset_t permissions;
-        if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &permissions) != 0)
-            continue;
-        const unsigned bits = (acl_get_perm(permissions, ACL_READ) == 1 ? 4u : 0u) |
-                              (acl_get_perm(permissions, ACL_WRITE) == 1 ? 2u : 0u) |
-                              (acl_get_perm(permissions, ACL_EXECUTE) == 1 ? 1u : 0u);
-        if (tag == ACL_GROUP_OBJ)
-            groupBits = bits;
-        else if (tag == ACL_MASK)
-            maskBits = bits;
-    }
-    return (mode & ~static_cast<mode_t>(070)) | static_cast<mode_t>((groupBits & maskBits) << 3);
-}
-
-// The names of the file's attributes, each ended by a NUL, as the system lists them.
-bool AttributeNames(int from, const std::string& path, std::vector<char>& names)
-{
-    for (;;)
-    {
-        const ssize_t size = from >= 0 ? ::flistxattr(from, nullptr, 0) : ::llistxattr(path.c_str(), nullptr, 0);
-        if (size < 0)
-            return errno == ENOTSUP;
-        names.resize(static_cast<size_t>(size));
-        const ssize_t got = from >= 0 ? ::flistxattr(from, names.data(), names.size())
-                                      : ::llistxattr(path.c_str(), names.data(), names.size());
-        if (got >= 0)
-        {
-            names.resize(static_cast<size_t>(got));
-            return true;
-        }
-        // Another attribute came meanwhile: ask again.
-        if (errno != ERANGE)
-            return false;
-    }
-}
-
-bool AttributeValue(int from, const std::string& path, const char* name, std::vector<char>& value)
-{
-    for (;;)
-    {
-        const ssize_t size =
-            from >= 0 ? ::fgetxattr(from, name, nullptr, 0) : ::lgetxattr(path.c_str(), name, nullptr, 0);
-        if (size < 0)
-            return false;
-        value.resize(static_cast<size_t>(size));
-        const ssize_t got = from >= 0 ? ::fgetxattr(from, name, value.data(), value.size())
-                                      : ::lgetxattr(path.c_str(), name, value.data(), value.size());
-        if (got >= 0)
-        {
-            value.resize(static_cast<size_t>(got));
-            return true;
-        }
-        if (errno != ERANGE)
-            return false;
-    }
-}
-
-// Why a file system that keeps no permissions refuses to set them.
-bool NoPermissionsHere(int err)
-{
-    return err == ENOSYS || err == EPERM || err == ENOTSUP || err == EOPNOTSUPP;
-}
-
-// Gives the new file the old one's permissions: its mode, narrowed first where an access list
-// gives the owning group less than the mask, then its access list and its user attributes. The
-// system's attributes (security labels) are the system's to set. Empty when all were copied.
-wxString CopyRights(const std::string& oldPath, const struct stat& old, int to)
-{
-    // Read through the file itself where it may be opened, so the rights are those of the file
-    // that was checked; a file the user may write but not read is asked by its path.
-    const int from = ::open(oldPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct Closer
-    {
-        int fd;
-        ~Closer()
-        {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    } closer{from};
-
-    acl_t acl = from >= 0 ? acl_get_fd(from) : acl_get_file(oldPath.c_str(), ACL_TYPE_ACCESS);
-    if (!acl && errno != ENOTSUP)
-        return wxString::Format(_("The file's access list could not be read: %s"), SystemReason(errno));
-    const mode_t mode = acl ? ModeWithin(acl, old.st_mode & 07777) : old.st_mode & 07777;
-    // A file system without permissions (FAT, some network shares) refuses to set any: the file
-    // has what the system gives every file there, as a new file has.
-    if (::fchmod(to, mode) != 0 && !NoPermissionsHere(errno))
-    {
-        const int err = errno;
-        if (acl)
-            acl_free(acl);
-        return SystemReason(err);
-    }
-    if (acl)
-    {
-        // Setting the list sets the group bits to its mask, as the old file had them.
-        const int set = acl_set_fd(to, acl);
-        const int err = errno;
-        acl_free(acl);
-        // A file system without permissions answers for the mode alone, and takes no list.
-        if (set != 0 && !NoPermissionsHere(err))
-            return wxString::Format(_("The file's access list could not be kept: %s"), SystemReason(err));
-    }
-
-    std::vector<char> names;
-    if (!AttributeNames(from, oldPath, names))
-        return wxString::Format(_("The file's attributes could not be read: %s"), SystemReason(errno));
-    std::vector<char> value;
-    for (size_t at = 0; at < names.size();)
-    {
-        const char* name = names.data() + at;
-        const size_t length = ::strnlen(name, names.size() - at);
-        at += length + 1;
-        // The program's own marks of a kept version are not the file's.
-        if (std::strncmp(name, "user.", 5) != 0 || KeptVersion::IsMark(name))
-            continue;
-        // Removed meanwhile: nothing to keep.
-        if (!AttributeValue(from, oldPath, name, value))
-        {
-            if (errno == ENODATA)
-                continue;
-            return wxString::Format(_("The file's attribute %s could not be read: %s"), name, SystemReason(errno));
-        }
-        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0)
-            return wxString::Format(_("The file's attribute %s could not be kept: %s"), name, SystemReason(errno));
-    }
-    return wxString();
-}
 
 }
 
@@ -456,7 +187,7 @@ void SafeFileWriter::SetFaultsForTesting(const Faults& faults)
 
 wxString SafeFileWriter::WhereLinksLead(const wxString& path)
 {
-    const Resolution resolution = Resolve(std::string(path.fn_str()));
+    const LinkResolution resolution = LinkResolution::Of(std::string(path.fn_str()));
     if (resolution.links == 0 || resolution.err != 0 || !resolution.refusal.empty())
         return wxString();
     return wxString(resolution.path.c_str(), wxConvFile);
@@ -471,7 +202,7 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* e
                                const FileLock* held)
     : target(targetPath), held(held)
 {
-    const Resolution resolution = Resolve(std::string(targetPath.fn_str()));
+    const LinkResolution resolution = LinkResolution::Of(std::string(targetPath.fn_str()));
     if (!resolution.refusal.empty())
     {
         Fail(resolution.refusal);
@@ -539,7 +270,7 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* e
                 // user's own.
             }
         }
-        const wxString refused = CopyRights(resolved, old, fd);
+        const wxString refused = FileRights::Copy(resolved, old, fd);
         if (!refused.empty())
             Fail(refused);
     }
@@ -700,7 +431,7 @@ namespace
 {
 std::string ResolvedOrEmpty(const wxString& path)
 {
-    const Resolution resolution = Resolve(std::string(path.fn_str()));
+    const LinkResolution resolution = LinkResolution::Of(std::string(path.fn_str()));
     return resolution.err == 0 && resolution.refusal.empty() ? resolution.path : std::string();
 }
 }
@@ -773,7 +504,7 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
     if (lockBusy)
         *lockBusy = false;
     // Links are followed by the same rule as for every other write.
-    const Resolution resolution = Resolve(std::string(path.fn_str()));
+    const LinkResolution resolution = LinkResolution::Of(std::string(path.fn_str()));
     if (!resolution.refusal.empty())
         return fail(resolution.refusal);
     if (resolution.err == ENAMETOOLONG)

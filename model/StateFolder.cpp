@@ -1,7 +1,6 @@
 #include "model/StateFolder.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -9,6 +8,7 @@
 
 #include <wx/intl.h>
 
+#include "model/SystemReason.h"
 #include "model/XdgFolder.h"
 
 namespace
@@ -16,10 +16,6 @@ namespace
 const char kFolderName[] = "slatewise";
 constexpr mode_t kFolderMode = 0700;
 
-wxString SystemReason(int err)
-{
-    return wxString::FromUTF8(std::strerror(err));
-}
 
 // Made one folder at a time, each the user's alone; those already there stay as they are.
 void MakeFolders(const std::string& path)

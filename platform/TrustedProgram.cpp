@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <deque>
 #include <fcntl.h>
 #include <string>
@@ -12,6 +11,7 @@
 #include <wx/intl.h>
 
 #include "model/PathNames.h"
+#include "model/SystemReason.h"
 
 namespace
 {
@@ -31,7 +31,7 @@ wxString Shown(const std::string& path)
 
 wxString SystemReason(const std::string& path, int err)
 {
-    return wxString::Format("%s: %s", Shown(path), wxString::FromUTF8(std::strerror(err)));
+    return wxString::Format("%s: %s", Shown(path), ::SystemReason(err));
 }
 
 bool OwnedByRootOrUser(const struct stat& st)

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <set>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "model/SafeFileWriter.h"
 #include "model/StateFolder.h"
+#include "model/SystemReason.h"
 #include "model/XdgFolder.h"
 
 namespace
@@ -31,10 +31,6 @@ constexpr mode_t kFolderMode = 0700;
 const char kHadFilesName[] = ".had-files";
 const char kStateListName[] = "had-files";
 
-wxString SystemReason(int err)
-{
-    return wxString::FromUTF8(std::strerror(err));
-}
 
 bool MakeFolders(const wxString& folder)
 {

@@ -16,6 +16,8 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
+#include "model/SystemReason.h"
+
 extern char** environ;
 
 namespace
@@ -135,7 +137,7 @@ public:
             if (errors >= 0)
                 ::close(errors);
             done(false, wxString::Format("%s could not be started: %s", wxFileName(opener).GetFullName(),
-                                         wxString::FromUTF8(std::strerror(failed))));
+                                         SystemReason(failed)));
             return;
         }
         new OpenerRun(opener, child, errors, std::move(done));

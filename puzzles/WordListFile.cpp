@@ -18,6 +18,7 @@
 #include "model/FileKind.h"
 #include "model/FileLock.h"
 #include "model/SafeFileWriter.h"
+#include "model/SystemReason.h"
 #include "model/TextConversion.h"
 #include "platform/UserDataFolder.h"
 #include "puzzles/WordRows.h"
@@ -35,10 +36,6 @@ namespace
 const char kLineEnd[] = "\r\n";
 const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
-wxString SystemReason(int err)
-{
-    return wxString::FromUTF8(std::strerror(err));
-}
 
 wxString Megabytes(unsigned long long bytes)
 {

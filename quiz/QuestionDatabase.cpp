@@ -17,6 +17,7 @@
 #include "model/RecordReader.h"
 #include "model/RecordWriter.h"
 #include "model/SafeFileWriter.h"
+#include "model/SystemReason.h"
 #include "platform/FileDisplayName.h"
 #include "platform/LargePages.h"
 #include "platform/UserDataFolder.h"
@@ -68,7 +69,7 @@ bool ReadRange(int fd, size_t from, size_t to, std::vector<unsigned char>& bytes
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return Fail(error, wxString::FromUTF8(std::strerror(n < 0 ? errno : EIO)));
+            return Fail(error, SystemReason(n < 0 ? errno : EIO));
         done += static_cast<size_t>(n);
     }
     return true;
@@ -87,7 +88,7 @@ bool SetAsideUnreadable(const wxString& path, FileLock& lock, wxString* error, w
     const int fd = lock.GetDescriptor();
     struct stat st;
     if (::fstat(fd, &st) != 0)
-        return Fail(error, wxString::FromUTF8(std::strerror(errno)));
+        return Fail(error, SystemReason(errno));
     const size_t size = static_cast<size_t>(st.st_size);
     WholePart& last = LastWhole();
     const bool same = last.path == path && last.device == st.st_dev && last.inode == st.st_ino && last.size <= size;
@@ -118,7 +119,7 @@ bool SetAsideUnreadable(const wxString& path, FileLock& lock, wxString* error, w
             if (!SafeFileWriter::WriteFile(backup, bytes.data(), bytes.size(), error, SafeFileWriter::NEW_FILE_PRIVATE))
                 return false;
             if (::ftruncate(fd, static_cast<off_t>(readable)) != 0)
-                return Fail(error, wxString::FromUTF8(std::strerror(errno)));
+                return Fail(error, SystemReason(errno));
             bytes.resize(readable);
             if (notice)
                 *notice = wxString::Format(_("Only the first %zu questions of %s could be read: the rest of the file "
