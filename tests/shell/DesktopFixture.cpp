@@ -23,7 +23,6 @@
 #include "shell/TopicList.h"
 #include "shell/TopicTable.h"
 #include "shell/WorksheetCreator.h"
-#include "support/DesktopDriver.h"
 #include "support/KindSamples.h"
 #include "support/SampleDocuments.h"
 #include "support/TestSupport.h"
@@ -36,11 +35,9 @@ DesktopFixture::~DesktopFixture() = default;
 void DesktopFixture::SetUp()
 {
     std::string why;
-    if (!DesktopDriver::Available(&why))
+    manager = WindowManager::ForDesktopTest(why);
+    if (!manager)
         GTEST_SKIP() << why;
-    manager = std::make_unique<WindowManager>();
-    if (!manager->IsRunning())
-        GTEST_SKIP() << manager->Why();
     ProgramStarter::SetForTesting(&noPrograms);
     frame = new MainFrame("Slatewise 1.0", wxPoint(25, 25), wxSize(1024, 768));
     // As in the program: a dialog made without a parent goes above the main window.

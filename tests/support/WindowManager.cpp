@@ -13,6 +13,8 @@
 
 #include <wx/app.h>
 
+#include "support/DesktopDriver.h"
+
 namespace
 {
 const char kDefaultManager[] = "openbox";
@@ -151,4 +153,15 @@ void WindowManager::Stop()
     }
     for (int i = 0; i < 10; ++i)
         wxTheApp->Yield(true);
+}
+
+std::unique_ptr<WindowManager> WindowManager::ForDesktopTest(std::string& why)
+{
+    if (!DesktopDriver::Available(&why))
+        return nullptr;
+    auto manager = std::make_unique<WindowManager>();
+    if (manager->IsRunning())
+        return manager;
+    why = manager->Why();
+    return nullptr;
 }

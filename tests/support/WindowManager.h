@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
@@ -22,6 +23,10 @@ public:
     const std::string& Why() const { return why; }
     // The program's name ("openbox").
     const std::string& Name() const { return name; }
+
+    // A manager started for a test that drives a desktop; null, with the reason in why, where the
+    // desktop's tools (xdotool, a display) are missing or no manager could be started.
+    static std::unique_ptr<WindowManager> ForDesktopTest(std::string& why);
 
     // The variable that names the window manager.
     static constexpr const char* kVariable = "SLATEWISE_WINDOW_MANAGER";

@@ -103,11 +103,9 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!DesktopDriver::Available(&why))
+        manager = WindowManager::ForDesktopTest(why);
+        if (!manager)
             GTEST_SKIP() << why;
-        manager = std::make_unique<WindowManager>();
-        if (!manager->IsRunning())
-            GTEST_SKIP() << manager->Why();
         parent = new wxFrame(nullptr, wxID_ANY, "Main", wxPoint(25, 25), wxSize(800, 600));
         parent->Show();
         parent->Maximize();
