@@ -13,6 +13,7 @@
 #include "model/Page.h"
 #include "model/PageFont.h"
 #include "model/ProgressReporter.h"
+#include "model/ProgressShare.h"
 #include "model/QuestionCell.h"
 #include "model/RandomSource.h"
 #include "model/TextFormatCode.h"
@@ -52,6 +53,14 @@ constexpr int kCluePoints = 12;
 constexpr int kEquationType = QT_EQUATION;
 // A puzzle document's puzzle follows its heading.
 constexpr size_t kPuzzleIndex = 1;
+// A regenerate's progress counts this many steps for each item, so that an item that reports
+// work of its own (a crossword's attempts) moves the bar within its share.
+constexpr int kStepsPerItem = 100;
+
+int StepsOfItems(size_t items)
+{
+    return static_cast<int>(items) * kStepsPerItem;
+}
 
 void ShuffleGroup(std::vector<Question*>& group)
 {
@@ -500,25 +509,24 @@ bool Document::RegenerateHiddenMessageGroup(size_t index, size_t last)
     return true;
 }
 
-void Document::Regenerate(ProgressReporter* progress, ProgressReporter* puzzleProgress)
+void Document::Regenerate(ProgressReporter* progress)
 {
-    RegenerateWhere([](Question*) { return true; }, progress, puzzleProgress);
+    RegenerateWhere([](Question*) { return true; }, progress);
 }
 
-bool Document::Regenerate(const std::vector<Question*>& chosen, ProgressReporter* puzzleProgress)
+bool Document::Regenerate(const std::vector<Question*>& chosen, ProgressReporter* progress)
 {
     // Looked up, not searched: every item of a large sheet may be chosen.
     const std::unordered_set<const Question*> picked(chosen.begin(), chosen.end());
-    return RegenerateWhere([&picked](Question* item) { return picked.count(item) > 0; }, nullptr, puzzleProgress);
+    return RegenerateWhere([&picked](Question* item) { return picked.count(item) > 0; }, progress);
 }
 
-bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, ProgressReporter* progress,
-                               ProgressReporter* puzzleProgress)
+bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, ProgressReporter* progress)
 {
-    if (projID == PROJECT_CROSSWORD)
+    if (RegeneratesByItsPuzzle())
     {
         Question* puzzle = Puzzle();
-        return puzzle && chosen(puzzle) && RegenerateCrossword(puzzleProgress);
+        return puzzle && chosen(puzzle) && RegenerateCrossword(progress);
     }
     // The pages show the items as they were until the next layout, and a progress report may let
     // them repaint: what this replaces lives on until it is done.
@@ -528,13 +536,13 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, Pro
         shown = questions;
         for (Question* item : shown)
             item->Hold();
-        progress->Report(0, static_cast<int>(questions.size()));
+        progress->Report(0, StepsOfItems(questions.size()));
     }
     bool replaced = false;
     for (size_t i = 0; i < questions.size(); ++i)
     {
         if (progress)
-            progress->Report(static_cast<int>(i), static_cast<int>(questions.size()));
+            progress->Report(StepsOfItems(i), StepsOfItems(questions.size()));
         Question* item = questions[i];
         if (HiddenMessageGroup::From(item))
         {
@@ -549,9 +557,17 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, Pro
         }
         if (!chosen(item) || !item->CanRegenerate())
             continue;
-        // A crossword out of its place (only in a file written elsewhere) reports as in its own.
+        // A crossword out of its place (only in a file written elsewhere) reports its attempts
+        // within its item's share of the regenerate.
         CrosswordClueSource* crossword = CrosswordClueSource::From(item);
-        Question* fresh = crossword ? crossword->RegenerateReporting(puzzleProgress) : item->Regenerate();
+        Question* fresh = item;
+        if (crossword && progress)
+        {
+            ProgressShare share(*progress, StepsOfItems(i), StepsOfItems(i + 1), StepsOfItems(questions.size()));
+            fresh = crossword->RegenerateReporting(&share);
+        }
+        else
+            fresh = crossword ? crossword->RegenerateReporting(nullptr) : item->Regenerate();
         // NULL means "unchanged": the old item stays in place.
         if (!fresh || fresh == item)
             continue;
@@ -573,7 +589,7 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, Pro
             ReplaceWordBank(i, *search);
     }
     if (progress)
-        progress->Report(static_cast<int>(questions.size()), static_cast<int>(questions.size()));
+        progress->Report(StepsOfItems(questions.size()), StepsOfItems(questions.size()));
     for (Question* item : shown)
         Question::LetGo(item);
     return replaced;
@@ -585,11 +601,11 @@ void Document::ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search)
         ReplaceQuestion(bank, search.MakeWordBank());
 }
 
-void Document::Shuffle(ProgressReporter* puzzleProgress)
+void Document::Shuffle(ProgressReporter* progress)
 {
     if (projID == PROJECT_CROSSWORD || projID == PROJECT_WORDSEARCH)
     {
-        Regenerate(nullptr, puzzleProgress);
+        Regenerate(progress);
         return;
     }
     if (questions.empty())

@@ -63,16 +63,21 @@ public:
     void PutPuzzle(Question* fresh, Question* bank);
 
     // New content for every regenerable item, the heading and labels kept. progress, when given,
-    // hears how many items were gone through; a repaint it lets happen meanwhile still finds every
-    // item the pages show. A crossword generated anew reports its attempts to puzzleProgress.
-    void Regenerate(ProgressReporter* progress = nullptr, ProgressReporter* puzzleProgress = nullptr);
+    // hears how far it has come: a crossword document's, the attempts of its puzzle made anew
+    // (RegeneratesByItsPuzzle); any other's, the items gone through, a crossword among them taking
+    // its item's share. A repaint a report lets happen meanwhile still finds every item the pages
+    // show.
+    void Regenerate(ProgressReporter* progress = nullptr);
     // The same for the chosen items only. Each keeps the room it was given, but a word search,
     // whose grid is its size; a word search's bank lists the words of its new grid; a
     // hidden-message puzzle is regenerated with all its equations when it or any of them is
     // chosen, so that they still spell its message. True when an item was replaced.
-    bool Regenerate(const std::vector<Question*>& chosen, ProgressReporter* puzzleProgress = nullptr);
+    bool Regenerate(const std::vector<Question*>& chosen, ProgressReporter* progress = nullptr);
     // A new order within each run of questions between labels; in puzzle documents, Regenerate.
-    void Shuffle(ProgressReporter* puzzleProgress = nullptr);
+    void Shuffle(ProgressReporter* progress = nullptr);
+    // Whether a regenerate is the generation of the document's puzzle alone (a crossword's), so
+    // that its progress is that puzzle's.
+    bool RegeneratesByItsPuzzle() const { return projID == PROJECT_CROSSWORD; }
     // How many items are larger than a page and drawn smaller to fit theirs.
     int CountShrunkItems() const;
 
@@ -123,8 +128,7 @@ private:
     // and the item after them do not both fit on this page, so the directions start a new one.
     bool DirectionsNeedNewPage(size_t i, int spacing) const;
     // Regenerates what the test chooses; see Regenerate.
-    bool RegenerateWhere(const std::function<bool(Question*)>& chosen, ProgressReporter* progress,
-                         ProgressReporter* puzzleProgress);
+    bool RegenerateWhere(const std::function<bool(Question*)>& chosen, ProgressReporter* progress);
     // The index of the last equation of the hidden-message group whose puzzle stands at index.
     size_t GroupEnd(size_t index) const;
     // Regenerates the hidden-message group at index as one; true when it was replaced.

@@ -707,9 +707,8 @@ void MainFrame::RegenerateWorksheet(wxCommandEvent&)
     if (!worksheet || !topicChooser || !MenuItem(ID_REGENERATE)->IsEnabled() || worksheet->CountQuestionsOrWords() <= 0)
         return;
     {
-        ProgressWindow progress(_("Regenerating..."), ProgressWindow::kLongCommand);
-        ProgressWindow puzzleProgress = ProgressWindow::ForCrossword();
-        worksheet->Regenerate(&progress, &puzzleProgress);
+        ProgressWindow progress = ProgressWindow::ForRegenerate(*worksheet);
+        worksheet->Regenerate(&progress);
     }
     RecordChangeAndShow();
 }
@@ -719,8 +718,8 @@ void MainFrame::ShuffleWorksheet(wxCommandEvent&)
     if (!worksheet || !topicChooser || !MenuItem(ID_SHUFFLE)->IsEnabled() || worksheet->CountQuestionsOrWords() <= 0)
         return;
     {
-        ProgressWindow puzzleProgress = ProgressWindow::ForCrossword();
-        worksheet->Shuffle(&puzzleProgress);
+        ProgressWindow progress = ProgressWindow::ForRegenerate(*worksheet);
+        worksheet->Shuffle(&progress);
     }
     RecordChangeAndShow();
 }

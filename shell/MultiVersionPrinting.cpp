@@ -34,14 +34,11 @@ MultiVersionPrinting::Start MultiVersionPrinting::Remember() const
 void MultiVersionPrinting::NextVersion(int mode)
 {
     open->SetVersion(open->GetVersion() + 1);
-    ProgressWindow puzzleProgress = ProgressWindow::ForCrossword();
+    ProgressWindow progress = ProgressWindow::ForRegenerate(*open);
     if (mode == kRegenerate)
-    {
-        ProgressWindow progress(_("Regenerating..."), ProgressWindow::kLongCommand);
-        open->Regenerate(&progress, &puzzleProgress);
-    }
+        open->Regenerate(&progress);
     else
-        open->Shuffle(&puzzleProgress);
+        open->Shuffle(&progress);
     // The pages still show the previous version's items, which nothing may hold any more: the
     // document is shown (and painted) before it is written.
     open->SetLayout();

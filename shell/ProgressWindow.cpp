@@ -5,6 +5,8 @@
 #include <wx/intl.h>
 #include <wx/progdlg.h>
 
+#include "model/Document.h"
+
 ProgressWindow::ProgressWindow(const wxString& message, std::chrono::milliseconds showAfter)
     : message(message), showAfter(showAfter)
 {
@@ -15,6 +17,11 @@ ProgressWindow::~ProgressWindow() = default;
 ProgressWindow ProgressWindow::ForCrossword()
 {
     return ProgressWindow(_("Generating Puzzle..."));
+}
+
+ProgressWindow ProgressWindow::ForRegenerate(const Document& document)
+{
+    return document.RegeneratesByItsPuzzle() ? ForCrossword() : ProgressWindow(_("Regenerating..."), kLongCommand);
 }
 
 void ProgressWindow::Report(int done, int total)

@@ -7,6 +7,7 @@
 
 #include "model/ProgressReporter.h"
 
+class Document;
 class wxProgressDialog;
 
 // The progress dialog a teacher sees while a long piece of work runs (writing a PDF, generating
@@ -29,6 +30,10 @@ public:
     // The dialog of one crossword's generation, shown as it starts: whichever command makes the
     // puzzle, the teacher waits behind it.
     static ProgressWindow ForCrossword();
+    // The one dialog of a regenerate (or a shuffle, which regenerates a puzzle document) of the
+    // document: its crossword's when the regenerate is that puzzle's generation, otherwise the
+    // sheet's, shown once the command has run long.
+    static ProgressWindow ForRegenerate(const Document& document);
 
     void Report(int done, int total) override;
 

@@ -628,9 +628,10 @@ void Viewer::RegenerateSelected(wxCommandEvent&)
     });
     auto* worksheet = dynamic_cast<Document*>(document);
     bool replaced = false;
+    if (worksheet)
     {
-        ProgressWindow puzzleProgress = ProgressWindow::ForCrossword();
-        replaced = worksheet && worksheet->Regenerate(chosen, &puzzleProgress);
+        ProgressWindow progress = ProgressWindow::ForRegenerate(*worksheet);
+        replaced = worksheet->Regenerate(chosen, &progress);
     }
     if (replaced)
         RecordChange();

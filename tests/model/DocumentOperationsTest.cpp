@@ -1,5 +1,9 @@
 // Whole-worksheet operations: the window title, question counts, undo copies and restore,
 // regenerate and shuffle with their puzzle groups.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
@@ -158,6 +162,47 @@ TEST_F(DocumentTest, PuzzleDocumentsCountWordsOnlyOfARealPuzzle)
     EXPECT_EQ(0, crossword.CountQuestionsOrWords());
 }
 
+// A crossword out of its place in a sheet (only in a file written elsewhere) is made anew inside
+// the sheet's regenerate: its attempts move the one progress the command handed in, within its
+// item's share, instead of a progress of their own.
+TEST_F(DocumentTest, ACrosswordInASheetReportsWithinItsItemsShareOfTheSheetsProgress)
+{
+    class Heard : public ProgressReporter
+    {
+    public:
+        void Report(int done, int total) override { reports.push_back({done, total}); }
+        std::vector<std::pair<int, int>> reports;
+    } heard;
+    Document sheet("sheet.swd", 1);
+    sheet.SetProjID(PROJECT_MATH);
+    sheet.AddHeading({"", "", ""});
+    sheet.AddDirections("Add.");
+    auto* puzzle = pool.Make<ItemDoubles::Crossword>(
+        pool, std::vector<ItemDoubles::Crossword::Word>{{1, true, "cat", "a pet"}, {2, false, "dog", "barks"}});
+    puzzle->attemptsReported = {0, 5, 10};
+    sheet.Add(puzzle);
+    sheet.AddDirections("Solve.");
+    ASSERT_EQ(4, sheet.GetNumItems());
+
+    sheet.Regenerate(&heard);
+    ASSERT_NE(nullptr, puzzle->reportedTo);
+    EXPECT_NE(static_cast<ProgressReporter*>(&heard), puzzle->reportedTo);
+    ASSERT_FALSE(heard.reports.empty());
+    const int total = heard.reports.front().second;
+    std::vector<int> done;
+    for (const auto& report : heard.reports)
+    {
+        EXPECT_EQ(total, report.second);
+        EXPECT_TRUE(done.empty() || report.first >= done.back()) << report.first << " after " << done.back();
+        done.push_back(report.first);
+    }
+    EXPECT_EQ(0, done.front());
+    EXPECT_EQ(total, done.back());
+    // The third of four items: its attempts go from a half to three quarters of the way.
+    const std::vector<int> crossword{total / 2, total / 2 + total / 8, total * 3 / 4};
+    EXPECT_NE(done.end(), std::search(done.begin(), done.end(), crossword.begin(), crossword.end()));
+}
+
 // A crossword made anew reports to the progress the command handed in for it, whichever command
 // makes it: Regenerate, Regenerate of the chosen puzzle, or Shuffle (which regenerates a puzzle).
 TEST_F(DocumentTest, ACrosswordMadeAnewReportsToTheProgressHandedIn)
@@ -176,7 +221,7 @@ TEST_F(DocumentTest, ACrosswordMadeAnewReportsToTheProgressHandedIn)
     Silent all, chosen, shuffled;
 
     ItemDoubles::Crossword* before = puzzle();
-    crossword.Regenerate(nullptr, &all);
+    crossword.Regenerate(&all);
     EXPECT_EQ(&all, before->reportedTo);
     ASSERT_NE(before, puzzle());
 

@@ -10,6 +10,7 @@
 
 #include "model/CrosswordClueSource.h"
 #include "model/HiddenMessageGroup.h"
+#include "model/ProgressReporter.h"
 #include "model/Question.h"
 #include "model/WordSearchSource.h"
 
@@ -164,6 +165,9 @@ public:
     Question* RegenerateReporting(ProgressReporter* progress) override
     {
         reportedTo = progress;
+        if (progress)
+            for (int done : attemptsReported)
+                progress->Report(done, kAttempts);
         return Regenerate();
     }
     CWPlacementMap& GetNumberClueAssociation() override
@@ -183,8 +187,11 @@ public:
     int numberings = 0;
     bool regeneratesToNull = false;
     bool giveHints = false;
-    // What the last regeneration was handed to report to.
+    // What the last regeneration was handed to report to, and the attempts (of kAttempts) it
+    // reports there.
     ProgressReporter* reportedTo = nullptr;
+    static constexpr int kAttempts = 10;
+    std::vector<int> attemptsReported;
     std::map<wxString, wxString> clues;
 
 private:

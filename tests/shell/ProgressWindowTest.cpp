@@ -125,3 +125,32 @@ TEST(ProgressWindowTest, ARegenerateShowsItsProgressAndGivesTheSameSheet)
     EXPECT_EQ(quiet->GetNumItems() + 2, reports);
     EXPECT_EQ(SampleDocuments::FileBytes(*quiet), SampleDocuments::FileBytes(*followed));
 }
+
+// A regenerate has one dialog, its document's: a crossword document's regenerate is its puzzle's
+// generation and shows the puzzle's dialog at once; any other's shows the sheet's once it has run
+// long.
+TEST(ProgressWindowTest, ARegenerateHasTheOneDialogOfItsDocument)
+{
+    Document crossword("cross.swd", 1);
+    crossword.SetProjID(PROJECT_CROSSWORD);
+    {
+        ProgressWindow progress = ProgressWindow::ForRegenerate(crossword);
+        progress.Report(0, 10);
+        wxProgressDialog* dialog = ShownProgress();
+        ASSERT_NE(nullptr, dialog);
+        EXPECT_EQ("Generating Puzzle...", dialog->GetMessage());
+    }
+    EXPECT_EQ(nullptr, ShownProgress());
+
+    std::unique_ptr<Document> sheet = MathSheet();
+    const auto started = std::chrono::steady_clock::now();
+    ProgressWindow progress = ProgressWindow::ForRegenerate(*sheet);
+    progress.Report(0, 10);
+    if (std::chrono::steady_clock::now() - started < ProgressWindow::kLongCommand)
+        EXPECT_EQ(nullptr, ShownProgress());
+    std::this_thread::sleep_for(ProgressWindow::kLongCommand + std::chrono::milliseconds(100));
+    progress.Report(5, 10);
+    wxProgressDialog* dialog = ShownProgress();
+    ASSERT_NE(nullptr, dialog);
+    EXPECT_EQ("Regenerating...", dialog->GetMessage());
+}
