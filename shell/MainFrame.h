@@ -3,18 +3,21 @@
 #include <memory>
 
 #include <wx/frame.h>
-#include <wx/timer.h>
 
 #include "model/QuestionType.h"
 #include "shell/ChangeRecorder.h"
 #include "shell/UndoHistory.h"
 
 class Document;
+class FileCommands;
+class FrameCommandBars;
+class HelpCommands;
 class PreferencesDialog;
 class PrintingCommands;
 class SpacingDialog;
 class TopicChooser;
 class Viewer;
+class WorksheetCommands;
 class wxDC;
 class wxCloseEvent;
 class wxEraseEvent;
@@ -26,7 +29,9 @@ class wxSplitterWindow;
 
 // The program's one window: a splitter with the topic panel above (or beside) the page view, the
 // menus, the toolbar and the status bar. It owns the open document. Its commands come from one
-// table (FrameCommandTable); the handlers stay short and hand the work on.
+// table (FrameCommandTable); the handlers stay short and hand the work on: the File commands to
+// FileCommands, Regenerate, Shuffle and Insert Image to WorksheetCommands, the Help menu's to
+// HelpCommands. FrameCommandBars builds the menus and the toolbar and enables their commands.
 class MainFrame : public wxFrame, public ChangeRecorder
 {
 public:
@@ -66,11 +71,15 @@ public:
     void CloseCurrentFile();
     // The save question; the button pressed (wxID_YES, wxID_NO or wxID_CANCEL).
     int VerifyClose();
-    const wxString& GetCurrentPath() const { return currentPath; }
+    const wxString& GetCurrentPath() const;
+    // A document just made or read: its first undo copy, the views and every command set.
+    void ShowFreshDocument();
+    // The open document is on disk under name: the history and Save follow.
+    void MarkSaved(const wxString& name);
 
     // Where the updater and the help page are looked for: the program's folder unless a test
     // gives another.
-    void SetProgramFolder(const wxString& folder) { programFolder = folder; }
+    void SetProgramFolder(const wxString& folder);
     // The help page's file: beside the program as built, or in the installed data folder.
     wxString HelpPagePath() const;
 
@@ -87,11 +96,8 @@ public:
     // Print, preview and export; also where a preview still open is closed before its document
     // goes (GetPrinting().ClosePreview()).
     PrintingCommands& GetPrinting() const { return *printing; }
-
-    // Builds the toolbar from the command table and makes it the frame's toolbar.
-    void CreateToolBar();
-    // Builds the five menus from the command table and attaches the menu bar.
-    void CreateMenu();
+    // The menus and the toolbar.
+    FrameCommandBars& GetCommandBars() const { return *bars; }
 
     // Each sets the menu item and, while the toolbar exists, the tool of the same id.
     void EnableGeneralMenus(bool enable);
@@ -142,31 +148,17 @@ public:
 private:
     void OnMenuClose(wxMenuEvent& event);
     void OnLeaveToolBar(wxCommandEvent& event);
-    // GTK shows a tool's tooltip again as its click ends, over the window the tool opened: the
-    // tooltip stays quiet from the click until the pointer leaves the tool.
-    void OnToolClicked(wxCommandEvent& event);
-    void RestoreToolTip();
     void OnPaint(wxPaintEvent& event);
     void PaintBackground(wxDC& dc);
     void OnEraseBackground(wxEraseEvent& event);
     void OnIdle(wxIdleEvent& event);
 
     wxMenuItem* MenuItem(int id) const;
-    void EnableTool(int id, bool enable);
-    void EnableCommand(int id, bool enable);
     void SplitPanes();
-    // Save to the document's file, or through Save As when it has none; true when it is on disk.
-    bool SaveOpenDocument();
-    bool SaveDocumentAs();
-    wxString DefaultFileName() const;
-    // Brings the window back from the task bar and waits, a moment at most, until it is on the
-    // screen again.
-    void ComeBack();
     // Hands the open document to both views and sets the commands from the history.
     void ShowDocument();
     void ShowHistoryStates();
     void MarkAnswersShown(bool shown);
-    void InsertPicture(const wxString& path);
     // The topic panel's width beside the pages, and the panel fitted to it in that view.
     int TopicPaneWidth() const;
     void FitTopicPane();
@@ -176,9 +168,6 @@ private:
     // The history was settled and the blocks it freed are yet to be merged, in an idle moment of
     // their own.
     bool mergeFreedDue = false;
-    // Set by Open and Save As, kept across Close.
-    wxString currentPath;
-    wxString programFolder;
     wxSplitterWindow* splitter = nullptr;
     Viewer* viewer = nullptr;
     TopicChooser* topicChooser = nullptr;
@@ -188,9 +177,8 @@ private:
     bool toolbarShown = true;
     bool verticalView = false;
     std::unique_ptr<PrintingCommands> printing;
-    // The tool whose tooltip is kept quiet, and its text to give back.
-    int quietTool = wxID_NONE;
-    wxString quietToolTip;
-    wxTimer toolTipWatch;
-    int toolTipWatchSteps = 0;
+    std::unique_ptr<FrameCommandBars> bars;
+    std::unique_ptr<FileCommands> files;
+    std::unique_ptr<HelpCommands> helpCommands;
+    std::unique_ptr<WorksheetCommands> worksheetCommands;
 };
