@@ -25,27 +25,6 @@ void CrosswordLetterMasks::Clear()
     lastFilledRow = -1;
 }
 
-void CrosswordLetterMasks::UpdateRows(int first, int last, int height)
-{
-    for (int y = std::max(0, first); y <= std::min(height - 1, last); ++y)
-    {
-        const size_t at = static_cast<size_t>(y + 1);
-        const std::uint64_t cells = filled[at];
-        const std::uint64_t sides = (cells << 1) | (cells >> 1);
-        const std::uint64_t aboveOrBelow = filled[at - 1] | filled[at + 1];
-        // A filled cell closes the empty cells beside it in its own row to words down, and
-        // those above and below it to words across.
-        besideAcross[at] = ~cells & aboveOrBelow;
-        besideDown[at] = ~cells & sides;
-        // A crossing takes no third word. A word laid through a letter with a filled neighbour
-        // along its own direction either runs on into that neighbour or stands on it with
-        // another letter or as a crossing followed by a filled cell: such positions score -1.
-        const std::uint64_t free = cells & ~matched[at];
-        openAcross[at] = free & ~sides;
-        openDown[at] = free & ~aboveOrBelow;
-    }
-}
-
 void CrosswordLetterMasks::FindStarts(const char* word, int n, int width, int height, Starts& starts) const
 {
     starts.rows = 0;
