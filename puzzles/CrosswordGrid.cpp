@@ -28,21 +28,6 @@ int ClampSize(int value)
     return std::clamp(value, 0, CrosswordGrid::kMaxSize);
 }
 
-// 0 to 25 for the letters 'a' to 'z'; -1 for any other, which is never worth a crossing.
-int LetterIndex(char letter)
-{
-    return letter >= 'a' && letter <= 'z' ? letter - 'a' : -1;
-}
-
-// The letter's masks on the board; any other letter than 'a' to 'z' gets the masks that stay
-// empty.
-size_t LetterSlot(char letter)
-{
-    const int index = LetterIndex(letter);
-    return index < 0 ? 26 : static_cast<size_t>(index);
-}
-
-static_assert(CrosswordGrid::kMaxSize <= 64, "a row's start columns are kept in 64 bits");
 }
 
 CrosswordGrid::CrosswordGrid(int w, int h, bool hints) : giveHints(hints)
@@ -81,7 +66,7 @@ void CrosswordGrid::Reset()
     std::fill(letters.begin(), letters.end(), 0);
     std::fill(flags.begin(), flags.end(), 0);
     std::fill(numbers.begin(), numbers.end(), 0);
-    ClearMasks();
+    masks.Clear();
     // With hints on, every cell of a new board rolls its hint, column by column as the cells are
     // made: the attempts draw the same random numbers as boards made anew would.
     if (giveHints)
@@ -89,9 +74,7 @@ void CrosswordGrid::Reset()
             for (int y = 0; y < height; ++y)
                 if (CrosswordCell::RollHint(true))
                     flags[At(x, y)] = kHint;
-    wordsUsed = 0;
-    placed.clear();
-    unplaced.clear();
+    wordLists.Clear();
     numberedPlacements.clear();
     Changed();
 }
@@ -112,29 +95,14 @@ void CrosswordGrid::CopyFrom(const CrosswordGrid& other)
             if (CrosswordCell::RollHint(giveHints))
                 flags[At(x, y)] = kHint;
     IndexLetters();
-    wordsUsed = 0;
-    placed.clear();
-    unplaced.clear();
-    for (const Placed& word : other.placed)
-        placed.push_back({word.key, StoreWord(other.words[word.word])});
-    for (const size_t word : other.unplaced)
-        unplaced.push_back(StoreWord(other.words[word]));
+    wordLists.CopyFrom(other.wordLists);
     numberedPlacements.clear();
     Changed();
 }
 
-size_t CrosswordGrid::StoreWord(const wxString& word)
-{
-    if (wordsUsed == words.size())
-        words.push_back(word);
-    else
-        words[wordsUsed] = word;
-    return wordsUsed++;
-}
-
 void CrosswordGrid::Changed()
 {
-    listsCurrent = false;
+    wordLists.Changed();
     // Only boards someone looked at cell by cell keep the cells up to date; the generator's
     // attempts never do.
     if (!shownCells.empty())
@@ -174,83 +142,27 @@ const CrosswordCell* CrosswordGrid::GetCell(int x, int y) const
 
 const CWPlacementMap& CrosswordGrid::GetPlacements() const
 {
-    if (!listsCurrent)
-    {
-        // The multimap keeps words at one distance from the corner in the order they were put in.
-        placements.clear();
-        for (const Placed& word : placed)
-            placements.emplace(word.key, words[word.word]);
-        unplacedWords.clear();
-        for (const size_t word : unplaced)
-            unplacedWords.push_back(words[word]);
-        listsCurrent = true;
-    }
-    return placements;
+    return wordLists.GetPlacements();
 }
 
 const std::vector<wxString>& CrosswordGrid::GetUnplacedWords() const
 {
-    GetPlacements();
-    return unplacedWords;
-}
-
-void CrosswordGrid::ClearMasks()
-{
-    // Only the rows that held a letter have bits to clear.
-    if (firstFilledRow <= lastFilledRow)
-        for (RowMasks& rows : holding)
-            std::fill(rows.begin() + firstFilledRow, rows.begin() + lastFilledRow + 1, 0);
-    for (BorderedRowMasks* rows : {&filled, &matched, &besideAcross, &besideDown, &openAcross, &openDown})
-        rows->fill(0);
-    firstFilledRow = kMaxSize;
-    lastFilledRow = -1;
-}
-
-void CrosswordGrid::MarkFilled(int x, int y)
-{
-    const std::uint64_t bit = std::uint64_t{1} << x;
-    filled[static_cast<size_t>(y + 1)] |= bit;
-    const int index = LetterIndex(letters[At(x, y)]);
-    if (index >= 0)
-        holding[static_cast<size_t>(index)][static_cast<size_t>(y)] |= bit;
-    firstFilledRow = std::min(firstFilledRow, y);
-    lastFilledRow = std::max(lastFilledRow, y);
-}
-
-void CrosswordGrid::UpdateRows(int first, int last)
-{
-    for (int y = std::max(0, first); y <= std::min(height - 1, last); ++y)
-    {
-        const size_t at = static_cast<size_t>(y + 1);
-        const std::uint64_t cells = filled[at];
-        const std::uint64_t sides = (cells << 1) | (cells >> 1);
-        const std::uint64_t aboveOrBelow = filled[at - 1] | filled[at + 1];
-        // A filled cell closes the empty cells beside it in its own row to words down, and
-        // those above and below it to words across.
-        besideAcross[at] = ~cells & aboveOrBelow;
-        besideDown[at] = ~cells & sides;
-        // A crossing takes no third word. A word laid through a letter with a filled neighbour
-        // along its own direction either runs on into that neighbour or stands on it with
-        // another letter or as a crossing followed by a filled cell: such positions score -1.
-        const std::uint64_t free = cells & ~matched[at];
-        openAcross[at] = free & ~sides;
-        openDown[at] = free & ~aboveOrBelow;
-    }
+    return wordLists.GetUnplacedWords();
 }
 
 void CrosswordGrid::IndexLetters()
 {
-    ClearMasks();
+    masks.Clear();
     for (int x = 0; x < width; ++x)
         for (int y = 0; y < height; ++y)
         {
             const size_t cell = At(x, y);
             if (letters[cell])
-                MarkFilled(x, y);
+                masks.MarkFilled(x, y, letters[cell]);
             if (flags[cell] & kMatched)
-                matched[static_cast<size_t>(y + 1)] |= std::uint64_t{1} << x;
+                masks.MarkMatched(x, y);
         }
-    UpdateRows(0, height - 1);
+    masks.UpdateRows(0, height - 1, height);
 }
 
 CrosswordGrid::Letters CrosswordGrid::LettersOf(const wxString& word)
@@ -299,7 +211,6 @@ bool CrosswordGrid::Fill(const Letters& word, int x, int y, bool isDown)
         }
         const size_t cell = At(cx, cy);
         const char letter = word.letter[static_cast<size_t>(i)];
-        const std::uint64_t bit = std::uint64_t{1} << cx;
         if (letters[cell] != 0 && letters[cell] != letter)
         {
             written = false;
@@ -308,23 +219,23 @@ bool CrosswordGrid::Fill(const Letters& word, int x, int y, bool isDown)
         if (letters[cell] != 0)
         {
             flags[cell] |= kMatched;
-            matched[static_cast<size_t>(cy + 1)] |= bit;
+            masks.MarkMatched(cx, cy);
         }
         else if (letter != 0)
         {
             letters[cell] = letter;
-            MarkFilled(cx, cy);
+            masks.MarkFilled(cx, cy, letter);
         }
         else
         {
             // Writing no letter leaves the cell empty, and an empty cell belongs to no word.
             flags[cell] &= static_cast<std::uint8_t>(~kWordFlags);
-            matched[static_cast<size_t>(cy + 1)] &= ~bit;
+            masks.UnmarkMatched(cx, cy);
         }
     }
     // The rows of the cells written and those beside them are the only ones whose masks can
     // have changed, also when the word did not fit.
-    UpdateRows(y - 1, y + dy * (n - 1) + 1);
+    masks.UpdateRows(y - 1, y + dy * (n - 1) + 1, height);
     if (!written)
         return false;
     flags[At(x, y)] |= isDown ? kFirstDown : kFirstAcross;
@@ -409,84 +320,6 @@ int CrosswordGrid::MostWorth(const wxString& word, int total, const LetterCounts
     return std::max(crossing, notCrossing);
 }
 
-void CrosswordGrid::FindStarts(const Letters& word, Starts& starts) const
-{
-    const int n = word.length;
-    starts.rows = 0;
-    if (n == 0 || firstFilledRow > lastFilledRow)
-        return;
-    // Only a word that reaches a row with letters can cross; one down must also end on the board.
-    const int firstDown = std::max(0, firstFilledRow - n + 1);
-    const int lastDown = std::min(lastFilledRow, height - n);
-    // A row may have starts in one direction and none looked for in the other.
-    std::fill(starts.across.begin() + firstDown, starts.across.begin() + lastFilledRow + 1, 0);
-    std::fill(starts.down.begin() + firstDown, starts.down.begin() + lastFilledRow + 1, 0);
-    // Letter by letter, each over all the rows at once: the rows' loops have no branch and run
-    // on several rows per instruction.
-    RowMasks clashes;
-    if (n <= width)
-    {
-        const size_t top = static_cast<size_t>(firstFilledRow);
-        const size_t rows = static_cast<size_t>(lastFilledRow - firstFilledRow + 1);
-        std::uint64_t* __restrict crossing = starts.across.data() + top;
-        std::uint64_t* __restrict clash = clashes.data();
-        const std::uint64_t* row = filled.data() + top + 1;
-        const std::uint64_t* beside = besideAcross.data() + top + 1;
-        const std::uint64_t* open = openAcross.data() + top + 1;
-        // Nothing may stand right before or after the word.
-        for (size_t y = 0; y < rows; ++y)
-            clash[y] = (row[y] << 1) | (row[y] >> n);
-        // Letter i on column x stands for the start at column x - i.
-        for (int i = 0; i < n; ++i)
-        {
-            const std::uint64_t* held = holding[LetterSlot(word.letter[static_cast<size_t>(i)])].data() + top;
-            for (size_t y = 0; y < rows; ++y)
-            {
-                const std::uint64_t crossed = held[y] & open[y];
-                crossing[y] |= crossed >> i;
-                clash[y] |= ((row[y] & ~crossed) | beside[y]) >> i;
-            }
-        }
-        // The columns a word across may start from, so that it ends on the board.
-        const std::uint64_t columns = (std::uint64_t{1} << (width - n + 1)) - 1;
-        for (size_t y = 0; y < rows; ++y)
-        {
-            crossing[y] &= ~clash[y] & columns;
-            starts.rows |= std::uint64_t{crossing[y] != 0} << (top + y);
-        }
-    }
-    if (firstDown <= lastDown)
-    {
-        const size_t top = static_cast<size_t>(firstDown);
-        const size_t rows = static_cast<size_t>(lastDown - firstDown + 1);
-        std::uint64_t* __restrict crossing = starts.down.data() + top;
-        std::uint64_t* __restrict clash = clashes.data();
-        // Nothing may stand right before or after the word: rows y - 1 and y + n.
-        for (size_t y = 0; y < rows; ++y)
-            clash[y] = filled[top + y] | filled[top + y + static_cast<size_t>(n) + 1];
-        // Letter i on row y + i stands for the start at row y.
-        for (int i = 0; i < n; ++i)
-        {
-            const size_t at = top + static_cast<size_t>(i);
-            const std::uint64_t* held = holding[LetterSlot(word.letter[static_cast<size_t>(i)])].data() + at;
-            const std::uint64_t* open = openDown.data() + at + 1;
-            const std::uint64_t* row = filled.data() + at + 1;
-            const std::uint64_t* beside = besideDown.data() + at + 1;
-            for (size_t y = 0; y < rows; ++y)
-            {
-                const std::uint64_t crossed = held[y] & open[y];
-                crossing[y] |= crossed;
-                clash[y] |= (row[y] & ~crossed) | beside[y];
-            }
-        }
-        for (size_t y = 0; y < rows; ++y)
-        {
-            crossing[y] &= ~clash[y];
-            starts.rows |= std::uint64_t{crossing[y] != 0} << (top + y);
-        }
-    }
-}
-
 int CrosswordGrid::FillOptimal(const wxString& word, int total, const LetterCounts& counts)
 {
     // Every position in reading order, both directions scored, the first best kept and down
@@ -494,8 +327,8 @@ int CrosswordGrid::FillOptimal(const wxString& word, int total, const LetterCoun
     // nothing and scores -1, so only the positions that do are scored, in the same order: the
     // board comes out the same, a great deal sooner.
     const Letters letters = LettersOf(word);
-    Starts starts;
-    FindStarts(letters, starts);
+    CrosswordLetterMasks::Starts starts;
+    masks.FindStarts(letters.letter.data(), letters.length, width, height, starts);
     int best = -1;
     int bestX = 0;
     int bestY = 0;
@@ -524,7 +357,7 @@ int CrosswordGrid::FillOptimal(const wxString& word, int total, const LetterCoun
     }
     if (best < 0)
     {
-        unplaced.push_back(StoreWord(word));
+        wordLists.LeaveOut(word);
         Changed();
         return -1;
     }
@@ -539,7 +372,7 @@ void CrosswordGrid::RecordPlacement(int x, int y, bool isDown, const wxString& w
     key.x = x;
     key.y = y;
     key.isDown = isDown;
-    placed.push_back({key, StoreWord(word)});
+    wordLists.Place(key, word);
     Changed();
 }
 
@@ -709,7 +542,7 @@ bool CrosswordGrid::Read(RecordReader& file)
         }
     IndexLetters();
     // A grid read from a file has no placements; its left-out words stay as they were.
-    placed.clear();
+    wordLists.ClearPlaced();
     numberedPlacements.clear();
     Changed();
     return true;

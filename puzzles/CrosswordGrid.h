@@ -9,6 +9,8 @@
 
 #include "model/CWPlacement.h"
 #include "puzzles/CrosswordCell.h"
+#include "puzzles/CrosswordLetterMasks.h"
+#include "puzzles/CrosswordWordLists.h"
 
 class wxDC;
 class RecordReader;
@@ -24,7 +26,7 @@ class RecordWriter;
 class CrosswordGrid : public wxObject
 {
 public:
-    static constexpr int kMaxSize = 50;
+    static constexpr int kMaxSize = CrosswordLetterMasks::kMaxSize;
 
     // An empty board; sizes are kept within 0 to 50.
     CrosswordGrid(int width, int height, bool hints);
@@ -98,24 +100,12 @@ private:
     // is easily mistaken for the one from a pointer above.
     CrosswordGrid(const CrosswordGrid&) = default;
 
-    // Bit x for column x.
-    using RowMasks = std::array<std::uint64_t, kMaxSize>;
-    using BorderedRowMasks = std::array<std::uint64_t, kMaxSize + 2>;
-    static constexpr int kLetterSlots = 27;
-
     // A word's letters as the cells hold them; a word longer than any board never fits.
     struct Letters
     {
         std::array<char, kMaxSize + 1> letter;
         int length = 0;
     };
-    struct Placed
-    {
-        CWPlacement key;
-        // Into words.
-        size_t word;
-    };
-
     static Letters LettersOf(const wxString& word);
     // The cell (x, y) in the arrays, which keep one empty cell all round the board so that a
     // neighbour of a cell on the board is always there to look at.
@@ -123,30 +113,7 @@ private:
     bool Fill(const Letters& letters, int x, int y, bool isDown);
     int Value(const Letters& letters, int x, int y, bool isDown, int total, const LetterCounts& counts) const;
     void ClearCell(int x, int y);
-    // For each row, the columns from which the word may start across and down (bit x for
-    // column x), and the rows that have any (bit y for row y): only those rows are to be read.
-    struct Starts
-    {
-        RowMasks across;
-        RowMasks down;
-        std::uint64_t rows = 0;
-    };
-    // The start positions from which the word would lay one of its letters on the same letter
-    // already on the board, less those where the word would pass a letter it cannot cross
-    // (another letter, a crossing already, a letter with a neighbour along the word), stand as
-    // a new letter beside a filled cell across the word, or have a filled cell right before or
-    // after it: all those score -1, and most positions fail so, far more cheaply found for a
-    // whole row at once than position by position.
-    void FindStarts(const Letters& letters, Starts& starts) const;
-    // Takes a letter just written into the row masks.
-    void MarkFilled(int x, int y);
-    // Brings the masks made from the letters of a row and its neighbours up to date, for the
-    // rows from first to last that lie on the board.
-    void UpdateRows(int first, int last);
     void IndexLetters();
-    void ClearMasks();
-    // Keeps a copy of the word in storage the board reuses from attempt to attempt.
-    size_t StoreWord(const wxString& word);
     void Resize(int newWidth, int newHeight);
     // After every change: the lists and the cells handed out are made again from the arrays.
     void Changed();
@@ -161,40 +128,10 @@ private:
     std::vector<char> letters;
     std::vector<std::uint8_t> flags;
     std::vector<std::int32_t> numbers;
-    // For each letter and each row, the columns whose cell holds the letter. The last slot
-    // belongs to no letter and stays empty: a letter outside 'a' to 'z' in a word crosses
-    // nothing and clashes with every letter.
-    std::array<RowMasks, kLetterSlots> holding{};
-    // For each row, with an empty row above and below the board (row y at y + 1): the columns
-    // that hold a letter, and those whose letter is a crossing already.
-    BorderedRowMasks filled{};
-    BorderedRowMasks matched{};
-    // Made from the two above, kept up to date as words are laid. The empty columns where no
-    // new letter may go: with a letter above or below (for a word across), on the left or the
-    // right (for a word down).
-    BorderedRowMasks besideAcross{};
-    BorderedRowMasks besideDown{};
-    // Where a word may cross the board: the filled columns that are no crossing yet and whose
-    // cell may take a word across (no letter left or right) or down (none above or below). A
-    // position that lays no letter on an equal one there crosses no word and may not be used,
-    // so only these cells lead to positions worth scoring.
-    BorderedRowMasks openAcross{};
-    BorderedRowMasks openDown{};
-    // The first and the last row that hold a letter (first > last on an empty board): no row
-    // outside them has a bit set in holding, and the rows beyond them are empty.
-    int firstFilledRow = 0;
-    int lastFilledRow = -1;
+    // Where the letters stand, for the search for a word's starts.
+    CrosswordLetterMasks masks;
 
-    // The words placed and left out, in the order they came; words keeps its strings from
-    // attempt to attempt, so storing a word rarely needs memory of its own.
-    std::vector<wxString> words;
-    size_t wordsUsed = 0;
-    std::vector<Placed> placed;
-    std::vector<size_t> unplaced;
-    // What the getters hand out, built from the above when asked for after a change.
-    mutable CWPlacementMap placements;
-    mutable std::vector<wxString> unplacedWords;
-    mutable bool listsCurrent = true;
+    CrosswordWordLists wordLists;
     CWPlacementMap numberedPlacements;
     // The cells as GetCell hands them out: made on the first call, then kept up to date.
     mutable std::vector<CrosswordCell> shownCells;

@@ -37,3 +37,21 @@ PageViewGeometry::PageRange PageViewGeometry::VisiblePages(int numPages, int top
         ++last;
     return {first, last};
 }
+
+int PageViewGeometry::MostShownPage(int numPages, int top, int height)
+{
+    const PageRange visible = VisiblePages(numPages, top, height);
+    int best = 1;
+    int shown = -1;
+    for (int i = visible.first; i <= visible.last; ++i)
+    {
+        const int pageTop = PageTop(i);
+        const int part = std::min(pageTop + Page::kHeight, top + height) - std::max(pageTop, top);
+        if (part > shown)
+        {
+            shown = part;
+            best = i;
+        }
+    }
+    return best;
+}

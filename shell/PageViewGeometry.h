@@ -36,4 +36,6 @@ struct PageRange
     int last;
 };
 PageRange VisiblePages(int numPages, int top, int height);
+// Of those pages, the one that fills most of the band (the first of equals); 1 when none does.
+int MostShownPage(int numPages, int top, int height);
 }

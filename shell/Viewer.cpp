@@ -1,7 +1,6 @@
 #include "shell/Viewer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include <wx/accel.h>
@@ -12,7 +11,6 @@
 #include "model/Document.h"
 #include "model/DocumentBase.h"
 #include "model/Heading.h"
-#include "model/Image.h"
 #include "model/KindFactory.h"
 #include "model/Page.h"
 #include "model/Question.h"
@@ -23,48 +21,18 @@
 #include "shell/PageViewGeometry.h"
 #include "shell/ProgressWindow.h"
 #include "shell/ViewerCommandId.h"
+#include "shell/ViewerOverlay.h"
+#include "shell/ViewerSelection.h"
 #include "shell/WindowBackground.h"
 
 wxIMPLEMENT_CLASS(Viewer, ViewerBase);
 
 namespace
 {
-const wxColour kBandColour(150, 150, 150);
-const wxColour kOutlineColour(0, 0, 255);
-
-// The smallest and largest outline a resize gives, and how far it reaches below the page.
-constexpr int kMinResize = 5;
-constexpr int kMaxResizeWidth = 800;
-constexpr int kMaxResizeHeight = 1000;
-
-wxString Translated(const char* text)
-{
-    return wxGetTranslation(wxString::FromUTF8(text));
-}
-
-bool IsSelectableKind(const Question* item)
-{
-    return item && KindFactory::Is(item->GetQuestionType(), &KindInfo::selectable);
-}
-
 // Labels and questions: what has an editor and can be given more or less room.
 bool IsEditableKind(const Question* item)
 {
     return item && KindFactory::Is(item->GetQuestionType(), &KindInfo::editable);
-}
-
-// Every cell of the document, in page and cell order, with its page.
-template <typename Visit>
-void ForEachCell(DocumentBase* document, Visit visit)
-{
-    if (!document)
-        return;
-    for (int i = 1; i <= document->GetNumPages(); ++i)
-    {
-        Page* page = document->GetPage(i);
-        for (int c = 1; c <= page->GetNumCells(); ++c)
-            visit(*page, *page->GetCell(c));
-    }
 }
 }
 
@@ -91,63 +59,10 @@ Viewer::Viewer(wxWindow* parent, ChangeRecorder* recorder)
     Bind(wxEVT_MENU, &Viewer::ShowQuestionAnswer, this, ID_VIEWER_SHOW_ANSWER);
     Bind(wxEVT_MENU, &Viewer::OnIncreaseQuestionSpace, this, ID_VIEWER_MORE_SPACE);
     Bind(wxEVT_MENU, &Viewer::OnDecreaseQuestionSpace, this, ID_VIEWER_LESS_SPACE);
-    BuildMenus();
-    BindKeys();
+    SetAcceleratorTable(ViewerMenus::Keys());
 }
 
 Viewer::~Viewer() = default;
-
-void Viewer::BuildMenus()
-{
-    imageMenu = std::make_unique<wxMenu>();
-    imageMenu->Append(ID_VIEWER_MOVE_IMAGE, Translated("Move Image"));
-    imageMenu->Append(ID_VIEWER_RESIZE_IMAGE, Translated("Resize Image"));
-    imageMenu->AppendSeparator();
-    imageMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Image\tdelete"));
-
-    labelMenu = std::make_unique<wxMenu>();
-    labelMenu->Append(ID_VIEWER_EDIT, Translated("Edit Text"));
-    labelMenu->AppendSeparator();
-    labelMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Text"));
-
-    // The keys of these commands are the page view's own (BindKeys). The toolkit would read a
-    // text after a tab ("Press e") as a key to bind, show nothing of it and complain of it on the
-    // error output at every start: the menu shows the same without it.
-    questionMenu = std::make_unique<wxMenu>();
-    questionMenu->Append(ID_VIEWER_EDIT, Translated("Edit Question"));
-    questionMenu->Append(ID_VIEWER_REGENERATE, Translated("Regenerate Question"));
-    questionMenu->Append(ID_VIEWER_SHOW_ANSWER, Translated("Show/Hide Answer"));
-    questionMenu->AppendSeparator();
-    questionMenu->Append(ID_VIEWER_MORE_SPACE, Translated("Increase Vertical Spacing"));
-    questionMenu->Append(ID_VIEWER_LESS_SPACE, Translated("Decrease Vertical Spacing"));
-    questionMenu->AppendSeparator();
-    questionMenu->Append(ID_VIEWER_REMOVE, Translated("Remove Question\tdelete"));
-
-    groupMenu = std::make_unique<wxMenu>();
-    groupMenu->Append(ID_VIEWER_REGENERATE_GROUP, Translated("Regenerate Selected Questions"));
-    groupMenu->AppendSeparator();
-    groupMenu->Append(ID_VIEWER_REMOVE_GROUP, Translated("Remove Selected"));
-}
-
-void Viewer::BindKeys()
-{
-    // "+" is typed with Shift on most keyboards, and the keypad has its own plus, minus and
-    // delete keys: each answers as the plain key does.
-    std::vector<wxAcceleratorEntry> keys = {
-        {wxACCEL_NORMAL, 'r', ID_VIEWER_REGENERATE},
-        {wxACCEL_NORMAL, 'e', ID_VIEWER_EDIT},
-        {wxACCEL_NORMAL, WXK_DELETE, ID_VIEWER_REMOVE},
-        {wxACCEL_NORMAL, 'a', ID_VIEWER_SHOW_ANSWER},
-        {wxACCEL_NORMAL, '+', ID_VIEWER_MORE_SPACE},
-        {wxACCEL_NORMAL, '-', ID_VIEWER_LESS_SPACE},
-        {wxACCEL_SHIFT, '+', ID_VIEWER_MORE_SPACE},
-        {wxACCEL_SHIFT, '=', ID_VIEWER_MORE_SPACE},
-        {wxACCEL_NORMAL, WXK_NUMPAD_ADD, ID_VIEWER_MORE_SPACE},
-        {wxACCEL_NORMAL, WXK_NUMPAD_SUBTRACT, ID_VIEWER_LESS_SPACE},
-        {wxACCEL_NORMAL, WXK_NUMPAD_DELETE, ID_VIEWER_REMOVE},
-    };
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
-}
 
 void Viewer::SetDocument(DocumentBase* shown)
 {
@@ -164,14 +79,12 @@ void Viewer::SetDocument(DocumentBase* shown)
 
 QuestionCell* Viewer::SelectedCell() const
 {
-    if (!interaction.selectedItem)
-        return nullptr;
-    QuestionCell* found = nullptr;
-    ForEachCell(document, [&](Page&, QuestionCell& cell) {
-        if (!found && cell.GetQuestion() == interaction.selectedItem)
-            found = &cell;
-    });
-    return found;
+    return ViewerSelection::CellOf(document, interaction.selectedItem);
+}
+
+ViewerSelection Viewer::Selection()
+{
+    return ViewerSelection(document, interaction);
 }
 
 void Viewer::OnSize(wxSizeEvent& event)
@@ -232,10 +145,7 @@ void Viewer::Draw(wxDC& dc)
         page->PaintBackground(dc);
         page->Draw(dc);
     }
-    if (interaction.moving || interaction.resizing)
-        DrawImageOutline(dc);
-    else if (interaction.numSelections == 0 && interaction.leftDown)
-        DrawSelectionBox(dc);
+    ViewerOverlay::Draw(dc, interaction);
 }
 
 int Viewer::PageInView() const
@@ -243,21 +153,7 @@ int Viewer::PageInView() const
     if (!document)
         return 1;
     const int top = CalcUnscrolledPosition(wxPoint(0, 0)).y;
-    const int height = GetClientSize().y;
-    const PageViewGeometry::PageRange visible = PageViewGeometry::VisiblePages(document->GetNumPages(), top, height);
-    int best = 1;
-    int shown = -1;
-    for (int i = visible.first; i <= visible.last; ++i)
-    {
-        const int pageTop = PageViewGeometry::PageTop(i);
-        const int part = std::min(pageTop + Page::kHeight, top + height) - std::max(pageTop, top);
-        if (part > shown)
-        {
-            shown = part;
-            best = i;
-        }
-    }
-    return best;
+    return PageViewGeometry::MostShownPage(document->GetNumPages(), top, GetClientSize().y);
 }
 
 void Viewer::ShowOnPage(int page, const wxRect& area)
@@ -274,27 +170,6 @@ void Viewer::ShowOnPage(int page, const wxRect& area)
         // The area's top a little below the pane's top edge, so what stands above it shows too.
         Scroll(GetViewStart().x, stepY > 0 ? std::max(0, top - PageViewGeometry::kTopMargin) / stepY : 0);
     });
-}
-
-void Viewer::DrawSelectionBox(wxDC& dc)
-{
-    dc.SetPen(wxPen(kBandColour, 1));
-    DrawFrame(dc, interaction.bandX1, interaction.bandY1, interaction.bandX2, interaction.bandY2);
-}
-
-void Viewer::DrawImageOutline(wxDC& dc)
-{
-    dc.SetPen(wxPen(kOutlineColour, 1));
-    DrawFrame(dc, interaction.outlineLeft, interaction.outlineTop, interaction.outlineRight,
-              interaction.outlineBottom);
-}
-
-void Viewer::DrawFrame(wxDC& dc, int x1, int y1, int x2, int y2)
-{
-    dc.DrawLine(x1, y1, x2, y1);
-    dc.DrawLine(x2, y1, x2, y2);
-    dc.DrawLine(x2, y2, x1, y2);
-    dc.DrawLine(x1, y2, x1, y1);
 }
 
 wxPoint Viewer::CanvasPoint(const wxMouseEvent& event) const
@@ -316,27 +191,8 @@ void Viewer::EndPictureStates()
 
 void Viewer::StartSelection(const wxPoint& p)
 {
-    interaction.selectedItem = nullptr;
-    interaction.numSelections = 0;
-    interaction.leftDown = true;
-    ForEachCell(document, [&](Page& page, QuestionCell& cell) {
-        if (!interaction.selectedItem && IsSelectableKind(cell.GetQuestion()) &&
-            cell.CheckIsSelected(p.x, p.y, page.GetX(), page.GetY()))
-        {
-            cell.SetIsSelected(true);
-            interaction.selectedItem = cell.GetQuestion();
-            interaction.numSelections = 1;
-        }
-        else
-            cell.SetIsSelected(false);
-    });
+    Selection().SelectAt(p);
     Refresh();
-    if (!interaction.selectedItem)
-    {
-        interaction.bandActive = true;
-        interaction.bandX1 = interaction.bandX2 = p.x;
-        interaction.bandY1 = interaction.bandY2 = p.y;
-    }
     SetFocus();
 }
 
@@ -367,26 +223,8 @@ void Viewer::MouseMotion(wxMouseEvent& event)
     const wxPoint p = CanvasPoint(event);
     if (interaction.moving || interaction.resizing)
     {
-        QuestionCell* cell = SelectedCell();
-        if (!cell)
-            return;
-        if (interaction.moving)
-        {
-            interaction.outlineLeft = p.x;
-            interaction.outlineTop = p.y;
-            interaction.outlineRight = p.x + cell->GetWidth();
-            interaction.outlineBottom = p.y + cell->GetHeight();
-        }
-        else
-        {
-            const int left = interaction.outlineLeft;
-            const int top = interaction.outlineTop;
-            const int pageBottom = PageViewGeometry::PageTop(cell->GetPage()) + Page::kHeight;
-            interaction.outlineRight = std::clamp(p.x, left + kMinResize, left + kMaxResizeWidth);
-            interaction.outlineBottom =
-                std::min(std::clamp(p.y, top + kMinResize, top + kMaxResizeHeight), pageBottom);
-        }
-        Refresh();
+        if (Selection().FollowPointer(p))
+            Refresh();
         return;
     }
     if (interaction.bandActive && interaction.leftDown && interaction.numSelections == 0)
@@ -406,19 +244,7 @@ void Viewer::OnLeftUp(wxMouseEvent&)
     interaction.numSelections = 0;
     if (!interaction.bandActive)
         return;
-    const int x1 = std::min(interaction.bandX1, interaction.bandX2);
-    const int y1 = std::min(interaction.bandY1, interaction.bandY2);
-    const wxRect band(x1, y1, std::abs(interaction.bandX2 - interaction.bandX1) + 1,
-                      std::abs(interaction.bandY2 - interaction.bandY1) + 1);
-    ForEachCell(document, [&](Page& page, QuestionCell& cell) {
-        if (IsSelectableKind(cell.GetQuestion()) && cell.IsInside(band, page.GetX(), page.GetY()))
-        {
-            cell.SetIsSelected(true);
-            ++interaction.numSelections;
-        }
-    });
-    interaction.bandActive = false;
-    interaction.bandX1 = interaction.bandY1 = interaction.bandX2 = interaction.bandY2 = 0;
+    Selection().SelectInBand();
     Refresh();
 }
 
@@ -433,7 +259,7 @@ void Viewer::OnRightClick(wxMouseEvent& event)
         return;
     if (interaction.numSelections >= 2)
     {
-        ShowMenu(*groupMenu, event.GetPosition());
+        ShowMenu(*menus.GroupMenu(), event.GetPosition());
         interaction.numSelections = 0;
         return;
     }
@@ -449,15 +275,15 @@ void Viewer::OnRightClick(wxMouseEvent& event)
     }
     if (item->GetQuestionType() == QT_LABEL)
     {
-        labelMenu->Enable(ID_VIEWER_REMOVE, item->CanDelete());
-        ShowMenu(*labelMenu, event.GetPosition());
+        menus.LabelMenu()->Enable(ID_VIEWER_REMOVE, item->CanDelete());
+        ShowMenu(*menus.LabelMenu(), event.GetPosition());
     }
     else if (item->GetQuestionType() == QT_IMAGE)
-        ShowMenu(*imageMenu, event.GetPosition());
+        ShowMenu(*menus.ImageMenu(), event.GetPosition());
     else
     {
-        questionMenu->Enable(ID_VIEWER_REGENERATE, item->CanRegenerate());
-        ShowMenu(*questionMenu, event.GetPosition());
+        menus.QuestionMenu()->Enable(ID_VIEWER_REGENERATE, item->CanRegenerate());
+        ShowMenu(*menus.QuestionMenu(), event.GetPosition());
     }
     interaction.numSelections = 0;
 }
@@ -491,49 +317,27 @@ void Viewer::OnLeftDoubleClick(wxMouseEvent& event)
     }
 }
 
-bool Viewer::SelectedPictureRect(wxRect& rect) const
-{
-    QuestionCell* cell = SelectedCell();
-    if (!cell || cell->GetQuestion()->GetQuestionType() != QT_IMAGE)
-        return false;
-    Page* page = document->GetPage(cell->GetPage());
-    if (!page)
-        return false;
-    rect = wxRect(page->GetX() + cell->GetX(), page->GetY() + cell->GetY(), cell->GetWidth(), cell->GetHeight());
-    return true;
-}
-
 void Viewer::OnMoveImage(wxCommandEvent&)
 {
     // The outline starts on the picture itself, so a press before any motion leaves it in place.
-    wxRect rect;
-    if (!SelectedPictureRect(rect))
+    if (!Selection().StartOutline())
         return;
     interaction.moving = true;
-    interaction.outlineLeft = rect.GetLeft();
-    interaction.outlineTop = rect.GetTop();
-    interaction.outlineRight = rect.GetLeft() + rect.GetWidth();
-    interaction.outlineBottom = rect.GetTop() + rect.GetHeight();
     Refresh();
 }
 
 void Viewer::OnResizeImage(wxCommandEvent&)
 {
-    wxRect rect;
-    if (!SelectedPictureRect(rect))
+    if (!Selection().StartOutline())
         return;
     interaction.resizing = true;
-    interaction.outlineLeft = rect.GetLeft();
-    interaction.outlineTop = rect.GetTop();
-    interaction.outlineRight = rect.GetLeft() + rect.GetWidth();
-    interaction.outlineBottom = rect.GetTop() + rect.GetHeight();
     Refresh();
 }
 
 void Viewer::CommitMove()
 {
     wxRect rect;
-    const bool found = SelectedPictureRect(rect);
+    const bool found = Selection().PictureRect(rect);
     interaction.moving = false;
     if (!found)
     {
@@ -542,26 +346,8 @@ void Viewer::CommitMove()
         SetFocus();
         return;
     }
-    QuestionCell* cell = SelectedCell();
-    Image* old = static_cast<Image*>(cell->GetQuestion());
-    const bool unmoved = rect.GetLeft() == interaction.outlineLeft && rect.GetTop() == interaction.outlineTop;
-    cell->SetIsSelected(false);
-    interaction.selectedItem = nullptr;
-    if (!unmoved)
-    {
-        const int bottom = interaction.outlineTop + old->GetHeight();
-        int pageNumber = 1;
-        while (pageNumber < document->GetNumPages() && PageViewGeometry::PageTop(pageNumber + 1) < bottom)
-            ++pageNumber;
-        Image* moved = new Image;
-        moved->SetImage(old->GetImage());
-        moved->SetPosition(interaction.outlineLeft - document->GetPage(cell->GetPage())->GetX(),
-                           interaction.outlineTop - PageViewGeometry::PageTop(pageNumber));
-        moved->SetPageOn(pageNumber);
-        document->RemoveImage(old);
-        document->Add(moved);
+    if (Selection().MovePicture(rect))
         RecordChange();
-    }
     CompleteRefresh();
     SetFocus();
 }
@@ -569,30 +355,10 @@ void Viewer::CommitMove()
 void Viewer::CommitResize()
 {
     wxRect rect;
-    const bool found = SelectedPictureRect(rect);
+    const bool found = Selection().PictureRect(rect);
     interaction.resizing = false;
-    if (!found)
-    {
-        Refresh();
-        SetFocus();
-        return;
-    }
-    Image* old = static_cast<Image*>(SelectedCell()->GetQuestion());
-    interaction.selectedItem = nullptr;
-    // A picture is never smaller than one pixel either way, whatever the outline says.
-    const wxSize size(std::max(interaction.outlineRight - interaction.outlineLeft, 1),
-                      std::max(interaction.outlineBottom - interaction.outlineTop, 1));
-    if (size != rect.GetSize())
-    {
-        Image* resized = new Image;
-        resized->SetImage(old->GetImage());
-        resized->Rescale(size);
-        resized->SetPosition(old->GetX(), old->GetY());
-        resized->SetPageOn(old->GetPageOn());
-        document->RemoveImage(old);
-        document->Add(resized);
+    if (found && Selection().ResizePicture(rect))
         RecordChange();
-    }
     Refresh();
     SetFocus();
 }
@@ -621,11 +387,7 @@ void Viewer::RegenerateSelected(wxCommandEvent&)
 {
     if (!document)
         return;
-    std::vector<Question*> chosen;
-    ForEachCell(document, [&](Page&, QuestionCell& cell) {
-        if (cell.IsSelected() && IsSelectableKind(cell.GetQuestion()) && cell.GetQuestion()->CanRegenerate())
-            chosen.push_back(cell.GetQuestion());
-    });
+    const std::vector<Question*> chosen = Selection().Chosen(&Question::CanRegenerate);
     auto* worksheet = dynamic_cast<Document*>(document);
     bool replaced = false;
     if (worksheet)
@@ -642,11 +404,7 @@ void Viewer::DeleteGroup(wxCommandEvent&)
 {
     if (!document)
         return;
-    std::vector<Question*> chosen;
-    ForEachCell(document, [&](Page&, QuestionCell& cell) {
-        if (cell.IsSelected() && IsSelectableKind(cell.GetQuestion()) && cell.GetQuestion()->CanDelete())
-            chosen.push_back(cell.GetQuestion());
-    });
+    const std::vector<Question*> chosen = Selection().Chosen(&Question::CanDelete);
     document->Remove(chosen);
     // Labels removed by the clean-up are a change too: left without a new layout they would stay
     // on the pages as cells whose list positions now belong to other items.

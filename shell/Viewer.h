@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "shell/ViewerBase.h"
 #include "shell/ViewerInteraction.h"
+#include "shell/ViewerMenus.h"
 
 class ChangeRecorder;
 class Page;
@@ -15,6 +14,7 @@ class wxMenu;
 class wxMouseEvent;
 class wxPaintEvent;
 class wxSizeEvent;
+class ViewerSelection;
 
 // The page view: the document's pages one below the other on a grey canvas, centred, each with
 // a shadow, at one page pixel per screen pixel. Items are selected by click or rubber band and
@@ -68,10 +68,10 @@ public:
     // Scrolls, if need be, until the area (page pixels on that page) shows from its top.
     void ShowOnPage(int page, const wxRect& area);
 
-    wxMenu* GetImageMenu() const { return imageMenu.get(); }
-    wxMenu* GetLabelMenu() const { return labelMenu.get(); }
-    wxMenu* GetQuestionMenu() const { return questionMenu.get(); }
-    wxMenu* GetGroupMenu() const { return groupMenu.get(); }
+    wxMenu* GetImageMenu() const { return menus.ImageMenu(); }
+    wxMenu* GetLabelMenu() const { return menus.LabelMenu(); }
+    wxMenu* GetQuestionMenu() const { return menus.QuestionMenu(); }
+    wxMenu* GetGroupMenu() const { return menus.GroupMenu(); }
 
 protected:
     // Shows a popup menu at the pointer; its command runs before this returns.
@@ -84,13 +84,9 @@ private:
     // Gives every page its position on the canvas for the current pane width.
     void PlacePages();
     void PaintBackground(wxDC& dc);
-    void DrawSelectionBox(wxDC& dc);
-    void DrawImageOutline(wxDC& dc);
-    // Draws four lines between two corners with the pen already selected.
-    static void DrawFrame(wxDC& dc, int x1, int y1, int x2, int y2);
 
-    void BuildMenus();
-    void BindKeys();
+    // The selection on the pages as they stand now, for this view's state.
+    ViewerSelection Selection();
     // The pointer in canvas pixels.
     wxPoint CanvasPoint(const wxMouseEvent& event) const;
     // Selects the first selectable item under p and deselects every other cell; starts a band
@@ -98,8 +94,6 @@ private:
     void StartSelection(const wxPoint& p);
     void CommitMove();
     void CommitResize();
-    // The selected picture's rectangle on the canvas; false when no picture is selected.
-    bool SelectedPictureRect(wxRect& rect) const;
     // Ends moving and resizing, for instance when the picture is gone.
     void EndPictureStates();
     // Directions that direct nothing any more go; true when any went.
@@ -110,10 +104,7 @@ private:
 
     ChangeRecorder* changeRecorder;
     ViewerInteraction interaction;
-    std::unique_ptr<wxMenu> imageMenu;
-    std::unique_ptr<wxMenu> labelMenu;
-    std::unique_ptr<wxMenu> questionMenu;
-    std::unique_ptr<wxMenu> groupMenu;
+    ViewerMenus menus;
 
     wxDECLARE_CLASS(Viewer);
 };

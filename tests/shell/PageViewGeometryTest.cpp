@@ -54,3 +54,27 @@ TEST(PageViewGeometryTest, VisiblePagesAreThoseIntersectingTheVisibleBand)
         EXPECT_EQ(c.last, range.last) << c.top << " " << c.height;
     }
 }
+
+TEST(PageViewGeometryTest, ThePageInViewIsTheOneThatFillsMostOfTheBand)
+{
+    const struct
+    {
+        int numPages;
+        int top;
+        int height;
+        int page;
+    } cases[] = {
+        {3, 0, 700, 1},
+        // Page 1 ends on row 1086 and page 2 starts on row 1116: 486 rows of the first against
+        // 516 of the second, then 486 of each, where the first of equals wins.
+        {3, 600, 1032, 2},
+        {3, 600, 1002, 1},
+        // Only page 1's shadow shows above page 2.
+        {3, 1088, 100, 2},
+        {3, 2300, 500, 3},
+        {0, 0, 800, 1},
+        {30, 40000, 800, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.page, MostShownPage(c.numPages, c.top, c.height)) << c.numPages << " " << c.top << " " << c.height;
+}
