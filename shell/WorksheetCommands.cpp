@@ -24,33 +24,29 @@ WorksheetCommands::WorksheetCommands(MainFrame& frame)
 {
 }
 
-bool WorksheetCommands::MayRearrange(int commandId) const
+void WorksheetCommands::Rearrange(int commandId, const std::function<void(Document&, ProgressReporter&)>& how)
 {
     Document* worksheet = frame.GetDocument();
-    return worksheet && frame.GetTopicPanel() && frame.GetCommandBars().MenuItem(commandId)->IsEnabled() &&
-           worksheet->CountQuestionsOrWords() > 0;
+    // While the worksheet has questions or words to work on and the command's menu item is
+    // enabled: its tool is left enabled, so the menu item is what counts.
+    if (!worksheet || !frame.GetTopicPanel() || !frame.GetCommandBars().MenuItem(commandId)->IsEnabled() ||
+        worksheet->CountQuestionsOrWords() <= 0)
+        return;
+    {
+        ProgressWindow progress = ProgressWindow::ForRegenerate(*worksheet);
+        how(*worksheet, progress);
+    }
+    frame.RecordChangeAndShow();
 }
 
 void WorksheetCommands::Regenerate()
 {
-    if (!MayRearrange(ID_REGENERATE))
-        return;
-    {
-        ProgressWindow progress = ProgressWindow::ForRegenerate(*frame.GetDocument());
-        frame.GetDocument()->Regenerate(&progress);
-    }
-    frame.RecordChangeAndShow();
+    Rearrange(ID_REGENERATE, [](Document& worksheet, ProgressReporter& progress) { worksheet.Regenerate(&progress); });
 }
 
 void WorksheetCommands::Shuffle()
 {
-    if (!MayRearrange(ID_SHUFFLE))
-        return;
-    {
-        ProgressWindow progress = ProgressWindow::ForRegenerate(*frame.GetDocument());
-        frame.GetDocument()->Shuffle(&progress);
-    }
-    frame.RecordChangeAndShow();
+    Rearrange(ID_SHUFFLE, [](Document& worksheet, ProgressReporter& progress) { worksheet.Shuffle(&progress); });
 }
 
 void WorksheetCommands::InsertImage()

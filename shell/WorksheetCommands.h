@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
+class Document;
 class MainFrame;
+class ProgressReporter;
 
 // The commands that change the open worksheet as a whole or add to it: Regenerate, Shuffle and
 // Insert Image. Each change is recorded through the main window, so it can be undone.
@@ -18,9 +22,8 @@ public:
     void InsertPicture(const wxString& path);
 
 private:
-    // While the worksheet has questions or words to work on and the command's menu item is
-    // enabled: its tool is left enabled, so the menu item is what counts.
-    bool MayRearrange(int commandId) const;
+    // Works the command on the worksheet, with its one progress, and records the change.
+    void Rearrange(int commandId, const std::function<void(Document&, ProgressReporter&)>& how);
 
     MainFrame& frame;
 };
