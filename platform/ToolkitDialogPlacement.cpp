@@ -196,6 +196,8 @@ struct LastPlacement
     wxSize frame;
     wxRect seen;
     wxRect asked;
+    // The last size asked for; none while GTK's own was kept.
+    wxSize sizeAsked;
 };
 const char kLastPlacement[] = "slatewise-last-placement";
 
@@ -205,7 +207,7 @@ LastPlacement& LastOf(void* dialog)
     auto* last = static_cast<LastPlacement*>(gtk.getData(dialog, kLastPlacement));
     if (!last)
     {
-        last = new LastPlacement{wxSize(), ShownFrame::kGuess, wxRect(), wxRect()};
+        last = new LastPlacement{wxSize(), ShownFrame::kGuess, wxRect(), wxRect(), wxSize()};
         gtk.setDataFull(dialog, kLastPlacement, last, [](void* data) { delete static_cast<LastPlacement*>(data); });
     }
     return *last;
@@ -253,9 +255,14 @@ void Place(void* dialog, bool onScreen, bool again = false)
     last.frame = frame;
     last.seen = seen;
     last.asked = placed;
-    // Asked even at the size GTK gives it now: a size asked earlier with another frame may still be
-    // on its way, and would land after this.
-    gtk.resize(dialog, fitted.x, fitted.y);
+    // The size GTK gives it is kept where it fits (asking for it would put the program's size in
+    // place of the one GTK remembers for its chooser); but where another size was asked before,
+    // with another frame, that one may still be on its way and would land after this.
+    if (fitted != wxSize(width, height) || (last.sizeAsked != wxSize() && last.sizeAsked != fitted))
+    {
+        gtk.resize(dialog, fitted.x, fitted.y);
+        last.sizeAsked = fitted;
+    }
     // The frame's top left corner goes there (GTK's default gravity).
     gtk.move(dialog, placed.x, placed.y);
 }
