@@ -29,9 +29,9 @@ wxString Shown(const std::string& path)
     return wxString(path.c_str(), wxConvFile);
 }
 
-wxString SystemReason(const std::string& path, int err)
+wxString PathReason(const std::string& path, int err)
 {
-    return wxString::Format("%s: %s", Shown(path), ::SystemReason(err));
+    return wxString::Format("%s: %s", Shown(path), SystemReason(err));
 }
 
 bool OwnedByRootOrUser(const struct stat& st)
@@ -141,7 +141,7 @@ void TrustedProgram::Check()
         char cwd[PATH_MAX];
         if (!::getcwd(cwd, sizeof cwd))
         {
-            reason = SystemReason(full, errno);
+            reason = PathReason(full, errno);
             return;
         }
         full = PathNames::Join(cwd, full);
@@ -153,7 +153,7 @@ void TrustedProgram::Check()
     struct stat folderStat;
     if (folder.Get() < 0 || ::fstat(folder.Get(), &folderStat) != 0)
     {
-        reason = SystemReason(at, errno);
+        reason = PathReason(at, errno);
         return;
     }
     while (!rest.empty())
@@ -168,13 +168,13 @@ void TrustedProgram::Check()
         {
             missing = errno == ENOENT;
             if (!missing)
-                reason = SystemReason(here, errno);
+                reason = PathReason(here, errno);
             return;
         }
         struct stat st;
         if (::fstat(opened.Get(), &st) != 0)
         {
-            reason = SystemReason(here, errno);
+            reason = PathReason(here, errno);
             return;
         }
         if (S_ISLNK(st.st_mode))
@@ -190,7 +190,7 @@ void TrustedProgram::Check()
             }
             if (++links > kMaxLinks)
             {
-                reason = SystemReason(here, ELOOP);
+                reason = PathReason(here, ELOOP);
                 return;
             }
             // Read from the link that was checked, not from whatever the name holds by now.
@@ -198,7 +198,7 @@ void TrustedProgram::Check()
             const ssize_t n = ::readlinkat(opened.Get(), "", text.data(), text.size());
             if (n <= 0)
             {
-                reason = SystemReason(here, n < 0 ? errno : ENOENT);
+                reason = PathReason(here, n < 0 ? errno : ENOENT);
                 return;
             }
             const std::string target(text.data(), static_cast<size_t>(n));
@@ -210,7 +210,7 @@ void TrustedProgram::Check()
                 at = "/";
                 if (folder.Get() < 0 || ::fstat(folder.Get(), &folderStat) != 0)
                 {
-                    reason = SystemReason(at, errno);
+                    reason = PathReason(at, errno);
                     return;
                 }
             }
@@ -228,7 +228,7 @@ void TrustedProgram::Check()
         }
         if (!rest.empty())
         {
-            reason = SystemReason(here, ENOTDIR);
+            reason = PathReason(here, ENOTDIR);
             return;
         }
         reason = WhyNotItsFolder(folderStat, at);
