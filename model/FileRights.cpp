@@ -11,6 +11,7 @@
 
 #include <wx/intl.h>
 
+#include "model/DescriptorGuard.h"
 #include "model/KeptVersion.h"
 #include "model/SystemReason.h"
 
@@ -101,15 +102,7 @@ wxString Copy(const std::string& oldPath, const struct stat& old, int to)
     // Read through the file itself where it may be opened, so the rights are those of the file
     // that was checked; a file the user may write but not read is asked by its path.
     const int from = ::open(oldPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct Closer
-    {
-        int fd;
-        ~Closer()
-        {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    } closer{from};
+    const DescriptorGuard closer(from);
 
     acl_t acl = from >= 0 ? acl_get_fd(from) : acl_get_file(oldPath.c_str(), ACL_TYPE_ACCESS);
     if (!acl && errno != ENOTSUP)

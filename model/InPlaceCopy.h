@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <wx/string.h>
 
@@ -35,6 +36,19 @@ public:
     const FileIdentity& GetWrittenIdentity() const { return writtenIdentity; }
 
 private:
+    struct Copy;
+
+    // The steps of a run, in order; each says false once the copy cannot go on.
+    int OpenUnchanged(struct stat& st);
+    bool StillNamed(int out, struct stat& st);
+    bool MarkVersion(Copy& copy);
+    bool KeepBeside(Copy& copy, std::string& tempName);
+    bool MarkFile(Copy& copy);
+    static int CopyOver(const Copy& copy, const SafeFileWriter::Faults& faults, off_t& copied);
+    bool Finish(const Copy& copy);
+    static void Withdraw(const Copy& copy);
+    bool LeavePartial(Copy& copy, int err);
+
     bool Fail(const wxString& reason);
     bool FailWith(int err);
     bool FailChanged();

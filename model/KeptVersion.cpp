@@ -14,6 +14,7 @@
 #include <wx/intl.h>
 
 #include "model/BesideNames.h"
+#include "model/DescriptorGuard.h"
 #include "model/FileCopy.h"
 #include "model/FileLock.h"
 #include "model/KeptVersionRecord.h"
@@ -119,16 +120,6 @@ int SetAttribute(int fd, const char* name, const std::string& value)
 {
     return ::fsetxattr(fd, name, value.data(), value.size(), 0) == 0 ? 0 : errno;
 }
-
-struct Closer
-{
-    int fd;
-    ~Closer()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // A kept version, open, with its marks.
 struct Candidate
@@ -430,7 +421,7 @@ wxString Find(const std::string& resolved, std::string* setAside)
         }
         // Stopped after the copy was done but before the kept version went: nothing to offer.
         const int now = ::open(resolved.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        const Closer closeNow{now};
+        const DescriptorGuard closeNow(now);
         if (now >= 0 && FileCopy::SameBytes(kept.fd, now))
         {
             kept.Remove();

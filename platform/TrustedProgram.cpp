@@ -10,6 +10,7 @@
 #include <vector>
 #include <wx/intl.h>
 
+#include "model/DescriptorGuard.h"
 #include "model/PathNames.h"
 #include "model/SystemReason.h"
 
@@ -84,36 +85,18 @@ wxString WhyNotTheProgram(const struct stat& st, const std::string& file)
     return wxString();
 }
 
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd = -1) : fd(fd) {}
-    ~Descriptor() { Reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    void Reset(int other = -1)
-    {
-        if (fd >= 0)
-            ::close(fd);
-        fd = other;
-    }
-    int Release()
-    {
-        const int held = fd;
-        fd = -1;
-        return held;
-    }
-    int Get() const { return fd; }
+}
 
-private:
-    int fd;
+// Where the walk stands: the folder reached, by its path and as it was opened, and the names
+// still to go.
+struct TrustedProgram::Walk
+{
+    DescriptorGuard folder;
+    std::string at;
+    struct stat folderStat;
+    std::deque<std::string> rest;
+    int links = 0;
 };
-
-int OpenRoot()
-{
-    return ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-}
-}
 
 void TrustedProgram::SetCheckedHookForTesting(std::function<void(const wxString& path)> hook)
 {
@@ -135,35 +118,17 @@ TrustedProgram::~TrustedProgram()
 
 void TrustedProgram::Check()
 {
-    std::string full(path.fn_str());
-    if (full.empty() || full[0] != '/')
-    {
-        char cwd[PATH_MAX];
-        if (!::getcwd(cwd, sizeof cwd))
-        {
-            reason = PathReason(full, errno);
-            return;
-        }
-        full = PathNames::Join(cwd, full);
-    }
-    Descriptor folder(OpenRoot());
-    std::string at = "/";
-    std::deque<std::string> rest = PathNames::Split(full);
-    int links = 0;
-    struct stat folderStat;
-    if (folder.Get() < 0 || ::fstat(folder.Get(), &folderStat) != 0)
-    {
-        reason = PathReason(at, errno);
+    Walk walk;
+    if (!WalkFrom(walk, AbsolutePath()))
         return;
-    }
-    while (!rest.empty())
+    while (!walk.rest.empty())
     {
-        const std::string name = rest.front();
-        rest.pop_front();
+        const std::string name = walk.rest.front();
+        walk.rest.pop_front();
         if (name == ".")
             continue;
-        const std::string here = name == ".." ? Parent(at) : PathNames::Join(at, name);
-        Descriptor opened(::openat(folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        const std::string here = name == ".." ? Parent(walk.at) : PathNames::Join(walk.at, name);
+        DescriptorGuard opened(::openat(walk.folder.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (opened.Get() < 0)
         {
             missing = errno == ENOENT;
@@ -179,59 +144,26 @@ void TrustedProgram::Check()
         }
         if (S_ISLNK(st.st_mode))
         {
-            // The folder it lies in is passed through either way; the link must be as safe.
-            reason = WhyNotOnTheWay(folderStat, at);
-            if (!reason.empty())
+            if (!FollowLink(walk, opened.Get(), st, here))
                 return;
-            if (!OwnedByRootOrUser(st))
-            {
-                reason = wxString::Format(_("The symbolic link %s on its path belongs to another user."), Shown(here));
-                return;
-            }
-            if (++links > kMaxLinks)
-            {
-                reason = PathReason(here, ELOOP);
-                return;
-            }
-            // Read from the link that was checked, not from whatever the name holds by now.
-            std::vector<char> text(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
-            const ssize_t n = ::readlinkat(opened.Get(), "", text.data(), text.size());
-            if (n <= 0)
-            {
-                reason = PathReason(here, n < 0 ? errno : ENOENT);
-                return;
-            }
-            const std::string target(text.data(), static_cast<size_t>(n));
-            const std::deque<std::string> names = PathNames::Split(target);
-            rest.insert(rest.begin(), names.begin(), names.end());
-            if (target[0] == '/')
-            {
-                folder.Reset(OpenRoot());
-                at = "/";
-                if (folder.Get() < 0 || ::fstat(folder.Get(), &folderStat) != 0)
-                {
-                    reason = PathReason(at, errno);
-                    return;
-                }
-            }
             continue;
         }
         if (S_ISDIR(st.st_mode))
         {
-            reason = WhyNotOnTheWay(folderStat, at);
+            reason = WhyNotOnTheWay(walk.folderStat, walk.at);
             if (!reason.empty())
                 return;
-            folder.Reset(opened.Release());
-            folderStat = st;
-            at = here;
+            walk.folder.Reset(opened.Release());
+            walk.folderStat = st;
+            walk.at = here;
             continue;
         }
-        if (!rest.empty())
+        if (!walk.rest.empty())
         {
             reason = PathReason(here, ENOTDIR);
             return;
         }
-        reason = WhyNotItsFolder(folderStat, at);
+        reason = WhyNotItsFolder(walk.folderStat, walk.at);
         if (reason.empty())
             reason = WhyNotTheProgram(st, here);
         if (reason.empty())
@@ -239,5 +171,67 @@ void TrustedProgram::Check()
         return;
     }
     // The path ends at a folder.
-    reason = wxString::Format(_("%s is not a regular file."), Shown(at));
+    reason = wxString::Format(_("%s is not a regular file."), Shown(walk.at));
+}
+
+// A relative path is taken from the working folder as it is now; empty with the reason when
+// that cannot be read.
+std::string TrustedProgram::AbsolutePath()
+{
+    std::string full(path.fn_str());
+    if (!full.empty() && full[0] == '/')
+        return full;
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd))
+    {
+        reason = PathReason(full, errno);
+        return std::string();
+    }
+    return PathNames::Join(cwd, full);
+}
+
+// The names of from go ahead of those still to go; an absolute path starts again at the root.
+bool TrustedProgram::WalkFrom(Walk& walk, const std::string& from)
+{
+    if (from.empty())
+        return false;
+    const std::deque<std::string> names = PathNames::Split(from);
+    walk.rest.insert(walk.rest.begin(), names.begin(), names.end());
+    if (from[0] != '/')
+        return true;
+    walk.folder.Reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    walk.at = "/";
+    if (walk.folder.Get() < 0 || ::fstat(walk.folder.Get(), &walk.folderStat) != 0)
+    {
+        reason = PathReason(walk.at, errno);
+        return false;
+    }
+    return true;
+}
+
+// The folder a link lies in is passed through either way, so the link must be as safe as it; its
+// text is read from the link that was checked, not from whatever the name holds by now.
+bool TrustedProgram::FollowLink(Walk& walk, int link, const struct stat& st, const std::string& here)
+{
+    reason = WhyNotOnTheWay(walk.folderStat, walk.at);
+    if (!reason.empty())
+        return false;
+    if (!OwnedByRootOrUser(st))
+    {
+        reason = wxString::Format(_("The symbolic link %s on its path belongs to another user."), Shown(here));
+        return false;
+    }
+    if (++walk.links > kMaxLinks)
+    {
+        reason = PathReason(here, ELOOP);
+        return false;
+    }
+    std::vector<char> text(static_cast<size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t n = ::readlinkat(link, "", text.data(), text.size());
+    if (n <= 0)
+    {
+        reason = PathReason(here, n < 0 ? errno : ENOENT);
+        return false;
+    }
+    return WalkFrom(walk, std::string(text.data(), static_cast<size_t>(n)));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <sys/stat.h>
 #include <wx/string.h>
 
 // A program shipped beside this one, opened and checked for being safe to start. A program runs
@@ -36,7 +38,12 @@ public:
     static void SetCheckedHookForTesting(std::function<void(const wxString& path)> hook);
 
 private:
+    struct Walk;
+
     void Check();
+    std::string AbsolutePath();
+    bool WalkFrom(Walk& walk, const std::string& from);
+    bool FollowLink(Walk& walk, int link, const struct stat& st, const std::string& here);
 
     wxString path;
     wxString reason;
