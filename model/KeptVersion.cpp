@@ -202,6 +202,93 @@ std::string SetAside(const Candidate& kept)
     KeptVersionRecord::Forget(FileKey(kept.st));
     return kept.folderPath + visible;
 }
+
+// Where a stopped save of the file may have kept its version: where the file says, then every
+// kept name beside the name opened.
+std::vector<std::pair<std::string, std::string>> PlacesToLook(const std::string& resolved, const Copying& copying)
+{
+    std::vector<std::pair<std::string, std::string>> places;
+    if (!copying.keptAt.empty())
+        places.emplace_back(BesideNames::FolderOf(copying.keptAt), BesideNames::NameOf(copying.keptAt));
+    const std::string folderPath = BesideNames::FolderOf(resolved);
+    const DescriptorGuard folder(BesideNames::OpenFolder(folderPath));
+    if (folder.Get() >= 0)
+        BesideNames::ForEachName(folder.Get(), [&](const std::string& name) {
+            if (BesideNames::IsHidden(name, BesideNames::kUnfinishedTag) || BesideNames::IsVisibleKept(name))
+                places.emplace_back(folderPath, name);
+            return true;
+        });
+    return places;
+}
+
+// What a kept version found is to the file opened. An unsure one is neither offered nor removed:
+// it may be older than what the file holds, or the only complete version there is.
+enum class Standing
+{
+    NotItsOwn,
+    Offered,
+    Unsure
+};
+
+// A version its save marked: the file's own while the file still names that save.
+Standing StandingOfMarked(const Candidate& kept, const std::string& key, const Copying& copying)
+{
+    if (kept.keptFor != key)
+        return Standing::NotItsOwn;
+    // Where the file system keeps no attributes, the record may still name the save while the file
+    // holds what no stop of its copy leaves: changed since by other means (another program,
+    // another user's), or another file under the inode.
+    const bool unsure = kept.offTheFile && kept.keptBy != copying.mark && kept.keptBy == copying.recordedMark;
+    // Superseded: the file was saved whole again since, through whatever name.
+    if (kept.keptBy != copying.mark && !unsure)
+    {
+        kept.Remove();
+        return Standing::NotItsOwn;
+    }
+    if (kept.InUse())
+        return Standing::NotItsOwn;
+    return unsure ? Standing::Unsure : Standing::Offered;
+}
+
+// Kept by a version before, or by a save the record has lost (on a file system without
+// attributes): only a hidden one beside the name opened, named after the file or after another
+// name of it there.
+Standing StandingOfUnmarked(const Candidate& kept, const std::string& inFolder, const std::string& resolved,
+                            const struct stat& file, const std::string& key)
+{
+    std::string targetName;
+    if (inFolder != BesideNames::FolderOf(resolved) ||
+        !BesideNames::IsHidden(kept.name, BesideNames::kUnfinishedTag, &targetName))
+        return Standing::NotItsOwn;
+    const std::string own = BesideNames::StemFor(BesideNames::NameOf(resolved), BesideNames::kUnfinishedTag);
+    struct stat other;
+    const bool named =
+        kept.name.compare(0, own.size(), own) == 0 && kept.name.size() == own.size() + BesideNames::kRandomTail;
+    const bool otherName = ::fstatat(kept.folder, targetName.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           other.st_dev == file.st_dev && other.st_ino == file.st_ino;
+    if (kept.keptFor != key && !named && !otherName)
+        return Standing::NotItsOwn;
+    // Without attributes only the record tells a version's save from a superseded one.
+    if (!kept.offTheFile)
+        return Standing::Offered;
+    if (kept.st.st_uid != ::geteuid() || kept.InUse())
+        return Standing::NotItsOwn;
+    return Standing::Unsure;
+}
+
+// Stopped after the copy was done but before the kept version went: nothing to offer, and the
+// kept version and the file's marks go.
+bool CopyWasDone(const Candidate& kept, const std::string& resolved)
+{
+    const DescriptorGuard now(::open(resolved.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (now.Get() < 0 || !FileCopy::SameBytes(kept.fd, now.Get()))
+        return false;
+    kept.Remove();
+    const DescriptorGuard writable(::open(resolved.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (writable.Get() >= 0 && !kept.keptBy.empty())
+        ClearFile(writable.Get());
+    return true;
+}
 }
 
 bool KeepsNoMarks(int err)
@@ -355,90 +442,20 @@ wxString Find(const std::string& resolved, std::string* setAside)
         return wxString();
     const std::string key = FileKey(file);
     const Copying copying = CopyingAt(resolved);
-    // Where the file says its version is kept, then beside the name opened.
-    std::vector<std::pair<std::string, std::string>> places;
-    if (!copying.keptAt.empty())
-        places.emplace_back(BesideNames::FolderOf(copying.keptAt), BesideNames::NameOf(copying.keptAt));
-    const std::string folderPath = BesideNames::FolderOf(resolved);
-    const std::string own = BesideNames::StemFor(BesideNames::NameOf(resolved), BesideNames::kUnfinishedTag);
-    {
-        const int folder = BesideNames::OpenFolder(folderPath);
-        if (folder >= 0)
-        {
-            BesideNames::ForEachName(folder, [&](const std::string& name) {
-                if (BesideNames::IsHidden(name, BesideNames::kUnfinishedTag) || BesideNames::IsVisibleKept(name))
-                    places.emplace_back(folderPath, name);
-                return true;
-            });
-            ::close(folder);
-        }
-    }
     std::set<std::pair<dev_t, ino_t>> seen;
-    for (const auto& place : places)
+    for (const auto& place : PlacesToLook(resolved, copying))
     {
         Candidate kept;
         if (!kept.Open(place.first, place.second) || !seen.insert({kept.st.st_dev, kept.st.st_ino}).second)
             continue;
-        // Neither offered nor removed: it may be older than what the file holds, or the only
-        // complete version there is.
-        bool unsure = false;
-        if (!kept.keptBy.empty())
-        {
-            if (kept.keptFor != key)
-                continue;
-            // Where the file system keeps no attributes, the record may still name the save while
-            // the file holds what no stop of its copy leaves: changed since by other means (another
-            // program, another user's), or another file under the inode.
-            unsure = kept.offTheFile && kept.keptBy != copying.mark && kept.keptBy == copying.recordedMark;
-            // Superseded: the file was saved whole again since, through whatever name.
-            if (kept.keptBy != copying.mark && !unsure)
-            {
-                kept.Remove();
-                continue;
-            }
-            if (kept.InUse())
-                continue;
-        }
-        else
-        {
-            // Kept by a version before, or by a save the record has lost (on a file system without
-            // attributes): only a hidden one beside the name opened, named after the file or after
-            // another name of it there.
-            std::string targetName;
-            if (place.first != folderPath || !BesideNames::IsHidden(kept.name, BesideNames::kUnfinishedTag, &targetName))
-                continue;
-            struct stat other;
-            const bool named = kept.name.compare(0, own.size(), own) == 0 &&
-                               kept.name.size() == own.size() + BesideNames::kRandomTail;
-            const bool otherName = ::fstatat(kept.folder, targetName.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                   other.st_dev == file.st_dev && other.st_ino == file.st_ino;
-            if (kept.keptFor != key && !named && !otherName)
-                continue;
-            // Without attributes only the record tells a version's save from a superseded one.
-            unsure = kept.offTheFile;
-            if (unsure && (kept.st.st_uid != ::geteuid() || kept.InUse()))
-                continue;
-        }
-        // Stopped after the copy was done but before the kept version went: nothing to offer.
-        const int now = ::open(resolved.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        const DescriptorGuard closeNow(now);
-        if (now >= 0 && FileCopy::SameBytes(kept.fd, now))
-        {
-            kept.Remove();
-            const int writable = ::open(resolved.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (writable >= 0 && !kept.keptBy.empty())
-                ClearFile(writable);
-            if (writable >= 0)
-                ::close(writable);
+        const Standing standing = kept.keptBy.empty() ? StandingOfUnmarked(kept, place.first, resolved, file, key)
+                                                      : StandingOfMarked(kept, key, copying);
+        if (standing == Standing::NotItsOwn || CopyWasDone(kept, resolved))
             continue;
-        }
-        if (unsure)
-        {
-            if (setAside && setAside->empty())
-                *setAside = SetAside(kept);
-            continue;
-        }
-        return kept.Path();
+        if (standing == Standing::Offered)
+            return kept.Path();
+        if (setAside && setAside->empty())
+            *setAside = SetAside(kept);
     }
     return wxString();
 }

@@ -39,9 +39,6 @@ SafeFileWriter::Faults& ActiveFaults()
     return faults;
 }
 
-
-
-
 wxString UserName(uid_t uid)
 {
     if (const passwd* user = ::getpwuid(uid))
@@ -177,7 +174,58 @@ void RunStep(SafeFileWriter::Step step, const wxString& target)
         ActiveFaults().atStep(step, target);
 }
 
+// Links are followed by the same rule for every write; the reason a path is not written through,
+// or empty.
+wxString ResolutionRefusal(const LinkResolution& resolution)
+{
+    if (!resolution.refusal.empty())
+        return resolution.refusal;
+    if (resolution.err == ENAMETOOLONG)
+        return TooLongRefusal();
+    if (resolution.err != 0)
+        return SystemReason(resolution.err);
+    return wxString();
+}
 
+// What forbids adding to the file the lock holds, asked under the lock; empty when nothing does.
+wxString AppendRefusal(const std::string& name, FileLock& lock)
+{
+    struct stat st;
+    // Another user's file may have been put there since it was looked at.
+    if (::fstat(lock.GetDescriptor(), &st) != 0)
+        return SystemReason(errno);
+    const wxString owner = OwnerRefusal(name, st);
+    if (!owner.empty())
+        return owner;
+    const wxString severalNames = SeveralNamesRefusal(name, st, true);
+    if (!severalNames.empty())
+        return severalNames;
+    // Added to a file that holds part of each version, the bytes would be lost to the finishing of
+    // that save, or would finish a file that is no version. Asked under the lock, which a save
+    // copying into the file holds until it is done.
+    return SafeFileWriter::UnfinishedSaveRefusal(wxString(name.c_str(), wxConvFile));
+}
+
+// One write while the lock is held, so no other record can come between its bytes; a record cut
+// short would hide every record appended after it, so the file goes back to its size then. 0, or
+// the reason's error number.
+int AppendOnce(int fd, const void* data, size_t length, off_t size)
+{
+    size_t chunk = length;
+    const long failAfter = ActiveFaults().failAfterBytes;
+    if (failAfter >= 0)
+        chunk = std::min(chunk, static_cast<size_t>(failAfter));
+    ssize_t n;
+    do
+        n = chunk ? ::write(fd, data, chunk) : 0;
+    while (n < 0 && errno == EINTR);
+    if (static_cast<size_t>(std::max<ssize_t>(n, 0)) == length)
+        return 0;
+    int err = n < 0 ? errno : 0;
+    if (::ftruncate(fd, size) != 0 && err == 0)
+        err = errno;
+    return err ? err : ENOSPC;
+}
 }
 
 void SafeFileWriter::SetFaultsForTesting(const Faults& faults)
@@ -203,19 +251,10 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* e
     : target(targetPath), held(held)
 {
     const LinkResolution resolution = LinkResolution::Of(std::string(targetPath.fn_str()));
-    if (!resolution.refusal.empty())
+    const wxString refused = ResolutionRefusal(resolution);
+    if (!refused.empty())
     {
-        Fail(resolution.refusal);
-        return;
-    }
-    if (resolution.err == ENAMETOOLONG)
-    {
-        Fail(TooLongRefusal());
-        return;
-    }
-    if (resolution.err != 0)
-    {
-        FailWith(resolution.err);
+        Fail(refused);
         return;
     }
     const std::string& resolved = resolution.path;
@@ -223,56 +262,15 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* e
 
     struct stat old;
     const bool hadTarget = ::stat(resolved.c_str(), &old) == 0;
-    if (hadTarget)
-    {
-        const wxString refusal = RefusalOf(resolved, old);
-        if (!refusal.empty())
-        {
-            Fail(refusal);
-            return;
-        }
-        const wxString severalNames = SeveralNamesRefusal(resolved, old, false);
-        if (!severalNames.empty())
-        {
-            Fail(severalNames);
-            return;
-        }
-        baseline = FileIdentity::Of(old);
-        // Where another user could have made the other names, the name saved to is replaced.
-        inPlace = old.st_nlink > 1 && !InSharedFolder(resolved);
-        // A file of one name is gone with the rename: what was kept for it is stale then.
-        if (old.st_nlink == 1)
-        {
-            replacedKey = KeptVersion::FileKey(old);
-            replacedCopying = KeptVersion::CopyingAt(resolved);
-        }
-        // A file that is gone since it was read loses nothing to the save; one that is there but
-        // no longer the one read would lose what the other program wrote.
-        if (expected && expected->Exists() && *expected != baseline)
-        {
-            FailChanged();
-            return;
-        }
-    }
+    if (hadTarget && !TakeBaseline(resolved, old, expected))
+        return;
     RunStep(STEP_CHECKED, target);
 
     if (!MakeTemporary(resolved))
         return;
     if (hadTarget)
     {
-        // The owner first: changing it clears the set-id bits that the mode then restores.
-        if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        {
-            // A user may give a file any of their groups but no other owner.
-            if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
-            {
-                // Neither can be set (or the file system keeps no owners): the file stays the
-                // user's own.
-            }
-        }
-        const wxString refused = FileRights::Copy(resolved, old, fd);
-        if (!refused.empty())
-            Fail(refused);
+        TakeOverRights(resolved, old);
     }
     else
     {
@@ -282,6 +280,50 @@ SafeFileWriter::SafeFileWriter(const wxString& targetPath, const FileIdentity* e
         umask(mask);
         ::fchmod(fd, ModeOfNew(newFile) & ~mask);
     }
+}
+
+// The file there is the one the save replaces, or writes into in place: it must be one this user
+// may replace, still the one that was read.
+bool SafeFileWriter::TakeBaseline(const std::string& resolved, const struct stat& old, const FileIdentity* expected)
+{
+    const wxString refusal = RefusalOf(resolved, old);
+    if (!refusal.empty())
+        return Fail(refusal);
+    const wxString severalNames = SeveralNamesRefusal(resolved, old, false);
+    if (!severalNames.empty())
+        return Fail(severalNames);
+    baseline = FileIdentity::Of(old);
+    // Where another user could have made the other names, the name saved to is replaced.
+    inPlace = old.st_nlink > 1 && !InSharedFolder(resolved);
+    // A file of one name is gone with the rename: what was kept for it is stale then.
+    if (old.st_nlink == 1)
+    {
+        replacedKey = KeptVersion::FileKey(old);
+        replacedCopying = KeptVersion::CopyingAt(resolved);
+    }
+    // A file that is gone since it was read loses nothing to the save; one that is there but no
+    // longer the one read would lose what the other program wrote.
+    if (expected && expected->Exists() && *expected != baseline)
+        return FailChanged();
+    return true;
+}
+
+// The replacement takes the old file's owner, group and rights.
+void SafeFileWriter::TakeOverRights(const std::string& resolved, const struct stat& old)
+{
+    // The owner first: changing it clears the set-id bits that the mode then restores.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+    {
+        // A user may give a file any of their groups but no other owner.
+        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0)
+        {
+            // Neither can be set (or the file system keeps no owners): the file stays the user's
+            // own.
+        }
+    }
+    const wxString refused = FileRights::Copy(resolved, old, fd);
+    if (!refused.empty())
+        Fail(refused);
 }
 
 // A hidden name with a random tail in the same folder, so the rename stays on one file system;
@@ -503,16 +545,11 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
     };
     if (lockBusy)
         *lockBusy = false;
-    // Links are followed by the same rule as for every other write.
     const LinkResolution resolution = LinkResolution::Of(std::string(path.fn_str()));
-    if (!resolution.refusal.empty())
-        return fail(resolution.refusal);
-    if (resolution.err == ENAMETOOLONG)
-        return fail(TooLongRefusal());
-    if (resolution.err != 0)
-        return fail(SystemReason(resolution.err));
+    const wxString refused = ResolutionRefusal(resolution);
+    if (!refused.empty())
+        return fail(refused);
     const std::string& name = resolution.path;
-    const wxString resolved(name.c_str(), wxConvFile);
     struct stat st;
     if (::stat(name.c_str(), &st) == 0)
     {
@@ -520,27 +557,15 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
         if (!refusal.empty())
             return fail(refusal);
     }
-    FileLock lock(resolved, FileLock::EXCLUSIVE, (before ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT,
-                  ModeOfNew(newFile));
+    FileLock lock(wxString(name.c_str(), wxConvFile), FileLock::EXCLUSIVE,
+                  (before ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT, ModeOfNew(newFile));
     if (lockBusy)
         *lockBusy = lock.IsBusy();
     if (!lock.IsLocked())
         return fail(lock.GetError());
-    // Another user's file may have been put there since it was looked at.
-    if (::fstat(lock.GetDescriptor(), &st) != 0)
-        return fail(SystemReason(errno));
-    const wxString owner = OwnerRefusal(name, st);
-    if (!owner.empty())
-        return fail(owner);
-    const wxString severalNames = SeveralNamesRefusal(name, st, true);
-    if (!severalNames.empty())
-        return fail(severalNames);
-    // Added to a file that holds part of each version, the bytes would be lost to the finishing of
-    // that save, or would finish a file that is no version. Asked under the lock, which a save
-    // copying into the file holds until it is done.
-    const wxString unfinished = UnfinishedSaveRefusal(resolved);
-    if (!unfinished.empty())
-        return fail(unfinished);
+    const wxString forbidden = AppendRefusal(name, lock);
+    if (!forbidden.empty())
+        return fail(forbidden);
     long long size = lock.GetSize();
     if (size < 0)
         return fail(lock.GetError());
@@ -557,23 +582,8 @@ bool SafeFileWriter::AppendToFile(const wxString& path, const void* data, size_t
     }
     if (length == 0)
         return true;
-    size_t chunk = length;
-    const long failAfter = ActiveFaults().failAfterBytes;
-    if (failAfter >= 0)
-        chunk = std::min(chunk, static_cast<size_t>(failAfter));
-    // One write while the lock is held: no other record can come between its bytes.
-    ssize_t n;
-    do
-        n = chunk ? ::write(lock.GetDescriptor(), data, chunk) : 0;
-    while (n < 0 && errno == EINTR);
-    int err = n < 0 ? errno : 0;
-    if (static_cast<size_t>(std::max<ssize_t>(n, 0)) != length)
-    {
-        // A record cut short would hide every record appended after it.
-        if (::ftruncate(lock.GetDescriptor(), static_cast<off_t>(size)) != 0 && err == 0)
-            err = errno;
-        return fail(SystemReason(err ? err : ENOSPC));
-    }
+    if (const int err = AppendOnce(lock.GetDescriptor(), data, length, static_cast<off_t>(size)))
+        return fail(SystemReason(err));
     // Not flushed to the disk here: that would cost more than the rest of the append, and a
     // crash of the whole system in the next moments loses at most this record, which a reader
     // takes for a damaged tail. The bytes before it are never touched.

@@ -164,7 +164,9 @@ private:
     bool Fail(const wxString& reason);
     bool FailWith(int err);
     bool FailChanged();
+    bool TakeBaseline(const std::string& resolved, const struct stat& old, const FileIdentity* expected);
     bool MakeTemporary(const std::string& resolved);
+    void TakeOverRights(const std::string& resolved, const struct stat& old);
 
     wxString target;
     wxString tempPath;
