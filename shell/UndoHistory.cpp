@@ -130,49 +130,62 @@ bool UndoHistory::MoveTo(size_t index, Document& live)
     firstHeld = std::min(firstHeld, index);
     lastHeld = std::max(lastHeld, index);
     Unsettle();
-    // Presses faster than the idle moments (a held key) tidy as they go: what the step before
-    // this one left is put away as this one's items are read back, so the items held stay those
-    // of the steps near the current one and the one left now.
-    size_t leftBehind = wasSettled ? 0 : LeftBehindCount();
     // Everything is read back before anything changes: a record that does not read back leaves
     // the live document as it is rather than without the item.
-    if (!target.IsReady())
+    if (!target.IsReady() && !BringBack(target, wasSettled))
     {
-        // Gathered in the step's own list, whose room stays from when it was last ready: a
-        // new list of a whole sheet would be a large block asked of the heap at every press.
-        std::vector<Question*>& brought = target.ready;
-        brought.clear();
-        const size_t count = target.items.size() + target.pictures.size();
-        brought.reserve(count);
-        size_t lookedAt = 0;
-        for (const std::vector<KeptItem*>* list : {&target.items, &target.pictures})
-            for (KeptItem* kept : *list)
-            {
-                PutAwayShareOf(brought.size(), count, leftBehind, lookedAt);
-                Question* item = kept->Bring();
-                if (!item)
-                {
-                    brought.clear();
-                    position = from;
-                    // Whatever was put away meanwhile is read back by the next tidying, which
-                    // starts over from the step the live document still shows.
-                    firstHeld = std::min(firstHeld, FirstNear());
-                    lastHeld = std::max(lastHeld, LastNear());
-                    Unsettle();
-                    return false;
-                }
-                brought.push_back(item);
-            }
+        position = from;
+        // Whatever was put away meanwhile is read back by the next tidying, which starts over
+        // from the step the live document still shows.
+        firstHeld = std::min(firstHeld, FirstNear());
+        lastHeld = std::max(lastHeld, LastNear());
+        Unsettle();
+        return false;
     }
     if (!wasSettled)
     {
         size_t all = std::numeric_limits<size_t>::max();
         PutAwayLeftBehind(all);
     }
-    // The selection is the teacher's, made on what the page view shows: an item that comes back
-    // from another step comes back unchosen, whatever it was when it left the page; an item the
-    // page still shows keeps what she chose. Few items are ever chosen: the page's are listed only
-    // when one of them is.
+    UnchooseArriving(target, live);
+    Show(target, live);
+    return true;
+}
+
+// Presses faster than the idle moments (a held key) tidy as they go: what the step before this
+// one left is put away as this one's items are read back, so the items held stay those of the
+// steps near the current one and the one left now.
+bool UndoHistory::BringBack(Step& target, bool wasSettled)
+{
+    size_t leftBehind = wasSettled ? 0 : LeftBehindCount();
+    // Gathered in the step's own list, whose room stays from when it was last ready: a new list
+    // of a whole sheet would be a large block asked of the heap at every press.
+    std::vector<Question*>& brought = target.ready;
+    brought.clear();
+    const size_t count = target.items.size() + target.pictures.size();
+    brought.reserve(count);
+    size_t lookedAt = 0;
+    for (const std::vector<KeptItem*>* list : {&target.items, &target.pictures})
+        for (KeptItem* kept : *list)
+        {
+            PutAwayShareOf(brought.size(), count, leftBehind, lookedAt);
+            Question* item = kept->Bring();
+            if (!item)
+            {
+                brought.clear();
+                return false;
+            }
+            brought.push_back(item);
+        }
+    return true;
+}
+
+// The selection is the teacher's, made on what the page view shows: an item that comes back from
+// another step comes back unchosen, whatever it was when it left the page; an item the page still
+// shows keeps what she chose. Few items are ever chosen: the page's are listed only when one of
+// them is.
+void UndoHistory::UnchooseArriving(const Step& target, const Document& live)
+{
     std::unordered_set<const Question*> shown;
     for (Question* item : target.ready)
         if (item->GetIsSelected())
@@ -187,16 +200,20 @@ bool UndoHistory::MoveTo(size_t index, Document& live)
             if (!shown.count(item))
                 item->SetIsSelected(false);
         }
+}
+
+void UndoHistory::Show(const Step& target, Document& live)
+{
     Document::Snapshot state;
     state.name = target.name;
     state.version = target.version;
     state.verticalSpacing = target.verticalSpacing;
     state.saved = target.saved;
     state.heading = static_cast<const Heading*>(target.heading);
-    state.items.assign(target.ready.begin(), target.ready.begin() + static_cast<long>(target.items.size()));
-    state.pictures.assign(target.ready.begin() + static_cast<long>(target.items.size()), target.ready.end());
+    const auto firstPicture = target.ready.begin() + static_cast<long>(target.items.size());
+    state.items.assign(target.ready.begin(), firstPicture);
+    state.pictures.assign(firstPicture, target.ready.end());
     live.Restore(state);
-    return true;
 }
 
 bool UndoHistory::IsFar(const KeptItem& kept) const

@@ -125,6 +125,11 @@ private:
     // Gives the step the live document's pictures, sharing the current step's that are the same.
     static void TakePictures(Document& live, const Step& current, Step& step, size_t index);
     bool MoveTo(size_t index, Document& live);
+    // Reads the step's items back into its ready list; false, the list empty, when one does not.
+    bool BringBack(Step& target, bool wasSettled);
+    static void UnchooseArriving(const Step& target, const Document& live);
+    // The live document becomes what the step holds.
+    static void Show(const Step& target, Document& live);
     // The first and last step whose items are held once settled.
     size_t FirstNear() const { return position > 0 ? position - 1 : 0; }
     size_t LastNear() const { return position + 1 < steps.size() ? position + 1 : position; }
