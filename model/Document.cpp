@@ -547,52 +547,55 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, Pro
         if (HiddenMessageGroup::From(item))
         {
             const size_t last = GroupEnd(i);
-            bool any = false;
-            for (size_t j = i; j <= last; ++j)
-                any = any || chosen(questions[j]);
-            if (any)
+            if (std::any_of(questions.begin() + static_cast<long>(i), questions.begin() + static_cast<long>(last) + 1,
+                            chosen))
                 replaced = RegenerateHiddenMessageGroup(i, last) || replaced;
             i = last;
             continue;
         }
-        if (!chosen(item) || !item->CanRegenerate())
-            continue;
-        // A crossword out of its place (only in a file written elsewhere) reports its attempts
-        // within its item's share of the regenerate.
-        CrosswordClueSource* crossword = CrosswordClueSource::From(item);
-        Question* fresh = item;
-        if (crossword && progress)
-        {
-            ProgressShare share(*progress, StepsOfItems(i), StepsOfItems(i + 1), StepsOfItems(questions.size()));
-            fresh = crossword->RegenerateReporting(&share);
-        }
-        else
-            fresh = crossword ? crossword->RegenerateReporting(nullptr) : item->Regenerate();
-        // NULL means "unchanged": the old item stays in place.
-        if (!fresh || fresh == item)
-            continue;
-        WordSearchSource* search = WordSearchSource::From(fresh);
-        // The new grid may hide other words than the old one did: the bank lists those it hides.
-        if (search && item == Puzzle())
-        {
-            PutPuzzle(fresh, WordBank() ? search->MakeWordBank() : nullptr);
-            replaced = true;
-            continue;
-        }
-        // A word search keeps the size of its new grid: its record derives the grid from it.
-        if (fresh->GetQuestionType() != QT_WORDSEARCH)
-            fresh->SetHeight(item->GetHeight());
-        ReplaceQuestion(item, fresh);
-        replaced = true;
-        // A word search out of its place (only in a file written elsewhere) keeps its bank too.
-        if (search)
-            ReplaceWordBank(i, *search);
+        if (chosen(item) && item->CanRegenerate())
+            replaced = RegenerateItem(i, progress) || replaced;
     }
     if (progress)
         progress->Report(StepsOfItems(questions.size()), StepsOfItems(questions.size()));
     for (Question* item : shown)
         Question::LetGo(item);
     return replaced;
+}
+
+// The item at i made anew, in its place; false when it stays as it was.
+bool Document::RegenerateItem(size_t i, ProgressReporter* progress)
+{
+    Question* item = questions[i];
+    // A crossword out of its place (only in a file written elsewhere) reports its attempts within
+    // its item's share of the regenerate.
+    CrosswordClueSource* crossword = CrosswordClueSource::From(item);
+    Question* fresh = item;
+    if (crossword && progress)
+    {
+        ProgressShare share(*progress, StepsOfItems(i), StepsOfItems(i + 1), StepsOfItems(questions.size()));
+        fresh = crossword->RegenerateReporting(&share);
+    }
+    else
+        fresh = crossword ? crossword->RegenerateReporting(nullptr) : item->Regenerate();
+    // NULL means "unchanged": the old item stays in place.
+    if (!fresh || fresh == item)
+        return false;
+    WordSearchSource* search = WordSearchSource::From(fresh);
+    // The new grid may hide other words than the old one did: the bank lists those it hides.
+    if (search && item == Puzzle())
+    {
+        PutPuzzle(fresh, WordBank() ? search->MakeWordBank() : nullptr);
+        return true;
+    }
+    // A word search keeps the size of its new grid: its record derives the grid from it.
+    if (fresh->GetQuestionType() != QT_WORDSEARCH)
+        fresh->SetHeight(item->GetHeight());
+    ReplaceQuestion(item, fresh);
+    // A word search out of its place (only in a file written elsewhere) keeps its bank too.
+    if (search)
+        ReplaceWordBank(i, *search);
+    return true;
 }
 
 void Document::ReplaceWordBank(size_t puzzleIndex, WordSearchSource& search)

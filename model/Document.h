@@ -133,6 +133,8 @@ private:
     size_t GroupEnd(size_t index) const;
     // Regenerates the hidden-message group at index as one; true when it was replaced.
     bool RegenerateHiddenMessageGroup(size_t index, size_t last);
+    // Regenerates the item at index alone; true when it was replaced.
+    bool RegenerateItem(size_t index, ProgressReporter* progress);
     bool RegenerateCrossword(ProgressReporter* puzzleProgress);
     // The first word bank after index; NULL when there is none.
     Question* BankAfter(size_t index) const;
