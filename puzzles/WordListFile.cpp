@@ -284,6 +284,39 @@ bool WriteList(const wxString& path, const std::string& out, wxString& error)
 {
     return FitsAList(out.size(), error) && SafeFileWriter::WriteFile(path, out.data(), out.size(), &error);
 }
+
+// A row by its word's bytes, the first eight of them also as one number: most words differ there.
+struct KeyedRow
+{
+    std::uint64_t start;
+    std::string_view word;
+    std::uint32_t row;
+};
+
+// The rows in the order a map of the words keeps them, the order by character, which is the
+// words' UTF-8 bytes' order; of rows holding the same word the first is kept, as the map keeps it.
+std::vector<KeyedRow> InWordOrder(const WordRows& rows)
+{
+    std::vector<KeyedRow> order(rows.Size());
+    for (size_t row = 0; row < order.size(); ++row)
+    {
+        const std::string_view word = rows.WordBytes(row);
+        std::uint64_t start = 0;
+        for (size_t i = 0; i < 8; ++i)
+            start = (start << 8) | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0U);
+        order[row] = {start, word, static_cast<std::uint32_t>(row)};
+    }
+    std::sort(order.begin(), order.end(), [](const KeyedRow& a, const KeyedRow& b) {
+        if (a.start != b.start)
+            return a.start < b.start;
+        const int byBytes = a.word.compare(b.word);
+        return byBytes != 0 ? byBytes < 0 : a.row < b.row;
+    });
+    order.erase(std::unique(order.begin(), order.end(),
+                            [](const KeyedRow& a, const KeyedRow& b) { return a.start == b.start && a.word == b.word; }),
+                order.end());
+    return order;
+}
 }
 
 namespace WordListFile
@@ -520,46 +553,19 @@ bool Save(const wxString& path, const std::map<wxString, wxString>& words, wxStr
 
 bool Save(const wxString& path, const WordRows& rows, wxString& error)
 {
-    // The map's order is the words' order by character, which is their UTF-8 bytes' order; of
-    // rows holding the same word the first is kept, as the map keeps it. Most words differ in
-    // their first eight bytes, which are compared as one number.
-    struct Keyed
-    {
-        std::uint64_t start;
-        std::string_view word;
-        std::uint32_t row;
-    };
-    std::vector<Keyed> order(rows.Size());
-    for (size_t row = 0; row < order.size(); ++row)
-    {
-        const std::string_view word = rows.WordBytes(row);
-        std::uint64_t start = 0;
-        for (size_t i = 0; i < 8; ++i)
-            start = (start << 8) | (i < word.size() ? static_cast<unsigned char>(word[i]) : 0U);
-        order[row] = {start, word, static_cast<std::uint32_t>(row)};
-    }
-    std::sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.start != b.start)
-            return a.start < b.start;
-        const int byBytes = a.word.compare(b.word);
-        return byBytes != 0 ? byBytes < 0 : a.row < b.row;
-    });
-    auto repeated = [&order](size_t i) {
-        return i > 0 && order[i].start == order[i - 1].start && order[i].word == order[i - 1].word;
-    };
+    const std::vector<KeyedRow> order = InWordOrder(rows);
     // A row's line takes its two texts' bytes and three more at most: only line breaks and
     // terminators change, and they shrink. A list that may be too large is measured first.
     if (rows.Bytes() + rows.Size() * (1 + std::strlen(kLineEnd)) > kMaxFileBytes)
     {
         size_t bytes = 0;
         std::string line;
-        for (size_t i = 0; i < order.size(); ++i)
-            if (!repeated(i))
-            {
-                line.clear();
-                AppendEntryBytes(line, order[i].word, rows.SecondBytes(order[i].row));
-                bytes += line.size();
-            }
+        for (const KeyedRow& row : order)
+        {
+            line.clear();
+            AppendEntryBytes(line, row.word, rows.SecondBytes(row.row));
+            bytes += line.size();
+        }
         if (!FitsAList(bytes, error))
             return false;
     }
@@ -572,8 +578,6 @@ bool Save(const wxString& path, const WordRows& rows, wxString& error)
     bool written = true;
     for (size_t i = 0; i < order.size() && written; ++i)
     {
-        if (repeated(i))
-            continue;
         AppendEntryBytes(block, order[i].word, rows.SecondBytes(order[i].row));
         if (block.size() >= kBlock)
         {
