@@ -75,78 +75,12 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     if (wxDisplay(this).GetGeometry().GetWidth() <= kNarrowScreen)
         SetSize(kNarrowDialogSize);
-    const int previewWidth = GetSize().x - kPreviewMargin;
 
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
-
-    wxPanel* previewPanel = new wxPanel(this);
-    wxStaticBoxSizer* previewBox = new wxStaticBoxSizer(wxVERTICAL, previewPanel, Translated("Heading Preview"));
-    preview = new HeadingPreview(previewBox->GetStaticBox(), kPreviewPosition, wxSize(previewWidth, kPreviewHeight));
-    previewBox->Add(preview, wxSizerFlags().Border(wxALL, kDialogBorder));
-    previewPanel->SetSizer(previewBox);
-
-    wxPanel* propertiesPanel = new wxPanel(this);
-    wxStaticBoxSizer* propertiesBox =
-        new wxStaticBoxSizer(wxHORIZONTAL, propertiesPanel, Translated("Heading Properties"));
-    wxWindow* propertiesParent = propertiesBox->GetStaticBox();
-
-    wxPanel* fieldsPanel = new wxPanel(propertiesParent);
-    wxBoxSizer* fields = new wxBoxSizer(wxVERTICAL);
-    fields->Add(new wxStaticText(fieldsPanel, wxID_ANY, Translated("Heading Label: ")),
-                wxSizerFlags().Border(wxALL, kDialogBorder));
-    courseField = new wxTextCtrl(fieldsPanel, wxID_ANY);
-    courseField->SetMaxLength(kFieldLength);
-    fields->Add(courseField, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
-    fields->Add(new wxStaticText(fieldsPanel, wxID_ANY, Translated("Project Name: ")),
-                wxSizerFlags().Border(wxALL, kDialogBorder));
-    titleField = new wxTextCtrl(fieldsPanel, wxID_ANY);
-    titleField->SetMaxLength(kFieldLength);
-    fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
-
-    wxPanel* optionsPanel = new wxPanel(fieldsPanel);
-    wxStaticBoxSizer* optionsBox = new wxStaticBoxSizer(wxHORIZONTAL, optionsPanel, Translated("Other Options"));
-    wxWindow* optionsParent = optionsBox->GetStaticBox();
-    showNameBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show name line"));
-    showDateBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show date"));
-    showVersionBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show version number"));
-    optionsBox->Add(showNameBox, wxSizerFlags().Border(wxALL, kDialogBorder));
-    optionsBox->Add(showDateBox, wxSizerFlags().Border(wxALL, kDialogBorder));
-    optionsBox->Add(showVersionBox, wxSizerFlags().Border(wxALL, kDialogBorder));
-    wxPanel* versionPanel = new wxPanel(optionsParent);
-    wxBoxSizer* versionRow = new wxBoxSizer(wxHORIZONTAL);
-    versionRow->Add(new wxStaticText(versionPanel, wxID_ANY, Translated("Version Number: ")),
-                    wxSizerFlags().Border(wxTOP, kVersionLabelBorder));
-    versionControl = new WholeNumberSpin(versionPanel, kVersionId, "version number", kVersionSize, 0, kMaxVersion, 1);
-    ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
-    versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kDialogBorder));
-    versionPanel->SetSizer(versionRow);
-    optionsBox->Add(versionPanel, wxSizerFlags().Border(wxALL, kDialogBorder));
-    optionsPanel->SetSizer(optionsBox);
-    fields->Add(optionsPanel, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
-    fieldsPanel->SetSizer(fields);
-    propertiesBox->Add(fieldsPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
-
-    wxPanel* datePanel = new wxPanel(propertiesParent);
-    wxStaticBoxSizer* dateBox = new wxStaticBoxSizer(wxVERTICAL, datePanel, Translated("Date"));
-    calendar = new wxCalendarCtrl(dateBox->GetStaticBox(), wxID_ANY, wxDateTime::Today(), wxDefaultPosition,
-                                  wxDefaultSize, wxCAL_SHOW_HOLIDAYS | wxCAL_SUNDAY_FIRST);
-    dateBox->Add(calendar, wxSizerFlags().Border(wxALL, kDialogBorder));
-    datePanel->SetSizer(dateBox);
-    propertiesBox->Add(datePanel, wxSizerFlags().Border(wxALL, kDialogBorder));
-    propertiesPanel->SetSizer(propertiesBox);
-
-    wxPanel* buttonPanel = new wxPanel(this);
-    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
-    okButton = new wxButton(buttonPanel, kOkId, Translated("OK"));
-    cancelButton = new wxButton(buttonPanel, kCancelId, Translated("Cancel"));
-    buttons->Add(okButton, wxSizerFlags().Border(wxALL, kDialogBorder));
-    buttons->Add(cancelButton, wxSizerFlags().Border(wxALL, kDialogBorder));
-    buttonPanel->SetSizer(buttons);
-    okButton->SetDefault();
-
-    top->Add(previewPanel, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
-    top->Add(propertiesPanel, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
-    top->Add(buttonPanel, wxSizerFlags().Right().Border(wxALL, kDialogBorder));
+    top->Add(BuildPreview(GetSize().x - kPreviewMargin), wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
+    wxStaticBoxSizer* optionsBox = nullptr;
+    top->Add(BuildProperties(optionsBox), wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
+    top->Add(BuildButtons(), wxSizerFlags().Right().Border(wxALL, kDialogBorder));
     SetSizer(top);
 
     Bind(wxEVT_BUTTON, &HeadingDialog::OnOk, this, kOkId);
@@ -167,6 +101,89 @@ HeadingDialog::HeadingDialog(wxWindow* parent)
     if (top->GetMinSize().x > WindowPlacement::Room(*this).x)
         optionsBox->SetOrientation(wxVERTICAL);
     WindowPlacement::FitAndCentre(*this);
+}
+
+wxWindow* HeadingDialog::BuildPreview(int width)
+{
+    wxPanel* previewPanel = new wxPanel(this);
+    wxStaticBoxSizer* previewBox = new wxStaticBoxSizer(wxVERTICAL, previewPanel, Translated("Heading Preview"));
+    preview = new HeadingPreview(previewBox->GetStaticBox(), kPreviewPosition, wxSize(width, kPreviewHeight));
+    previewBox->Add(preview, wxSizerFlags().Border(wxALL, kDialogBorder));
+    previewPanel->SetSizer(previewBox);
+    return previewPanel;
+}
+
+// The texts and options beside the calendar.
+wxWindow* HeadingDialog::BuildProperties(wxStaticBoxSizer*& optionsBox)
+{
+    wxPanel* propertiesPanel = new wxPanel(this);
+    wxStaticBoxSizer* propertiesBox =
+        new wxStaticBoxSizer(wxHORIZONTAL, propertiesPanel, Translated("Heading Properties"));
+    wxWindow* propertiesParent = propertiesBox->GetStaticBox();
+
+    wxPanel* fieldsPanel = new wxPanel(propertiesParent);
+    wxBoxSizer* fields = new wxBoxSizer(wxVERTICAL);
+    fields->Add(new wxStaticText(fieldsPanel, wxID_ANY, Translated("Heading Label: ")),
+                wxSizerFlags().Border(wxALL, kDialogBorder));
+    courseField = new wxTextCtrl(fieldsPanel, wxID_ANY);
+    courseField->SetMaxLength(kFieldLength);
+    fields->Add(courseField, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
+    fields->Add(new wxStaticText(fieldsPanel, wxID_ANY, Translated("Project Name: ")),
+                wxSizerFlags().Border(wxALL, kDialogBorder));
+    titleField = new wxTextCtrl(fieldsPanel, wxID_ANY);
+    titleField->SetMaxLength(kFieldLength);
+    fields->Add(titleField, wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
+    fields->Add(BuildOptions(fieldsPanel, optionsBox), wxSizerFlags().Expand().Border(wxALL, kDialogBorder));
+    fieldsPanel->SetSizer(fields);
+    propertiesBox->Add(fieldsPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+
+    wxPanel* datePanel = new wxPanel(propertiesParent);
+    wxStaticBoxSizer* dateBox = new wxStaticBoxSizer(wxVERTICAL, datePanel, Translated("Date"));
+    calendar = new wxCalendarCtrl(dateBox->GetStaticBox(), wxID_ANY, wxDateTime::Today(), wxDefaultPosition,
+                                  wxDefaultSize, wxCAL_SHOW_HOLIDAYS | wxCAL_SUNDAY_FIRST);
+    dateBox->Add(calendar, wxSizerFlags().Border(wxALL, kDialogBorder));
+    datePanel->SetSizer(dateBox);
+    propertiesBox->Add(datePanel, wxSizerFlags().Border(wxALL, kDialogBorder));
+    propertiesPanel->SetSizer(propertiesBox);
+    return propertiesPanel;
+}
+
+// The three check boxes and the version number, in a row.
+wxWindow* HeadingDialog::BuildOptions(wxWindow* parent, wxStaticBoxSizer*& optionsBox)
+{
+    wxPanel* optionsPanel = new wxPanel(parent);
+    optionsBox = new wxStaticBoxSizer(wxHORIZONTAL, optionsPanel, Translated("Other Options"));
+    wxWindow* optionsParent = optionsBox->GetStaticBox();
+    showNameBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show name line"));
+    showDateBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show date"));
+    showVersionBox = new wxCheckBox(optionsParent, wxID_ANY, Translated("Show version number"));
+    optionsBox->Add(showNameBox, wxSizerFlags().Border(wxALL, kDialogBorder));
+    optionsBox->Add(showDateBox, wxSizerFlags().Border(wxALL, kDialogBorder));
+    optionsBox->Add(showVersionBox, wxSizerFlags().Border(wxALL, kDialogBorder));
+    wxPanel* versionPanel = new wxPanel(optionsParent);
+    wxBoxSizer* versionRow = new wxBoxSizer(wxHORIZONTAL);
+    versionRow->Add(new wxStaticText(versionPanel, wxID_ANY, Translated("Version Number: ")),
+                    wxSizerFlags().Border(wxTOP, kVersionLabelBorder));
+    versionControl = new WholeNumberSpin(versionPanel, kVersionId, "version number", kVersionSize, 0, kMaxVersion, 1);
+    ControlSize::AtLeastNeeded(*versionControl, kVersionSize);
+    versionRow->Add(versionControl, wxSizerFlags().Border(wxALL, kDialogBorder));
+    versionPanel->SetSizer(versionRow);
+    optionsBox->Add(versionPanel, wxSizerFlags().Border(wxALL, kDialogBorder));
+    optionsPanel->SetSizer(optionsBox);
+    return optionsPanel;
+}
+
+wxWindow* HeadingDialog::BuildButtons()
+{
+    wxPanel* buttonPanel = new wxPanel(this);
+    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
+    okButton = new wxButton(buttonPanel, kOkId, Translated("OK"));
+    cancelButton = new wxButton(buttonPanel, kCancelId, Translated("Cancel"));
+    buttons->Add(okButton, wxSizerFlags().Border(wxALL, kDialogBorder));
+    buttons->Add(cancelButton, wxSizerFlags().Border(wxALL, kDialogBorder));
+    buttonPanel->SetSizer(buttons);
+    okButton->SetDefault();
+    return buttonPanel;
 }
 
 wxString HeadingDialog::GetTitle() const

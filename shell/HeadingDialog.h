@@ -10,6 +10,7 @@
 class HeadingPreview;
 class wxButton;
 class wxCheckBox;
+class wxStaticBoxSizer;
 class wxTextCtrl;
 
 // The "Modify Heading" dialog: heading label, project name, due date, the name line, date and
@@ -68,6 +69,11 @@ public:
     wxTextCtrl* GetCourseField() const { return courseField; }
 
 private:
+    wxWindow* BuildPreview(int width);
+    wxWindow* BuildProperties(wxStaticBoxSizer*& optionsBox);
+    wxWindow* BuildOptions(wxWindow* parent, wxStaticBoxSizer*& optionsBox);
+    wxWindow* BuildButtons();
+
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnHeadingChange(wxCommandEvent& event);
