@@ -44,89 +44,111 @@ struct NumberSize
 const NumberSize kSmall{1, 26};
 const NumberSize kMedium{10, 49};
 const NumberSize kLarge{50, 99};
+
+wxSizerFlags ControlFlags()
+{
+    return wxSizerFlags(0).Border(wxALL, kDialogBorder);
+}
+
+wxSizerFlags WideFlags()
+{
+    return wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder);
+}
+
+wxSizerFlags GrowingFlags()
+{
+    return wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder);
+}
 }
 
 EquationPuzzleDialog::EquationPuzzleDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, "Solving Equation-Hidden Message")
 {
-    const wxSizerFlags control = wxSizerFlags(0).Border(wxALL, kDialogBorder);
-    const wxSizerFlags wide = wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder);
-    const wxSizerFlags grow = wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder);
-
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* mainPanel = new wxPanel(this);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
-
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    auto* instructionsBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, "Instructions");
-    directionsText = new wxTextCtrl(instructionsBox->GetStaticBox(), wxID_ANY, directions);
-    acceptedDirections = directions;
-    directionsText->Bind(wxEVT_TEXT, &EquationPuzzleDialog::OnDirectionsTyped, this);
-    instructionsBox->Add(directionsText, wide);
-    left->Add(instructionsBox, wide);
-    auto* previewBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, "Question Preview");
-    regenerateButton = new wxButton(previewBox->GetStaticBox(), ID_PUZZLE_REGENERATE, "Regenerate");
-    previewBox->Add(regenerateButton, control);
-    preview = new QuestionPreview(previewBox->GetStaticBox(), wxSize(400, 400));
-    preview->SetScale(kPreviewScale);
-    previewBox->Add(preview, grow);
-    left->Add(previewBox, grow);
-
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    auto* messageBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, "Hidden Message");
-    messageBox->Add(new wxStaticText(messageBox->GetStaticBox(), wxID_ANY,
-                                     "Enter custom hidden message (press enter when finished): "),
-                    control);
-    messageText = new wxTextCtrl(messageBox->GetStaticBox(), ID_PUZZLE_MESSAGE, wxString(), wxDefaultPosition,
-                                 wxDefaultSize, wxTE_PROCESS_ENTER);
-    messageBox->Add(messageText, wide);
-    right->Add(messageBox, wide);
-    // Tab goes from the directions to the message, the other text beside them, before the
-    // preview's button below the directions.
-    messageBox->GetStaticBox()->MoveAfterInTabOrder(instructionsBox->GetStaticBox());
-
-    auto* propertiesBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, "Question Properties");
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* formatBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Equation Formats to Include");
-    for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
-    {
-        formatBoxes[g] = new wxCheckBox(formatBox->GetStaticBox(), ID_PUZZLE_OPTION, EquationTypeLabel(g));
-        formatBoxes[g]->SetValue(true);
-        formatBox->Add(formatBoxes[g], control);
-    }
-    auto* optionsBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Options");
-    negativeBox = new wxCheckBox(optionsBox->GetStaticBox(), ID_PUZZLE_OPTION, "Negative Answers Allowed");
-    optionsBox->Add(negativeBox, control);
-    row->Add(formatBox, grow);
-    row->Add(optionsBox, grow);
-    propertiesBox->Add(row, grow);
-    auto* sizeBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Number Size");
-    smallButton = new wxRadioButton(sizeBox->GetStaticBox(), ID_PUZZLE_SIZE, "Small", wxDefaultPosition,
-                                    wxDefaultSize, wxRB_GROUP);
-    mediumButton = new wxRadioButton(sizeBox->GetStaticBox(), ID_PUZZLE_SIZE, "Medium");
-    largeButton = new wxRadioButton(sizeBox->GetStaticBox(), ID_PUZZLE_SIZE, "Large");
-    for (wxRadioButton* button : {smallButton, mediumButton, largeButton})
-        sizeBox->Add(button, control);
-    smallButton->SetValue(true);
-    propertiesBox->Add(sizeBox, wide);
-    right->Add(propertiesBox, grow);
-
-    columns->Add(left, grow);
-    columns->Add(right, grow);
+    wxStaticBox* instructions = nullptr;
+    columns->Add(BuildDirectionsAndPreview(mainPanel, instructions), GrowingFlags());
+    columns->Add(BuildMessageAndProperties(mainPanel, instructions), GrowingFlags());
     mainPanel->SetSizer(columns);
     sizer->Add(mainPanel, wxSizerFlags(1).Expand());
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     okButton = new wxButton(this, ID_PUZZLE_OK, "OK");
     cancelButton = new wxButton(this, ID_PUZZLE_CANCEL, "Cancel");
-    buttons->Add(okButton, control);
-    buttons->Add(cancelButton, control);
+    buttons->Add(okButton, ControlFlags());
+    buttons->Add(cancelButton, ControlFlags());
     sizer->Add(buttons, wxSizerFlags(0).Right());
     DialogKeys::CancelWith(*this, ID_PUZZLE_CANCEL);
     DialogKeys::OpenAtFirstText(*this);
 
     SetSizer(sizer);
     WindowPlacement::FitAndCentre(*this);
+}
+
+// The left column: the directions, and the preview below its Regenerate button.
+wxSizer* EquationPuzzleDialog::BuildDirectionsAndPreview(wxWindow* panel, wxStaticBox*& instructions)
+{
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    auto* instructionsBox = new wxStaticBoxSizer(wxVERTICAL, panel, "Instructions");
+    instructions = instructionsBox->GetStaticBox();
+    directionsText = new wxTextCtrl(instructions, wxID_ANY, directions);
+    acceptedDirections = directions;
+    directionsText->Bind(wxEVT_TEXT, &EquationPuzzleDialog::OnDirectionsTyped, this);
+    instructionsBox->Add(directionsText, WideFlags());
+    left->Add(instructionsBox, WideFlags());
+    auto* previewBox = new wxStaticBoxSizer(wxVERTICAL, panel, "Question Preview");
+    regenerateButton = new wxButton(previewBox->GetStaticBox(), ID_PUZZLE_REGENERATE, "Regenerate");
+    previewBox->Add(regenerateButton, ControlFlags());
+    preview = new QuestionPreview(previewBox->GetStaticBox(), wxSize(400, 400));
+    preview->SetScale(kPreviewScale);
+    previewBox->Add(preview, GrowingFlags());
+    left->Add(previewBox, GrowingFlags());
+    return left;
+}
+
+// The right column: the hidden message, then the equations' formats, options and number size.
+wxSizer* EquationPuzzleDialog::BuildMessageAndProperties(wxWindow* panel, wxStaticBox* instructions)
+{
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    auto* messageBox = new wxStaticBoxSizer(wxVERTICAL, panel, "Hidden Message");
+    messageBox->Add(new wxStaticText(messageBox->GetStaticBox(), wxID_ANY,
+                                     "Enter custom hidden message (press enter when finished): "),
+                    ControlFlags());
+    messageText = new wxTextCtrl(messageBox->GetStaticBox(), ID_PUZZLE_MESSAGE, wxString(), wxDefaultPosition,
+                                 wxDefaultSize, wxTE_PROCESS_ENTER);
+    messageBox->Add(messageText, WideFlags());
+    right->Add(messageBox, WideFlags());
+    // Tab goes from the directions to the message, the other text beside them, before the
+    // preview's button below the directions.
+    messageBox->GetStaticBox()->MoveAfterInTabOrder(instructions);
+
+    auto* propertiesBox = new wxStaticBoxSizer(wxVERTICAL, panel, "Question Properties");
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* formatBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Equation Formats to Include");
+    for (int g = 0; g < EQUATION_TYPE_COUNT; ++g)
+    {
+        formatBoxes[g] = new wxCheckBox(formatBox->GetStaticBox(), ID_PUZZLE_OPTION, EquationTypeLabel(g));
+        formatBoxes[g]->SetValue(true);
+        formatBox->Add(formatBoxes[g], ControlFlags());
+    }
+    auto* optionsBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Options");
+    negativeBox = new wxCheckBox(optionsBox->GetStaticBox(), ID_PUZZLE_OPTION, "Negative Answers Allowed");
+    optionsBox->Add(negativeBox, ControlFlags());
+    row->Add(formatBox, GrowingFlags());
+    row->Add(optionsBox, GrowingFlags());
+    propertiesBox->Add(row, GrowingFlags());
+    auto* sizeBox = new wxStaticBoxSizer(wxVERTICAL, propertiesBox->GetStaticBox(), "Number Size");
+    smallButton = new wxRadioButton(sizeBox->GetStaticBox(), ID_PUZZLE_SIZE, "Small", wxDefaultPosition,
+                                    wxDefaultSize, wxRB_GROUP);
+    mediumButton = new wxRadioButton(sizeBox->GetStaticBox(), ID_PUZZLE_SIZE, "Medium");
+    largeButton = new wxRadioButton(sizeBox->GetStaticBox(), ID_PUZZLE_SIZE, "Large");
+    for (wxRadioButton* button : {smallButton, mediumButton, largeButton})
+        sizeBox->Add(button, ControlFlags());
+    smallButton->SetValue(true);
+    propertiesBox->Add(sizeBox, WideFlags());
+    right->Add(propertiesBox, GrowingFlags());
+    return right;
 }
 
 EquationPuzzleDialog::~EquationPuzzleDialog()

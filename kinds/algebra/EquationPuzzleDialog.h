@@ -12,6 +12,8 @@ class QuestionPreview;
 class wxButton;
 class wxCheckBox;
 class wxRadioButton;
+class wxSizer;
+class wxStaticBox;
 class wxTextCtrl;
 
 enum EquationPuzzleDialogId
@@ -62,6 +64,9 @@ public:
     EquationPuzzle* GetSample() const { return sample.get(); }
 
 private:
+    wxSizer* BuildDirectionsAndPreview(wxWindow* panel, wxStaticBox*& instructions);
+    wxSizer* BuildMessageAndProperties(wxWindow* panel, wxStaticBox* instructions);
+
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnNewOperation(wxCommandEvent& event);
