@@ -20,6 +20,7 @@
 #include "platform/FilePrompt.h"
 #include "puzzles/WordRowsView.h"
 #include "puzzles/WordListFile.h"
+#include "widgets/DialogBorder.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ErrorMessage.h"
 #include "widgets/InformationMessage.h"
@@ -47,9 +48,7 @@ namespace
 const wxSize kDialogSize(600, 600);
 const wxSize kSmallList(100, 100);
 const wxSize kSmallField(100, -1);
-constexpr int kPanelBorder = 5;
 constexpr int kControlBorder = 3;
-constexpr int kButtonBorder = 5;
 constexpr int kMinClueColumn = 250;
 // Named in a message about skipped lines, for each reason; the rest are counted.
 constexpr size_t kMaxNamedLines = 10;
@@ -79,6 +78,12 @@ WordRowsView* MakeList(wxWindow* parent, int id, bool withClues, ColumnWidths wi
     // Otherwise the columns' widths become the list's least width.
     list->SetMinSize(parent->FromDIP(kSmallList));
     return list;
+}
+
+// Controls sit closer together inside their boxes than the boxes do.
+wxSizerFlags ControlFlags()
+{
+    return wxSizerFlags().Border(wxALL, kControlBorder);
 }
 
 wxString WithoutBlanks(wxString text)
@@ -198,21 +203,40 @@ WordListEditor::WordListEditor(wxWindow* parent, const Settings& chosen)
 
 void WordListEditor::BuildWindow()
 {
-    const bool withClues = settings.withClues;
-    const wxSizerFlags control = wxSizerFlags().Border(wxALL, kControlBorder);
-
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* mainPanel = new wxPanel(this);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
-
     auto* left = new wxBoxSizer(wxVERTICAL);
-    auto* customBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, _("Add Custom Word"));
+    left->Add(BuildCustomWord(mainPanel), wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
+    left->Add(BuildDatabase(mainPanel), wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    columns->Add(left, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    columns->Add(BuildWordList(mainPanel), wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    mainPanel->SetSizer(columns);
+    top->Add(mainPanel, wxSizerFlags(1).Expand());
+
+    auto* buttonPanel = new wxPanel(this);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    createPuzzle = new wxButton(buttonPanel, ID_CREATE_PUZZLE, _("Create Puzzle"));
+    cancel = new wxButton(buttonPanel, ID_CANCEL_LIST, _("Cancel"));
+    buttons->Add(createPuzzle, wxSizerFlags().Border(wxALL, kDialogBorder));
+    buttons->Add(cancel, wxSizerFlags().Border(wxALL, kDialogBorder));
+    buttonPanel->SetSizer(buttons);
+    top->Add(buttonPanel, wxSizerFlags(0).Right());
+
+    SetSizer(top);
+}
+
+// A word (and its clue) typed in, with the button that adds it.
+wxSizer* WordListEditor::BuildCustomWord(wxWindow* panel)
+{
+    const wxSizerFlags control = ControlFlags();
+    auto* customBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Add Custom Word"));
     wxWindow* custom = customBox->GetStaticBox();
     customBox->Add(new wxStaticText(custom, wxID_ANY, settings.customWordLabel), wxSizerFlags(control).Expand());
     customWord = new wxTextCtrl(custom, ID_CUSTOM_TEXT, wxString(), wxDefaultPosition, FromDIP(kSmallField));
     customWord->SetMaxLength(settings.maxWordLength);
     customBox->Add(customWord, wxSizerFlags(control).Expand());
-    if (withClues)
+    if (settings.withClues)
     {
         customBox->Add(new wxStaticText(custom, wxID_ANY, _("Custom clue:")), wxSizerFlags(control).Expand());
         customClue = new wxTextCtrl(custom, ID_CUSTOM_TEXT, wxString(), wxDefaultPosition, FromDIP(kSmallField));
@@ -222,18 +246,28 @@ void WordListEditor::BuildWindow()
     addCustom = new wxButton(custom, ID_ADD_CUSTOM, _("Add -->"));
     addCustom->Disable();
     customBox->Add(addCustom, wxSizerFlags(control).Right());
-    left->Add(customBox, wxSizerFlags(0).Expand().Border(wxALL, kPanelBorder));
+    return customBox;
+}
 
-    auto* databaseBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, _("Word Database"));
+wxSizer* WordListEditor::BuildDatabase(wxWindow* panel)
+{
+    const wxSizerFlags control = ControlFlags();
+    const bool withClues = settings.withClues;
+    auto* databaseBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Word Database"));
     wxWindow* database = databaseBox->GetStaticBox();
     databaseView = MakeList(database, ID_DATABASE_LIST, withClues, withClues ? kDatabaseColumns : kDatabaseColumnAlone);
     databaseBox->Add(databaseView, wxSizerFlags(control).Proportion(1).Expand());
     addDatabase = new wxButton(database, ID_ADD_DATABASE, _("Add -->"));
     databaseBox->Add(addDatabase, wxSizerFlags(control).Right());
-    left->Add(databaseBox, wxSizerFlags(1).Expand().Border(wxALL, kPanelBorder));
-    columns->Add(left, wxSizerFlags(1).Expand().Border(wxALL, kPanelBorder));
+    return databaseBox;
+}
 
-    auto* listBox = new wxStaticBoxSizer(wxVERTICAL, mainPanel, _("Word List"));
+// The list the puzzle is made of, with its file buttons above and its own controls below.
+wxSizer* WordListEditor::BuildWordList(wxWindow* panel)
+{
+    const wxSizerFlags control = ControlFlags();
+    const bool withClues = settings.withClues;
+    auto* listBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Word List"));
     wxWindow* listParent = listBox->GetStaticBox();
     auto* fileRow = new wxBoxSizer(wxHORIZONTAL);
     openList = new wxButton(listParent, ID_OPEN_LIST, _("Open Word List"));
@@ -246,34 +280,17 @@ void WordListEditor::BuildWindow()
     listBox->Add(wordListView, wxSizerFlags(control).Proportion(1).Expand());
     auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
     removeSelected = new wxButton(listParent, ID_REMOVE_SELECTED, _("Remove Selected"));
-    const wxSizerFlags bottom = wxSizerFlags().Expand().Border(wxALL, kButtonBorder);
+    const wxSizerFlags bottom = wxSizerFlags().Expand().Border(wxALL, kDialogBorder);
     if (withClues)
     {
         includeWordBank = new wxCheckBox(listParent, wxID_ANY, _("Include Word Bank"));
         // The box takes the spare width: shares of 3 to 2 would make the sizer demand 5/2 of the
         // button's width, more than half the dialog with the desktop's font.
         bottomRow->Add(includeWordBank, wxSizerFlags(bottom).Proportion(1));
-        bottomRow->Add(removeSelected, bottom);
     }
-    else
-    {
-        bottomRow->Add(removeSelected, bottom);
-    }
+    bottomRow->Add(removeSelected, bottom);
     listBox->Add(bottomRow, control);
-    columns->Add(listBox, wxSizerFlags(1).Expand().Border(wxALL, kPanelBorder));
-    mainPanel->SetSizer(columns);
-    top->Add(mainPanel, wxSizerFlags(1).Expand());
-
-    auto* buttonPanel = new wxPanel(this);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    createPuzzle = new wxButton(buttonPanel, ID_CREATE_PUZZLE, _("Create Puzzle"));
-    cancel = new wxButton(buttonPanel, ID_CANCEL_LIST, _("Cancel"));
-    buttons->Add(createPuzzle, wxSizerFlags().Border(wxALL, kButtonBorder));
-    buttons->Add(cancel, wxSizerFlags().Border(wxALL, kButtonBorder));
-    buttonPanel->SetSizer(buttons);
-    top->Add(buttonPanel, wxSizerFlags(0).Right());
-
-    SetSizer(top);
+    return listBox;
 }
 
 void WordListEditor::SetWordList(WordMap& words)

@@ -10,6 +10,7 @@
 class wxButton;
 class wxCheckBox;
 class wxListEvent;
+class wxSizer;
 class wxTextCtrl;
 
 // The ids of the word-list editors' controls; both editors use the same values.
@@ -90,6 +91,9 @@ protected:
 
 private:
     void BuildWindow();
+    wxSizer* BuildCustomWord(wxWindow* panel);
+    wxSizer* BuildDatabase(wxWindow* panel);
+    wxSizer* BuildWordList(wxWindow* panel);
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnAddCustom(wxCommandEvent& event);

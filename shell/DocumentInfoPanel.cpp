@@ -8,13 +8,13 @@
 #include <wx/stattext.h>
 
 #include "model/QuestionType.h"
+#include "widgets/DialogBorder.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(DocumentInfoPanel, wxPanel);
 
 namespace
 {
 // Around each row inside the box.
-constexpr int kRowBorder = 5;
 // As wide as any value of its row: the longest kind's name, a count of pages or words.
 const char kWidestKind[] = "Crossword Puzzle";
 const char kWidestCount[] = "00000";
@@ -52,7 +52,7 @@ wxStaticText* DocumentInfoPanel::AddRow(wxWindow* box, wxSizer* sizer, wxString 
     value->SetLabel(wxEmptyString);
     line->Add(value, wxSizerFlags(0));
     row->SetSizer(line);
-    sizer->Add(row, wxSizerFlags(0).Expand().Border(wxALL, kRowBorder));
+    sizer->Add(row, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
     return value;
 }
 
@@ -65,7 +65,7 @@ int DocumentInfoPanel::NeededWidth() const
     box->GetBordersForSizer(&top, &sides);
     int widest = box->GetTextExtent(box->GetLabel()).x;
     for (const wxStaticText* value : {typeText, questionsText, pagesText, versionText})
-        widest = std::max(widest, value->GetParent()->GetBestSize().x + 2 * kRowBorder);
+        widest = std::max(widest, value->GetParent()->GetBestSize().x + 2 * kDialogBorder);
     return widest + 2 * sides;
 }
 

@@ -20,7 +20,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(QuestionDialog, wxDialog);
 namespace
 {
 constexpr int kColumnBorder = 10;
-constexpr int kOuterBorder = 5;
 }
 
 wxBEGIN_EVENT_TABLE(QuestionDialog, wxDialog)
@@ -113,8 +112,8 @@ void QuestionDialog::SetupBase()
     buttonPanel->SetSizer(buttonSizer);
     okButton->SetDefault();
 
-    sizer->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, kOuterBorder));
-    sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, kOuterBorder));
+    sizer->Add(mainPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    sizer->Add(buttonPanel, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
     SetSizer(sizer);
     DialogKeys::CancelWith(*this, kCancelId);
     DialogKeys::OpenAtFirstText(*this);
@@ -136,7 +135,7 @@ void QuestionDialog::SetDirections(const wxString& text)
         // Each column at its own least width; at a large text scale the options leave the field
         // less than its whole text, and it scrolls.
         const int columns = leftColumn->GetBestSize().x + rightColumn->GetBestSize().x + 4 * kColumnBorder +
-                            2 * kOuterBorder;
+                            2 * kDialogBorder;
         const int excess = columns - WindowPlacement::Room(*this).x;
         if (excess > 0)
         {
