@@ -51,57 +51,13 @@ void QuestionDialog::SetupBase()
 
     auto* mainPanel = new wxPanel(this);
     auto* mainSizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* leftPanel = new wxPanel(mainPanel);
-    auto* rightPanel = new wxPanel(mainPanel);
-    leftColumn = leftPanel;
-    rightColumn = rightPanel;
-    mainSizer->Add(leftPanel, wxSizerFlags(1).Expand().Border(wxALL, kColumnBorder));
-    mainSizer->Add(rightPanel, wxSizerFlags(1).Expand().Border(wxALL, kColumnBorder));
+    leftColumn = new wxPanel(mainPanel);
+    rightColumn = new wxPanel(mainPanel);
+    mainSizer->Add(leftColumn, wxSizerFlags(1).Expand().Border(wxALL, kColumnBorder));
+    mainSizer->Add(rightColumn, wxSizerFlags(1).Expand().Border(wxALL, kColumnBorder));
     mainPanel->SetSizer(mainSizer);
-
-    // Left column: directions, then the samples.
-    auto* leftSizer = new wxBoxSizer(wxVERTICAL);
-    auto* directionsPanel = new wxPanel(leftPanel);
-    auto* directionsSizer = new wxStaticBoxSizer(wxVERTICAL, directionsPanel, "Directions");
-    // The width only: GTK needs more height for a field than the 25 pixels of the Windows design.
-    directionsField = new wxTextCtrl(directionsPanel, wxID_ANY, wxString(), wxPoint(0, 0),
-                                     wxSize(70, -1), 0);
-    directionsSizer->Add(directionsField, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
-    directionsPanel->SetSizer(directionsSizer);
-    leftSizer->Add(directionsPanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
-
-    auto* samplePanel = new wxPanel(leftPanel);
-    auto* sampleSizer = new wxStaticBoxSizer(wxVERTICAL, samplePanel, "Sample Questions");
-    regenerateButton = new wxButton(samplePanel, kRegenerateId, "Regenerate");
-    sampleSizer->Add(regenerateButton, wxSizerFlags(0).Border(wxALL, kDialogBorder));
-    preview = new QuestionPreview(samplePanel, wxSize(400, 400));
-    sampleSizer->Add(preview, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
-    samplePanel->SetSizer(sampleSizer);
-    leftSizer->Add(samplePanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
-    leftPanel->SetSizer(leftSizer);
-
-    // Right column: the number of questions, then the kind's own options.
-    auto* rightSizer = new wxBoxSizer(wxVERTICAL);
-    auto* numberPanel = new wxPanel(rightPanel);
-    auto* numberSizer = new wxStaticBoxSizer(wxVERTICAL, numberPanel, "Number of Questions");
-    auto* rowPanel = new wxPanel(numberPanel);
-    auto* rowSizer = new wxBoxSizer(wxHORIZONTAL);
-    rowSizer->Add(new wxStaticText(rowPanel, wxID_ANY, "Select the number of questions of this type"),
-                  wxSizerFlags(0).Expand().Border(wxRIGHT, 25));
-    numberText = new wxStaticText(rowPanel, wxID_ANY, "1");
-    rowSizer->Add(numberText, wxSizerFlags(0).Expand());
-    rowPanel->SetSizer(rowSizer);
-    numberSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, 10));
-    numberSlider = new wxSlider(numberPanel, kNumberSliderId, 1, 1, kMaxQuestions);
-    numberSizer->Add(numberSlider, wxSizerFlags(1).Expand().Border(wxALL, 10));
-    numberPanel->SetSizer(numberSizer);
-    rightSizer->Add(numberPanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
-
-    propertiesPanel = new wxPanel(rightPanel);
-    propertiesSizer = new wxStaticBoxSizer(wxVERTICAL, propertiesPanel, "Question Properties");
-    propertiesPanel->SetSizer(propertiesSizer);
-    rightSizer->Add(propertiesPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
-    rightPanel->SetSizer(rightSizer);
+    BuildLeftColumn();
+    BuildRightColumn();
 
     auto* buttonPanel = new wxPanel(this);
     auto* buttonSizer = new wxBoxSizer(wxHORIZONTAL);
@@ -117,6 +73,56 @@ void QuestionDialog::SetupBase()
     SetSizer(sizer);
     DialogKeys::CancelWith(*this, kCancelId);
     DialogKeys::OpenAtFirstText(*this);
+}
+
+// The directions, then the samples.
+void QuestionDialog::BuildLeftColumn()
+{
+    auto* leftSizer = new wxBoxSizer(wxVERTICAL);
+    auto* directionsPanel = new wxPanel(leftColumn);
+    auto* directionsSizer = new wxStaticBoxSizer(wxVERTICAL, directionsPanel, "Directions");
+    // The width only: GTK needs more height for a field than the 25 pixels of the Windows design.
+    directionsField = new wxTextCtrl(directionsPanel, wxID_ANY, wxString(), wxPoint(0, 0),
+                                     wxSize(70, -1), 0);
+    directionsSizer->Add(directionsField, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
+    directionsPanel->SetSizer(directionsSizer);
+    leftSizer->Add(directionsPanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
+
+    auto* samplePanel = new wxPanel(leftColumn);
+    auto* sampleSizer = new wxStaticBoxSizer(wxVERTICAL, samplePanel, "Sample Questions");
+    regenerateButton = new wxButton(samplePanel, kRegenerateId, "Regenerate");
+    sampleSizer->Add(regenerateButton, wxSizerFlags(0).Border(wxALL, kDialogBorder));
+    preview = new QuestionPreview(samplePanel, wxSize(400, 400));
+    sampleSizer->Add(preview, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    samplePanel->SetSizer(sampleSizer);
+    leftSizer->Add(samplePanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    leftColumn->SetSizer(leftSizer);
+}
+
+// The number of questions, then the box the kind fills with its own options.
+void QuestionDialog::BuildRightColumn()
+{
+    auto* rightSizer = new wxBoxSizer(wxVERTICAL);
+    auto* numberPanel = new wxPanel(rightColumn);
+    auto* numberSizer = new wxStaticBoxSizer(wxVERTICAL, numberPanel, "Number of Questions");
+    auto* rowPanel = new wxPanel(numberPanel);
+    auto* rowSizer = new wxBoxSizer(wxHORIZONTAL);
+    rowSizer->Add(new wxStaticText(rowPanel, wxID_ANY, "Select the number of questions of this type"),
+                  wxSizerFlags(0).Expand().Border(wxRIGHT, 25));
+    numberText = new wxStaticText(rowPanel, wxID_ANY, "1");
+    rowSizer->Add(numberText, wxSizerFlags(0).Expand());
+    rowPanel->SetSizer(rowSizer);
+    numberSizer->Add(rowPanel, wxSizerFlags(1).Expand().Border(wxALL, 10));
+    numberSlider = new wxSlider(numberPanel, kNumberSliderId, 1, 1, kMaxQuestions);
+    numberSizer->Add(numberSlider, wxSizerFlags(1).Expand().Border(wxALL, 10));
+    numberPanel->SetSizer(numberSizer);
+    rightSizer->Add(numberPanel, wxSizerFlags(0).Expand().Border(wxALL, kDialogBorder));
+
+    propertiesPanel = new wxPanel(rightColumn);
+    propertiesSizer = new wxStaticBoxSizer(wxVERTICAL, propertiesPanel, "Question Properties");
+    propertiesPanel->SetSizer(propertiesSizer);
+    rightSizer->Add(propertiesPanel, wxSizerFlags(1).Expand().Border(wxALL, kDialogBorder));
+    rightColumn->SetSizer(rightSizer);
 }
 
 void QuestionDialog::SetDirections(const wxString& text)

@@ -80,6 +80,9 @@ protected:
     wxPanel* propertiesPanel = nullptr;
 
 private:
+    void BuildLeftColumn();
+    void BuildRightColumn();
+
     wxButton* okButton = nullptr;
     wxButton* cancelButton = nullptr;
     wxButton* regenerateButton = nullptr;
