@@ -70,45 +70,8 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
 
     auto* listsPanel = new wxPanel(this);
     auto* lists = new wxBoxSizer(wxHORIZONTAL);
-
-    auto* selectBox = new wxStaticBoxSizer(wxVERTICAL, listsPanel, "Select Question");
-    wxWindow* selectParent = selectBox->GetStaticBox();
-    auto* searchRow = new wxBoxSizer(wxHORIZONTAL);
-    searchRow->Add(new wxStaticText(selectParent, wxID_ANY, "Search Descriptions:"),
-                   wxSizerFlags(0).Centre().Border(wxALL, kDialogBorder));
-    searchBox = new wxTextCtrl(selectParent, ID_SEARCH, "");
-    searchRow->Add(searchBox, Item(1));
-    selectBox->Add(searchRow, Item());
-    // A row's texts are made only when the list shows the row.
-    bankList = new QuestionListView(selectParent, ID_BANK_LIST, wxSize(250, 150), wxLC_SINGLE_SEL,
-                                    [this](size_t i, long column) {
-                                        if (column != 0)
-                                            return TypeText(bank[i].type);
-                                        const std::string_view description = DescriptionOf(i);
-                                        return wxString::FromUTF8(description.data(), description.size());
-                                    },
-                                    [this](size_t i, long column) {
-                                        return column == 0 ? DescriptionOf(i)
-                                                           : std::string_view(TypeName(bank[i].type));
-                                    });
-    selectBox->Add(bankList, Item(1));
-    auto* bankButtons = new wxBoxSizer(wxHORIZONTAL);
-    bankButtons->Add(new wxButton(selectParent, ID_REMOVE_DATA_LIST, "Remove Selected"), Item());
-    bankButtons->Add(new wxButton(selectParent, ID_ADD, "Add -->"), Item());
-    selectBox->Add(bankButtons, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
-    lists->Add(selectBox, Item(1));
-
-    auto* useBox = new wxStaticBoxSizer(wxVERTICAL, listsPanel, "Questions to Add to Document");
-    useList = new QuestionListView(useBox->GetStaticBox(), ID_USE_LIST, wxSize(250, 100), 0,
-                                   [this](size_t i, long column) {
-                                       const Question* question = questionsToAdd[i];
-                                       return column == 0 ? question->GetDescription()
-                                                          : TypeText(question->GetQuestionType());
-                                   });
-    useBox->Add(useList, Item(1));
-    useBox->Add(new wxButton(useBox->GetStaticBox(), ID_REMOVE_USE_LIST, "Remove Selected"),
-                wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
-    lists->Add(useBox, Item(1));
+    lists->Add(BuildBankBox(listsPanel), Item(1));
+    lists->Add(BuildUseBox(listsPanel), Item(1));
     listsPanel->SetSizer(lists);
     top->Add(listsPanel, Item());
 
@@ -137,6 +100,53 @@ DatabaseDialog::DatabaseDialog(wxWindow* parent)
     bankList->SizeColumnsToTexts(FromDIP(kMaxListWidth));
     useList->TakeColumnWidths(*bankList, FromDIP(kMaxListWidth));
     WindowPlacement::FitAndCentre(*this);
+}
+
+// The bank's questions, searched by their descriptions.
+wxSizer* DatabaseDialog::BuildBankBox(wxWindow* panel)
+{
+    auto* selectBox = new wxStaticBoxSizer(wxVERTICAL, panel, "Select Question");
+    wxWindow* selectParent = selectBox->GetStaticBox();
+    auto* searchRow = new wxBoxSizer(wxHORIZONTAL);
+    searchRow->Add(new wxStaticText(selectParent, wxID_ANY, "Search Descriptions:"),
+                   wxSizerFlags(0).Centre().Border(wxALL, kDialogBorder));
+    searchBox = new wxTextCtrl(selectParent, ID_SEARCH, "");
+    searchRow->Add(searchBox, Item(1));
+    selectBox->Add(searchRow, Item());
+    // A row's texts are made only when the list shows the row.
+    bankList = new QuestionListView(selectParent, ID_BANK_LIST, wxSize(250, 150), wxLC_SINGLE_SEL,
+                                    [this](size_t i, long column) {
+                                        if (column != 0)
+                                            return TypeText(bank[i].type);
+                                        const std::string_view description = DescriptionOf(i);
+                                        return wxString::FromUTF8(description.data(), description.size());
+                                    },
+                                    [this](size_t i, long column) {
+                                        return column == 0 ? DescriptionOf(i)
+                                                           : std::string_view(TypeName(bank[i].type));
+                                    });
+    selectBox->Add(bankList, Item(1));
+    auto* bankButtons = new wxBoxSizer(wxHORIZONTAL);
+    bankButtons->Add(new wxButton(selectParent, ID_REMOVE_DATA_LIST, "Remove Selected"), Item());
+    bankButtons->Add(new wxButton(selectParent, ID_ADD, "Add -->"), Item());
+    selectBox->Add(bankButtons, wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
+    return selectBox;
+}
+
+// The questions chosen to go into the document.
+wxSizer* DatabaseDialog::BuildUseBox(wxWindow* panel)
+{
+    auto* useBox = new wxStaticBoxSizer(wxVERTICAL, panel, "Questions to Add to Document");
+    useList = new QuestionListView(useBox->GetStaticBox(), ID_USE_LIST, wxSize(250, 100), 0,
+                                   [this](size_t i, long column) {
+                                       const Question* question = questionsToAdd[i];
+                                       return column == 0 ? question->GetDescription()
+                                                          : TypeText(question->GetQuestionType());
+                                   });
+    useBox->Add(useList, Item(1));
+    useBox->Add(new wxButton(useBox->GetStaticBox(), ID_REMOVE_USE_LIST, "Remove Selected"),
+                wxSizerFlags(0).Right().Border(wxALL, kDialogBorder));
+    return useBox;
 }
 
 DatabaseDialog::~DatabaseDialog()

@@ -15,6 +15,7 @@ class QuestionPreview;
 class wxButton;
 class wxListEvent;
 class wxListView;
+class wxSizer;
 class wxTextCtrl;
 
 // The question bank: lists the questions of the question database one per description, searches
@@ -85,6 +86,9 @@ public:
     Question* GetBankQuestion(size_t i);
 
 private:
+    wxSizer* BuildBankBox(wxWindow* panel);
+    wxSizer* BuildUseBox(wxWindow* panel);
+
     // The description of bank question i, in UTF-8.
     std::string_view DescriptionOf(size_t i) const;
     // Shows what the database has to tell, if anything.
