@@ -18,6 +18,7 @@
 #include "model/TextConversion.h"
 #include "platform/FileDisplayName.h"
 #include "platform/FilePrompt.h"
+#include "puzzles/RefusedLines.h"
 #include "puzzles/WordRowsView.h"
 #include "puzzles/WordListFile.h"
 #include "widgets/DialogBorder.h"
@@ -50,11 +51,8 @@ const wxSize kSmallList(100, 100);
 const wxSize kSmallField(100, -1);
 constexpr int kControlBorder = 3;
 constexpr int kMinClueColumn = 250;
-// Named in a message about skipped lines, for each reason; the rest are counted.
-constexpr size_t kMaxNamedLines = 10;
 // Named in a message about words already listed; the rest are counted.
 constexpr size_t kMaxNamedWords = 20;
-constexpr size_t kMaxShownWord = 20;
 const char kEmptyDatabaseRow[] = "database file empty";
 // A line that gives a word holds two letters and a line end at least.
 constexpr size_t kLeastLineBytes = 3;
@@ -101,62 +99,6 @@ wxString TrimmedBoth(wxString text)
 {
     return text.Trim(true).Trim(false);
 }
-
-// How a refused line is named to the user: its number and, where it has one, its word.
-wxString NameLine(size_t number, const wxString& line, WordListFile::WordProblem problem)
-{
-    if (problem == WordListFile::LINE_TOO_LONG || problem == WordListFile::LINE_NOT_TEXT)
-        return wxString::Format(_("line %d"), static_cast<int>(number));
-    wxString word = line.BeforeFirst('\t');
-    if (word.length() > kMaxShownWord)
-        word = word.Left(kMaxShownWord) + "...";
-    return wxString::Format(_("line %d (\"%s\")"), static_cast<int>(number), word);
-}
-
-// The lines of a file that gave no entry, told in one message. A file pasted together from
-// others may repeat thousands of words: for each reason the first lines are named and the rest
-// counted, so the box stays readable and still says what happened to every line.
-class RefusedLines
-{
-public:
-    void Add(const WordListFile::Line& line, WordListFile::WordProblem problem)
-    {
-        ++count;
-        auto group = std::find_if(groups.begin(), groups.end(), [problem](const Group& g) { return g.problem == problem; });
-        if (group == groups.end())
-            group = groups.insert(groups.end(), Group{problem, {}, 0});
-        if (group->named.size() < kMaxNamedLines)
-            group->named.push_back(NameLine(line.number, line.Text(), problem));
-        else
-            ++group->more;
-    }
-    size_t Count() const { return count; }
-    // One line for each line named, and for each reason a line counting the rest.
-    wxString Text(int maxLength) const
-    {
-        wxString text;
-        for (const Group& group : groups)
-        {
-            const wxString reason = WordListFile::Describe(group.problem, maxLength);
-            for (const wxString& named : group.named)
-                text += named + ": " + reason + "\n";
-            if (group.more > 0)
-                text += wxString::Format(_("and %zu more lines: %s\n"), group.more, reason);
-        }
-        return text;
-    }
-
-private:
-    struct Group
-    {
-        WordListFile::WordProblem problem;
-        std::vector<wxString> named;
-        size_t more;
-    };
-    // In the order each reason first met a line.
-    std::vector<Group> groups;
-    size_t count = 0;
-};
 
 // "a, b and c", or the first of many words and how many more.
 wxString NameWords(const std::vector<wxString>& words)
