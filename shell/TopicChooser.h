@@ -36,6 +36,8 @@ public:
     void SetList(int kind);
     // Shows the summary in the information box; true when a text it shows changed.
     bool Update(const DocumentSummary& shown);
+    // The window's own repaint stays within reach beside it.
+    using wxPanel::Update;
     DocumentInfoPanel* GetInfoPanel() const { return infoPanel; }
     TopicList* GetTopicList() const { return topicList; }
     // The width the panel needs beside the pages to show the list's texts and the information

@@ -35,6 +35,9 @@ public:
     bool GTKOutput(wxString* text) const override;
 
 private:
+    // Text set by the program would go past the rule: only numbers are set from outside.
+    using wxSpinCtrl::SetValue;
+
     wxString ruleName;
     // The text of a stored number outside the range; empty for one within it.
     wxString storedText;
