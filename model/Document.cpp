@@ -548,7 +548,7 @@ bool Document::RegenerateWhere(const std::function<bool(Question*)>& chosen, Pro
         {
             const size_t last = GroupEnd(i);
             if (std::any_of(questions.begin() + static_cast<long>(i), questions.begin() + static_cast<long>(last) + 1,
-                            chosen))
+                            std::cref(chosen)))
                 replaced = RegenerateHiddenMessageGroup(i, last) || replaced;
             i = last;
             continue;

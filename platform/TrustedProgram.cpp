@@ -93,7 +93,7 @@ struct TrustedProgram::Walk
 {
     DescriptorGuard folder;
     std::string at;
-    struct stat folderStat;
+    struct stat folderStat{};
     std::deque<std::string> rest;
     int links = 0;
 };
