@@ -109,8 +109,13 @@ void FrameCommandBars::RestoreToolTip()
 
 void FrameCommandBars::LeftTool(int id)
 {
-    if (id != quietTool)
-        RestoreToolTip();
+    if (id == quietTool)
+        return;
+    RestoreToolTip();
+    // Pointed at another tool (not merely off the toolbar, as a window opening under the pointer
+    // does), the window of the click is closed: the tooltip GTK shows now is that tool's, wanted.
+    if (id >= 0)
+        toolTipWatch.Stop();
 }
 
 void FrameCommandBars::CreateMenu()

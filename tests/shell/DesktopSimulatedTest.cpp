@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -43,6 +42,7 @@
 #include "support/FakeOpener.h"
 #include "support/ModalDeadline.h"
 #include "support/PrivatePrintServer.h"
+#include "support/ShownGeometry.h"
 #include "support/TestSupport.h"
 #include "tests/shell/DesktopFixture.h"
 #include "tests/shell/FrameDriver.h"
@@ -88,11 +88,31 @@ std::string CloseByEscape(const std::string& title)
            " >/dev/null || break; xdotool windowfocus --sync $w key Escape 2>/dev/null; sleep 0.5; done; ";
 }
 
+// The middle of the tool on the screen, where GTK put it; (-1, -1) when GTK does not show it.
+// Asked of GTK: found by moving the pointer along the bar and listening for the tool it entered,
+// it lags behind the pointer on a busy machine.
+wxPoint ToolMiddle(wxToolBar& bar, int id)
+{
+    const wxRect tool = ShownGeometry::ToolOnScreen(bar, id);
+    return tool.IsEmpty() ? wxPoint(-1, -1) : wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2);
+}
+
+// Shell words that move the pointer onto the point (from beside it, so GTK sees it arrive).
+std::string PointAt(const wxPoint& at)
+{
+    return "xdotool mousemove " + std::to_string(at.x - 2) + " " + std::to_string(at.y) +
+           "; sleep 0.2; xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + "; ";
+}
+
 // Shell words that tell whether a tooltip window is mapped on the display (status 0) or not.
 const char kTooltipShown[] =
     "tooltip_shown() { for t in $(xwininfo -root -children | sed -n 's/^ *\\(0x[0-9a-f]*\\) .*/\\1/p'); do "
     "xprop -id $t _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP && "
     "xwininfo -id $t | grep -q IsViewable && return 0; done; return 1; }; ";
+
+// Shell words that wait for a tooltip to show, for half a minute at most (then status 4).
+const char kWaitForTooltip[] =
+    "end=$(($(date +%s) + 30)); until tooltip_shown; do [ $(date +%s) -lt $end ] || exit 4; sleep 0.1; done; ";
 
 class DesktopSimulatedTest : public DesktopFixture
 {
@@ -115,6 +135,22 @@ protected:
 
     // Whether the display shows a window of the program titled title.
     static bool Mapped(const wxString& title) { return DesktopDriver::Shows(title.ToStdString()); }
+
+    // Runs the shell script while the program goes on (a dialog it opens is answered, or the
+    // test fails at the deadline); the script's exit status.
+    static int RunBeside(const std::string& script)
+    {
+        DesktopDriver driver(script);
+        ModalDeadline deadline(kDeadlineMilliseconds);
+        std::atomic<bool> finished{false};
+        std::thread waiter([&]() {
+            driver.Wait();
+            finished = true;
+        });
+        RunUntil([&]() { return finished.load(); }, kDeadlineMilliseconds);
+        waiter.join();
+        return driver.Wait() / 256;
+    }
 
     TestSupport::TempDir profile;
     wxString savedProfile;
@@ -419,33 +455,6 @@ TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
     Open(PROJECT_MATH, "Unit 3");
     wxToolBar* bar = frame->GetToolBar();
     ASSERT_NE(nullptr, bar);
-    // Where each tool is on the screen: the toolbar tells which tool the pointer entered.
-    int entered = -1;
-    bar->Bind(wxEVT_TOOL_ENTER, [&](wxCommandEvent& event) {
-        event.Skip();
-        entered = event.GetSelection();
-    });
-    std::map<int, std::pair<wxPoint, wxPoint>> tools; // the first and last point seen in each
-    const wxSize size = bar->GetClientSize();
-    // The tools looked at stand near the toolbar's start.
-    auto found = [&]() { return tools.count(ID_PRINT_PREVIEW) && tools.count(ID_SAVE_AS) && tools.count(ID_PRINT); };
-    for (int x = 2; x < size.x && !(found() && entered != ID_PRINT && entered != ID_PRINT_PREVIEW); x += 8)
-    {
-        const wxPoint at = bar->ClientToScreen(wxPoint(x, size.y / 2));
-        const std::string move = "xdotool mousemove " + std::to_string(at.x) + " " + std::to_string(at.y);
-        std::system(move.c_str());
-        RunUntil([]() { return false; }, 40);
-        if (entered < 0)
-            continue;
-        if (!tools.count(entered))
-            tools[entered].first = at;
-        tools[entered].second = at;
-    }
-    auto toolPoint = [&](int id) {
-        if (!tools.count(id))
-            return wxPoint(-1, -1);
-        return wxPoint((tools[id].first.x + tools[id].second.x) / 2, tools[id].first.y);
-    };
     struct Case
     {
         int tool;
@@ -461,35 +470,43 @@ TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.opens);
-        const wxPoint at = toolPoint(c.tool);
+        const wxPoint at = ToolMiddle(*bar, c.tool);
         ASSERT_GE(at.x, 0);
         TestSupport::LetRealDialogsShow real({c.realDialog});
         // Rest the pointer on the tool until its tooltip shows, click, and look once the window
         // the tool opened is up. Status 5: the tooltip is still shown over it; 4: no tooltip came.
         const std::string script =
-            std::string(kTooltipShown) + "xdotool mousemove " + std::to_string(at.x - 2) + " " +
-            std::to_string(at.y) + "; sleep 0.2; xdotool mousemove " + std::to_string(at.x) + " " +
-            std::to_string(at.y) +
-            "; end=$(($(date +%s) + 30)); until tooltip_shown; do [ $(date +%s) -lt $end ] || exit 4; sleep 0.1; done; "
-            "xdotool click 1; " +
+            std::string(kTooltipShown) + PointAt(at) + kWaitForTooltip + "xdotool click 1; " +
             WaitForWindow(c.opens) + "sleep 1; shown=0; tooltip_shown && shown=5; " +
             (c.closedByEscape ? CloseByEscape(c.opens) : std::string()) + "exit $shown";
-        DesktopDriver driver(script);
-        ModalDeadline deadline(kDeadlineMilliseconds);
-        std::atomic<bool> finished{false};
-        std::thread waiter([&]() {
-            driver.Wait();
-            finished = true;
-        });
-        RunUntil([&]() { return finished.load(); }, kDeadlineMilliseconds);
-        waiter.join();
-        EXPECT_EQ(0, driver.Wait() / 256) << "5: the tooltip stays over the window; 4: no tooltip showed";
+        EXPECT_EQ(0, RunBeside(script)) << "5: the tooltip stays over the window; 4: no tooltip showed";
         frame->GetPrinting().ClosePreview();
         wxYield();
         // The pointer leaves the toolbar before the next tool.
         std::system("xdotool mousemove 600 600");
         RunUntil([]() { return false; }, 500);
     }
+}
+
+// A tool's tooltip is taken down for a while after its click, as the window it opens comes up;
+// another tool pointed at then, the window already closed, keeps its own.
+TEST_F(DesktopSimulatedTest, AnotherToolKeepsItsTooltipRightAfterTheWindowOfAClickClosed)
+{
+    Open(PROJECT_MATH, "Unit 3");
+    wxToolBar* bar = frame->GetToolBar();
+    ASSERT_NE(nullptr, bar);
+    const wxPoint saveAs = ToolMiddle(*bar, ID_SAVE_AS);
+    const wxPoint print = ToolMiddle(*bar, ID_PRINT);
+    ASSERT_GE(saveAs.x, 0);
+    ASSERT_GE(print.x, 0);
+    TestSupport::LetRealDialogsShow real({"wxFileDialog"});
+    // Save As clicked and its dialog closed at once, then the pointer rests on Print. Status 4:
+    // Print's tooltip never showed; 6: it showed and was taken down.
+    const std::string script = std::string(kTooltipShown) + PointAt(saveAs) + "xdotool click 1; " +
+                               WaitForWindow("Save As") + CloseByEscape("Save As") + PointAt(print) +
+                               kWaitForTooltip + "sleep 3; tooltip_shown || exit 6";
+    EXPECT_EQ(0, RunBeside(script)) << "4: Print's tooltip never showed; 6: it was taken down";
+    std::system("xdotool mousemove 600 600");
 }
 
 namespace

@@ -11,6 +11,7 @@
 #include <wx/listctrl.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -59,12 +60,13 @@ struct Gtk
     void (*forall)(void*, Visit, void*) = Look<void (*)(void*, Visit, void*)>("gtk_container_forall");
     const char* (*labelText)(void*) = Look<const char* (*)(void*)>("gtk_label_get_text");
     void* (*transientFor)(void*) = Look<void* (*)(void*)>("gtk_window_get_transient_for");
+    void* (*toolbarItem)(void*, int) = Look<void* (*)(void*, int)>("gtk_toolbar_get_nth_item");
 
     bool Loaded() const
     {
         return widgetWindow && mapped && sensitive && allocatedWidth && allocatedHeight && translate &&
                frameExtents && origin && width && height && defaultScreen && screenWidth && screenHeight && isA &&
-               containerType && labelType && forall && labelText && transientFor;
+               containerType && labelType && forall && labelText && transientFor && toolbarItem;
     }
 };
 
@@ -489,5 +491,23 @@ std::vector<Text> Texts(wxTopLevelWindow& window)
     VisitWidget(window.GetHandle(), &walk);
     CollectListTexts(window, texts);
     return texts;
+}
+
+wxRect ToolOnScreen(wxToolBar& bar, int id)
+{
+    const Gtk& gtk = Functions();
+    void* toolbar = bar.GTKGetToolbar();
+    const int position = bar.GetToolPos(id);
+    if (!toolbar || position < 0)
+        return wxRect();
+    void* item = gtk.toolbarItem(toolbar, position);
+    wxTopLevelWindow* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(&bar));
+    if (!item || !top)
+        return wxRect();
+    wxRect onScreen = Allocated(item, top->GetHandle());
+    if (onScreen.IsEmpty())
+        return onScreen;
+    onScreen.Offset(Inside(*top).GetPosition());
+    return onScreen;
 }
 }

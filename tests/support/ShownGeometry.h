@@ -8,6 +8,7 @@
 
 #include <wx/gdicmn.h>
 
+class wxToolBar;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -37,6 +38,8 @@ struct Control
 };
 // Every control inside the window that GTK shows, as GTK allocated it.
 std::vector<Control> Controls(wxTopLevelWindow& window);
+// The toolbar's tool as GTK allocated it, on the screen; empty when GTK does not show it.
+wxRect ToolOnScreen(wxToolBar& bar, int id);
 
 // Lists, one a line, every control of the window that GTK gave less than it needs (its natural
 // size; a list or a text field scrolls, and needs only the room its layout promised it and, for a
