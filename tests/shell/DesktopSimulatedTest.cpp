@@ -32,6 +32,7 @@
 #include "shell/HeadingDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/PrintingCommands.h"
+#include "shell/SpacingDialog.h"
 #include "shell/TopicChooser.h"
 #include "shell/TopicCommands.h"
 #include "shell/TopicList.h"
@@ -489,24 +490,60 @@ TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
 }
 
 // A tool's tooltip is taken down for a while after its click, as the window it opens comes up;
-// another tool pointed at then, the window already closed, keeps its own.
+// another tool pointed at then, the window already closed, keeps its own. For each kind of
+// window a tool opens: the toolkit's file chooser and print dialog (modal, closed with Escape),
+// the program's preview and its spacing tool window (closed by the program).
 TEST_F(DesktopSimulatedTest, AnotherToolKeepsItsTooltipRightAfterTheWindowOfAClickClosed)
 {
     Open(PROJECT_MATH, "Unit 3");
     wxToolBar* bar = frame->GetToolBar();
     ASSERT_NE(nullptr, bar);
-    const wxPoint saveAs = ToolMiddle(*bar, ID_SAVE_AS);
-    const wxPoint print = ToolMiddle(*bar, ID_PRINT);
-    ASSERT_GE(saveAs.x, 0);
-    ASSERT_GE(print.x, 0);
-    TestSupport::LetRealDialogsShow real({"wxFileDialog"});
-    // Save As clicked and its dialog closed at once, then the pointer rests on Print. Status 4:
-    // Print's tooltip never showed; 6: it showed and was taken down.
-    const std::string script = std::string(kTooltipShown) + PointAt(saveAs) + "xdotool click 1; " +
-                               WaitForWindow("Save As") + CloseByEscape("Save As") + PointAt(print) +
-                               kWaitForTooltip + "sleep 3; tooltip_shown || exit 6";
-    EXPECT_EQ(0, RunBeside(script)) << "4: Print's tooltip never showed; 6: it was taken down";
-    std::system("xdotool mousemove 600 600");
+    struct Case
+    {
+        int tool;
+        const char* opens;
+        const char* realDialog;
+        // Null for a modal dialog, closed by Escape.
+        std::function<void()> close;
+        int next;
+    };
+    const Case cases[] = {
+        {ID_SAVE_AS, "Save As", "wxFileDialog", nullptr, ID_PRINT},
+        {ID_PRINT, "Print", "wxGtkPrintDialog", nullptr, ID_SAVE_AS},
+        {ID_PRINT_PREVIEW, "Print Preview - Slatewise 1.0", "", [&]() { frame->GetPrinting().ClosePreview(); },
+         ID_PRINT},
+        {ID_DOCUMENT_SPACING, "Page Spacing", "",
+         [&]() {
+             for (wxWindow* window : wxTopLevelWindows)
+                 if (auto* spacing = dynamic_cast<SpacingDialog*>(window); spacing && spacing->IsShown())
+                     TestSupport::ClickButton(spacing, SpacingDialog::kOkId);
+         },
+         ID_PRINT},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.opens);
+        const wxPoint clicked = ToolMiddle(*bar, c.tool);
+        const wxPoint next = ToolMiddle(*bar, c.next);
+        ASSERT_GE(clicked.x, 0);
+        ASSERT_GE(next.x, 0);
+        TestSupport::LetRealDialogsShow real({c.realDialog});
+        // The tool clicked and its window closed at once, then the pointer rests on the next tool.
+        // Status 4: the next tool's tooltip never showed; 6: it showed and was taken down.
+        ASSERT_EQ(0, RunBeside(PointAt(clicked) + "xdotool click 1; " + WaitForWindow(c.opens) +
+                               (c.close ? std::string() : CloseByEscape(c.opens))))
+            << "the window did not open";
+        if (c.close)
+        {
+            c.close();
+            wxYield();
+        }
+        EXPECT_EQ(0, RunBeside(std::string(kTooltipShown) + PointAt(next) + kWaitForTooltip +
+                               "sleep 3; tooltip_shown || exit 6"))
+            << "4: the next tool's tooltip never showed; 6: it was taken down";
+        std::system("xdotool mousemove 600 600");
+        RunUntil([]() { return false; }, 500);
+    }
 }
 
 namespace
