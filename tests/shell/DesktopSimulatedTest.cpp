@@ -4,9 +4,11 @@
 // mapped, which tooltips are up, where typed keys land, which file a dialog writes.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -151,6 +153,49 @@ protected:
         RunUntil([&]() { return finished.load(); }, kDeadlineMilliseconds);
         waiter.join();
         return driver.Wait() / 256;
+    }
+
+    // The main window's toolbar, a document open so that every tool is enabled.
+    wxToolBar& ToolBarOverADocument()
+    {
+        Open(PROJECT_MATH, "Unit 3");
+        wxToolBar* bar = frame->GetToolBar();
+        if (!bar)
+            throw std::runtime_error("the main window shows no toolbar");
+        return *bar;
+    }
+
+    // A tool and the window it opens: each kind of window a tool opens, the toolkit's file
+    // chooser and print dialog (modal, closed with Escape) and the program's preview and its
+    // spacing tool window (closed by the program).
+    struct ToolWindow
+    {
+        int tool;
+        const char* opens;
+        // The toolkit's dialog the test lets show for real; empty for the program's own window.
+        const char* realDialog;
+        // Null for a modal dialog, closed with Escape.
+        std::function<void()> close;
+    };
+    std::vector<ToolWindow> ToolWindows()
+    {
+        return {
+            {ID_SAVE_AS, "Save As", "wxFileDialog", nullptr},
+            {ID_PRINT, "Print", "wxGtkPrintDialog", nullptr},
+            {ID_PRINT_PREVIEW, "Print Preview - Slatewise 1.0", "", [this]() { frame->GetPrinting().ClosePreview(); }},
+            {ID_DOCUMENT_SPACING, "Page Spacing", "",
+             []() {
+                 for (wxWindow* window : wxTopLevelWindows)
+                     if (auto* spacing = dynamic_cast<SpacingDialog*>(window); spacing && spacing->IsShown())
+                         TestSupport::ClickButton(spacing, SpacingDialog::kOkId);
+             }},
+        };
+    }
+    static void CloseToolWindow(const ToolWindow& window)
+    {
+        if (window.close)
+            window.close();
+        wxYield();
     }
 
     TestSupport::TempDir profile;
@@ -422,14 +467,21 @@ TEST_F(DesktopSimulatedTest, TheInstructionsTakeTheFirstKeysTyped)
     std::atomic<bool> typing{true};
     DesktopDriver driver(WaitForWindow("Enter Instructions") + "sleep 0.5; xdotool type --delay 30 " +
                          DesktopDriver::Quoted(typed) + "; sleep 0.5");
-    // Once the keys are in, OK is pressed from inside.
+    // Once the keys are in, OK is pressed from inside: when the box holds as many characters as
+    // were typed, or, keys lost, 20 s after the typing ended (on a busy machine the last keys
+    // still wait in the display's queue when the typing program is done).
     wxTimer done;
+    std::chrono::steady_clock::time_point typingEnded{};
     done.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         if (typing)
             return;
+        if (typingEnded == std::chrono::steady_clock::time_point{})
+            typingEnded = std::chrono::steady_clock::now();
+        const bool waitedLongEnough = std::chrono::steady_clock::now() - typingEnded > std::chrono::seconds(20);
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* box = dynamic_cast<TextInputBox*>(window); box && box->IsModal())
-                TestSupport::ClickButton(box, TextInputBox::kOkId);
+                if (waitedLongEnough || box->GetTextUnformatted().length() >= typed.size())
+                    TestSupport::ClickButton(box, TextInputBox::kOkId);
     });
     done.Start(200);
     std::thread waiter([&]() {
@@ -453,25 +505,11 @@ TEST_F(DesktopSimulatedTest, TheInstructionsTakeTheFirstKeysTyped)
 
 TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
 {
-    Open(PROJECT_MATH, "Unit 3");
-    wxToolBar* bar = frame->GetToolBar();
-    ASSERT_NE(nullptr, bar);
-    struct Case
-    {
-        int tool;
-        const char* opens;
-        const char* realDialog;
-        bool closedByEscape;
-    };
-    const Case cases[] = {
-        {ID_PRINT_PREVIEW, "Print Preview - Slatewise 1.0", "", false},
-        {ID_SAVE_AS, "Save As", "wxFileDialog", true},
-        {ID_PRINT, "Print", "wxGtkPrintDialog", true},
-    };
-    for (const Case& c : cases)
+    wxToolBar& bar = ToolBarOverADocument();
+    for (const ToolWindow& c : ToolWindows())
     {
         SCOPED_TRACE(c.opens);
-        const wxPoint at = ToolMiddle(*bar, c.tool);
+        const wxPoint at = ToolMiddle(bar, c.tool);
         ASSERT_GE(at.x, 0);
         TestSupport::LetRealDialogsShow real({c.realDialog});
         // Rest the pointer on the tool until its tooltip shows, click, and look once the window
@@ -479,10 +517,9 @@ TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
         const std::string script =
             std::string(kTooltipShown) + PointAt(at) + kWaitForTooltip + "xdotool click 1; " +
             WaitForWindow(c.opens) + "sleep 1; shown=0; tooltip_shown && shown=5; " +
-            (c.closedByEscape ? CloseByEscape(c.opens) : std::string()) + "exit $shown";
+            (c.close ? std::string() : CloseByEscape(c.opens)) + "exit $shown";
         EXPECT_EQ(0, RunBeside(script)) << "5: the tooltip stays over the window; 4: no tooltip showed";
-        frame->GetPrinting().ClosePreview();
-        wxYield();
+        CloseToolWindow(c);
         // The pointer leaves the toolbar before the next tool.
         std::system("xdotool mousemove 600 600");
         RunUntil([]() { return false; }, 500);
@@ -490,41 +527,15 @@ TEST_F(DesktopSimulatedTest, ATooltipIsGoneBeforeTheWindowItsToolOpened)
 }
 
 // A tool's tooltip is taken down for a while after its click, as the window it opens comes up;
-// another tool pointed at then, the window already closed, keeps its own. For each kind of
-// window a tool opens: the toolkit's file chooser and print dialog (modal, closed with Escape),
-// the program's preview and its spacing tool window (closed by the program).
+// another tool pointed at then, the window already closed, keeps its own.
 TEST_F(DesktopSimulatedTest, AnotherToolKeepsItsTooltipRightAfterTheWindowOfAClickClosed)
 {
-    Open(PROJECT_MATH, "Unit 3");
-    wxToolBar* bar = frame->GetToolBar();
-    ASSERT_NE(nullptr, bar);
-    struct Case
-    {
-        int tool;
-        const char* opens;
-        const char* realDialog;
-        // Null for a modal dialog, closed by Escape.
-        std::function<void()> close;
-        int next;
-    };
-    const Case cases[] = {
-        {ID_SAVE_AS, "Save As", "wxFileDialog", nullptr, ID_PRINT},
-        {ID_PRINT, "Print", "wxGtkPrintDialog", nullptr, ID_SAVE_AS},
-        {ID_PRINT_PREVIEW, "Print Preview - Slatewise 1.0", "", [&]() { frame->GetPrinting().ClosePreview(); },
-         ID_PRINT},
-        {ID_DOCUMENT_SPACING, "Page Spacing", "",
-         [&]() {
-             for (wxWindow* window : wxTopLevelWindows)
-                 if (auto* spacing = dynamic_cast<SpacingDialog*>(window); spacing && spacing->IsShown())
-                     TestSupport::ClickButton(spacing, SpacingDialog::kOkId);
-         },
-         ID_PRINT},
-    };
-    for (const Case& c : cases)
+    wxToolBar& bar = ToolBarOverADocument();
+    for (const ToolWindow& c : ToolWindows())
     {
         SCOPED_TRACE(c.opens);
-        const wxPoint clicked = ToolMiddle(*bar, c.tool);
-        const wxPoint next = ToolMiddle(*bar, c.next);
+        const wxPoint clicked = ToolMiddle(bar, c.tool);
+        const wxPoint next = ToolMiddle(bar, c.tool == ID_PRINT ? ID_SAVE_AS : ID_PRINT);
         ASSERT_GE(clicked.x, 0);
         ASSERT_GE(next.x, 0);
         TestSupport::LetRealDialogsShow real({c.realDialog});
@@ -533,11 +544,7 @@ TEST_F(DesktopSimulatedTest, AnotherToolKeepsItsTooltipRightAfterTheWindowOfACli
         ASSERT_EQ(0, RunBeside(PointAt(clicked) + "xdotool click 1; " + WaitForWindow(c.opens) +
                                (c.close ? std::string() : CloseByEscape(c.opens))))
             << "the window did not open";
-        if (c.close)
-        {
-            c.close();
-            wxYield();
-        }
+        CloseToolWindow(c);
         EXPECT_EQ(0, RunBeside(std::string(kTooltipShown) + PointAt(next) + kWaitForTooltip +
                                "sleep 3; tooltip_shown || exit 6"))
             << "4: the next tool's tooltip never showed; 6: it was taken down";
